@@ -1,0 +1,285 @@
+// The SDL front end: window, events, frame loop.
+#include <SDL.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/Runtime.h"
+#include "engine/render/Renderer.h"
+#include "engine/services/Real.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct Options {
+    std::string screenshot;  // save the picture here and exit
+    double afterMs = 1000;   // ... after this much running time
+};
+
+bool parseOptions(int argc, char** argv, Options& o) {
+    for (int i = 1; i < argc; ++i) {
+        std::string a = argv[i];
+        if (a == "--screenshot" && i + 1 < argc) {
+            o.screenshot = argv[++i];
+        } else if (a == "--after" && i + 1 < argc) {
+            char* end = nullptr;
+            o.afterMs = std::strtod(argv[++i], &end);
+            if (!end || *end || !(o.afterMs >= 0)) return false;
+        } else {
+            return false;
+        }
+    }
+    return true;
+}
+
+// The drawings folder: the one the build names, else one next to the program.
+std::string drawingsDir() {
+    std::vector<fs::path> candidates{fs::path(ROOMESCAPE_ASSET_DIR) / "drawings"};
+    if (char* base = SDL_GetBasePath()) {
+        fs::path b(base);
+        SDL_free(base);
+        candidates.push_back(b / "assets" / "drawings");
+        candidates.push_back(b / ".." / "assets" / "drawings");
+    }
+    std::error_code ec;
+    for (const auto& c : candidates)
+        if (fs::is_directory(c, ec)) return c.string();
+    return "";
+}
+
+// Loads every drawing file. A file that refers to symbols of another is tried again once
+// the others are in, so the order of the files does not matter.
+void loadDrawings(engine::Library& lib) {
+    std::string dir = drawingsDir();
+    if (dir.empty()) {
+        SDL_Log("no drawings folder found (looked in %s)", ROOMESCAPE_ASSET_DIR);
+        return;
+    }
+    std::vector<std::string> files;
+    std::error_code ec;
+    for (const auto& e : fs::directory_iterator(dir, ec))
+        if (e.is_regular_file() && e.path().extension() == ".json") files.push_back(e.path().string());
+    std::sort(files.begin(), files.end());
+    std::vector<std::string> errors(files.size());
+    std::vector<bool> done(files.size(), false);
+    for (bool progress = true; progress;) {
+        progress = false;
+        for (size_t i = 0; i < files.size(); ++i) {
+            if (done[i]) continue;
+            if (lib.loadFile(files[i], errors[i])) done[i] = progress = true;
+        }
+    }
+    for (size_t i = 0; i < files.size(); ++i)
+        if (!done[i]) SDL_Log("drawing not loaded: %s", errors[i].c_str());
+}
+
+const char* const kDemoDrawing = R"({
+  "symbols": [
+    {"name": "demoSpinner", "frames": 1, "art": [
+      {"type": "poly", "points": [0,-90, 22,-30, 85,-28, 35,12, 53,72, 0,38, -53,72, -35,12, -85,-28, -22,-30],
+       "fill": "#f2c14e", "stroke": "#7a5312", "width": 4},
+      {"type": "ellipse", "x": -18, "y": -18, "w": 36, "h": 36, "fill": "#d1495b"}
+    ]},
+    {"name": "demoCard", "frames": 1, "art": [
+      {"type": "rrect", "x": 0, "y": 0, "w": 220, "h": 150, "r": 18, "fill": "#2e86ab", "stroke": "#ffffff", "width": 3},
+      {"type": "text", "x": 0, "y": 100, "w": 220, "h": 40, "text": "selected", "size": 22, "fill": "#ffffff", "align": "center"}
+    ]},
+    {"name": "demo", "frames": 1,
+     "art": [
+      {"type": "rect", "x": 0, "y": 0, "w": 1280, "h": 800, "fill": "#1d2b3a"},
+      {"type": "rect", "x": 0, "y": 640, "w": 1280, "h": 160, "fill": "#3b2f2f"},
+      {"type": "line", "points": [0, 640, 1280, 640], "stroke": "#8c7a6b", "width": 6},
+      {"type": "ellipse", "x": 980, "y": 90, "w": 160, "h": 160, "fill": "#f5f0e1"},
+      {"type": "poly", "points": [120,640, 260,420, 400,640, 330,640, 260,540, 190,640], "fill": "#6a994e"},
+      {"type": "text", "x": 0, "y": 40, "w": 1280, "h": 70, "text": "Room Escape engine demo", "size": 48,
+       "fill": "#ffffff", "align": "center", "bold": true},
+      {"type": "text", "x": 0, "y": 720, "w": 1280, "h": 40, "text": "no game classes are linked into this build",
+       "size": 22, "fill": "#c8c8c8", "align": "center"}
+     ],
+     "children": [
+      {"name": "spinner", "symbol": "demoSpinner", "x": 640, "y": 400},
+      {"name": "card", "symbol": "demoCard", "x": 860, "y": 430}
+     ]}
+  ]
+})";
+
+void buildRoot(engine::Runtime& rt, std::function<void()>& spin) {
+    engine::Library& lib = rt.library();
+    if (engine::ClassRegistry::find("Main")) {
+        rt.handle([&] {
+            if (auto main = lib.createClass("Main")) {
+                main->name = "main";
+                rt.stage().addChild(main);
+            }
+        });
+        if (rt.stage().numChildren() > 0) return;
+        SDL_Log("the class Main could not be built; showing the demo");
+    }
+    std::string error;
+    if (!lib.loadString(kDemoDrawing, "demo", error)) {
+        SDL_Log("demo drawing: %s", error.c_str());
+        return;
+    }
+    rt.handle([&] {
+        auto demo = lib.create("demo");
+        if (!demo) return;
+        demo->name = "demo";
+        rt.stage().addChild(demo);
+        if (auto* card = demo->find("card")) card->setGlow(engine::Glow{});
+        engine::DisplayObject* spinner = demo->find("spinner");
+        if (!spinner) return;
+        spin = [&rt, spinner, &spin] {
+            spinner->setRotation(0);
+            engine::TweenProps p;
+            p.rotation = 360;
+            rt.tweens().tween(spinner, 4000, p, engine::Ease::Linear, spin);
+        };
+        spin();
+    });
+}
+
+double nowMs() { return double(SDL_GetPerformanceCounter()) * 1000.0 / double(SDL_GetPerformanceFrequency()); }
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    Options opt;
+    if (!parseOptions(argc, argv, opt)) {
+        SDL_Log("usage: %s [--screenshot FILE --after MS]", argv[0]);
+        return 2;
+    }
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        SDL_Log("SDL_Init: %s", SDL_GetError());
+        return 1;
+    }
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) SDL_Log("no audio: %s", SDL_GetError());
+
+    SDL_Window* window = SDL_CreateWindow("Room Escape", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                          engine::kDesignWidth, engine::kDesignHeight, SDL_WINDOW_RESIZABLE);
+    if (!window) {
+        SDL_Log("SDL_CreateWindow: %s", SDL_GetError());
+        SDL_Quit();
+        return 1;
+    }
+    SDL_Renderer* sdlRenderer =
+        SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC | SDL_RENDERER_TARGETTEXTURE);
+    if (!sdlRenderer) {
+        SDL_Log("no accelerated renderer (%s); using the software one", SDL_GetError());
+        sdlRenderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    }
+    if (!sdlRenderer) {
+        SDL_Log("SDL_CreateRenderer: %s", SDL_GetError());
+        SDL_DestroyWindow(window);
+        SDL_Quit();
+        return 1;
+    }
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(sdlRenderer, &info);
+    bool vsync = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+
+    int exitCode = 0;
+    {
+        engine::Services services = engine::makeRealServices(window);
+        auto app = std::dynamic_pointer_cast<engine::SdlApp>(services.app);
+        std::function<void()> spin;  // the demo's endless turn
+        engine::Runtime rt(services);
+        loadDrawings(rt.library());
+        buildRoot(rt, spin);
+        engine::Renderer renderer(sdlRenderer);
+
+        bool quit = false;
+        bool force = true;
+        SDL_FingerID finger = 0;
+        bool fingerDown = false;
+        double ran = 0;
+        double last = nowMs();
+        auto toDesign = [&](int x, int y) {
+            int w = 0, h = 0;
+            SDL_GetWindowSize(window, &w, &h);
+            return engine::windowToDesign(x, y, w, h);
+        };
+
+        while (!quit && !(app && app->exitRequested())) {
+            double frameStart = nowMs();
+            SDL_Event e;
+            while (SDL_PollEvent(&e)) {
+                switch (e.type) {
+                    case SDL_QUIT: quit = true; break;
+                    case SDL_MOUSEBUTTONDOWN:
+                    case SDL_MOUSEBUTTONUP:
+                        if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
+                        if (fingerDown) break;
+                        {
+                            engine::Point p = toDesign(e.button.x, e.button.y);
+                            if (e.type == SDL_MOUSEBUTTONDOWN) rt.pointerDown(p.x, p.y);
+                            else rt.pointerUp(p.x, p.y);
+                        }
+                        break;
+                    case SDL_MOUSEMOTION:
+                        if (e.motion.which == SDL_TOUCH_MOUSEID || fingerDown) break;
+                        {
+                            engine::Point p = toDesign(e.motion.x, e.motion.y);
+                            rt.pointerMove(p.x, p.y);
+                        }
+                        break;
+                    case SDL_FINGERDOWN:
+                        if (fingerDown) break;  // only the first finger points
+                        finger = e.tfinger.fingerId;
+                        fingerDown = true;
+                        rt.pointerDown(e.tfinger.x * engine::kDesignWidth, e.tfinger.y * engine::kDesignHeight);
+                        break;
+                    case SDL_FINGERMOTION:
+                        if (fingerDown && e.tfinger.fingerId == finger)
+                            rt.pointerMove(e.tfinger.x * engine::kDesignWidth, e.tfinger.y * engine::kDesignHeight);
+                        break;
+                    case SDL_FINGERUP:
+                        if (fingerDown && e.tfinger.fingerId == finger) {
+                            fingerDown = false;
+                            rt.pointerUp(e.tfinger.x * engine::kDesignWidth, e.tfinger.y * engine::kDesignHeight);
+                        }
+                        break;
+                    case SDL_WINDOWEVENT:
+                        if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
+                            e.window.event == SDL_WINDOWEVENT_RESTORED || e.window.event == SDL_WINDOWEVENT_SHOWN)
+                            force = true;
+                        break;
+                    case SDL_RENDER_TARGETS_RESET: renderer.invalidate(); break;
+                    case SDL_RENDER_DEVICE_RESET: renderer.deviceReset(); break;
+                    default: break;
+                }
+                if (app) rt.handle([&] { app->handleAppEvent(e); });
+            }
+            if (quit) break;
+
+            double t = nowMs();
+            double dt = std::clamp(t - last, 0.0, 250.0);  // a long stall is not replayed in full
+            last = t;
+            ran += dt;
+            rt.advance(dt);
+            bool presented = renderer.draw(rt.stage(), force);
+            if (presented) force = false;
+
+            if (!opt.screenshot.empty() && ran >= opt.afterMs) {
+                renderer.draw(rt.stage(), true);
+                bool ok = renderer.saveDesignPng(opt.screenshot) || engine::renderToPng(rt.stage(), opt.screenshot);
+                if (!ok) SDL_Log("cannot save %s", opt.screenshot.c_str());
+                exitCode = ok ? 0 : 1;
+                break;
+            }
+            if (!vsync || !presented) {
+                double spent = nowMs() - frameStart;
+                if (spent < engine::kTickMs) SDL_Delay(Uint32(engine::kTickMs - spent));
+            }
+        }
+    }
+    SDL_DestroyRenderer(sdlRenderer);
+    SDL_DestroyWindow(window);
+    SDL_Quit();
+    return exitCode;
+}
