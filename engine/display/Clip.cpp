@@ -40,13 +40,14 @@ void Clip::gotoAndStop(int frame) {
     enterFrame(frame);
 }
 
-void Clip::gotoAndStop(const std::string& label) {
+int Clip::labelledFrame(const std::string& label) const {
     int f = frameOfLabel(label);
-    if (f == 0) {
-        SDL_Log("clip '%s': no frame labelled '%s'", name.c_str(), label.c_str());
-        return;
-    }
-    gotoAndStop(f);
+    if (f == 0) SDL_Log("clip '%s': no frame labelled '%s'", name.c_str(), label.c_str());
+    return f;
+}
+
+void Clip::gotoAndStop(const std::string& label) {
+    if (int f = labelledFrame(label)) gotoAndStop(f);
 }
 
 void Clip::gotoAndPlay(int frame) {
@@ -57,12 +58,7 @@ void Clip::gotoAndPlay(int frame) {
 }
 
 void Clip::gotoAndPlay(const std::string& label) {
-    int f = frameOfLabel(label);
-    if (f == 0) {
-        SDL_Log("clip '%s': no frame labelled '%s'", name.c_str(), label.c_str());
-        return;
-    }
-    gotoAndPlay(f);
+    if (int f = labelledFrame(label)) gotoAndPlay(f);
 }
 
 void Clip::play() { playing_ = true; }

@@ -63,6 +63,7 @@ protected:
 
 private:
     void enterFrame(int frame);
+    int labelledFrame(const std::string& label) const;  // 0 (and a log line) when unknown
     void rebuildArt();
 
     SymbolPtr symbol_;
