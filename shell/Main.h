@@ -23,7 +23,7 @@ public:
 
     // --- what level code uses
     int lev = 11;                        // the chosen level
-    engine::Clip* bgClip = nullptr;      // the running level (owned by cont_mc)
+    engine::Clip* bgClip = nullptr;      // the running level (in cont_mc; kept alive until the next one)
     engine::DisplayObject* ophide() const;   // the cover over the room host
     engine::DisplayObject* options() const;  // the options button of the room host
     // Level N's timer: a repeating 1000 ms interval calling timerFunc(N); starting it while

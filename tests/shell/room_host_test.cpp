@@ -1,0 +1,223 @@
+// The room host: built-in levels by class name, the placeholder, and the level packages.
+#include "engine/services/Services.h"
+#include "shell/Package.h"
+#include "tests/shell/ShellFixture.h"
+
+using RoomHost = ShellTest;
+
+TEST_F(RoomHost, OptionsButtonComesFirstAndTheLevel10msLater) {
+    launchToTitle();
+    rt.handle([&] { main->lev = 3; main->gotoAndStop("levelpage"); });
+    tap("coml.comlevel.levl3");
+    ASSERT_EQ(main->currentLabel(), "addlevel");
+    EXPECT_TRUE(obj("options")->visible());
+    EXPECT_FALSE(obj("ophide")->visible());
+    EXPECT_EQ(main->cont_mc()->numChildren(), 0);
+    rt.advance(5);
+    EXPECT_EQ(main->cont_mc()->numChildren(), 0);
+    rt.advance(15);
+    ASSERT_EQ(main->cont_mc()->numChildren(), 1);
+    EXPECT_EQ(main->bgClip, main->cont_mc()->childAt(0));
+    EXPECT_EQ(main->bgClip->name, "level3");
+    EXPECT_EQ(text("cont_mc.level3.caption_txt"), "Level 3");
+    EXPECT_FALSE(obj("loader_mc")->visible());
+}
+
+TEST_F(RoomHost, EveryEntryMakesANewLevelAndTheCountGoesOn) {
+    launchToTitle();
+    enterLevel(3);
+    levelStarts(3);
+    std::weak_ptr<engine::DisplayObject> first = main->bgClip->self();
+    rt.advance(40000);
+    openOptions();
+    tap("optionsPanel.levelSelectBtn");
+    EXPECT_EQ(main->currentLabel(), "levelpage");
+    rt.advance(10000);  // not counted: the panel stopped the timer and nothing started it
+    EXPECT_EQ(main->timeCount[3], 40);
+    enterLevel(3);
+    EXPECT_TRUE(first.expired());  // the old level went with the room host
+    EXPECT_EQ(main->cont_mc()->numChildren(), 1);
+    levelStarts(3);
+    rt.advance(5000);
+    EXPECT_EQ(main->timeCount[3], 45);
+    // After the host is left bgClip still holds the last level (never a dangling pointer).
+    openOptions();
+    tap("optionsPanel.menuBtn");
+    EXPECT_EQ(main->bgClip->name, "level3");
+    EXPECT_FALSE(main->bgClip->onStage());
+}
+
+class Level4Stub : public engine::Clip {};
+
+TEST_F(RoomHost, ARegisteredLevelClassIsCreatedByName) {
+    engine::ClassRegistry::add("level4", [] { return std::make_shared<Level4Stub>(); });
+    launchToTitle();
+    enterLevel(4);
+    EXPECT_NE(dynamic_cast<Level4Stub*>(main->bgClip), nullptr);
+    EXPECT_EQ(main->cont_mc()->childAt(0), main->bgClip);
+}
+
+using Packages = ShellTest;
+
+TEST_F(Packages, Level11IsFetchedHostedAndCountedOnItsOwnTimer) {
+    launchToTitle();
+    engine::Clip* before = main->bgClip;
+    http().hold = true;  // the answer is under way
+    enterLevel(11);
+    EXPECT_TRUE(obj("loader_mc")->visible());
+    EXPECT_TRUE(main->fetchPending());
+    ASSERT_EQ(http().urls.size(), 1u);
+    EXPECT_EQ(http().urls[0], "http://127.0.0.1:8765/games/velmaren/level11.json");
+    http().hold = false;
+    rt.advance(500);
+    EXPECT_FALSE(main->fetchPending());
+    EXPECT_FALSE(obj("loader_mc")->visible());
+    ASSERT_NE(main->find("cont_mc.ldr"), nullptr);
+    auto* room = main->child<engine::Container>("cont_mc.ldr")->childAt(0);
+    ASSERT_NE(room, nullptr);
+    EXPECT_NE(dynamic_cast<engine::Container*>(room)->find("shelf1"), nullptr);
+    EXPECT_EQ(main->bgClip, before);  // not set for a package
+    rt.advance(5000);
+    EXPECT_EQ(main->timeCount[11], 5);
+    EXPECT_EQ(main->timeCount[1], 0);  // level 1's count does not grow under a package
+    // The options panel pauses and resumes the package's timer; leaving stops it.
+    openOptions();
+    rt.advance(3000);
+    EXPECT_EQ(main->timeCount[11], 5);
+    closeOptions();
+    rt.advance(2000);
+    EXPECT_EQ(main->timeCount[11], 7);
+    openOptions();
+    tap("optionsPanel.menuBtn");
+    rt.advance(5000);
+    EXPECT_EQ(main->timeCount[11], 7);
+    EXPECT_EQ(main->timeCount[1], 0);
+}
+
+TEST_F(Packages, Level12IsFetchedAgainOnEveryEntry) {
+    launchToTitle();
+    enterLevel(12);
+    rt.advance(50);
+    ASSERT_NE(main->find("cont_mc.ldr"), nullptr);
+    openOptions();
+    tap("optionsPanel.levelSelectBtn");
+    enterLevel(12);
+    rt.advance(50);
+    EXPECT_EQ(http().requests, 2);
+    EXPECT_EQ(main->cont_mc()->numChildren(), 1);
+}
+
+// Whatever goes wrong with a package, nothing is hosted, the loading indicator stays, no level
+// timer counts, and the options panel still leads out.
+TEST_F(Packages, BadFetchesAreNeverHosted) {
+    struct Case {
+        const char* what;
+        std::function<void(ShellTest&)> arrange;
+    };
+    const Case cases[] = {
+        {"server down", [](ShellTest& t) { t.http().down = true; }},
+        {"one byte changed", [](ShellTest& t) { t.http().tamper = true; }},
+        {"not found", [](ShellTest& t) { t.http().bodies.clear(); }},
+        {"other bytes", [](ShellTest& t) { t.http().bodies[shell::settings::packageUrl(11)] = "{\"symbols\": []}"; }},
+    };
+    launchToTitle();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        http().down = http().tamper = false;
+        for (int n : {11, 12}) http().bodies[shell::settings::packageUrl(n)] = packageBytes(n);
+        c.arrange(*this);
+        enterLevel(11);
+        rt.advance(3000);
+        EXPECT_EQ(main->find("cont_mc.ldr"), nullptr);
+        EXPECT_EQ(main->cont_mc()->numChildren(), 0);
+        EXPECT_TRUE(obj("loader_mc")->visible());
+        EXPECT_EQ(main->timeCount[11], 0);
+        openOptions();
+        EXPECT_EQ(obj("optionsPanel")->y(), 328);
+        tap("optionsPanel.levelSelectBtn");
+        EXPECT_EQ(main->currentLabel(), "levelpage");
+    }
+}
+
+TEST(BuildPackage, ChecksEveryByte) {
+    engine::Runtime rt(engine::makeFakeServices());
+    const std::string good = ShellTest::packageBytes(11);
+    ASSERT_FALSE(good.empty());
+    const std::string digest = shell::settings::packageDigest(11);
+    ASSERT_EQ(engine::sha256Hex(good), digest) << "packages/level11.json and its setting differ";
+    ASSERT_EQ(engine::sha256Hex(ShellTest::packageBytes(12)), shell::settings::packageDigest(12))
+        << "packages/level12.json and its setting differ";
+
+    std::string oneByte = good;
+    oneByte[oneByte.size() / 2] ^= 1;
+    const std::string notJson = "{\"root\": \"r\", \"symbols\": [";
+    const std::string withClass = R"({"root": "r", "symbols": [{"name": "r", "class": "Main"}]})";
+    const std::string noRoot = R"({"symbols": [{"name": "r"}]})";
+    const std::string unknownRoot = R"({"root": "q", "symbols": [{"name": "r"}]})";
+    const std::string tooBig = "{\"symbols\": []}" + std::string(shell::settings::kMaxPackageBytes, ' ');
+    struct Case {
+        const char* what;
+        std::string bytes, digest, why;
+    };
+    const Case cases[] = {
+        {"one byte changed", oneByte, digest, "digest"},
+        {"no digest configured", good, "", "digest"},
+        {"not a drawing", notJson, engine::sha256Hex(notJson), "not a valid drawing"},
+        {"names a class", withClass, engine::sha256Hex(withClass), "not a valid drawing"},
+        {"no root", noRoot, engine::sha256Hex(noRoot), "no display root"},
+        {"unknown root", unknownRoot, engine::sha256Hex(unknownRoot), ""},
+        {"too big", tooBig, engine::sha256Hex(tooBig), "over the bound"},
+    };
+    for (const auto& c : cases) {
+        std::string why;
+        EXPECT_EQ(shell::buildPackage(c.bytes, c.digest, "test", why), nullptr) << c.what;
+        EXPECT_NE(why.find(c.why), std::string::npos) << c.what << ": " << why;
+    }
+    std::string why;
+    auto ldr = shell::buildPackage(good, digest, "level11.json", why);
+    ASSERT_NE(ldr, nullptr) << why;
+    EXPECT_EQ(ldr->name, "ldr");
+    EXPECT_EQ(ldr->numChildren(), 1);
+}
+
+TEST_F(Packages, AFetchUnderWayWhenTheHostIsLeftIsDropped) {
+    launchToTitle();
+    http().hold = true;
+    enterLevel(11);
+    EXPECT_TRUE(main->fetchPending());
+    openOptions();
+    tap("optionsPanel.levelSelectBtn");
+    EXPECT_FALSE(main->fetchPending());
+    enterLevel(3);
+    http().hold = false;
+    rt.advance(2000);
+    // Only level 3 is in the host: the package did not land on top of it.
+    ASSERT_EQ(main->cont_mc()->numChildren(), 1);
+    EXPECT_EQ(main->cont_mc()->childAt(0)->name, "level3");
+    EXPECT_EQ(main->timeCount[11], 0);
+    // Nor on another screen.
+    http().hold = true;
+    openOptions();
+    tap("optionsPanel.levelSelectBtn");
+    enterLevel(12);
+    openOptions();
+    tap("optionsPanel.menuBtn");
+    http().hold = false;
+    rt.advance(2000);
+    EXPECT_EQ(main->currentLabel(), "playPage");
+    EXPECT_EQ(main->timeCount[12], 0);
+}
+
+TEST_F(Packages, APackageArrivingUnderTheOpenPanelStartsCountingWhenItCloses) {
+    launchToTitle();
+    http().hold = true;
+    enterLevel(12);
+    openOptions();
+    http().hold = false;
+    rt.advance(3000);
+    ASSERT_NE(main->find("cont_mc.ldr"), nullptr);
+    EXPECT_EQ(main->timeCount[12], 0);
+    closeOptions();
+    rt.advance(3000);
+    EXPECT_EQ(main->timeCount[12], 3);
+}
