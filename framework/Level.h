@@ -1,0 +1,252 @@
+#pragma once
+// The room mechanics every level shares: scenes and back navigation, room flags, the inventory
+// strip and its pages, pick-ups, selection, close-up panels, use hotspots, item assemblies,
+// clue items, the start function and the end sequence. A level class derives from Level, hands
+// it its row (Params::forLevel(n), adjusted where it must) and declares its scenes.
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/display/Clip.h"
+#include "framework/Params.h"
+
+namespace shell {
+class Main;
+}
+
+namespace framework {
+
+// The digits of `name` from index `offset` ("hit7", 3 -> 7); 0 when there are none.
+int numberAt(const std::string& name, size_t offset);
+
+// What one use does. Levels 1: one pair per target (wireUse); levels 2..10: the level's table
+// (setUsePairs), tried in order by the common use handler.
+struct UsePair {
+    int item = 0;          // selected item number needed; 0 : no item (level 1 taps)
+    int hotspot = 0;       // levels 3..10: K of hitstobj<K> / hitobj<K>; 0 : any hotspot
+    std::string scene{};     // current scene label needed; "" : any scene
+    std::string flag{};      // use flag set on a match
+    bool flagUnset = true; // level 1: the pair acts only while its flag is unset
+    bool targetAtFrame1 = true;  // level 1: the tapped target (when a clip) must show frame 1
+    std::function<bool()> when{};   // further conditions (gates, prop frames)
+    std::function<void()> effect{}; // the prop change
+    bool consume = true;   // the item leaves the strip (false for the counter item)
+    bool hideHotspot = false;     // levels 3..10
+    bool showStop = false;        // levels 6..10: stop_mc shown before an animation
+    bool interAd = false;         // ask the shell for an interstitial advert
+};
+
+class Level : public engine::Clip {
+public:
+    explicit Level(Params p);
+    ~Level() override;
+
+    const Params& params() const { return p_; }
+    // The running level (the shell's bgClip), or nullptr.
+    static Level* current();
+    static shell::Main* shell();  // Main::instance(), may be nullptr in tests
+
+    // ---------------------------------------------------------------- room flags
+    bool flag(const std::string& name) const;
+    bool flag(const std::string& family, int n) const { return flag(family + std::to_string(n)); }
+    void setFlag(const std::string& name, bool v = true);
+    void setFlag(const std::string& family, int n, bool v = true) { setFlag(family + std::to_string(n), v); }
+    bool allFlags(const std::vector<std::string>& names) const;
+    // Flags, guards and the strip's numbers are fields for the scripted-play runner.
+    std::optional<std::string> fieldValue(const std::string& key) const override;
+    bool setFieldValue(const std::string& key, const std::string& value) override;
+
+    // ---------------------------------------------------------------- parts
+    engine::DisplayObject* part(const std::string& path) const;  // find(path), or nullptr
+    engine::Clip* clipPart(const std::string& path) const;
+    void show(const std::string& path, bool visible);           // no-op when missing
+    void toFrame(const std::string& path, int frame);           // gotoAndStop when a clip
+    void setOphide(bool visible);                                // the shell's cover
+    void showStop(bool visible);                                 // stop_mc
+
+    // ---------------------------------------------------------------- scenes
+    struct Scene {
+        std::string label{};
+        std::string parent{};  // pushed on the back stack on every entry ("" : none)
+        std::string clue{};    // clue flag set on every entry ("" : none)
+        int back = -1;       // level 1: 0 hide / 1 show the back button; -1 : the level's rule
+    };
+    // Registers the scene's frame script. On each entry, in order: the timeline stops; the back
+    // button is shown or hidden (level 1 by `back`, levels 2..5 by currentbg); the parent is
+    // pushed; the clue flag is set; levels 6..9 wire the scene's back button; then `script`
+    // (the scene's wiring and restores).
+    void scene(const Scene& s, std::function<void()> script = {});
+    void goScene(const std::string& label);  // unknown or empty label: nothing
+    // Back navigation.
+    const std::vector<std::string>& backStack() const { return backStack_; }
+    void pushBack(const std::string& label) { backStack_.push_back(label); }
+    void back();                      // level 1: backFixed; else pop and go; empty: nothing
+    void backTap(engine::Event&);     // bck_fun / back_fun / backfun
+    void currentbg(const std::string& label);  // change_frame / currentbg
+    void setBackVisible(bool v);
+    // Overview wiring: the back button (levels 1..5) and both page arrows, once each.
+    void wireControls();
+    // Overview links of set `index` of Params::links (0: hq / hit, 1: hitj), hand cursor.
+    void wireLinks(int index = 0);
+    void linkTap(engine::Event& e);  // hitVar_fun / hitfun / hitjfun (matched by prefix)
+    // An in-scene link: a tap goes to `label` (hand cursor, sceneLinkEvent).
+    void wireSceneLink(engine::DisplayObject* hotspot, const std::string& label);
+    void wireSceneLink(const std::string& path, const std::string& label);
+
+    // ---------------------------------------------------------------- start
+    void callStart();     // from the overview's script: at once, or after Params::startDelayMs
+    void startFunction(); // startFunc / initfun / startGame
+    bool started() const { return flag(p_.startGuard); }
+
+    // ---------------------------------------------------------------- inventory strip
+    engine::Clip* stripClip() const;
+    engine::DisplayObject* slotClip(int k) const;
+    engine::DisplayObject* itemClip(int n) const;
+    void stripSetup();          // once, inside the start guard
+    int freeSlot();             // marks and returns the first empty slot of the range; 0 : full
+    bool hasFreeSlot() const;
+    void place(int item, int slot);
+    void compact();             // moveinvantory / move_inv
+    void consume(int item);     // hide, free its slot, compaction
+    void freeSlotOf(int item);  // free the slot without compaction (level 2's puzzles)
+    // Pick-up: the tapped clip's number from its name; false when nothing was taken (full strip).
+    void pickUpTap(engine::Event& e);  // addToinvantory / addinv / addstoragefunction / addfun
+    bool pickUp(engine::DisplayObject* pickup);
+    // Wires a pick-up clip to the pick-up handler and hides it when its item was taken.
+    void wirePickup(engine::DisplayObject* pickup);
+    void wirePickup(const std::string& path);
+    void nextTap(engine::Event&);
+    void prevTap(engine::Event&);
+    void nextPage();
+    void prevPage();
+    void checkout();            // levels 6..10
+    int page() const { return page_; }
+    int slotFree(int k) const;
+    int slotItem(int k) const;
+    int itemSlot(int n) const;
+    int itemId(int n) const;
+    engine::Point slotHome(int k) const;
+    bool arrowEnabled(bool next) const;  // alpha 1 and blocker hidden
+
+    // ---------------------------------------------------------------- selection and panels
+    int selected() const { return selected_; }          // 0 : none
+    engine::DisplayObject* selectedClip() const;        // dummy (level 1: dummyObjMc)
+    void selectTap(engine::Event& e);  // selectFun / addobj / selectfun / selectfn
+    void select(int n);
+    void fillnull();                   // clears the glows of items and slots
+    void deselect();                   // fixed / stobjfixed / stagefix
+    static engine::Glow selectionGlow();
+    bool anyPanelOpen() const;
+    int panelOfItem(int item) const;   // index into Params::panels, -1
+    void openPanel(int index);
+    void closePanel(int index);
+    void closeTap(engine::Event& e);   // close_fun / close1func / ...
+
+    // ---------------------------------------------------------------- uses
+    // Level 1: `target` gets its own handler for `pair` (on useEvent, hand cursor).
+    void wireUse(engine::DisplayObject* target, UsePair pair);
+    void wireUse(const std::string& path, UsePair pair);
+    bool use(const UsePair& pair, engine::DisplayObject* target);  // true on a match
+    // Levels 2..10: the table and the common handler (hitfunction / hitobject).
+    void setUsePairs(std::vector<UsePair> pairs) { pairs_ = std::move(pairs); }
+    void wireHotspot(engine::DisplayObject* hotspot);
+    void wireHotspot(const std::string& path);
+    void useTap(engine::Event& e);
+    // Item assembly completion: `ms` later, `done` runs if every flag is set.
+    void checkAfter(double ms, std::vector<std::string> flags, std::function<void()> done);
+    void freefun(int k);   // clue item removal of Params::clues[k-1]
+    void interAd();        // the shell's interAdFun
+
+    // ---------------------------------------------------------------- end
+    void runEndSequence(); // hide controls, options, incFunc, scoreFunc<N>, end function
+    void endFunction();    // tweeningFunc<N>: the shell goes to "escapepage"
+    bool ended() const { return ended_; }
+
+protected:
+    // Hooks for level content.
+    virtual void onFirstStart() {}       // the level's own once-steps of the start function
+    virtual void onPicked(int /*n*/) {}  // after the picked flag, before the item is stored
+    virtual void onSelected(int /*n*/) {}  // after an item became the selection (level 2: a11, hi)
+    virtual void onDeselected() {}        // the selection ended
+    virtual void onPanelClosed(int /*index*/) {}
+    // Level overrides of this engine hook must call Level::onFrameEntered first.
+    void onFrameEntered(int frame) override;
+
+private:
+    struct SlotState { int free = 0; int item = 0; engine::Point home; };
+    struct ItemState { int id = 0; int slot = 0; };
+    void setArrow(bool next, bool enabled, double alpha = -1);
+    void layoutPage(int p);
+    void moveItemToSlot(int item, int k);
+    bool moveDown(int from, int to);
+    void afterSearchArrow();
+    void passArrowRules();
+    void exposeStripFields();
+    void declareFlags();
+    void ensureStrip();
+    void applyIcons(const PanelSpec& spec);
+    bool slotTaken(int k) const;
+
+    Params p_;
+    std::map<std::string, bool> flags_;
+    std::vector<std::string> backStack_{};
+    std::vector<SlotState> slots_{};
+    std::vector<ItemState> items_{};
+    int page_ = 0;
+    int selected_ = 0;
+    std::weak_ptr<engine::DisplayObject> selectedClip_;
+    std::vector<UsePair> pairs_{};
+    std::vector<char> panelOpen_{};
+    bool ended_ = false;
+    bool stripReady_ = false;
+    bool stripFieldsExposed_ = false;
+};
+
+// A prop clip of a scene (or of a panel): an openable, an animated prop, a view copy, an end
+// clip, or a holder of pick-ups, hotspots and links. Derive from it, and in the constructor say
+// what each frame does; several calls for one frame add up, in call order.
+//
+//   myprop() {
+//       restore(1, {{"a3", 2}, {"temp3", 3}});     // frame 1: to 2 once a3, then to 3 once temp3
+//       step(2, 300);                               // frame 2: 300 ms later to frame 3
+//       pickup(3, "thinks4");                       // frame 3: offer item 4 (hidden once taken)
+//       onFrame(3, [this] { ... });
+//   }
+class Prop : public engine::Clip {
+public:
+    Prop();
+    // The level this prop belongs to: the nearest Level up the parent chain, else the shell's
+    // bgClip.
+    Level* level() const;
+    bool flag(const std::string& name) const;
+
+    void onFrame(int frame, std::function<void()> fn);
+    // Animation step: `ms` after entering `frame`, go to `to` (0: frame + 1), if the clip still
+    // shows `frame` then. The delay belongs to this clip and dies with its scene.
+    void step(int frame, double ms, int to = 0);
+    // Restore on entering `frame`: for each (flag, target) in order, go to target if the flag
+    // is set (so the latest state the flags allow wins; the target frames cascade on).
+    void restore(int frame, std::vector<std::pair<std::string, int>> rules);
+    // On entering `frame`, send child `child` to `target` if `flag` is set (rules in order).
+    void restoreChild(int frame, const std::string& child, std::vector<std::pair<std::string, int>> rules);
+    // On entering `frame`, wire pick-up `child` to the level (hidden once taken).
+    void pickup(int frame, const std::string& child);
+    // On entering `frame`, hide `child` if `flag` is set (view copies of taken pick-ups).
+    void hideIf(int frame, const std::string& child, const std::string& flag);
+    // On entering `frame`, wire `child` as an in-scene link to `label`.
+    void link(int frame, const std::string& child, const std::string& label);
+    // On entering `frame`, wire `child` with its own use pair (level 1 targets).
+    void use(int frame, const std::string& child, UsePair pair);
+    // On entering `frame`, wire `child` to the level's common use handler (levels 2..10).
+    void hotspot(int frame, const std::string& child);
+    // `frame` is the end frame: entering it runs the level's end sequence.
+    void endFrame(int frame);
+
+private:
+    std::map<int, std::vector<std::function<void()>>> frameFns_;
+};
+
+}  // namespace framework

@@ -1,0 +1,170 @@
+#pragma once
+// The per-level table of the room mechanics. Every level is the same machine (framework::Level)
+// told by one of these; the four strip variants and the other differences between levels are
+// values here, never copies of code.
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/display/Event.h"
+#include "engine/display/Geometry.h"
+
+namespace framework {
+
+// The four ways the inventory strip, selection, panels and uses behave.
+enum class Variant {
+    Level1,      // level 1
+    Level2,      // level 2
+    Levels3to5,  // levels 3, 4, 5
+    Levels6to10  // levels 6 .. 10
+};
+
+// A family of room flags: `prefix` + n for n in from..to ("temp", 1, 16 -> temp1..temp16).
+struct FlagFamily {
+    std::string prefix{};
+    int from = 1;
+    int to = 0;
+};
+
+// Overview links: `prefix` + N, N read from the name at `offset`, leading to table[N].
+struct LinkSet {
+    std::string prefix{};              // "hq", "hit", "hitj"
+    int count = 0;                   // links prefix1..prefix<count>
+    int offset = 3;                  // index of the first digit in the instance name
+    std::vector<std::string> table{};  // entry 0 is "" and never used
+};
+
+// One close-up panel and what closing it does.
+struct IconRule {
+    std::string flag{};   // applied when this flag is set (rules run in order, last true wins)
+    int frame = 1;      // frame the icon is sent to
+    std::string child{};  // "" : the item clip itself; else a child of the item ("obj1")
+    std::string prop{};   // optional clip inside the panel, sent to propFrame with the icon
+    int propFrame = 0;
+};
+
+struct PanelSpec {
+    int item = 0;              // the panel item's number
+    std::string panel{};         // "pan_mc", "panel1_mc", ...
+    std::string close{};         // its close button, a child of the panel ("close_mc")
+    std::string guard{};         // open guard: "p1".. (level 1), "pc" (2), "panelvar1" (3..10)
+    bool hasIn = false;        // per-panel in position (level 10); otherwise Params::panelIn
+    engine::Point in{};
+    std::vector<IconRule> icons{};
+    // Level 1: the icon rules and the consumption only apply once `useFlag` is set.
+    std::string useFlag{};
+    // Levels 1, 6..10: closing consumes the item once this content flag is set.
+    std::string consumeFlag{};
+    // Levels 6..10: once flag recording that consumption ("a3").
+    std::string onceFlag{};
+    // Levels 2..5: the item is kept out (stays hidden) once this flag is set.
+    std::string keepOutFlag{};
+    // Levels 3..5: clue flag set on every close.
+    std::string clueFlag{};
+};
+
+// A clue item's removal, freefun<K> (index K-1 in Params::clues).
+struct ClueSpec {
+    std::string openFlag{};   // "" : no open flag needed (level 10)
+    std::string onceFlag{};
+    std::vector<int> items{};  // consumed in order, each with its own compaction
+};
+
+// Levels 3..5: picking `item` up first consumes `consume`, once (`onceFlag`).
+struct PickSideEffect {
+    int item = 0;
+    std::string onceFlag{};
+    int consume = 0;
+};
+
+// The end of a level (the end clip's end frame).
+struct EndSpec {
+    std::vector<std::string> hide{};  // level-wide clips hidden (back button, strip, arrows)
+    bool showStop = false;          // levels 6..8 show stop_mc for good
+    bool incFunc = true;            // level 10 stores nothing
+    double delayMs = 0;             // delay of the end function; <= 0 : at once
+};
+
+struct Params {
+    int level = 1;  // number used for tId<N>, timerFunc<N>, scoreFunc<N>
+    Variant variant = Variant::Level1;
+
+    // --- scenes and navigation
+    std::string overview = "s1";       // the start scene
+    std::vector<LinkSet> links{};        // overview link sets (hq / hit / hitj)
+    engine::EventType linkEvent = engine::EventType::Click;    // overview and in-scene links
+    engine::EventType sceneLinkEvent = engine::EventType::Click;
+    std::string backButton = "bck_btn";
+    engine::EventType backEvent = engine::EventType::Click;
+    std::string backFixed{};             // level 1: back always goes here ("s1"); "" : back stack
+    bool backOnScenes = false;         // levels 6..9: the back button is a scene clip, wired per scene
+    bool backHiddenOnOverview = false; // levels 2..5: scene entry shows/hides it (change_frame / currentbg)
+    bool backAlphaOne = false;         // levels 3..5: back sets the button's alpha to 1 first
+    std::string stopClip = "stop_mc";  // "" when the level has none
+
+    // --- room flags
+    std::vector<FlagFamily> families{};  // declared so tools can read unset flags as false
+    std::vector<std::string> named{};    // single named flags (open flags of levels 6..10, ...)
+
+    // --- start
+    double startDelayMs = -1;               // < 0: called directly; else a one-shot delay
+    std::vector<std::string> hideOnStart{};   // every call; "ophide" means the shell's cover
+    std::string startGuard = "game";
+    std::vector<std::string> hideOnceAtStart{};  // inside the guard
+
+    // --- inventory strip
+    std::string strip = "invantory";
+    std::string slotPrefix = "pos";
+    int slots = 15;
+    int searchRange = 15;          // free-slot search covers slots 1..searchRange
+    std::string slotItemField = "objId";
+    std::string itemPrefix = "obj";
+    int items = 16;
+    int itemOffset = 3;            // digits of the item number in "obj12" / "stobj12"
+    std::string itemSlotField = "refId";
+    std::string pickupPrefix = "thinks";
+    int pickupOffset = 6;
+    engine::EventType pickupEvent = engine::EventType::Click;
+    std::string pickedFamily = "temp";
+    int pickedLimit = 16;          // picked flag set only for N up to this
+    bool compactBeforeSearch = false;  // level 2
+    bool compactAfterPick = false;     // levels 6..10
+    int compactionPasses = 0;          // 0 : level 1's single sweep
+    engine::EventType itemEvent = engine::EventType::Click;
+    std::string nextArrow = "next_inv";
+    std::string prevArrow = "prev_inv";
+    std::string nextBlocker = "nhit";
+    std::string prevBlocker = "phit";
+    engine::EventType arrowEvent = engine::EventType::Click;
+    int pageBound = 2;             // 0 : never pages (level 2)
+    engine::Point park{84.75, -815.3};
+    double disabledAlpha = 0.58;
+    bool arrowsDisabledAtSetup = true;  // false: left as drawn (levels 6..10)
+    std::string firstPageFlag = "h1";   // "" when the level has none
+    std::string pageIndexField = "scount1";
+    std::vector<PickSideEffect> pickSideEffects{};
+
+    // --- selection and panels
+    engine::Point panelIn{569.1, 275.1};
+    engine::Point panelOut{416.45, 1207.75};
+    bool panelsSlide = false;          // tween of 0.5 s (levels 3..10) or at once
+    std::string panelBlocker = "stop_mc";
+    engine::EventType closeEvent = engine::EventType::Click;
+    std::vector<PanelSpec> panels{};
+
+    // --- uses
+    engine::EventType useEvent = engine::EventType::Click;
+    std::string hotspotPrefix = "hitstobj";  // levels 3..10 (levels 6..10: "hitobj")
+    int hotspotOffset = 8;
+    std::vector<ClueSpec> clues{};             // freefun1.. in order
+
+    // --- end
+    EndSpec end{};
+
+    // The table row of level n (1..10). Levels 6..10 carry the strip, selection, panel
+    // and start rows; their link tables and panels come with those levels.
+    static Params forLevel(int n);
+};
+
+}  // namespace framework
