@@ -9,7 +9,7 @@ namespace engine {
 class DisplayObject;
 
 struct TweenProps {
-    std::optional<double> x, y, scaleX, scaleY, width, height, rotation, alpha;
+    std::optional<double> x{}, y{}, scaleX{}, scaleY{}, width{}, height{}, rotation{}, alpha{};
 };
 
 enum class Ease { Linear, QuadOut, QuadIn, QuadInOut, StrongOut };
