@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "engine/Runtime.h"
+#include "engine/render/Renderer.h"
 #include "engine/display/Shape.h"
 #include "engine/services/Fakes.h"
 #include "engine/services/FileStore.h"
@@ -307,6 +308,11 @@ private:
             return std::nullopt;
         }
         if (verb == "expect") return expect(rest);
+        if (verb == "shot") {  // a picture of the screen, for looking at a play's state
+            if (args.size() != 1) return "shot takes one file name";
+            if (!engine::renderToPng(rt_->stage(), args[0])) return "could not write " + args[0];
+            return std::nullopt;
+        }
         if (verb == "dump") {
             if (args.size() != 1) return "dump takes one path";
             engine::DisplayObject* obj = nullptr;
