@@ -7,13 +7,16 @@ import json, sys, os
 
 ROOT = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(os.path.abspath(__file__)), "..")
 
-def rect(x, y, w, h, fill=None, stroke=None, width=None, frames=None):
-    a = {"type": "rect", "x": x, "y": y, "w": w, "h": h}
+def paint(a, fill, stroke, width, frames):
+    """Adds what is given of fill, stroke, width and frame span to an art item."""
     if fill: a["fill"] = fill
     if stroke: a["stroke"] = stroke
     if width: a["width"] = width
     if frames: a["frames"] = frames
     return a
+
+def rect(x, y, w, h, fill=None, stroke=None, width=None, frames=None):
+    return paint({"type": "rect", "x": x, "y": y, "w": w, "h": h}, fill, stroke, width, frames)
 
 def rrect(x, y, w, h, r, fill=None, stroke=None, width=None, frames=None):
     a = rect(x, y, w, h, fill, stroke, width, frames)
@@ -26,12 +29,7 @@ def ellipse(x, y, w, h, fill=None, stroke=None, width=None, frames=None):
     return a
 
 def poly(points, fill=None, stroke=None, width=None, frames=None):
-    a = {"type": "poly", "points": points}
-    if fill: a["fill"] = fill
-    if stroke: a["stroke"] = stroke
-    if width: a["width"] = width
-    if frames: a["frames"] = frames
-    return a
+    return paint({"type": "poly", "points": points}, fill, stroke, width, frames)
 
 def line(points, stroke, width=2, frames=None):
     a = {"type": "line", "points": points, "stroke": stroke, "width": width}

@@ -16,8 +16,8 @@ SYMBOLS = []
 
 # ---------------------------------------------------------------------------- primitives
 
-def rect(x, y, w, h, fill=None, stroke=None, width=2, frames=None):
-    a = {"type": "rect", "x": x, "y": y, "w": w, "h": h}
+def paint(a, fill, stroke, width, frames):
+    """Adds the fill, the stroke with its width and the frame span to an art item."""
     if fill:
         a["fill"] = fill
     if stroke:
@@ -26,6 +26,10 @@ def rect(x, y, w, h, fill=None, stroke=None, width=2, frames=None):
     if frames is not None:
         a["frames"] = frames
     return a
+
+
+def rect(x, y, w, h, fill=None, stroke=None, width=2, frames=None):
+    return paint({"type": "rect", "x": x, "y": y, "w": w, "h": h}, fill, stroke, width, frames)
 
 
 def rrect(x, y, w, h, r=10, fill=None, stroke=None, width=2, frames=None):
@@ -42,15 +46,7 @@ def ellipse(x, y, w, h, fill=None, stroke=None, width=2, frames=None):
 
 
 def poly(points, fill=None, stroke=None, width=2, frames=None):
-    a = {"type": "poly", "points": points}
-    if fill:
-        a["fill"] = fill
-    if stroke:
-        a["stroke"] = stroke
-        a["width"] = width
-    if frames is not None:
-        a["frames"] = frames
-    return a
+    return paint({"type": "poly", "points": points}, fill, stroke, width, frames)
 
 
 def line(points, stroke="#000000", width=3, frames=None):

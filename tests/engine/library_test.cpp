@@ -169,16 +169,34 @@ TEST(LibraryLoad, LimitsHoldExactlyAtTheirBoundary) {
         {"name": "a", "children": [{"symbol": "b"}]},
         {"name": "b", "children": [{"symbol": "c"}]},
         {"name": "c"}]})";
-    {
-        Library lib;
+    // JSON depth: object > symbols array > symbol > art array > item > points array = 6.
+    const std::string deep = R"({"symbols": [{"name": "a", "art": [{"type": "line", "points": [0, 0, 1, 1]}]}]})";
+    struct Case {
+        const char* what;
+        const char* file;
+        const std::string& doc;
+        std::function<void(LoadLimits&, size_t)> set;
+        size_t atLimit;
+        std::string error;  // expected in the error one below the limit ("" : not checked)
+    } cases[] = {
+        {"nesting", "chain.json", chain, [](LoadLimits& l, size_t v) { l.maxNestingDepth = int(v); }, 3,
+         "nest deeper than the limit of 2"},
+        {"json depth", "deep.json", deep, [](LoadLimits& l, size_t v) { l.maxJsonDepth = int(v); }, 6,
+         "deep.json: JSON nesting deeper than the limit of 5"},
+        {"bytes", "deep.json", deep, [](LoadLimits& l, size_t v) { l.maxBytes = v; }, deep.size(), ""},
+    };
+    for (const Case& c : cases) {
         std::string err;
         LoadLimits lim;
-        lim.maxNestingDepth = 3;
-        EXPECT_TRUE(lib.loadString(chain, "chain.json", err, lim)) << err;
+        c.set(lim, c.atLimit);
+        Library lib;
+        EXPECT_TRUE(lib.loadString(c.doc, c.file, err, lim)) << c.what << ": " << err;
+        c.set(lim, c.atLimit - 1);
         Library lib2;
-        lim.maxNestingDepth = 2;
-        EXPECT_FALSE(lib2.loadString(chain, "chain.json", err, lim));
-        EXPECT_NE(err.find("nest deeper than the limit of 2"), std::string::npos) << err;
+        EXPECT_FALSE(lib2.loadString(c.doc, c.file, err, lim)) << c.what;
+        if (!c.error.empty()) {
+            EXPECT_NE(err.find(c.error), std::string::npos) << c.what << ": " << err;
+        }
     }
     // Nesting across documents counts too: a new symbol above an already loaded chain.
     {
@@ -190,30 +208,6 @@ TEST(LibraryLoad, LimitsHoldExactlyAtTheirBoundary) {
         EXPECT_FALSE(lib.loadString(R"({"symbols": [{"name": "top", "children": [{"symbol": "a"}]}]})",
                                     "top.json", err, lim));
         EXPECT_NE(err.find("top.json: symbol 'top': children: symbols nest deeper"), std::string::npos) << err;
-    }
-    // JSON depth: object > symbols array > symbol > art array > item > points array = 6.
-    const std::string deep = R"({"symbols": [{"name": "a", "art": [{"type": "line", "points": [0, 0, 1, 1]}]}]})";
-    {
-        Library lib;
-        std::string err;
-        LoadLimits lim;
-        lim.maxJsonDepth = 6;
-        EXPECT_TRUE(lib.loadString(deep, "deep.json", err, lim)) << err;
-        Library lib2;
-        lim.maxJsonDepth = 5;
-        EXPECT_FALSE(lib2.loadString(deep, "deep.json", err, lim));
-        EXPECT_NE(err.find("deep.json: JSON nesting deeper than the limit of 5"), std::string::npos) << err;
-    }
-    // Size in bytes.
-    {
-        Library lib;
-        std::string err;
-        LoadLimits lim;
-        lim.maxBytes = deep.size();
-        EXPECT_TRUE(lib.loadString(deep, "deep.json", err, lim)) << err;
-        Library lib2;
-        lim.maxBytes = deep.size() - 1;
-        EXPECT_FALSE(lib2.loadString(deep, "deep.json", err, lim));
     }
 }
 

@@ -98,6 +98,14 @@ inline engine::Point slotHomeOf(int k) {
 inline std::string hotspotName(const framework::Params& p, int k) {
     return (p.hotspotPrefix.empty() ? std::string("hitstobj") : p.hotspotPrefix) + std::to_string(k);
 }
+// A level's row without its pick-up side effects (levels 3 to 5 take an item out when
+// another is picked up; the tables use plain pick-ups).
+inline framework::Params row(int level) {
+    framework::Params p = framework::Params::forLevel(level);
+    p.pickSideEffects.clear();
+    return p;
+}
+
 inline engine::Point itemWaitOf(int n) { return {-300.0 - 10 * n, -300}; }
 
 // The drawing of a fixture level for `p`, with scenes `labels` (first is the overview).

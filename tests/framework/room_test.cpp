@@ -8,11 +8,7 @@ using fwtest::FrameworkTest;
 
 namespace {
 
-Params row(int level) {
-    Params p = Params::forLevel(level);
-    p.pickSideEffects.clear();
-    return p;
-}
+using fwtest::row;
 
 class RoomTest : public FrameworkTest {
 protected:

@@ -7,13 +7,7 @@ using fwtest::FrameworkTest;
 
 namespace {
 
-// A level's row without its pick-up side effects (levels 3 to 5 take an item out when
-// another is picked up; the strip tables use plain pick-ups).
-Params row(int level) {
-    Params p = Params::forLevel(level);
-    p.pickSideEffects.clear();
-    return p;
-}
+using fwtest::row;
 
 struct Row {
     int level;
