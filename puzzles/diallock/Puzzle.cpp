@@ -1,0 +1,50 @@
+#include "puzzles/diallock/Puzzle.h"
+
+namespace puzzles {
+
+using framework::Level;
+
+bool Puzzle::gatesHold(const std::vector<std::string>& gates) const {
+    Level* l = level();
+    return l && l->allFlags(gates);
+}
+
+void Puzzle::interAd() {
+    if (Level* l = level()) l->interAd();
+}
+
+void Puzzle::win(const Success& s) {
+    ++wins_;
+    if (s.interAd == Ad::AtWin) interAd();
+    if (s.delayMs > 0)
+        after(s.delayMs, [this, s] { runStep(s); });
+    else
+        runStep(s);
+}
+
+void Puzzle::runStep(const Success& s) {
+    Level* l = level();
+    if (!l || !l->allFlags(s.needs)) return;
+    if (!s.openFlag.empty()) l->setFlag(s.openFlag);
+    // freefun tests the open flag, so the flag comes first; the target comes last, so that the
+    // scene script that runs on arrival already sees the new flags.
+    if (s.freefun > 0) l->freefun(s.freefun);
+    if (!s.scene.empty())
+        l->goScene(s.scene);
+    else if (!s.prop.empty())
+        l->toFrame(s.prop, s.propFrame);
+    else if (s.selfFrame > 0)
+        gotoAndStop(s.selfFrame);
+    if (s.then) s.then(*l);
+    if (s.interAd == Ad::InStep) l->interAd();
+}
+
+void Puzzle::takeOut(const TakeOut& t) {
+    Level* l = level();
+    if (!l || t.item <= 0) return;
+    if (!t.ifFlag.empty() && !l->flag(t.ifFlag)) return;
+    if (engine::DisplayObject* o = l->itemClip(t.item)) o->setVisible(false);
+    l->freeSlotOf(t.item);
+}
+
+}  // namespace puzzles

@@ -1,0 +1,64 @@
+#pragma once
+// What every puzzle family shares: the level it belongs to, its gate flags, the success step
+// (open flag, clue item removal, the level or a prop moved on, the interstitial advert) and a
+// clue item taken out of the strip by the puzzle itself.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "framework/Level.h"
+
+namespace puzzles {
+
+// When a solved puzzle asks the shell for an interstitial advert.
+enum class Ad {
+    None,
+    AtWin,   // at the winning move, before the success delay
+    InStep,  // as the last action of the success step, after the level has moved on
+};
+
+// What a solved puzzle does. The step runs `delayMs` after the winning move (at once when
+// delayMs <= 0), in this order: `needs` tested (the step does nothing unless all are set);
+// `openFlag` set; the level's freefun<`freefun`>; the level to `scene`, or the level's clip
+// `prop` (dotted path from the level) to `propFrame`, or the puzzle itself to `selfFrame`;
+// `then`; the advert when `interAd` is InStep.
+// The delay belongs to the puzzle: once the puzzle has left the stage (its scene was left, its
+// holder moved to another frame) the step is dropped and nothing of it happens.
+struct Success {
+    double delayMs = 300;
+    std::string openFlag{};
+    int freefun = 0;                     // 0 : none
+    std::string scene{};                 // "" : no scene change
+    std::string prop{};                  // "" : no prop
+    int propFrame = 0;
+    int selfFrame = 0;                   // 0 : the puzzle stays on its frame
+    Ad interAd = Ad::AtWin;
+    std::vector<std::string> needs{};    // gates tested only when the step runs (solve4, sol4)
+    std::function<void(framework::Level&)> then{};  // the level's own last action
+};
+
+// A clue item the puzzle takes out itself: hidden and its slot freed (taken mark 0, slot item
+// 0) without compaction; the gap closes at the level's next compaction. Only when `ifFlag`
+// is set ("" : always). item 0 : nothing.
+struct TakeOut {
+    int item = 0;
+    std::string ifFlag{};
+};
+
+class Puzzle : public framework::Prop {
+public:
+    // True when every flag is set on the level (no level: false; an empty list: true).
+    bool gatesHold(const std::vector<std::string>& gates) const;
+    // The winning move: the advert when AtWin, then the step after its delay (or at once).
+    void win(const Success& s);
+    // The success step itself (see Success).
+    void runStep(const Success& s);
+    void takeOut(const TakeOut& t);
+    void interAd();  // the shell's interAdFun, through the level
+    int wins() const { return wins_; }  // winning moves so far
+
+private:
+    int wins_ = 0;
+};
+
+}  // namespace puzzles
