@@ -174,6 +174,7 @@ Params levels3to5(int n) {
 
 Params level3() {
     Params p = levels3to5(3);
+    p.exit = {"zoom18", "zoom19", 10, 6, "use8", "zss11"};
     p.links = {{"hit", 7, 3, table({"zoom1", "zoom4", "zoom10", "zoom15", "zoom16", "zoom17", "zoom19"})}};
     p.items = 12;
     p.panels[0].icons = {icon("open1", 2, "obj1")};
@@ -189,6 +190,7 @@ Params level3() {
 
 Params level4() {
     Params p = levels3to5(4);
+    p.exit = {"zoom17", "zoom18", 9, 6, "use6", "zss6"};
     p.links = {{"hit", 9, 3,
                 table({"zoom1", "zoom2", "zoom5", "zoom6", "zoom7", "zoom10", "zoom14", "zoom16", "zoom18"})}};
     p.items = 11;
@@ -208,6 +210,7 @@ Params level4() {
 
 Params level5() {
     Params p = levels3to5(5);
+    p.exit = {"zoom17", "zoom18", 14, 9, "use9", "zss6"};
     p.links = {{"hit", 9, 3,
                 table({"zoom3", "zoom4", "zoom5", "zoom8", "zoom9", "zoom11", "zoom13", "zoom16", "zoom18"})}};
     p.items = 14;

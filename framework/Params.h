@@ -86,6 +86,20 @@ struct EndSpec {
     double delayMs = 0;             // delay of the end function; <= 0 : at once
 };
 
+// Levels 3..5: the exit chain. The door item on the door hotspot of the door scene sets the
+// door flag and starts the door clip; the door clip moves the level to the exit scene, whose
+// script sends the end clip to its end frame (framework/Exit.h).
+struct ExitSpec {
+    std::string doorScene{};      // "" : the level has no such chain
+    std::string exitScene{};
+    int doorItem = 0;
+    int doorHotspot = 0;          // K of hitstobj<K>
+    std::string doorFlag{};
+    std::string exitLink{};       // the exit scene's in-scene link to the door scene
+    std::string clip = "fdoor";   // the door clip and the end clip share this name
+    double stepMs = 300;          // each of the door clip's two steps
+};
+
 struct Params {
     int level = 1;  // number used for tId<N>, timerFunc<N>, scoreFunc<N>
     Variant variant = Variant::Level1;
@@ -161,6 +175,7 @@ struct Params {
 
     // --- end
     EndSpec end{};
+    ExitSpec exit{};  // levels 3..5
 
     // The table row of level n (1..10). Levels 6..10 carry the strip, selection, panel
     // and start rows; their link tables and panels come with those levels.
