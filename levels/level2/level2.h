@@ -1,0 +1,54 @@
+#pragma once
+// Level 2: one room of nineteen scenes (the overview "bg1", "page1".."page8" and ten named
+// close-ups), seven items, two close-up panels (items 1 and 4), five puzzles (three dial
+// locks, a drawing puzzle and the cuckoo clock's hands) and a time display of its own.
+//
+// The shared room mechanics come from framework::Level; the level's own names map onto it:
+//   initfun -> startFunction, hitfun -> linkTap, back_fun -> backTap, change_frame ->
+//   currentbg, addinv -> pickUpTap, move_inv -> compact, addobj -> selectTap, fixed ->
+//   deselect, hitfunction -> useTap, tweeningFunc2 -> endFunction.
+// What is the level's own lives here: the scene scripts and restores, the use table, the
+// selection marks hi1..hi5 and the gates a11 / a13, and the time display (timerfun).
+#include <array>
+#include <string>
+
+#include "framework/Level.h"
+
+namespace room2 {
+
+class level2 : public framework::Level {
+public:
+    level2();
+
+    // Panel items, and the items that the selection marks hi1..hi5 stand for.
+    static constexpr std::array<int, 2> arr1{1, 4};
+    static constexpr std::array<int, 5> arr2{2, 3, 5, 6, 7};
+
+    // --- the time display: a 1000 ms interval of the level, started once by initfun
+    int tcount = 0;       // seconds shown
+    std::string min{};    // minutes as text, at least two characters
+    std::string sec{};    // seconds as text, two characters
+    int tid = 0;          // the interval
+    // One tick: tcount + 1, shown as minutes ":" seconds, each at least two digits; the
+    // minutes are never capped or wrapped (100 minutes show 100:00).
+    void timerfun();
+
+    void initfun() { startFunction(); }
+    void change_frame(const std::string& label) { currentbg(label); }
+    void hitfunction(engine::Event& e) { useTap(e); }
+    void tweeningFunc2() { endFunction(); }
+
+    // The cuckoo clock copies ("cuckoo_clock1" on "page6", "cuckoo_clock11" on "bg1") shown
+    // from h3, h4, a16 and h2.
+    void restoreClock(const std::string& clock);
+
+protected:
+    void onFirstStart() override;
+    void onSelected(int n) override;
+    void onDeselected() override;
+
+private:
+    void setMarks(int item);
+};
+
+}  // namespace room2

@@ -1,0 +1,518 @@
+// Level 2's rules as tables: the use table of hitfunction against item, scene and hotspot;
+// every scene's restore from the room flags; the selection marks; the time display; and the
+// clue items that the puzzles take out of the strip without closing the gap.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "engine/Runtime.h"
+#include "engine/display/Shape.h"
+#include "engine/services/Fakes.h"
+#include "levels/level2/level2.h"
+#include "puzzles/clockhands/ClockHands.h"
+#include "puzzles/diallock/DialLock.h"
+
+namespace {
+
+using engine::Clip;
+using engine::DisplayObject;
+using room2::level2;
+
+// Level 2 on a stage of its own (no shell), built from its drawing, on its overview.
+class Level2Test : public ::testing::Test {
+protected:
+    Level2Test() : rt(engine::makeFakeServices()) {
+        std::string err;
+        const std::string file = std::string(ROOMESCAPE_ASSET_DIR) + "/drawings/level2.json";
+        loaded = rt.library().loadFile(file, err);
+        EXPECT_TRUE(loaded) << err;
+        if (!loaded) return;
+        rt.handle([&] {
+            held = rt.library().createClass("level2");
+            if (!held) return;
+            held->name = "level2";
+            rt.stage().addChild(held);
+            level = dynamic_cast<level2*>(held.get());
+        });
+        EXPECT_NE(level, nullptr);
+    }
+
+    void go(const std::string& label) {
+        rt.handle([&] { level->goScene(label); });
+    }
+    // Enters `label` afresh (by way of another scene) with `flags` set.
+    void enter(const std::string& label, const std::vector<std::string>& flags = {}) {
+        for (const auto& f : flags) level->setFlag(f);
+        go(label == "bg1" ? "page1" : "bg1");
+        go(label);
+    }
+    // Puts item n on the first free slot, as a pick-up would.
+    void take(int n) {
+        level->setFlag("n", n);
+        level->place(n, level->freeSlot());
+    }
+    void select(int n) {
+        rt.handle([&] { level->select(n); });
+    }
+    // A press on `path` through the level's use handler.
+    void use(const std::string& path) {
+        DisplayObject* t = level->part(path);
+        ASSERT_NE(t, nullptr) << path;
+        engine::Event e;
+        e.type = engine::EventType::Press;
+        e.target = e.currentTarget = t;
+        rt.handle([&] { level->hitfunction(e); });
+    }
+    // Pointer down and up at the centre of `path` on the screen.
+    void tap(const std::string& path) {
+        DisplayObject* o = level->part(path);
+        ASSERT_NE(o, nullptr) << path;
+        engine::Rect b = o->getBounds(&rt.stage());
+        rt.pointerDown(b.x + b.w / 2, b.y + b.h / 2);
+        rt.pointerUp(b.x + b.w / 2, b.y + b.h / 2);
+    }
+    int frameOf(const std::string& path) {
+        Clip* c = level->clipPart(path);
+        return c ? c->currentFrame() : -1;
+    }
+    bool shown(const std::string& path) {
+        DisplayObject* o = level->part(path);
+        return o && o->visible();
+    }
+    std::string timeText() {
+        auto* t = dynamic_cast<engine::Text*>(level->part("time_txt"));
+        return t ? t->text() : "?";
+    }
+
+    engine::Runtime rt;
+    bool loaded = false;
+    std::shared_ptr<engine::Clip> held;
+    level2* level = nullptr;
+};
+
+// ------------------------------------------------------------------ the use table
+
+struct UseRow {
+    const char* name;
+    int item;
+    const char* scene;
+    const char* hotspot;
+    std::vector<std::string> preset;
+    const char* flag;
+    const char* moved;  // the clip the use sends on (or hides / makes opaque)
+    int movedFrame;     // -1: check it fully opaque
+};
+
+void PrintTo(const UseRow& r, std::ostream* os) { *os << r.name; }
+
+const std::vector<UseRow>& useRows() {
+    static const std::vector<UseRow> rows = {
+        {"spanner_on_nut", 2, "scruw_bg", "nut_mc.nutt_mc", {}, "h1", "nut_mc.nuts", 2},
+        {"hand_on_clock_face", 3, "clk_zoom", "cuckoo_clock.clk_hit", {}, "h2",
+         "cuckoo_clock.bigStroke", -1},
+        {"weight_on_lower_part", 5, "page6", "cuckoo_clock1.lower_hit", {}, "h3",
+         "cuckoo_clock1.lower_hit", 2},
+        // the handler does not look at the hotspot: either part of the clock takes either item
+        {"weight_on_pendulum", 5, "page6", "cuckoo_clock1.pendulam", {}, "h3",
+         "cuckoo_clock1.lower_hit", 2},
+        {"pendulum_on_pendulum", 6, "page6", "cuckoo_clock1.pendulam", {}, "h4",
+         "cuckoo_clock1.pendulam", 2},
+        {"pendulum_on_lower_part", 6, "page6", "cuckoo_clock1.lower_hit", {}, "h4",
+         "cuckoo_clock1.pendulam", 2},
+        {"key_on_lock", 7, "key_zoom", "key_hit", {}, "h5", "door42", 2},
+    };
+    return rows;
+}
+
+class Level2UseTable : public Level2Test, public ::testing::WithParamInterface<UseRow> {};
+
+TEST_P(Level2UseTable, MatchSetsTheFlagConsumesCompactsAndDeselects) {
+    const UseRow& r = GetParam();
+    ASSERT_TRUE(loaded);
+    const int other = r.item == 2 ? 3 : 2;
+    take(r.item);  // slot 1
+    take(other);   // slot 2: moves down once the used item has gone
+    enter(r.scene, r.preset);
+    select(r.item);
+    use(r.hotspot);
+    EXPECT_TRUE(level->flag(r.flag));
+    EXPECT_FALSE(level->itemClip(r.item)->visible());
+    EXPECT_EQ(level->slotItem(1), other);
+    EXPECT_EQ(level->slotFree(2), 0);
+    EXPECT_EQ(level->selected(), 0);
+    for (int k = 1; k <= 5; ++k) EXPECT_FALSE(level->flag("hi", k)) << k;
+    if (r.movedFrame > 0) {
+        EXPECT_EQ(frameOf(r.moved), r.movedFrame);
+    } else {
+        EXPECT_EQ(level->part(r.moved)->alpha(), 1);
+    }
+}
+
+TEST_P(Level2UseTable, WrongSceneOrWrongItemChangesNothingAndKeepsTheSelection) {
+    const UseRow& r = GetParam();
+    ASSERT_TRUE(loaded);
+    take(r.item);
+    take(1);
+    enter(r.scene, r.preset);
+    // item 1 has no use anywhere
+    select(1);
+    rt.handle([&] { level->closePanel(0); });
+    use(r.hotspot);
+    EXPECT_FALSE(level->flag(r.flag));
+    EXPECT_EQ(level->selected(), 1);
+    // the right item in the scene of another row: still nothing
+    for (const UseRow& o : useRows()) {
+        if (std::string(o.scene) == r.scene) continue;
+        enter(o.scene, o.preset);
+        select(r.item);
+        use(o.hotspot);
+        EXPECT_FALSE(level->flag(r.flag)) << o.scene;
+        EXPECT_EQ(level->selected(), r.item);
+        EXPECT_TRUE(level->itemClip(r.item)->visible());
+        EXPECT_EQ(level->slotItem(1), r.item);
+        break;
+    }
+}
+
+TEST_P(Level2UseTable, IgnoredWhileACloseUpPanelIsOpen) {
+    const UseRow& r = GetParam();
+    ASSERT_TRUE(loaded);
+    take(r.item);
+    take(4);
+    enter(r.scene, r.preset);
+    select(4);  // opens panel2
+    ASSERT_TRUE(level->flag("pc"));
+    select(r.item);
+    use(r.hotspot);
+    EXPECT_FALSE(level->flag(r.flag));
+    rt.handle([&] { level->closePanel(1); });
+    use(r.hotspot);
+    EXPECT_TRUE(level->flag(r.flag));
+}
+
+INSTANTIATE_TEST_SUITE_P(Level2, Level2UseTable, ::testing::ValuesIn(useRows()),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Level2Test, TheHandOnTheClockFaceTakesItsHotspotAway) {
+    ASSERT_TRUE(loaded);
+    take(3);
+    take(2);
+    enter("clk_zoom");
+    select(3);
+    use("cuckoo_clock.clk_hit");
+    EXPECT_FALSE(shown("cuckoo_clock.clk_hit"));
+    EXPECT_FALSE(level->part("cuckoo_clock.clk_hit")->hasEventListener(engine::EventType::Press));
+    // a fresh face on the next entry: no hotspot wired, the hand opaque
+    enter("clk_zoom");
+    EXPECT_FALSE(shown("cuckoo_clock.clk_hit"));
+    EXPECT_FALSE(level->part("cuckoo_clock.clk_hit")->hasEventListener(engine::EventType::Press));
+    EXPECT_EQ(level->part("cuckoo_clock.bigStroke")->alpha(), 1);
+}
+
+TEST_F(Level2Test, TheNutComesOffAfterFourteenStepsWithoutTheBackButton) {
+    ASSERT_TRUE(loaded);
+    take(2);
+    enter("scruw_bg");
+    select(2);
+    use("nut_mc.nutt_mc");
+    EXPECT_FALSE(shown("nut_mc.nutt_mc"));
+    EXPECT_FALSE(shown("back_btn"));
+    rt.advance(2790);
+    EXPECT_EQ(frameOf("nut_mc"), 1);
+    EXPECT_EQ(frameOf("nut_mc.nuts"), 15);
+    EXPECT_FALSE(shown("back_btn"));
+    rt.advance(20);
+    EXPECT_EQ(frameOf("nut_mc"), 2);
+    EXPECT_TRUE(shown("back_btn"));
+    EXPECT_TRUE(shown("nut_mc.object5"));
+}
+
+// ------------------------------------------------------------------ restores
+
+struct RestoreRow {
+    const char* scene;
+    std::vector<std::string> flags;
+    const char* path;
+    int frame;      // > 0: the clip's frame; 0: hidden; -1: fully opaque; -2: playing on
+};
+
+void PrintTo(const RestoreRow& r, std::ostream* os) {
+    *os << r.scene << " " << r.path;
+    for (auto& f : r.flags) *os << " " << f;
+}
+
+const std::vector<RestoreRow>& restoreRows() {
+    static const std::vector<RestoreRow> rows = {
+        {"bg1", {"n1"}, "slf.object1", 0},
+        {"bg1", {"a4"}, "slf1.dw1", 2},
+        {"bg1", {"a4", "n3"}, "slf1.dw1.object3", 0},
+        {"bg1", {"a12"}, "slf1.dw2", 2},
+        {"bg1", {"h1"}, "nutt", 2},
+        {"bg1", {"h1", "n5"}, "nutt.object5", 0},
+        {"bg1", {"a7"}, "line_mcc", 1},
+        {"bg1", {"a7", "a8"}, "line_mcc", 3},
+        {"bg1", {"a8", "n2"}, "line_mcc.object2", 0},
+        {"bg1", {"a14"}, "RB_mc1", 2},
+        {"bg1", {"a14", "a15"}, "RB_mc1", 3},
+        {"bg1", {"a15", "n6"}, "RB_mc1.object6", 0},
+        {"bg1", {"h3"}, "cuckoo_clock11.lower_hit", 2},
+        {"bg1", {"h4"}, "cuckoo_clock11.pendulam", 2},
+        {"bg1", {"h2"}, "cuckoo_clock11.big", -1},
+        {"bg1", {"h2", "h3", "h4", "a16"}, "cuckoo_clock11", 2},
+        {"bg1", {"h4", "a16"}, "cuckoo_clock11.pendulam", -2},
+        {"bg1", {"a16"}, "cuckoo_clock11.cooku", 2},
+        {"page2", {"n1"}, "slftop.object1", 0},
+        {"page2", {"a4"}, "screen_hit", 0},
+        {"page2", {"a4"}, "self.dw1", 2},
+        {"page2", {"a4", "n3"}, "self.dw1.object3", 0},
+        {"page2", {"a12"}, "screen_hit1", 0},
+        {"page2", {"a12"}, "self.dw2", 2},
+        {"page2", {"a12", "n4"}, "self.dw2.object4", 0},
+        {"page2", {"h1"}, "nutts_mc", 2},
+        {"scruw_bg", {"h1"}, "nut_mc", 2},
+        {"scruw_bg", {"h1", "n5"}, "nut_mc.object5", 0},
+        {"page7", {"a14"}, "RB_mc", 2},
+        {"page7", {"a14", "a15"}, "RB_mc", 3},
+        {"page7", {"a15", "n6"}, "RB_mc.object6", 0},
+        {"page4", {"a7"}, "line_puz", 2},
+        {"page4", {"a7", "a8"}, "line_puz", 3},
+        {"page4", {"a8", "n2"}, "line_puz.object2", 0},
+        {"page6", {"h3"}, "cuckoo_clock1.lower_hit", 2},
+        {"page6", {"h4"}, "cuckoo_clock1.pendulam", 2},
+        {"page6", {"h2"}, "cuckoo_clock1.big", -1},
+        {"page6", {"a16"}, "cuckoo_clock1", 2},
+        {"page6", {"a16"}, "cuckoo_clock1.pendulam", -2},
+        {"page6", {"a16"}, "cuckoo_clock1.cooku", 2},
+        {"clk_zoom", {"h2"}, "cuckoo_clock.clk_hit", 0},
+        {"clk_zoom", {"h2"}, "cuckoo_clock.bigStroke", -1},
+        {"cooku_zoom", {}, "cuckoo_mc", 2},
+        {"cooku_zoom", {"n7"}, "cuckoo_mc.object7", 0},
+        {"page8", {"h5"}, "key_zoom_mc", 0},
+        {"page8", {"h5"}, "door421", 3},
+    };
+    return rows;
+}
+
+class Level2RestoreTable : public Level2Test, public ::testing::WithParamInterface<RestoreRow> {};
+
+TEST_P(Level2RestoreTable, TheSceneShowsWhatItsFlagsCallFor) {
+    const RestoreRow& r = GetParam();
+    ASSERT_TRUE(loaded);
+    enter(r.scene, r.flags);
+    DisplayObject* o = level->part(r.path);
+    ASSERT_NE(o, nullptr) << r.path;
+    if (r.frame > 0) {
+        EXPECT_EQ(frameOf(r.path), r.frame);
+    } else if (r.frame == 0) {
+        EXPECT_FALSE(o->visible());
+    } else if (r.frame == -1) {
+        EXPECT_EQ(o->alpha(), 1);
+    } else {
+        // the pendulum swings on from frame 3 and never comes back to its still frames
+        EXPECT_GE(frameOf(r.path), 3);
+        for (int i = 0; i < 100; ++i) {
+            rt.advance(17);
+            ASSERT_GE(frameOf(r.path), 3);
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Level2, Level2RestoreTable, ::testing::ValuesIn(restoreRows()));
+
+TEST_F(Level2Test, WithoutFlagsEveryPropIsAtItsFirstState) {
+    ASSERT_TRUE(loaded);
+    enter("bg1");
+    for (const char* p : {"slf1.dw1", "slf1.dw2", "nutt", "line_mcc", "RB_mc1", "cuckoo_clock11"})
+        EXPECT_EQ(frameOf(p), 1) << p;
+    EXPECT_EQ(level->part("cuckoo_clock11.big")->alpha(), 0);
+    enter("page6");
+    EXPECT_FALSE(level->part("cooku_mc")->hasEventListener(engine::EventType::Press))
+        << "the cuckoo leads nowhere before the clock is solved";
+    enter("page6", {"a16"});
+    EXPECT_TRUE(level->part("cooku_mc")->hasEventListener(engine::EventType::Press));
+    enter("clk_zoom");
+    EXPECT_TRUE(shown("cuckoo_clock.clk_hit"));
+    EXPECT_EQ(level->part("cuckoo_clock.bigStroke")->alpha(), 0);
+}
+
+struct SceneRow {
+    const char* label;
+    const char* parent;  // "" : the overview
+    const char* clue;    // "" : none
+};
+
+TEST_F(Level2Test, EveryZoomSceneReturnsToItsParentAndSetsItsClue) {
+    ASSERT_TRUE(loaded);
+    const std::vector<SceneRow> rows = {
+        {"page1", "bg1", "a1"},        {"page2", "bg1", ""},         {"puzzle_zoom", "page2", ""},
+        {"puzzle2", "page2", ""},      {"scruw_bg", "page2", ""},    {"page5", "bg1", "a10"},
+        {"page7", "bg1", ""},          {"page4", "bg1", ""},         {"page3", "bg1", ""},
+        {"paper_zoom", "page3", ""},   {"die_bg", "page3", "a6"},    {"book_bg", "page3", "a2"},
+        {"board_mc_bg", "page3", "a3"}, {"page6", "bg1", ""},        {"clk_zoom", "page6", ""},
+        {"cooku_zoom", "page6", ""},   {"page8", "bg1", ""},         {"key_zoom", "page8", ""},
+    };
+    for (const SceneRow& r : rows) {
+        go("bg1");
+        for (const char* clue : {"a1", "a2", "a3", "a6", "a10"}) level->setFlag(clue, false);
+        go(r.label);
+        EXPECT_EQ(level->currentLabel(), r.label);
+        EXPECT_TRUE(shown("back_btn")) << r.label;
+        for (const char* clue : {"a1", "a2", "a3", "a6", "a10"})
+            EXPECT_EQ(level->flag(clue), std::string(r.clue) == clue) << r.label << " " << clue;
+        rt.handle([&] { level->back(); });
+        EXPECT_EQ(level->currentLabel(), r.parent) << r.label;
+    }
+    go("bg1");
+    EXPECT_FALSE(shown("back_btn"));
+}
+
+// ------------------------------------------------------------------ selection
+
+TEST_F(Level2Test, SelectionMarksFollowTheSelectedItem) {
+    ASSERT_TRUE(loaded);
+    for (int n = 1; n <= 7; ++n) take(n);
+    const int marks[] = {0, 0, 1, 2, 0, 3, 4, 5};  // item -> hi<k>
+    for (int n : {2, 3, 5, 6, 7}) {
+        select(n);
+        for (int k = 1; k <= 5; ++k) EXPECT_EQ(level->flag("hi", k), k == marks[n]) << n << " " << k;
+    }
+    select(1);  // a panel item sets none
+    for (int k = 1; k <= 5; ++k) EXPECT_FALSE(level->flag("hi", k));
+    EXPECT_TRUE(level->flag("a11"));
+    EXPECT_FALSE(level->flag("a13"));
+    select(5);
+    rt.handle([&] { level->deselect(); });
+    for (int k = 1; k <= 5; ++k) EXPECT_FALSE(level->flag("hi", k));
+}
+
+TEST_F(Level2Test, ThePurseSelectedWhileThePhotoIsOpenSetsItsGateButOpensNoSecondPanel) {
+    ASSERT_TRUE(loaded);
+    take(1);
+    take(4);
+    select(4);
+    EXPECT_TRUE(level->flag("a13"));
+    const double panel1y = level->part("panel1")->y();
+    const double panel2y = level->part("panel2")->y();
+    EXPECT_NE(panel1y, panel2y) << "panel2 is in";
+    select(1);
+    EXPECT_TRUE(level->flag("a11"));
+    EXPECT_EQ(level->part("panel1")->y(), panel1y) << "panel1 stays out";
+    EXPECT_EQ(level->part("panel2")->y(), panel2y);
+}
+
+// ------------------------------------------------------------------ the time display
+
+TEST_F(Level2Test, TheTimeDisplayShowsMinutesAndSecondsUncapped) {
+    ASSERT_TRUE(loaded);
+    struct Row { int before; const char* shown; };
+    const Row rows[] = {{0, "00:01"},   {4, "00:05"},   {58, "00:59"},   {59, "01:00"},
+                        {753, "12:34"}, {3599, "60:00"}, {5999, "100:00"}, {59999, "1000:00"}};
+    for (const Row& r : rows) {
+        level->tcount = r.before;
+        level->timerfun();
+        EXPECT_EQ(timeText(), r.shown) << r.before;
+        EXPECT_EQ(level->tcount, r.before + 1);
+    }
+}
+
+TEST_F(Level2Test, TheTimeDisplayStartsOnceAndEndsWithTheLevelObject) {
+    ASSERT_TRUE(loaded);
+    EXPECT_EQ(timeText(), "00:00");
+    rt.advance(1000);
+    EXPECT_EQ(level->tcount, 1);
+    go("page1");
+    go("bg1");  // a second overview entry starts no second interval
+    go("page3");
+    go("bg1");
+    rt.advance(1000);
+    EXPECT_EQ(level->tcount, 2);
+    EXPECT_EQ(timeText(), "00:02");
+    rt.handle([&] { rt.stage().removeChild(held.get()); });
+    rt.advance(5000);
+    EXPECT_EQ(level->tcount, 2) << "a discarded level's display stops";
+}
+
+// ------------------------------------------------------------------ clue items taken out
+
+TEST_F(Level2Test, TheShapeLockTakesThePurseOutAndLeavesTheGapUntilTheNextPickUp) {
+    ASSERT_TRUE(loaded);
+    take(1);
+    take(2);
+    enter("puzzle_zoom", {"a1", "a2", "a3", "a11"});
+    rt.advance(150);
+    tap("lev2_puzzle1.n2");
+    tap("lev2_puzzle1.n3");
+    tap("lev2_puzzle1.n3");
+    EXPECT_FALSE(level->itemClip(1)->visible());
+    EXPECT_EQ(level->slotFree(1), 0);
+    EXPECT_EQ(level->slotItem(1), 0);
+    EXPECT_EQ(level->slotItem(2), 2) << "no compaction";
+    rt.advance(300);
+    EXPECT_TRUE(level->flag("a4"));
+    EXPECT_EQ(level->currentLabel(), "page2");
+    tap("self.dw1.object3");
+    EXPECT_EQ(level->slotItem(1), 2);
+    EXPECT_EQ(level->slotItem(2), 3);
+}
+
+TEST_F(Level2Test, TheClockTakesThePhotoOutOnlyOnceItsGatesHold) {
+    ASSERT_TRUE(loaded);
+    take(4);
+    take(2);
+    // the hands at 4 o'clock without the pendulum: armed again, the photo stays
+    enter("clk_zoom", {"a13", "h3"});
+    rt.advance(150);
+    auto setHands = [&] {
+        auto* clock = dynamic_cast<puzzles::ClockHands*>(level->part("cuckoo_clock"));
+        ASSERT_NE(clock, nullptr);
+        for (auto [path, x, y] : {std::tuple{"cuckoo_clock.bigStroke", 640.0, 200.0},
+                                  std::tuple{"cuckoo_clock.smallStroke", 727.0, 370.0}}) {
+            engine::Rect b = level->part(path)->getBounds(&rt.stage());
+            rt.pointerDown(b.x + b.w / 2, b.y + b.h / 2);
+            rt.pointerMove(x, y);
+            rt.pointerUp(x, y);
+        }
+    };
+    setHands();
+    EXPECT_TRUE(level->itemClip(4)->visible());
+    rt.advance(400);
+    EXPECT_FALSE(level->flag("a16"));
+    level->setFlag("h4");
+    setHands();  // taking a hand clears its mark; both let go on target again
+    EXPECT_FALSE(level->itemClip(4)->visible());
+    EXPECT_EQ(level->slotItem(1), 0);
+    EXPECT_EQ(level->slotItem(2), 2) << "no compaction";
+    rt.advance(300);
+    EXPECT_TRUE(level->flag("a16"));
+    EXPECT_EQ(level->currentLabel(), "page6");
+    EXPECT_EQ(frameOf("cuckoo_clock1"), 2);
+}
+
+// ------------------------------------------------------------------ the unplaced key holder
+
+TEST_F(Level2Test, TheFlapHolderOffersTheKey200MsAfterItsFlapIsPressed) {
+    ASSERT_TRUE(loaded);
+    enter("cooku_zoom");
+    std::shared_ptr<engine::Clip> holder;
+    rt.handle([&] {
+        holder = rt.library().createClass("_0copy_1544");
+        ASSERT_TRUE(holder);
+        holder->name = "flapholder";
+        holder->setPos(640, 320);
+        level->addChild(holder);
+    });
+    tap("flapholder.pap");
+    EXPECT_EQ(holder->currentFrame(), 2);
+    rt.advance(190);
+    EXPECT_EQ(holder->currentFrame(), 2);
+    rt.advance(20);
+    EXPECT_EQ(holder->currentFrame(), 3);
+    tap("flapholder.object7");
+    EXPECT_TRUE(level->flag("n7"));
+    EXPECT_EQ(level->slotItem(1), 7);
+}
+
+}  // namespace
