@@ -1,0 +1,42 @@
+#pragma once
+// Level 3: the overview "bg1" and nineteen zoom scenes "zoom1".."zoom19", twelve items, four
+// close-up panels (items 1 to 4), five dial locks, the colour box, a clock that takes three
+// gems and a hand and releases the door key, and the door with its exit hall.
+//
+// The shared room mechanics come from framework::Level; the level's own names map onto it:
+//   startGame -> startFunction, hitfun -> linkTap, backfun -> backTap, addstoragefunction ->
+//   pickUpTap, hitobject -> useTap, selectfun -> selectTap, freefun1..3 -> freefun(k),
+//   tweeningFunc3 -> endFunction. The exit chain is framework/Exit.h.
+#include <string>
+
+#include "framework/Level.h"
+
+namespace room3 {
+
+class level3 : public framework::Level {
+public:
+    level3();
+
+    void startGame() { startFunction(); }
+    void freefun1() { freefun(1); }
+    void freefun2() { freefun(2); }
+    void freefun3() { freefun(3); }
+    void tweeningFunc3() { endFunction(); }
+
+protected:
+    // Taking item 7 also takes its mark `thingks7` out of the brick (once, fr6).
+    void onPicked(int n) override;
+
+private:
+    // Restores shared by the overview and the zoom scenes that show the same prop.
+    void restoreCup();
+    void restoreHoles();
+    void restoreBrick();
+    void restoreWindow();
+    void restoreClock();
+    void restoreColorbox();
+    // The clock's light pv<k> at full opacity.
+    void light(int k);
+};
+
+}  // namespace room3
