@@ -1,0 +1,39 @@
+#pragma once
+// Level 4, the room of the cuckoo clock: the overview "bg1" and the zoom scenes "zoom1" to
+// "zoom18", eleven items (1 to 4 open close-ups), three dial locks (solve1..solve3), the
+// clock-hands puzzle solve4 and a cuckoo clock assembled from four items, whose mouth holds the
+// door key.
+//
+// The shared room mechanics come from framework::Level, told by Params::forLevel(4) (strip,
+// panels 1..4, clue items freefun1/freefun2, pick-up side effects). The level's own names map
+// onto it: startGame -> startFunction, hitfun -> linkTap, backfun -> backTap,
+// addstoragefunction -> pickUpTap, selectfun -> selectTap, hitobject -> useTap,
+// zssfun.. -> wireSceneLink, tweeningFunc4 -> endFunction.
+// What is the level's own lives here: the scene scripts and restores, the use table, the fan
+// switch and the props' rules (Props.cpp) and its four puzzles (Puzzles.cpp).
+#include <string>
+
+#include "framework/Level.h"
+
+namespace room4 {
+
+class level4 : public framework::Level {
+public:
+    level4();
+
+    // The fan switch okp on "zoom6" (on click): the fan runs, its ribbons show the colours.
+    void zssfun41(engine::Event& e);
+    // The end function: the shell goes to "escapepage".
+    void tweeningFunc4() { endFunction(); }
+
+    // Restores of the props that several scenes show, from the room flags.
+    void restoreColorcup();
+    void restoreCup();
+    void restoreBoxx();
+    void restoreFan();
+    // `solvedRule`: the scenes that show the solved clock ("bg1", "zoom10", "zoom18"); "zoom11"
+    // has no such rule.
+    void restoreClock(bool solvedRule);
+};
+
+}  // namespace room4
