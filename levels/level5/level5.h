@@ -1,0 +1,43 @@
+#pragma once
+// Level 5, the clockmaker's study: the overview "bg1" and the zoom scenes "zoom2".."zoom19"
+// (frame 21 and "zoom1", "zoom12" are never reached), fourteen items, five close-up panels
+// (items 1 to 5), three dial locks (sol1, sol2, sol3), the wall clock's hands (sol4) and the
+// puzzle box's shift board (sol5). Item 14, the door key, opens the door on "zoom17".
+//
+// The shared room mechanics come from framework::Level; the level's own names map onto it:
+//   startGame -> startFunction, hitfun -> linkTap, backfun -> backTap, addstoragefunction ->
+//   pickUpTap, hitobject -> useTap, selectfun -> selectTap, stobjfixed -> deselect,
+//   freefun1..3 -> freefun(k), tweeningFunc5 -> endFunction.
+// What is the level's own lives here: the scene scripts with their restores and the use table.
+#include <string>
+
+#include "framework/Level.h"
+
+namespace room5 {
+
+class level5 : public framework::Level {
+public:
+    level5();
+
+    void startGame() { startFunction(); }
+    void freefun1() { freefun(1); }
+    void freefun2() { freefun(2); }
+    void freefun3() { freefun(3); }
+    void tweeningFunc5() { endFunction(); }
+
+    // Sets `flag` and sends the tapped prop to `frame`: the taps that open the clock, the
+    // flower pot, the monitor and the cupboard's left door (and the diary's bookmark).
+    void openTap(engine::Clip* prop, const std::string& name, int frame);
+
+private:
+    void setAlpha(const std::string& path, double a);
+    // Restores shared by the scenes that show the same prop again.
+    void restoreClock(bool overview);
+    void restoreScreen();
+    void restoreShelf();
+    void restoreCupboard();
+    void restoreTiles(int from);
+    void restoreWallClockView();  // cl on "bg1" and "zoom18"
+};
+
+}  // namespace room5
