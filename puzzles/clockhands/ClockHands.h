@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "engine/display/Event.h"
-#include "puzzles/diallock/Puzzle.h"
+#include "puzzles/common/Puzzle.h"
 
 namespace puzzles {
 

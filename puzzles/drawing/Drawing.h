@@ -19,7 +19,7 @@
 
 #include "engine/display/Event.h"
 #include "engine/display/Shape.h"
-#include "puzzles/diallock/Puzzle.h"
+#include "puzzles/common/Puzzle.h"
 
 namespace puzzles {
 

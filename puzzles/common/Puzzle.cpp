@@ -1,4 +1,4 @@
-#include "puzzles/diallock/Puzzle.h"
+#include "puzzles/common/Puzzle.h"
 
 namespace puzzles {
 
