@@ -8,7 +8,7 @@ namespace {
 const char* const kCellTag = "colourrow.cell";
 }
 
-ColourRow::ColourRow(ColourRowSpec spec) : Board(spec.success), spec_(std::move(spec)) {
+ColourRow::ColourRow(ColourRowSpec spec) : spec_(std::move(spec)) {
     rowFlags_.assign(size_t(std::max(spec_.rows, 0) + 1), 1);
     for (int r = 1; r <= spec_.rows; ++r)
         exposeField("t" + std::to_string(r),
@@ -17,7 +17,7 @@ ColourRow::ColourRow(ColourRowSpec spec) : Board(spec.success), spec_(std::move(
         stop();
         wireCells();
     });
-    if (spec_.success.frame > 1 && !spec_.pickup.empty()) pickup(spec_.success.frame, spec_.pickup);
+    if (spec_.success.selfFrame > 1 && !spec_.pickup.empty()) pickup(spec_.success.selfFrame, spec_.pickup);
 }
 
 engine::Clip* ColourRow::cellClip(int row, int cell) const {
@@ -80,7 +80,8 @@ void ColourRow::tapCell(int row, int cell) {
     rowFlags_[size_t(row)] = 1;
     if (!test()) return;
     solved_ = true;
-    win();
+    disarm();
+    win(spec_.success);
 }
 
 bool ColourRow::rowAlike(int row) const {

@@ -7,8 +7,8 @@
 //
 //   class puz6 : public puzzles::ColourRow {
 //   public:
-//       puz6() : ColourRow({.success = {.openFlag = "open11", .flagAtMove = true,
-//                                       .frame = 2, .delayMs = 400},
+//       puz6() : ColourRow({.success = {.delayMs = 400, .openFlag = "open11",
+//                                       .selfFrame = 2, .flagAtWin = true},
 //                           .pickup = "thing3"}) {}
 //   };
 //   ENGINE_REGISTER_CLASS(puz6);
@@ -21,7 +21,7 @@
 //   - frame 1: the rows `rec1`..`rec<rows>` as children of the board, each holding the cells
 //     `r1`..`r<cells>`; a cell is a clip of `colours` frames, one colour each (its value is its
 //     frame). The rows are placed on frame 1 only.
-//   - frame 2 (`success.frame`): the opened box holding the pick-up `thing3` (`pickup`),
+//   - frame 2 (`success.selfFrame`): the opened box holding the pick-up `thing3` (`pickup`),
 //     wired to the level's pick-up handler and hidden once its item was taken.
 //   A row prefix or cell prefix may carry a dotted path ("board.rec") to reach into a holder.
 //
@@ -30,7 +30,7 @@
 // its row flag and runs the success test, a mixed row clears it. The success test wants every
 // row flag and pairwise different first cells. On success: the open flag at once, every cell
 // loses its listener and hand cursor, `delayMs` later the board goes to its frame 2, and the
-// shell is asked for an interstitial at the winning tap (puzzles/colourrow/Board.h).
+// shell is asked for an interstitial at the winning tap (puzzles/common/Puzzle.h).
 // The row flags `t1`..`t<rows>` are fields (`expect level..colorbox.t1 true`); they are read
 // from the drawn cells when the board is made, so a drawing that starts a row mixed starts
 // with that row's flag clear.
@@ -39,7 +39,7 @@
 #include <vector>
 
 #include "engine/display/Event.h"
-#include "puzzles/colourrow/Board.h"
+#include "puzzles/common/Puzzle.h"
 
 namespace puzzles {
 
@@ -50,11 +50,11 @@ struct ColourRowSpec {
     std::string rowPrefix = "rec";
     std::string cellPrefix = "r";
     engine::EventType event = engine::EventType::Press;
-    BoardSuccess success{.openFlag = "open11", .flagAtMove = true, .frame = 2, .delayMs = 400};
-    std::string pickup = "thing3";  // on success.frame; "" : none
+    Success success{.delayMs = 400, .openFlag = "open11", .selfFrame = 2, .flagAtWin = true};
+    std::string pickup = "thing3";  // on success.selfFrame; "" : none
 };
 
-class ColourRow : public Board {
+class ColourRow : public Puzzle {
 public:
     explicit ColourRow(ColourRowSpec spec);
 
@@ -68,7 +68,7 @@ public:
     engine::Clip* cellClip(int row, int cell) const;
 
 protected:
-    void disarm() override;
+    void disarm();
 
 private:
     void wireCells();

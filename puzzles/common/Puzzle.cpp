@@ -15,6 +15,8 @@ void Puzzle::interAd() {
 
 void Puzzle::win(const Success& s) {
     ++wins_;
+    if (s.flagAtWin && !s.openFlag.empty())
+        if (Level* l = level()) l->setFlag(s.openFlag);
     if (s.interAd == Ad::AtWin) interAd();
     if (s.delayMs > 0)
         after(s.delayMs, [this, s] { runStep(s); });
@@ -25,6 +27,7 @@ void Puzzle::win(const Success& s) {
 void Puzzle::runStep(const Success& s) {
     Level* l = level();
     if (!l || !l->allFlags(s.needs)) return;
+    ++stepsRun_;
     if (!s.openFlag.empty()) l->setFlag(s.openFlag);
     // freefun tests the open flag, so the flag comes first; the target comes last, so that the
     // scene script that runs on arrival already sees the new flags.
@@ -36,7 +39,7 @@ void Puzzle::runStep(const Success& s) {
     else if (s.selfFrame > 0)
         gotoAndStop(s.selfFrame);
     if (s.then) s.then(*l);
-    if (s.interAd == Ad::InStep) l->interAd();
+    if (s.interAd == Ad::InStep) interAd();
 }
 
 void Puzzle::takeOut(const TakeOut& t) {

@@ -35,6 +35,7 @@ struct Success {
     Ad interAd = Ad::AtWin;
     std::vector<std::string> needs{};    // gates tested only when the step runs (solve4, sol4)
     std::function<void(framework::Level&)> then{};  // the level's own last action
+    bool flagAtWin = false;              // `openFlag` set at the winning move already
 };
 
 // A clue item the puzzle takes out itself: hidden and its slot freed (taken mark 0, slot item
@@ -54,11 +55,13 @@ public:
     // The success step itself (see Success).
     void runStep(const Success& s);
     void takeOut(const TakeOut& t);
-    void interAd();  // the shell's interAdFun, through the level
-    int wins() const { return wins_; }  // winning moves so far
+    virtual void interAd();  // the shell's interAdFun, through the level
+    int wins() const { return wins_; }          // winning moves so far
+    int stepsRun() const { return stepsRun_; }  // success steps that ran
 
 private:
     int wins_ = 0;
+    int stepsRun_ = 0;
 };
 
 }  // namespace puzzles

@@ -4,18 +4,18 @@
 
 namespace puzzles {
 
-Shift::Shift(ShiftSpec spec) : Board(spec.success), spec_(std::move(spec)) {
+Shift::Shift(ShiftSpec spec) : spec_(std::move(spec)) {
     onFrame(1, [this] {
         stop();
         if (laidOut_) return;
         laidOut_ = true;
         setLayout(spec_.start);
     });
-    if (spec_.success.frame > 1 && !spec_.pickup.empty()) pickup(spec_.success.frame, spec_.pickup);
+    if (spec_.success.selfFrame > 1 && !spec_.pickup.empty()) pickup(spec_.success.selfFrame, spec_.pickup);
 }
 
 void Shift::onFrameEntered(int frame) {
-    Board::onFrameEntered(frame);
+    Puzzle::onFrameEntered(frame);
     wireButtons();
 }
 
@@ -82,7 +82,7 @@ void Shift::press(int n) {
     }
     framework::Level* l = level();
     if (!atGoal() || !l || !l->allFlags(spec_.gates)) return;
-    win();
+    win(spec_.success);
 }
 
 }  // namespace puzzles

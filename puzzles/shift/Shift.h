@@ -8,8 +8,8 @@
 //   class sol5 : public puzzles::Shift {
 //   public:
 //       sol5() : Shift({.gates = {"th3"},
-//                       .success = {.openFlag = "open10", .freefun = 2, .frame = 2,
-//                                   .advert = puzzles::BoardSuccess::Advert::InStep},
+//                       .success = {.delayMs = 0, .openFlag = "open10", .freefun = 2,
+//                                   .selfFrame = 2, .interAd = puzzles::Ad::InStep},
 //                       .pickup = "thing10"}) {}
 //   };
 //   ENGINE_REGISTER_CLASS(sol5);
@@ -26,7 +26,7 @@
 //   - buttons `b1`..`b<2*(rows+cols)>`, numbered once around the lines: columns 1..cols up
 //     (b1..b4), rows 1..rows right (b5..b7), columns cols..1 down (b8..b11), rows rows..1 left
 //     (b12..b14). The wrapping value goes to the other end of its line;
-//   - frame 1: the board (tiles and buttons); frame 2 (`success.frame`): the opened box with
+//   - frame 1: the board (tiles and buttons); frame 2 (`success.selfFrame`): the opened box with
 //     the pick-up `thing10` (`pickup`), wired to the level's pick-up handler and hidden once
 //     its item was taken. Whether frame 2 still shows tiles and buttons is the drawing's
 //     choice; buttons shown there keep working.
@@ -34,7 +34,7 @@
 // Behaviour: entering a frame wires every button there (on `event`, press by default, hand
 // cursor); the first entry of frame 1 sets the start layout. A press takes every tile's value,
 // shifts the button's line from those values, then tests: goal layout and every gate flag set
-// runs the success step (puzzles/colourrow/Board.h) at once: the open flag, freefun<K> (the
+// runs the success step (puzzles/common/Puzzle.h) at once: the open flag, freefun<K> (the
 // clue item leaves, once), the puzzle to frame 2, the interstitial. The buttons stay wired, so
 // forming the goal again repeats the step (the flag and the clue item are done by then; the
 // shell is asked for another interstitial). A press while a tile is missing shifts nothing.
@@ -44,7 +44,7 @@
 #include <vector>
 
 #include "engine/display/Event.h"
-#include "puzzles/colourrow/Board.h"
+#include "puzzles/common/Puzzle.h"
 
 namespace puzzles {
 
@@ -59,12 +59,11 @@ struct ShiftSpec {
     std::vector<int> goal{3, 4, 1, 3,  2, 4, 4, 2,  3, 1, 4, 3};
     std::vector<std::string> gates{"th3"};  // room flags of the level needed besides the goal
     engine::EventType event = engine::EventType::Press;
-    BoardSuccess success{.openFlag = "open10", .freefun = 2, .frame = 2,
-                         .advert = BoardSuccess::Advert::InStep};
-    std::string pickup = "thing10";  // on success.frame; "" : none
+    Success success{.delayMs = 0, .openFlag = "open10", .freefun = 2, .selfFrame = 2, .interAd = Ad::InStep};
+    std::string pickup = "thing10";  // on success.selfFrame; "" : none
 };
 
-class Shift : public Board {
+class Shift : public Puzzle {
 public:
     explicit Shift(ShiftSpec spec);
 

@@ -13,7 +13,7 @@ using rowtest::json;
 using rowtest::log;
 using rowtest::onStrip;
 using rowtest::testLevel;
-using puzzles::BoardSuccess;
+using puzzles::Success;
 using puzzles::ColourRow;
 using puzzles::ColourRowSpec;
 
@@ -36,11 +36,11 @@ ColourRowSpec& nextSpec() {
 class RowBoard : public ColourRow {
 public:
     RowBoard() : ColourRow(nextSpec()) {
-        onFrame(2, [this] { log().push_back(seen(testLevel(), "board2", success().openFlag)); });
+        onFrame(2, [this] { log().push_back(seen(testLevel(), "board2", spec().success.openFlag)); });
     }
 
 protected:
-    void advert() override { log().push_back(seen(testLevel(), "advert", success().openFlag)); }
+    void interAd() override { log().push_back(seen(testLevel(), "advert", spec().success.openFlag)); }
 };
 
 // Another prop on the board's scene that a success step may move.
@@ -259,28 +259,28 @@ TEST_F(ColourRowFamily, APressOnACellThroughTheScreenStepsIt) {
 // The success step's parts in order, whichever move it makes.
 struct StepCase {
     const char* name;
-    BoardSuccess success;
+    Success success;
     std::vector<std::string> atWin;    // log at the winning tap
     std::vector<std::string> after;    // log once the delay has run
 };
 
 TEST_F(ColourRowFamily, TheSuccessStepSetsTheFlagRemovesTheClueThenMovesThenAsksForTheAdvert) {
-    using Ad = BoardSuccess::Advert;
+    using puzzles::Ad;
     const std::vector<StepCase> cases = {
         {"the level to a scene, advert last",
-         {.openFlag = "open5", .freefun = 2, .label = "z2", .delayMs = 300, .advert = Ad::InStep},
+         {.delayMs = 300, .openFlag = "open5", .freefun = 2, .scene = "z2", .interAd = Ad::InStep},
          {},
          {"scene z2 open5=1 item3=0", "advert open5=1 item3=0"}},
         {"a prop to a frame, advert at the tap",
-         {.openFlag = "open5", .freefun = 2, .prop = "other", .frame = 2, .delayMs = 300},
+         {.delayMs = 300, .openFlag = "open5", .freefun = 2, .prop = "other", .propFrame = 2},
          {"advert open5=0 item3=1"},
          {"advert open5=0 item3=1", "other2 open5=1 item3=0"}},
         {"the board itself, flag at the tap, no advert",
-         {.openFlag = "open5", .flagAtMove = true, .freefun = 2, .frame = 2, .delayMs = 300, .advert = Ad::None},
+         {.delayMs = 300, .openFlag = "open5", .freefun = 2, .selfFrame = 2, .interAd = Ad::None, .flagAtWin = true},
          {},
          {"board2 open5=1 item3=0"}},
         {"at once",
-         {.openFlag = "open5", .freefun = 2, .frame = 2, .advert = Ad::InStep},
+         {.delayMs = 0, .openFlag = "open5", .freefun = 2, .selfFrame = 2, .interAd = Ad::InStep},
          {"board2 open5=1 item3=0", "advert open5=1 item3=0"},
          {"board2 open5=1 item3=0", "advert open5=1 item3=0"}},
     };

@@ -30,7 +30,7 @@ public:
     }
 
 protected:
-    void advert() override { log().push_back(seen("advert")); }
+    void interAd() override { log().push_back(seen("advert")); }
 };
 
 }  // namespace
