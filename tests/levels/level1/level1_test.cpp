@@ -8,6 +8,7 @@
 
 #include "engine/Runtime.h"
 #include "engine/services/Fakes.h"
+#include "tests/levels/LevelFixture.h"
 #include "levels/level1/level1.h"
 
 namespace {
@@ -15,27 +16,10 @@ namespace {
 using room1::level1;
 
 // Level 1 on a stage of its own (no shell), built from its drawing, on its overview.
-class Level1Test : public ::testing::Test {
+class Level1Test : public leveltest::LevelTest<level1> {
 protected:
-    Level1Test() : rt(engine::makeFakeServices()) {
-        std::string err;
-        const std::string file = std::string(ROOMESCAPE_ASSET_DIR) + "/drawings/level1.json";
-        loaded = rt.library().loadFile(file, err);
-        EXPECT_TRUE(loaded) << err;
-        if (!loaded) return;
-        rt.handle([&] {
-            auto c = rt.library().createClass("level1");
-            if (!c) return;
-            c->name = "level1";
-            rt.stage().addChild(c);
-            level = dynamic_cast<level1*>(c.get());
-        });
-        EXPECT_NE(level, nullptr);
-    }
+    Level1Test() : LevelTest(1) {}
 
-    void go(const std::string& label) {
-        rt.handle([&] { level->goScene(label); });
-    }
     // Puts item n on the first free slot, as a pick-up would, and selects it.
     void hold(int n) {
         level->setFlag("temp", n);
@@ -49,15 +33,7 @@ protected:
         level1* l = level;
         rt.handle([l, h, &e] { (l->*h)(e); });
     }
-    engine::Clip* clip(const std::string& path) { return level->clipPart(path); }
-    int frameOf(const std::string& path) {
-        engine::Clip* c = clip(path);
-        return c ? c->currentFrame() : -1;
-    }
 
-    engine::Runtime rt;
-    bool loaded = false;
-    level1* level = nullptr;
 };
 
 // ------------------------------------------------------------------ the use table

@@ -11,6 +11,7 @@
 #include "engine/Runtime.h"
 #include "engine/display/Shape.h"
 #include "engine/services/Fakes.h"
+#include "tests/levels/LevelFixture.h"
 #include "levels/level2/level2.h"
 #include "puzzles/clockhands/ClockHands.h"
 #include "puzzles/diallock/DialLock.h"
@@ -22,27 +23,10 @@ using engine::DisplayObject;
 using room2::level2;
 
 // Level 2 on a stage of its own (no shell), built from its drawing, on its overview.
-class Level2Test : public ::testing::Test {
+class Level2Test : public leveltest::LevelTest<level2> {
 protected:
-    Level2Test() : rt(engine::makeFakeServices()) {
-        std::string err;
-        const std::string file = std::string(ROOMESCAPE_ASSET_DIR) + "/drawings/level2.json";
-        loaded = rt.library().loadFile(file, err);
-        EXPECT_TRUE(loaded) << err;
-        if (!loaded) return;
-        rt.handle([&] {
-            held = rt.library().createClass("level2");
-            if (!held) return;
-            held->name = "level2";
-            rt.stage().addChild(held);
-            level = dynamic_cast<level2*>(held.get());
-        });
-        EXPECT_NE(level, nullptr);
-    }
+    Level2Test() : LevelTest(2) {}
 
-    void go(const std::string& label) {
-        rt.handle([&] { level->goScene(label); });
-    }
     // Enters `label` afresh (by way of another scene) with `flags` set.
     void enter(const std::string& label, const std::vector<std::string>& flags = {}) {
         for (const auto& f : flags) level->setFlag(f);
@@ -87,10 +71,6 @@ protected:
         return t ? t->text() : "?";
     }
 
-    engine::Runtime rt;
-    bool loaded = false;
-    std::shared_ptr<engine::Clip> held;
-    level2* level = nullptr;
 };
 
 // ------------------------------------------------------------------ the use table

@@ -8,6 +8,7 @@
 
 #include "engine/Runtime.h"
 #include "engine/services/Fakes.h"
+#include "tests/levels/LevelFixture.h"
 #include "levels/level3/level3.h"
 #include "puzzles/colourrow/ColourRow.h"
 #include "puzzles/diallock/DialLock.h"
@@ -17,28 +18,10 @@ namespace {
 using room3::level3;
 
 // Level 3 on a stage of its own (no shell), built from its drawing, on its overview.
-class Level3Test : public ::testing::Test {
+class Level3Test : public leveltest::LevelTest<level3> {
 protected:
-    Level3Test() : rt(engine::makeFakeServices()) {
-        std::string err;
-        const std::string file = std::string(ROOMESCAPE_ASSET_DIR) + "/drawings/level3.json";
-        loaded = rt.library().loadFile(file, err);
-        EXPECT_TRUE(loaded) << err;
-        if (!loaded) return;
-        rt.handle([&] {
-            auto c = rt.library().createClass("level3");
-            if (!c) return;
-            c->name = "level3";
-            rt.stage().addChild(c);
-            level = dynamic_cast<level3*>(c.get());
-        });
-        EXPECT_NE(level, nullptr);
-        rt.advance(150);  // the start function
-    }
+    Level3Test() : LevelTest(3, 150) {}
 
-    void go(const std::string& label) {
-        rt.handle([&] { level->goScene(label); });
-    }
     void set(const std::vector<std::string>& flags) {
         for (const auto& f : flags) level->setFlag(f);
     }
@@ -67,19 +50,11 @@ protected:
         e.target = e.currentTarget = o;
         rt.handle([&] { level->useTap(e); });
     }
-    engine::Clip* clip(const std::string& path) { return level->clipPart(path); }
-    int frameOf(const std::string& path) {
-        engine::Clip* c = clip(path);
-        return c ? c->currentFrame() : -1;
-    }
     bool shown(const std::string& path) {
         engine::DisplayObject* o = level->part(path);
         return o && o->visible();
     }
 
-    engine::Runtime rt;
-    bool loaded = false;
-    level3* level = nullptr;
 };
 
 // ------------------------------------------------------------------ the use table

@@ -11,6 +11,7 @@
 
 #include "engine/Runtime.h"
 #include "engine/services/Fakes.h"
+#include "tests/levels/LevelFixture.h"
 #include "levels/level4/level4.h"
 #include "puzzles/clockhands/ClockHands.h"
 #include "puzzles/diallock/DialLock.h"
@@ -20,28 +21,10 @@ namespace {
 using room4::level4;
 
 // Level 4 on a stage of its own (no shell), built from its drawing, on its overview.
-class Level4Test : public ::testing::Test {
+class Level4Test : public leveltest::LevelTest<level4> {
 protected:
-    Level4Test() : rt(engine::makeFakeServices()) {
-        std::string err;
-        const std::string file = std::string(ROOMESCAPE_ASSET_DIR) + "/drawings/level4.json";
-        loaded = rt.library().loadFile(file, err);
-        EXPECT_TRUE(loaded) << err;
-        if (!loaded) return;
-        rt.handle([&] {
-            auto c = rt.library().createClass("level4");
-            if (!c) return;
-            c->name = "level4";
-            rt.stage().addChild(c);
-            level = dynamic_cast<level4*>(c.get());
-        });
-        EXPECT_NE(level, nullptr);
-        rt.advance(150);  // the start function runs 100 ms after the overview
-    }
+    Level4Test() : LevelTest(4, 150) {}
 
-    void go(const std::string& label) {
-        rt.handle([&] { level->goScene(label); });
-    }
     // Puts item n on the first free slot, as a pick-up would.
     void give(int n) {
         level->setFlag("th", n);
@@ -63,11 +46,6 @@ protected:
         rt.pointerDown(x, y);
         rt.pointerUp(x, y);
     }
-    engine::Clip* clip(const std::string& path) { return level->clipPart(path); }
-    int frameOf(const std::string& path) {
-        engine::Clip* c = clip(path);
-        return c ? c->currentFrame() : -1;
-    }
     bool visible(const std::string& path) {
         engine::DisplayObject* o = level->part(path);
         return o && o->visible();
@@ -78,9 +56,6 @@ protected:
         return out;
     }
 
-    engine::Runtime rt;
-    bool loaded = false;
-    level4* level = nullptr;
 };
 
 // ------------------------------------------------------------------ the use table

@@ -8,6 +8,7 @@
 
 #include "engine/Runtime.h"
 #include "engine/services/Fakes.h"
+#include "tests/levels/LevelFixture.h"
 #include "levels/level5/level5.h"
 
 namespace {
@@ -15,28 +16,10 @@ namespace {
 using room5::level5;
 
 // Level 5 on a stage of its own (no shell), built from its drawing, on its overview.
-class Level5Test : public ::testing::Test {
+class Level5Test : public leveltest::LevelTest<level5> {
 protected:
-    Level5Test() : rt(engine::makeFakeServices()) {
-        std::string err;
-        const std::string file = std::string(ROOMESCAPE_ASSET_DIR) + "/drawings/level5.json";
-        loaded = rt.library().loadFile(file, err);
-        EXPECT_TRUE(loaded) << err;
-        if (!loaded) return;
-        rt.handle([&] {
-            auto c = rt.library().createClass("level5");
-            if (!c) return;
-            c->name = "level5";
-            rt.stage().addChild(c);
-            level = dynamic_cast<level5*>(c.get());
-        });
-        EXPECT_NE(level, nullptr);
-        rt.advance(150);  // the start function, 100 ms after the overview's entry
-    }
+    Level5Test() : LevelTest(5, 150) {}
 
-    void go(const std::string& label) {
-        rt.handle([&] { level->goScene(label); });
-    }
     // Takes item n as its pick-up would (picked flag, removals, first free slot).
     void take(int n) {
         auto dummy = std::make_shared<engine::Clip>();
@@ -64,9 +47,6 @@ protected:
         return o ? o->alpha() : -1;
     }
 
-    engine::Runtime rt;
-    bool loaded = false;
-    level5* level = nullptr;
 };
 
 // ------------------------------------------------------------------ the use table
