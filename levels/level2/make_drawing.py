@@ -9,6 +9,10 @@ is exported as numbers at the top so tests and plays can rely on it.
 import json
 import math
 import os
+import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tools"))
+from drawkit import box, ellipse, flat, line, paint, poly, rect, rrect, text  # noqa: E402
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 OUT = os.path.normpath(os.path.join(HERE, "..", "..", "assets", "drawings", "level2.json"))
@@ -18,58 +22,10 @@ SYMBOLS = []
 
 # ---------------------------------------------------------------------------- primitives
 
-def paint(a, fill, stroke, width, frames):
-    if fill:
-        a["fill"] = fill
-    if stroke:
-        a["stroke"] = stroke
-        a["width"] = width
-    if frames is not None:
-        a["frames"] = frames
-    return a
-
-
-def rect(x, y, w, h, fill=None, stroke=None, width=2, frames=None):
-    return paint({"type": "rect", "x": x, "y": y, "w": w, "h": h}, fill, stroke, width, frames)
-
-
-def rrect(x, y, w, h, r=10, fill=None, stroke=None, width=2, frames=None):
-    a = rect(x, y, w, h, fill, stroke, width, frames)
-    a["type"] = "rrect"
-    a["r"] = r
-    return a
-
-
-def ellipse(x, y, w, h, fill=None, stroke=None, width=2, frames=None):
-    a = rect(x, y, w, h, fill, stroke, width, frames)
-    a["type"] = "ellipse"
-    return a
-
-
-def poly(points, fill=None, stroke=None, width=2, frames=None):
+def poly(points, fill=None, stroke=None, width=2, frames=None):  # noqa: F811
+    """Level 2's polygons keep two decimals."""
     return paint({"type": "poly", "points": [round(v, 2) for v in points]}, fill, stroke, width,
                  frames)
-
-
-def line(points, stroke="#000000", width=3, frames=None):
-    return paint({"type": "line", "points": points}, None, stroke, width, frames)
-
-
-def text(x, y, w, h, s, size=18, fill="#ffffff", align="center", bold=False, frames=None):
-    a = {"type": "text", "x": x, "y": y, "w": w, "h": h, "text": s, "size": size,
-         "fill": fill, "align": align, "bold": bold}
-    if frames is not None:
-        a["frames"] = frames
-    return a
-
-
-def box(x, y, w, h, fill, caption, size=16, ink="#ffffff", stroke="#000000", frames=None,
-        r=8, bold=True):
-    """A rounded box with a caption in its middle."""
-    th = size * 1.3 * (caption.count("\n") + 1) + 4
-    return [rrect(x, y, w, h, r, fill, stroke, 2, frames),
-            text(x + 2, y + h / 2 - th / 2, w - 4, th, caption, size, ink, "center", bold,
-                 frames)]
 
 
 def child(name, symbol_name, x=0, y=0, frames=None, **kw):
@@ -88,13 +44,6 @@ def symbol(name, art=(), children=(), frames=1, cls=None, labels=None):
         s["labels"] = labels
     SYMBOLS.append(s)
     return name
-
-
-def flat(*parts):
-    out = []
-    for p in parts:
-        out.extend(p if isinstance(p, list) else [p])
-    return out
 
 
 def hotspot(name, w, h, caption, colour="#ffffff"):
