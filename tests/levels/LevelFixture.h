@@ -3,12 +3,30 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <ostream>
 #include <string>
+#include <vector>
 
 #include "engine/Runtime.h"
 #include "engine/services/Fakes.h"
 
 namespace leveltest {
+
+// One row of a scene's restore table: entering `scene` with `flags` set shows `path` at
+// `frame` (> 0), or with `visible` (frame 0), or at `alpha` (frame -1).
+struct RestoreRow {
+    const char* scene;
+    std::vector<std::string> flags;
+    const char* path;
+    int frame;
+    bool visible;
+    double alpha = 1;
+};
+
+inline void PrintTo(const RestoreRow& r, std::ostream* os) {
+    *os << r.scene << " " << r.path;
+    for (auto& f : r.flags) *os << " " << f;
+}
 
 template <class L>
 class LevelTest : public ::testing::Test {
@@ -39,6 +57,25 @@ protected:
     int frameOf(const std::string& path) {
         engine::Clip* c = clip(path);
         return c ? c->currentFrame() : -1;
+    }
+
+    // Enters the row's scene afresh (from `away`, or from `awayAlt` when the scene is `away`)
+    // with its flags set, and checks what it shows.
+    void expectRestore(const RestoreRow& r, const std::string& away, const std::string& awayAlt) {
+        ASSERT_TRUE(loaded);
+        go(r.scene == away ? awayAlt : away);
+        for (auto& f : r.flags) level->setFlag(f);
+        go(r.scene);
+        ASSERT_EQ(level->currentLabel(), r.scene);
+        engine::DisplayObject* o = level->part(r.path);
+        ASSERT_NE(o, nullptr) << r.path;
+        if (r.frame > 0) {
+            EXPECT_EQ(frameOf(r.path), r.frame);
+        } else if (r.frame == 0) {
+            EXPECT_EQ(o->visible(), r.visible);
+        } else {
+            EXPECT_EQ(o->alpha(), r.alpha);
+        }
     }
 
     engine::Runtime rt;

@@ -294,35 +294,11 @@ TEST_F(Level1Test, StepsOfALeftSceneDoNothingAndTheRestoreShowsTheEnd) {
 
 // ------------------------------------------------------------------ restores
 
-struct RestoreRow {
-    const char* scene;
-    std::vector<std::string> flags;
-    const char* path;
-    int frame;       // expected frame, or 0 when `visible` is what is tested
-    bool visible;
-};
-
-void PrintTo(const RestoreRow& r, std::ostream* os) {
-    *os << r.scene << " " << r.path;
-    for (auto& f : r.flags) *os << " " << f;
-}
+using leveltest::RestoreRow;
 
 class Restores : public Level1Test, public ::testing::WithParamInterface<RestoreRow> {};
 
-TEST_P(Restores, SceneShowsWhatItsFlagsSay) {
-    const RestoreRow& r = GetParam();
-    ASSERT_TRUE(loaded);
-    go(r.scene == std::string("s1") ? "s2" : "s1");
-    for (auto& f : r.flags) level->setFlag(f);
-    go(r.scene);
-    ASSERT_EQ(level->currentLabel(), r.scene);
-    engine::DisplayObject* o = level->part(r.path);
-    ASSERT_NE(o, nullptr) << r.path;
-    if (r.frame > 0)
-        EXPECT_EQ(frameOf(r.path), r.frame);
-    else
-        EXPECT_EQ(o->visible(), r.visible);
-}
+TEST_P(Restores, SceneShowsWhatItsFlagsSay) { expectRestore(GetParam(), "s1", "s2"); }
 
 const std::vector<std::string> kClockDone = {"a12", "a13", "a14", "a15", "a16", "a18"};
 

@@ -163,35 +163,11 @@ TEST_F(Level4Test, TheSpringNeedsPendulumGearAndBirdFirst) {
 
 // ------------------------------------------------------------------ restores
 
-struct RestoreRow {
-    const char* scene;
-    std::vector<std::string> flags;
-    const char* path;
-    int frame;  // expected frame, or 0 when `visible` is what is tested
-    bool visible;
-};
-
-void PrintTo(const RestoreRow& r, std::ostream* os) {
-    *os << r.scene << " " << r.path;
-    for (auto& f : r.flags) *os << " " << f;
-}
+using leveltest::RestoreRow;
 
 class Level4Restores : public Level4Test, public ::testing::WithParamInterface<RestoreRow> {};
 
-TEST_P(Level4Restores, SceneShowsWhatItsFlagsSay) {
-    const RestoreRow& r = GetParam();
-    ASSERT_TRUE(loaded);
-    go(r.scene == std::string("zoom12") ? "zoom5" : "zoom12");
-    for (auto& f : r.flags) level->setFlag(f);
-    go(r.scene);
-    ASSERT_EQ(level->currentLabel(), r.scene);
-    engine::DisplayObject* o = level->part(r.path);
-    ASSERT_NE(o, nullptr) << r.path;
-    if (r.frame > 0)
-        EXPECT_EQ(frameOf(r.path), r.frame);
-    else
-        EXPECT_EQ(o->visible(), r.visible);
-}
+TEST_P(Level4Restores, SceneShowsWhatItsFlagsSay) { expectRestore(GetParam(), "zoom12", "zoom5"); }
 
 const std::vector<std::string> kClockSolved = {"use3", "use4", "use5", "use7", "open12"};
 

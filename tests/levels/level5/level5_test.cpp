@@ -292,38 +292,11 @@ INSTANTIATE_TEST_SUITE_P(Level5, Level5ClueItems,
 
 // ------------------------------------------------------------------ restores
 
-struct RestoreRow {
-    const char* scene;
-    std::vector<std::string> flags;
-    const char* path;
-    int frame;       // expected frame; 0: `visible` is tested; -1: alpha `alpha`
-    bool visible;
-    double alpha = 1;
-};
-
-void PrintTo(const RestoreRow& r, std::ostream* os) {
-    *os << r.scene << " " << r.path;
-    for (auto& f : r.flags) *os << " " << f;
-}
+using leveltest::RestoreRow;
 
 class Level5Restores : public Level5Test, public ::testing::WithParamInterface<RestoreRow> {};
 
-TEST_P(Level5Restores, SceneShowsWhatItsFlagsSay) {
-    const RestoreRow& r = GetParam();
-    ASSERT_TRUE(loaded);
-    go(r.scene == std::string("bg1") ? "zoom16" : "bg1");
-    for (auto& f : r.flags) level->setFlag(f);
-    go(r.scene);
-    ASSERT_EQ(level->currentLabel(), r.scene);
-    engine::DisplayObject* o = level->part(r.path);
-    ASSERT_NE(o, nullptr) << r.path;
-    if (r.frame > 0)
-        EXPECT_EQ(frameOf(r.path), r.frame);
-    else if (r.frame == 0)
-        EXPECT_EQ(o->visible(), r.visible);
-    else
-        EXPECT_EQ(o->alpha(), r.alpha);
-}
+TEST_P(Level5Restores, SceneShowsWhatItsFlagsSay) { expectRestore(GetParam(), "bg1", "zoom16"); }
 
 const std::vector<std::string> kHands = {"use6", "use7", "use8"};
 
