@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include "engine/Runtime.h"
+#include "engine/display/Shape.h"
 #include "shell/Main.h"
 
 namespace framework {
@@ -35,6 +36,20 @@ Level::Level(Params p) : p_(std::move(p)) {
     exposeField(p_.pageIndexField, &page_);
     exposeField("selected", &selected_);
     exposeField("dummy", engine::Field{[this] { return selected_ ? std::to_string(selected_) : std::string("null"); }, {}});
+    exposeField("backArray", engine::Field{[this] {
+                    std::string out;
+                    for (const std::string& l : backStack_) out += (out.empty() ? "" : ",") + l;
+                    return out;
+                }, {}});
+    if (p_.counter.item > 0) exposeField(p_.counter.countField, &count_);
+    zoomNumber_.assign(p_.zoom.views.size(), 0);
+    zoomed_.assign(p_.zoom.views.size(), 0);
+    if (!p_.zoom.views.empty()) {
+        exposeField("sx", &sx_);
+        exposeField("sy", &sy_);
+        for (size_t v = 0; v < p_.zoom.views.size(); ++v)
+            if (!p_.zoom.views[v].numberField.empty()) exposeField(p_.zoom.views[v].numberField, &zoomNumber_[v]);
+    }
 }
 
 Level::~Level() = default;
@@ -231,6 +246,12 @@ void Level::wireSceneLink(DisplayObject* hotspot, const std::string& label) {
 
 void Level::wireSceneLink(const std::string& path, const std::string& label) { wireSceneLink(part(path), label); }
 
+void Level::enterOverview() {
+    callStart();
+    wireControls();
+    wireLinks(0);
+}
+
 // ====================================================================== start
 
 void Level::callStart() {
@@ -242,6 +263,11 @@ void Level::callStart() {
 
 void Level::startFunction() {
     for (const std::string& n : p_.hideOnStart) show(n, false);
+    if (!p_.zoom.views.empty())
+        if (DisplayObject* bg = part(p_.zoom.background)) {
+            sx_ = bg->scaleX();
+            sy_ = bg->scaleY();
+        }
     if (started()) return;
     setFlag(p_.startGuard);
     if (shell::Main* m = shell()) m->startLevelTimer(p_.level);
@@ -445,6 +471,45 @@ void Level::wirePickup(DisplayObject* pickup) {
 
 void Level::wirePickup(const std::string& path) { wirePickup(part(path)); }
 
+// ---------------------------------------------------------------------- counter item
+
+void Level::counterPickTap(Event& e) { pickCounterPiece(e.currentTarget); }
+
+bool Level::pickCounterPiece(DisplayObject* piece) {
+    const CounterSpec& c = p_.counter;
+    if (!piece || c.item < 1 || c.item > p_.items || !itemClip(c.item)) return false;
+    const int n = numberAt(piece->name, size_t(std::max(0, c.pieceOffset)));
+    if (n > 0 && flag(c.pieceFlag, n)) return false;  // a piece counts once
+    ensureStrip();
+    // The first piece needs a slot for the counter item; a full strip leaves it where it is.
+    if (count_ < 1 && !hasFreeSlot()) return false;
+    piece->setVisible(false);
+    ++count_;
+    if (n > 0) setFlag(c.pieceFlag, n);
+    if (count_ == c.pieces) setFlag(c.gateFlag);
+    setCounterText();
+    if (count_ <= 1)
+        if (int k = freeSlot()) place(c.item, k);
+    compact();
+    return true;
+}
+
+void Level::wireCounterPiece(DisplayObject* piece) {
+    if (!piece) return;
+    const int n = numberAt(piece->name, size_t(std::max(0, p_.counter.pieceOffset)));
+    if (n > 0 && flag(p_.counter.pieceFlag, n)) piece->setVisible(false);
+    piece->on(p_.pickupEvent, this, &Level::counterPickTap);
+    piece->buttonMode = true;
+}
+
+void Level::wireCounterPiece(const std::string& path) { wireCounterPiece(part(path)); }
+
+void Level::setCounterText() {
+    auto* item = dynamic_cast<Container*>(itemClip(p_.counter.item));
+    if (!item || p_.counter.text.empty()) return;
+    if (auto* t = dynamic_cast<engine::Text*>(item->find(p_.counter.text))) t->setText(std::to_string(count_));
+}
+
 // ---------------------------------------------------------------------- paging
 
 void Level::setArrow(bool next, bool enabled, double alpha) {
@@ -625,8 +690,10 @@ void Level::select(int n) {
             onSelected(n);
             if (panel >= 0 && !anyPanelOpen()) openPanel(panel);  // stays the selection
             break;
-        case Variant::Levels3to5:
         case Variant::Levels6to10:
+            for (const std::string& h : p_.hideOnSelect) show(h, false);
+            [[fallthrough]];
+        case Variant::Levels3to5:
             if (selected_) {
                 fillnull();
                 selected_ = 0;
@@ -872,16 +939,30 @@ void Level::useTap(Event& e) {
         case Variant::Levels6to10: {
             const int k = numberAt(target->name, size_t(p_.hotspotOffset));
             if (item == 0) return;
-            for (const UsePair& pr : pairs_) {
+            // Every matching row applies, in the table's order; each row's condition is read
+            // when its turn comes.
+            std::weak_ptr<DisplayObject> alive = target->self();
+            const std::vector<UsePair> rows = pairs_;
+            for (const UsePair& pr : rows) {
                 if (!matches(pr, k)) continue;
+                if (pr.counter && (!flag(p_.counter.gateFlag) || count_ < 1)) continue;
                 setFlag(pr.flag);
                 if (pr.showStop) showStop(true);
+                if (pr.counter) {
+                    --count_;
+                    setCounterText();
+                }
                 if (pr.effect) pr.effect();
-                if (pr.hideHotspot) target->setVisible(false);
-                takeItem(pr);
-                if (pr.consume) compact();
+                if (pr.hideHotspot)
+                    if (auto t = alive.lock()) t->setVisible(false);
+                const bool leaves = pr.counter ? count_ <= 0 : pr.consume;
+                if (leaves) {
+                    if (DisplayObject* o = itemClip(pr.item)) o->setVisible(false);
+                    freeSlotOf(pr.item);
+                }
+                if (pr.afterFree) pr.afterFree();
+                if (leaves) compact();
                 if (pr.interAd) interAd();
-                break;
             }
             deselect();
             return;
@@ -902,6 +983,139 @@ void Level::freefun(int k) {
     if (flag(c.onceFlag)) return;
     setFlag(c.onceFlag);
     for (int item : c.items) consume(item);
+}
+
+// ====================================================================== in-place zoom
+
+int Level::zoomView() const {
+    const std::string label = currentLabel();
+    for (size_t v = 0; v < p_.zoom.views.size(); ++v)
+        if (p_.zoom.views[v].label == label) return int(v);
+    return -1;
+}
+
+bool Level::zoomed(int v) const { return v >= 0 && v < int(zoomed_.size()) && zoomed_[size_t(v)]; }
+
+void Level::showZoomHotspots(int v, bool visible) {
+    const ZoomView& zv = p_.zoom.views[size_t(v)];
+    for (size_t n = 1; n < zv.factors.size(); ++n)
+        if (DisplayObject* h = getChildByName(zv.hotspotPrefix, int(n))) h->setVisible(visible);
+}
+
+void Level::enterZoomView(int v) {
+    if (v < 0 || v >= int(p_.zoom.views.size())) return;
+    const ZoomView& zv = p_.zoom.views[size_t(v)];
+    stop();
+    // Every entry shows the view at rest, with a background made afresh.
+    zoomed_[size_t(v)] = 0;
+    if (DisplayObject* bg = part(p_.zoom.background)) {
+        sx_ = bg->scaleX();
+        sy_ = bg->scaleY();
+    }
+    if (DisplayObject* l = part(zv.link)) {
+        const std::string target = zv.linkTarget;
+        l->on(p_.linkEvent, "zoomlink:" + target, [this, target](Event&) { goScene(target); });
+        l->buttonMode = true;
+        l->setVisible(true);
+    }
+    callStart();
+    wireControls();
+    showStop(false);
+    if (DisplayObject* b = part(zv.backButton)) {
+        b->setVisible(false);
+        b->on(p_.linkEvent, this, &Level::zoomBackTap);
+        b->buttonMode = true;
+    }
+    for (size_t n = 1; n < zv.factors.size(); ++n)
+        if (DisplayObject* h = getChildByName(zv.hotspotPrefix, int(n))) {
+            h->mouseEnabled = true;
+            h->mouseChildren = true;
+            h->buttonMode = true;
+            h->setVisible(true);
+            h->on(p_.linkEvent, this, &Level::zoomTap);
+        }
+}
+
+void Level::zoomTap(Event& e) {
+    const int v = zoomView();
+    if (v < 0 || !e.currentTarget) return;
+    zoomIn(v, numberAt(e.currentTarget->name, size_t(p_.zoom.views[size_t(v)].hotspotOffset)));
+}
+
+void Level::zoomBackTap(Event&) {
+    const int v = zoomView();
+    if (v >= 0) zoomOut(v);
+}
+
+void Level::zoomIn(int v, int n) {
+    if (v < 0 || v != zoomView()) return;
+    const ZoomView& zv = p_.zoom.views[size_t(v)];
+    if (n < 1 || n >= int(zv.factors.size())) return;
+    DisplayObject* bg = part(p_.zoom.background);
+    DisplayObject* spot = getChildByName(zv.hotspotPrefix, n);
+    if (!bg || !spot) return;
+    const double f = zv.factors[size_t(n)];
+    zoomNumber_[size_t(v)] = n;
+    show(zv.backButton, false);
+    showStop(true);
+    if (zv.linkHiddenWhileZoomed) show(zv.link, false);
+    const engine::Rect r = centerOn(*bg, Point{spot->x(), spot->y()}, f, p_.zoom.areaW, p_.zoom.areaH);
+    engine::TweenProps to;
+    to.x = r.x;
+    to.y = r.y;
+    to.width = r.w;
+    to.height = r.h;
+    engine::Runtime::get().tweens().tween(bg, p_.zoom.inMs, to);
+    showZoomHotspots(v, false);
+    zoomed_[size_t(v)] = 1;
+    // The blocker's delay belongs to the background: a change of view (a new background)
+    // leaves nothing of it behind.
+    const std::string back = zv.backButton;
+    bg->after(p_.zoom.blockMs, [this, back] {
+        showStop(false);
+        show(back, true);
+    });
+}
+
+void Level::zoomOut(int v) {
+    if (v < 0 || v != zoomView()) return;
+    const ZoomView& zv = p_.zoom.views[size_t(v)];
+    show(zv.backButton, false);
+    DisplayObject* bg = part(p_.zoom.background);
+    if (!bg) return;
+    engine::Tweens& tw = engine::Runtime::get().tweens();
+    tw.cancelAll(bg);  // a zoom-in still under way gives up its width and height
+    engine::TweenProps to;
+    to.x = 0;
+    to.y = 0;
+    to.scaleX = sx_;
+    to.scaleY = sy_;
+    tw.tween(bg, p_.zoom.outMs, to, engine::Ease::QuadOut, [this, v] {
+        const ZoomView& view = p_.zoom.views[size_t(v)];
+        showZoomHotspots(v, true);
+        if (view.linkHiddenWhileZoomed) show(view.link, true);
+        zoomed_[size_t(v)] = 0;
+    });
+}
+
+engine::Rect Level::centerOn(DisplayObject& clip, std::optional<Point> point, double f, double areaW, double areaH) {
+    const double x = clip.x(), y = clip.y(), sx = clip.scaleX(), sy = clip.scaleY(), rot = clip.rotation();
+    clip.setMatrix(engine::Matrix{});
+    engine::Rect r;
+    if (!point) {
+        r = engine::Rect::make(0, 0, clip.width(), clip.height());
+    } else {
+        clip.setScaleX(f);
+        clip.setScaleY(f);
+        clip.setX(areaW / 2 - f * point->x);
+        clip.setY(areaH / 2 - f * point->y);
+        r = engine::Rect::make(clip.x(), clip.y(), clip.width(), clip.height());
+    }
+    clip.setRotation(rot);
+    clip.setScaleX(sx);
+    clip.setScaleY(sy);
+    clip.setPos(x, y);
+    return r;
 }
 
 void Level::interAd() {
@@ -1012,6 +1226,24 @@ void Prop::use(int frame, const std::string& child, UsePair pair) {
 void Prop::hotspot(int frame, const std::string& child) {
     onFrame(frame, [this, child] {
         if (Level* l = level()) l->wireHotspot(find(child));
+    });
+}
+
+void Prop::counterPiece(int frame, const std::string& child) {
+    onFrame(frame, [this, child] {
+        if (Level* l = level()) l->wireCounterPiece(find(child));
+    });
+}
+
+void Prop::clueTap(int frame, const std::string& child, const std::string& f, int to) {
+    onFrame(frame, [this, child, f, to] {
+        DisplayObject* c = find(child);
+        if (!c) return;
+        c->buttonMode = true;
+        c->on(engine::EventType::Press, "clue:" + child, [this, f, to](Event&) {
+            if (Level* l = level()) l->setFlag(f);
+            gotoAndStop(to);
+        });
     });
 }
 

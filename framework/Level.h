@@ -37,6 +37,10 @@ struct UsePair {
     bool hideHotspot = false;     // levels 3..10
     bool showStop = false;        // levels 6..10: stop_mc shown before an animation
     bool interAd = false;         // ask the shell for an interstitial advert
+    // Levels 6, 8: a row of the counter item: needs the counter's gate flag, lowers the count
+    // and rewrites its text; the item leaves the strip when the count reaches 0.
+    bool counter = false;
+    std::function<void()> afterFree{};  // levels 6..10: after the item's slot is freed, before the compaction
 };
 
 class Level : public engine::Clip {
@@ -95,6 +99,9 @@ public:
     // An in-scene link: a tap goes to `label` (hand cursor, sceneLinkEvent).
     void wireSceneLink(engine::DisplayObject* hotspot, const std::string& label);
     void wireSceneLink(const std::string& path, const std::string& label);
+    // Levels 6..9: the overview's script: the start function after 0 ms, the page arrows, the
+    // overview links (set 0).
+    void enterOverview();
 
     // ---------------------------------------------------------------- start
     void callStart();     // from the overview's script: at once, or after Params::startDelayMs
@@ -118,6 +125,14 @@ public:
     // Wires a pick-up clip to the pick-up handler and hides it when its item was taken.
     void wirePickup(engine::DisplayObject* pickup);
     void wirePickup(const std::string& path);
+    // Counter item (levels 6 and 8, Params::counter): a piece hides, sets its flag, raises the
+    // count (the gate flag once all are held), rewrites the count text and puts the counter
+    // item on the strip with the first piece only; compaction follows.
+    void counterPickTap(engine::Event& e);  // addfun1
+    bool pickCounterPiece(engine::DisplayObject* piece);
+    void wireCounterPiece(engine::DisplayObject* piece);  // hidden once its flag is set
+    void wireCounterPiece(const std::string& path);
+    int counterCount() const { return count_; }  // ggcout
     void nextTap(engine::Event&);
     void prevTap(engine::Event&);
     void nextPage();
@@ -159,6 +174,24 @@ public:
     void checkAfter(double ms, std::vector<std::string> flags, std::function<void()> done);
     void freefun(int k);   // clue item removal of Params::clues[k-1]
     void interAd();        // the shell's interAdFun
+
+    // ---------------------------------------------------------------- in-place zoom (level 10)
+    // The view's entry script (Params::zoom.views[v]): stop, wire the view link, the start
+    // function after 0 ms, the page arrows, stop_mc and the back button hidden (the back button
+    // wired to the zoom-out), the zoom hotspots made tappable and wired to the zoom-in.
+    void enterZoomView(int v);
+    void zoomTap(engine::Event& e);      // phitfun / phitfun3
+    void zoomBackTap(engine::Event& e);  // pbackfun / pbackfun1
+    void zoomIn(int v, int n);
+    void zoomOut(int v);                 // zoomOut(0) is backfuc
+    bool zoomed(int v) const;            // from the zoom-in's start to the zoom-out's end
+    int zoomView() const;                // the view shown (index), -1 when none
+    engine::Point restScale() const { return {sx_, sy_}; }
+    // The centring computation (pcenterOn2 / peenterOn2): where `clip` must stand (x, y) and
+    // how large it is (w, h) to show `point` of its drawing at the centre of the area at scale
+    // f; without a point, its identity place and size. The clip shows no change afterwards.
+    static engine::Rect centerOn(engine::DisplayObject& clip, std::optional<engine::Point> point,
+                                 double f = 1, double areaW = 1147, double areaH = 659);
 
     // ---------------------------------------------------------------- end
     void runEndSequence(); // hide controls, options, incFunc, scoreFunc<N>, end function
@@ -203,6 +236,12 @@ private:
     bool ended_ = false;
     bool stripReady_ = false;
     bool stripFieldsExposed_ = false;
+    int count_ = 0;                 // ggcout
+    double sx_ = 1, sy_ = 1;        // rest scale of the zoom background
+    std::vector<int> zoomNumber_{};  // per view: the last zoom hotspot tapped (pzhbg1, pchbg1)
+    std::vector<char> zoomed_{};
+    void setCounterText();
+    void showZoomHotspots(int v, bool visible);
 };
 
 // A prop clip of a scene (or of a panel): an openable, an animated prop, a view copy, an end
@@ -242,6 +281,11 @@ public:
     void use(int frame, const std::string& child, UsePair pair);
     // On entering `frame`, wire `child` to the level's common use handler (levels 2..10).
     void hotspot(int frame, const std::string& child);
+    // On entering `frame`, wire counter piece `child` (levels 6, 8; hidden once taken).
+    void counterPiece(int frame, const std::string& child);
+    // On entering `frame`, `child` gets the hand cursor; pointer down on it sets `flag` on the
+    // level ("" : none) and sends this clip to `to` (a clue card: flag, then its clue frame).
+    void clueTap(int frame, const std::string& child, const std::string& flag, int to = 2);
     // `frame` is the end frame: entering it runs the level's end sequence.
     void endFrame(int frame);
 

@@ -225,8 +225,25 @@ Params level5() {
     return p;
 }
 
-// Levels 6 to 10: the strip, selection, start and end rows; links, panels and clue items
-// come with those levels.
+// A close-up panel of levels 6 to 10: item -> panel<K>_mc closed by close<K>.
+PanelSpec panel610(int item, int k, std::vector<IconRule> icons, const std::string& yields = "",
+                   const std::string& once = "") {
+    PanelSpec s = panel(item, "panel" + std::to_string(k) + "_mc", "close" + std::to_string(k), "panelvar1");
+    s.icons = std::move(icons);
+    s.consumeFlag = yields;
+    s.onceFlag = once;
+    return s;
+}
+
+// An icon rule that also sends a content clip of the panel to a frame.
+IconRule iconAnd(const std::string& flag, int frame, const std::string& prop, int propFrame) {
+    IconRule r = icon(flag, frame);
+    r.prop = prop;
+    r.propFrame = propFrame;
+    return r;
+}
+
+// The layout that levels 6 to 10 share; level6() .. level10() add each level's own rows.
 Params levels6to10(int n) {
     static const int itemCounts[] = {0, 0, 0, 0, 0, 0, 14, 18, 14, 18, 13};
     Params p;
@@ -285,6 +302,118 @@ Params levels6to10(int n) {
     return p;
 }
 
+Params level6() {
+    Params p = levels6to10(6);
+    p.links = {{"hit", 9, 3, table({"s2", "s3", "s5", "s7", "s8", "s11", "s14", "s18", "s14"})},
+               {"hitj", 7, 4, table({"s15", "s17", "s19", "s20", "s21", "s23", "s25"})}};
+    p.secondOverview = "s1";
+    p.panels = {panel610(2, 1, {icon("ph1", 2)}),
+                panel610(1, 2, {iconAnd("ph13", 1, "boxx", 1), iconAnd("opennumber", 2, "boxx", 3)}, "n3", "a3"),
+                panel610(6, 3, {icon("phx", 2)}, "n7", "a7"),
+                panel610(7, 4, {icon("ph4", 2)}),
+                panel610(11, 5, {icon("ph7", 2)}),
+                panel610(12, 6, {icon("ph8", 2)}),
+                panel610(13, 7, {iconAnd("ph14", 1, "matchh", 1), iconAnd("openmatch", 2, "matchh", 3)}, "n14", "a14")};
+    p.clues = {{"opennumber", "fr1", {2}}, {"openfinal", "fr2", {12}}, {"opendrag", "fr3", {7}}, {"openstar", "fr4", {11}}};
+    p.counter = {10, "button", 6, 4, "k", "ggcout", "ggvar", "butt_txt"};
+    p.families.push_back({"k", 10, 13});
+    p.named.insert(p.named.end(), {"ggvar", "opennumber", "openlight", "openmaple", "openfinal", "openswap", "opendraw",
+                                   "opendrag", "openstar", "openmatch"});
+    return p;
+}
+
+Params level7() {
+    Params p = levels6to10(7);
+    p.links = {{"hit", 16, 3, table({"s1", "s2", "s3", "s4", "s5", "s6", "s10", "s11", "s16", "s17", "s21", "s23",
+                                     "s24", "s26", "s27", "s29"})}};
+    p.panels = {panel610(6, 1, {iconAnd("ph1", 1, "blbox", 1), iconAnd("openpan", 2, "blbox", 3)}, "n7", "a7"),
+                panel610(8, 2, {icon("ph2", 2)}),
+                panel610(10, 3, {icon("ph3x", 2), icon("use10", 3), icon("openwheel", 4)}, "n11", "a11"),
+                panel610(11, 4, {icon("ph4", 2), icon("ph6", 3)}, "n12", "a12"),
+                panel610(12, 5, {iconAnd("ph5", 2, "diarry", 2)}),
+                panel610(17, 6, {icon("ph9", 2)}),
+                panel610(18, 7, {icon("phm", 2)})};
+    p.hideOnSelect = {"panel_stop"};
+    p.clues = {{"opendesign", "fr1", {8}}, {"opendiary", "fr2", {12}}, {"openphone", "fr3", {18}}, {"openwheel", "fr4", {17}}};
+    p.named.insert(p.named.end(), {"openpan", "opendesign", "opendiary", "opennumber", "opencolor", "openphone", "openwheel"});
+    return p;
+}
+
+Params level8() {
+    Params p = levels6to10(8);
+    p.links = {{"hit", 13, 3, table({"s1", "s2", "s4", "s5", "s8", "s10", "s11", "s15", "s16", "s21", "s23", "s23", "s17"})}};
+    p.panels = {panel610(1, 1, {icon("ph1", 2)}, "n2", "a2"),
+                panel610(3, 2, {icon("use1", 2)}),
+                panel610(4, 3, {icon("ph5", 2)}),
+                panel610(5, 4, {icon("ph6", 2)}),
+                panel610(8, 5, {icon("ph7", 2)}),
+                panel610(7, 6, {iconAnd("ph8", 1, "roundbox", 1), iconAnd("openround", 2, "roundbox", 3)}, "n9", "a9"),
+                panel610(11, 7, {icon("ph9", 2)}),
+                panel610(14, 8, {iconAnd("ph10", 1, "blackbox", 1), iconAnd("openblack", 2, "blackbox", 3)}, "n12", "a12"),
+                panel610(12, 9, {iconAnd("ph11", 2, "pinkfile", 2)})};
+    p.clues = {{"openpaper", "fr1", {3, 4}}, {"openblack", "fr2", {11}}, {"openfile", "fr3", {12}},
+               {"openround", "fr4", {8}}, {"openhouse", "fr5", {5}}};
+    p.counter = {10, "coins", 5, 5, "k", "ggcout", "ggvar", "coin_txt"};
+    p.families.push_back({"k", 10, 14});
+    p.named.insert(p.named.end(), {"ggvar", "opendesign", "openpaper", "openblack", "openfile", "openround", "openhouse"});
+    return p;
+}
+
+Params level9() {
+    Params p = levels6to10(9);
+    p.links = {{"hit", 9, 3, table({"s2", "s3", "s7", "s10", "s13", "s16", "s37", "s38", "s27"})},
+               {"hitj", 7, 4, table({"s17", "s21", "s25", "s29", "s30", "s33", "s35"})}};
+    p.secondOverview = "s1";
+    p.panels = {panel610(4, 1, {icon("ph12", 2)}),
+                panel610(1, 2, {icon("use2", 6)}, "n4", "a4"),
+                panel610(6, 4, {icon("ph5", 2)}, "n7", "a7"),
+                panel610(8, 5, {iconAnd("ph7", 1, "boxx", 1), iconAnd("openlamp", 2, "boxx", 3)}, "n9", "a9"),
+                panel610(10, 6, {icon("ph9", 2)}),
+                panel610(12, 7, {icon("ph10", 2)}),
+                panel610(13, 8, {icon("ph11", 2)}),
+                panel610(16, 9, {icon("use8", 2)}, "n18", "a18")};
+    p.clues = {{"opennum", "fr1", {10}}, {"opensymbol", "fr2", {12}}, {"opennums", "fr3", {13}}, {"openarrow", "fr4", {4}}};
+    p.named.insert(p.named.end(), {"openshape", "opennumber", "openglass", "openlipstic", "openlamp", "opennum",
+                                   "opensymbol", "opennums", "openarrow", "openswap"});
+    return p;
+}
+
+Params level10() {
+    Params p = levels6to10(10);
+    // No scene layout: two views zoom in place; the views' own back buttons zoom out.
+    p.backButton = "";
+    p.backOnScenes = false;
+    PanelSpec paper = panel610(6, 2, {icon("use1", 2)});
+    PanelSpec remote = panel610(2, 4, {icon("use2", 2), icon("use3", 3)}, "n9", "a4");
+    PanelSpec bottle = panel610(11, 3, {icon("g1", 2), icon("use4", 3)}, "n10", "a3");
+    PanelSpec pouch = panel610(7, 5, {icon("fd", 2)}, "n8", "a5");
+    paper.in = {568.45, 315.05};
+    remote.in = {604.55, 284.15};
+    bottle.in = {618.85, 224.25};
+    pouch.in = {515.7, 306.9};
+    for (PanelSpec* s : {&paper, &remote, &bottle, &pouch}) s->hasIn = true;
+    p.panels = {paper, remote, bottle, pouch};
+    p.clues = {{"", "fr1", {6}}};
+    ZoomView v1;
+    v1.label = "bg1";
+    v1.factors = {0, 8, 8, 3, 9, 4.8, 4, 9, 7, 6, 8, 3, 9};
+    v1.backButton = "pback_btn";
+    v1.link = "next_btn";
+    v1.linkTarget = "s1";
+    v1.numberField = "pzhbg1";
+    ZoomView v2;
+    v2.label = "s1";
+    v2.factors = {0, 5, 9, 4, 4, 4, 5, 7, 7};
+    v2.backButton = "pbackk_btn";
+    v2.link = "nxtbtn";
+    v2.linkTarget = "bg1";
+    v2.linkHiddenWhileZoomed = true;
+    v2.numberField = "pchbg1";
+    p.zoom.views = {v1, v2};
+    p.named.insert(p.named.end(), {"su", "sb", "hh", "g1", "fd", "gg", "gg1"});
+    return p;
+}
+
 }  // namespace
 
 Params Params::forLevel(int n) {
@@ -294,9 +423,13 @@ Params Params::forLevel(int n) {
         case 3: return level3();
         case 4: return level4();
         case 5: return level5();
+        case 6: return level6();
+        case 7: return level7();
+        case 8: return level8();
+        case 9: return level9();
+        case 10: return level10();
         default: break;
     }
-    if (n >= 6 && n <= 10) return levels6to10(n);
     return level1();
 }
 

@@ -100,6 +100,45 @@ struct ExitSpec {
     double stepMs = 300;          // each of the door clip's two steps
 };
 
+// Levels 6 and 8: the counter item, standing for several pieces picked up one by one
+// (addfun1). Its count and gate are fields of the level; its uses are UsePair rows with
+// `counter` set.
+struct CounterSpec {
+    int item = 0;                  // 0 : the level has no counter item
+    std::string piecePrefix{};     // "button" (level 6), "coins" (level 8)
+    int pieceOffset = 6;           // digits of the piece number in its instance name
+    int pieces = 0;                // all held: the gate flag is set
+    std::string pieceFlag = "k";   // flag family of the pieces taken ("k10"..)
+    std::string countField = "ggcout";
+    std::string gateFlag = "ggvar";
+    std::string text{};            // the count's Text, a child of the counter item
+};
+
+// Level 10: one view of the in-place zoom. A view is a labelled frame holding the large
+// background `ZoomSpec::background`; its zoom hotspots (placed on the level, their x and y
+// points of the background's drawing) tween the background so that the point comes to the
+// centre of the area at the hotspot's factor; the view's back button tweens it back to rest.
+struct ZoomView {
+    std::string label{};                 // "bg1" / "s1"
+    std::string hotspotPrefix = "hit";
+    int hotspotOffset = 3;
+    std::vector<double> factors{};       // entry N: the factor of hotspot N (entry 0 unused)
+    std::string backButton{};            // "pback_btn" / "pbackk_btn"
+    std::string link{};                  // the link to the other view ("next_btn" / "nxtbtn")
+    std::string linkTarget{};            // its label
+    bool linkHiddenWhileZoomed = false;  // view 2 hides its link from zoom-in to zoom-out's end
+    std::string numberField{};           // the tapped hotspot's number ("pzhbg1" / "pchbg1")
+};
+
+struct ZoomSpec {
+    std::vector<ZoomView> views{};  // empty : the level has no in-place zoom
+    std::string background = "baseImage";
+    double areaW = 1147, areaH = 659;
+    double inMs = 1000;     // zoom-in tween (x, y, width, height)
+    double outMs = 500;     // zoom-out tween (x, y, scaleX, scaleY)
+    double blockMs = 1000;  // stop_mc shown, back button hidden, from the zoom-in's start
+};
+
 struct Params {
     int level = 1;  // number used for tId<N>, timerFunc<N>, scoreFunc<N>
     Variant variant = Variant::Level1;
@@ -116,6 +155,7 @@ struct Params {
     bool backHiddenOnOverview = false; // levels 2..5: scene entry shows/hides it (change_frame / currentbg)
     bool backAlphaOne = false;         // levels 3..5: back sets the button's alpha to 1 first
     std::string stopClip = "stop_mc";  // "" when the level has none
+    std::string secondOverview{};        // levels 6, 9: "s1", the start of the second area
 
     // --- room flags
     std::vector<FlagFamily> families{};  // declared so tools can read unset flags as false
@@ -166,19 +206,21 @@ struct Params {
     std::string panelBlocker = "stop_mc";
     engine::EventType closeEvent = engine::EventType::Click;
     std::vector<PanelSpec> panels{};
+    std::vector<std::string> hideOnSelect{};  // level 7: panel_stop, hidden at every selection
 
     // --- uses
     engine::EventType useEvent = engine::EventType::Click;
     std::string hotspotPrefix = "hitstobj";  // levels 3..10 (levels 6..10: "hitobj")
     int hotspotOffset = 8;
     std::vector<ClueSpec> clues{};             // freefun1.. in order
+    CounterSpec counter{};                     // levels 6, 8
+    ZoomSpec zoom{};                           // level 10
 
     // --- end
     EndSpec end{};
     ExitSpec exit{};  // levels 3..5
 
-    // The table row of level n (1..10). Levels 6..10 carry the strip, selection, panel
-    // and start rows; their link tables and panels come with those levels.
+    // The table row of level n (1..10).
     static Params forLevel(int n);
 };
 

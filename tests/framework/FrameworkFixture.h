@@ -4,6 +4,7 @@
 // stage inside a host container, without the shell.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
@@ -131,8 +132,11 @@ inline std::string drawingFor(const framework::Params& p, const std::vector<std:
     }
     for (int n = 1; n <= p.items; ++n) {
         std::string sym = "item" + std::to_string(n);
+        json itemChildren = json::array({place("obj" + std::to_string(n), "icon", 5, 5)});
+        if (n == p.counter.item && !p.counter.text.empty())  // the counter item's count text
+            itemChildren.push_back({{"name", p.counter.text}, {"text", {{"text", "0"}}}, {"x", 5}, {"y", 30}});
         syms.push_back({{"name", sym + tag}, {"frames", 7}, {"art", json::array({rect(50, 50, "#44aa44")})},
-                        {"children", json::array({place("obj" + std::to_string(n), "icon", 5, 5)})}});
+                        {"children", itemChildren}});
         engine::Point w = itemWaitOf(n);
         strip["children"].push_back(place(p.itemPrefix + std::to_string(n), sym, w.x, w.y));
     }
@@ -146,14 +150,20 @@ inline std::string drawingFor(const framework::Params& p, const std::vector<std:
     ch.push_back(place(p.prevArrow, "box", 100, 700));
     ch.push_back(place(p.nextBlocker, "box", 800, 700));
     ch.push_back(place(p.prevBlocker, "box", 100, 700));
-    if (!p.backOnScenes) ch.push_back(place(p.backButton, "box", 20, 20));
+    if (!p.backOnScenes && !p.backButton.empty()) ch.push_back(place(p.backButton, "box", 20, 20));
     if (!p.stopClip.empty()) ch.push_back(place(p.stopClip, "box", 0, 0));
     if (p.panelBlocker != p.stopClip) ch.push_back(place(p.panelBlocker, "box", 0, 0));
     for (const auto& ps : p.panels) {
         std::string sym = "panel_" + ps.panel;
+        json panelChildren = json::array({place(ps.close, "box", 330, 10), place("inner", "icon", 100, 100)});
+        std::vector<std::string> props;  // content clips the close rules send to a frame
+        for (const auto& r : ps.icons)
+            if (!r.prop.empty() && std::find(props.begin(), props.end(), r.prop) == props.end()) {
+                props.push_back(r.prop);
+                panelChildren.push_back(place(r.prop, "icon", 200, 100));
+            }
         syms.push_back({{"name", sym + tag}, {"art", json::array({rect(400, 300, "#222244")})},
-                        {"children", json::array({place(ps.close, "box", 330, 10),
-                                                  place("inner", "icon", 100, 100)})}});
+                        {"children", panelChildren}});
         ch.push_back(place(ps.panel, sym, p.panelOut.x, p.panelOut.y));
     }
     // overview links on frame 1, pick-ups 1..items on frame 2, a stepping prop on frame 2
@@ -163,6 +173,9 @@ inline std::string drawingFor(const framework::Params& p, const std::vector<std:
         for (int n = 1; n <= p.items; ++n)
             ch.push_back(place(p.pickupPrefix + std::to_string(n), "box", 30.0 * n, 300, std::pair{2, 2}));
         ch.push_back(place("stepper", "stepprop", 600, 300, std::pair{2, 2}));
+        for (int i = 0; i < p.counter.pieces; ++i)  // counter pieces (levels 6, 8)
+            ch.push_back(place(p.counter.piecePrefix + std::to_string(p.counter.item + i), "box", 40.0 * i, 400,
+                               std::pair{2, 2}));
         if (labels.size() >= 3) ch.push_back(place("cascade", "cascade", 700, 300, std::pair{3, 3}));
         if (p.backOnScenes)
             ch.push_back(place(p.backButton, "box", 20, 20, std::pair{2, int(labels.size())}));

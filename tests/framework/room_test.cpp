@@ -27,9 +27,9 @@ TEST_F(RoomTest, SelectingAnItemMovesTheGlowFromTheOldToTheNew) {
     for (int level : {1, 2, 3, 6}) {
         SCOPED_TRACE("level " + std::to_string(level));
         started(row(level));
-        // Items that open no panel in any of these rows.
-        const int A = 5, B = 7;
-        for (int n : {5, 7}) pick(n);
+        // Items that open no panel in these rows (level 6's item 7 is a panel item).
+        const int A = 5, B = level == 6 ? 8 : 7;
+        for (int n : {A, B}) pick(n);
         tapItem(A);
         EXPECT_EQ(lvl->selected(), A);
         EXPECT_TRUE(glows(item(A)));
@@ -45,7 +45,7 @@ TEST_F(RoomTest, SelectingAnItemMovesTheGlowFromTheOldToTheNew) {
         tapItem(B);
         EXPECT_EQ(lvl->selected(), B);
         EXPECT_TRUE(glows(item(B)));
-        EXPECT_EQ(lvl->fieldValue("dummy"), "7");
+        EXPECT_EQ(lvl->fieldValue("dummy"), std::to_string(B));
         act([&] { host->removeChild(lvl); });
     }
 }
