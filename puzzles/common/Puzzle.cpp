@@ -28,18 +28,25 @@ void Puzzle::runStep(const Success& s) {
     Level* l = level();
     if (!l || !l->allFlags(s.needs)) return;
     ++stepsRun_;
-    if (!s.openFlag.empty()) l->setFlag(s.openFlag);
+    runSuccess(*l, s, this, [this] { interAd(); });
+}
+
+void runSuccess(Level& l, const Success& s, engine::Clip* self, const std::function<void()>& ad) {
+    if (!l.allFlags(s.needs)) return;
+    if (!s.openFlag.empty()) l.setFlag(s.openFlag);
     // freefun tests the open flag, so the flag comes first; the target comes last, so that the
     // scene script that runs on arrival already sees the new flags.
-    if (s.freefun > 0) l->freefun(s.freefun);
+    if (s.freefun > 0) l.freefun(s.freefun);
+    auto advert = [&] { ad ? ad() : l.interAd(); };
+    if (s.interAd == Ad::BeforeTarget) advert();
     if (!s.scene.empty())
-        l->goScene(s.scene);
+        l.goScene(s.scene);
     else if (!s.prop.empty())
-        l->toFrame(s.prop, s.propFrame);
-    else if (s.selfFrame > 0)
-        gotoAndStop(s.selfFrame);
-    if (s.then) s.then(*l);
-    if (s.interAd == Ad::InStep) interAd();
+        l.toFrame(s.prop, s.propFrame);
+    else if (s.selfFrame > 0 && self)
+        self->gotoAndStop(s.selfFrame);
+    if (s.then) s.then(l);
+    if (s.interAd == Ad::InStep) advert();
 }
 
 void Puzzle::takeOut(const TakeOut& t) {

@@ -15,13 +15,14 @@ enum class Ad {
     None,
     AtWin,   // at the winning move, before the success delay
     InStep,  // as the last action of the success step, after the level has moved on
+    BeforeTarget,  // in the success step, after the open flag and freefun, before the target
 };
 
 // What a solved puzzle does. The step runs `delayMs` after the winning move (at once when
 // delayMs <= 0), in this order: `needs` tested (the step does nothing unless all are set);
 // `openFlag` set; the level's freefun<`freefun`>; the level to `scene`, or the level's clip
 // `prop` (dotted path from the level) to `propFrame`, or the puzzle itself to `selfFrame`;
-// `then`; the advert when `interAd` is InStep.
+// `then`; the advert when `interAd` is InStep (BeforeTarget: just before the target).
 // The delay belongs to the puzzle: once the puzzle has left the stage (its scene was left, its
 // holder moved to another frame) the step is dropped and nothing of it happens.
 struct Success {
@@ -45,6 +46,15 @@ struct TakeOut {
     int item = 0;
     std::string ifFlag{};
 };
+
+// prefix<from>..prefix<to>, in order: {"kk1", .., "kk7"} (shared by the families' params).
+std::vector<std::string> numbered(const std::string& prefix, int from, int to);
+
+// The success step on level `l` without a Puzzle object (a pad drawn on the level itself):
+// `self` is the clip that `selfFrame` moves (may be nullptr); `ad` asks for the advert (empty:
+// the level's interAd). No delay: it runs at once.
+void runSuccess(framework::Level& l, const Success& s, engine::Clip* self,
+                const std::function<void()>& ad = {});
 
 class Puzzle : public framework::Prop {
 public:
