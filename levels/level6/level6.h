@@ -1,0 +1,52 @@
+#pragma once
+// Level 6: the flat with the hidden door. The overview "bg1" and its zoom scenes; the key
+// opens the door on "s14" to the second area, whose overview is "s1"; the locker on "s29"
+// is the way out. Fourteen items (item 10 the counter of four buttons), seven close-up panels,
+// four dial locks, the swap box, the maze, the pipe board, the star board and the card game.
+//
+// The shared room mechanics of levels 6 to 10 come from framework::Level; the level's own
+// names map onto it: startGame -> startFunction, hitfun / hitjfun -> linkTap, backfun ->
+// backTap, addfun -> pickUpTap, addfun1 -> counterPickTap, selectfn -> selectTap,
+// hitfunction -> useTap, freefun1..4 -> freefun(k), tweeningFunc6 -> endFunction.
+#include <array>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "framework/Level.h"
+
+namespace room6 {
+
+class level6 : public framework::Level {
+public:
+    level6();
+
+    void startGame() { startFunction(); }
+    void freefun1() { freefun(1); }
+    void freefun2() { freefun(2); }
+    void freefun3() { freefun(3); }
+    void freefun4() { freefun(4); }
+    void tweeningFunc6() { endFunction(); }
+
+    // The card game's last board (myvar1..myvar12), drawn again by the board mirror.
+    int myvar(int k) const { return k >= 1 && k <= 12 ? myvar_[size_t(k)] : 0; }
+
+    // Sends the clip at `path` to the frame of the last rule whose flag is set (none set: the
+    // clip is left as it is).
+    void restoreTo(const std::string& path, const std::vector<std::pair<std::string, int>>& rules);
+
+private:
+    // Restores shared by the scenes that show the same prop.
+    void restorePuxx();
+    void restoreDraw1();
+    void restoreDraw2();
+    void restoreDoor();
+    void restoreExit(const std::string& locker, const std::string& exxit);
+    void restoreTube();
+    // A counter piece used on socket k (1..4): the level moves on to "s21" after 800 ms.
+    void socketUsed();
+
+    std::array<int, 13> myvar_{};
+};
+
+}  // namespace room6

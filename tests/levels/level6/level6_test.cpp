@@ -1,0 +1,321 @@
+// Level 6's rules as tables: the use table against item, hotspot and gate; the scenes' back
+// parents; every scene's restore from the room flags; the clue items, the panel with a yield,
+// the counter item and the locker's handle.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "tests/levels/LevelFixture.h"
+#include "levels/level6/level6.h"
+
+namespace {
+
+using room6::level6;
+
+class Level6Test : public leveltest::LevelTest<level6> {
+protected:
+    Level6Test() : LevelTest(6, 50) {}
+
+    void set(const std::vector<std::string>& flags) {
+        for (const auto& f : flags) level->setFlag(f);
+    }
+    // Puts item n on the first free slot, as a pick-up would, and selects it.
+    void hold(int n, bool select = true) {
+        level->setFlag("n", n);
+        rt.handle([&] {
+            level->itemClip(n)->setVisible(true);
+            level->place(n, level->freeSlot());
+            if (select) level->select(n);
+        });
+    }
+    void press(const std::string& path) {
+        engine::DisplayObject* o = level->part(path);
+        ASSERT_NE(o, nullptr) << path;
+        engine::Event e;
+        e.type = engine::EventType::Press;
+        e.target = e.currentTarget = o;
+        rt.handle([&] { o->dispatch(e); });
+    }
+    bool shown(const std::string& path) {
+        engine::DisplayObject* o = level->part(path);
+        return o && o->visible();
+    }
+};
+
+// ------------------------------------------------------------------ the use table
+
+struct UseRow {
+    int item;
+    const char* scene;
+    const char* hotspot;
+    std::vector<std::string> preset;
+    const char* flag;
+    const char* prop;
+    int frame;  // the prop's frame right after the use
+    bool stop;  // stop_mc shown
+};
+
+void PrintTo(const UseRow& r, std::ostream* os) { *os << r.flag; }
+
+class Level6Uses : public Level6Test, public ::testing::WithParamInterface<UseRow> {};
+
+TEST_P(Level6Uses, MatchSetsTheFlagMovesThePropAndEndsTheSelection) {
+    const UseRow& r = GetParam();
+    ASSERT_TRUE(loaded);
+    go(r.scene);
+    set(r.preset);
+    hold(2, false);  // an item before it, so the compaction shows
+    hold(r.item);
+    press(r.hotspot);
+    EXPECT_TRUE(level->flag(r.flag));
+    EXPECT_EQ(frameOf(r.prop), r.frame);
+    EXPECT_FALSE(shown(r.hotspot));
+    EXPECT_EQ(shown("stop_mc"), r.stop);
+    EXPECT_EQ(level->selected(), 0);
+    EXPECT_EQ(level->slotItem(1), 2);
+    EXPECT_FALSE(level->itemClip(r.item)->visible());
+    EXPECT_EQ(level->slotFree(2), 0);
+}
+
+TEST_P(Level6Uses, WrongItemChangesNothingButTheSelection) {
+    const UseRow& r = GetParam();
+    ASSERT_TRUE(loaded);
+    go(r.scene);
+    set(r.preset);
+    const int before = frameOf(r.prop);
+    const int other = r.item == 4 ? 5 : 4;
+    hold(other);
+    press(r.hotspot);
+    EXPECT_FALSE(level->flag(r.flag));
+    EXPECT_EQ(frameOf(r.prop), before);
+    EXPECT_TRUE(shown(r.hotspot));
+    EXPECT_TRUE(level->itemClip(other)->visible());
+    EXPECT_EQ(level->slotItem(1), other);
+    EXPECT_EQ(level->selected(), 0);
+    press(r.hotspot);  // nothing selected: nothing happens
+    EXPECT_FALSE(level->flag(r.flag));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Level6, Level6Uses,
+    ::testing::Values(UseRow{3, "s6", "hitobj1", {}, "use1", "puxx", 2, false},
+                      UseRow{4, "s7", "hitobj2", {}, "use2", "draw1", 2, true},
+                      UseRow{8, "s30", "hitobj3", {}, "use3", "sec_bg", 2, true},
+                      UseRow{9, "s17", "hitobj4", {}, "use4", "cupboard1", 2, true},
+                      UseRow{5, "s20", "hitobj5", {}, "use5", "bulbconn", 2, true},
+                      UseRow{14, "s29", "hitobj10", {}, "use10", "locker", 2, true}),
+    [](const auto& info) { return std::string(info.param.flag); });
+
+TEST_F(Level6Test, ButtonsFitNoSocketBeforeAllFourAreHeldAndTheLastLeavesTheStrip) {
+    ASSERT_TRUE(loaded);
+    set({"ph6", "use4"});
+    go("s18");
+    press("button11");
+    EXPECT_EQ(level->counterCount(), 1);
+    EXPECT_EQ(level->slotItem(1), 10);
+    go("s19");
+    press("books.button12");
+    go("s17");
+    press("cupboard1.button10");
+    EXPECT_EQ(level->counterCount(), 3);
+    EXPECT_EQ(level->slotItem(2), 0) << "the counter item takes one slot";
+    EXPECT_FALSE(level->flag("ggvar"));
+    go("s22");
+    rt.handle([&] { level->select(10); });
+    press("hitobj6");
+    EXPECT_FALSE(level->flag("use6")) << "three buttons fit no socket";
+    EXPECT_EQ(level->selected(), 0);
+    set({"openlight"});
+    go("s8");
+    press("draw2.button13");
+    EXPECT_TRUE(level->flag("ggvar"));
+    // each socket takes one button, the selection ends each time, 800 ms later the level is
+    // back on "s21"; the fourth takes the counter item off the strip
+    for (int k = 1; k <= 4; ++k) {
+        go("s22");
+        rt.handle([&] { level->select(10); });
+        press("hitobj" + std::to_string(5 + k));
+        EXPECT_TRUE(level->flag("use", 5 + k));
+        EXPECT_EQ(level->selected(), 0);
+        EXPECT_EQ(level->counterCount(), 4 - k);
+        rt.advance(900);
+        EXPECT_EQ(level->currentLabel(), "s21");
+    }
+    EXPECT_FALSE(level->itemClip(10)->visible());
+    EXPECT_EQ(level->slotFree(1), 0);
+    EXPECT_EQ(frameOf("tubeclue"), 2);
+    EXPECT_FALSE(shown("hita6"));
+}
+
+// ------------------------------------------------------------------ back parents
+
+TEST_F(Level6Test, EveryZoomSceneGoesBackToItsOwnParent) {
+    ASSERT_TRUE(loaded);
+    const std::vector<std::pair<const char*, const char*>> parents = {
+        {"s1", "s14"}, {"s2", "bg1"}, {"s3", "bg1"}, {"s5", "bg1"}, {"s6", "s5"}, {"s7", "bg1"},
+        {"s8", "bg1"}, {"s9", "s8"}, {"s11", "bg1"}, {"s13", "bg1"}, {"s14", "bg1"},
+        {"s15", "s1"}, {"s17", "s1"}, {"s18", "bg1"}, {"s19", "s1"}, {"s20", "s1"},
+        {"s21", "s1"}, {"s22", "s21"}, {"s23", "s1"}, {"s24", "s23"}, {"s25", "s1"},
+        {"s26", "s17"}, {"s29", "s14"}, {"s30", "s14"}, {"s31", "s20"}};
+    for (const auto& [scene, parent] : parents) {
+        go("bg1");
+        go(scene);
+        ASSERT_FALSE(level->backStack().empty()) << scene;
+        EXPECT_EQ(level->backStack().back(), parent) << scene;
+        rt.handle([&] { level->back(); });
+        EXPECT_EQ(level->currentLabel(), parent) << scene;
+    }
+    // the poster sets the letter lock's gate
+    EXPECT_TRUE(level->flag("ph9"));
+}
+
+// ------------------------------------------------------------------ restores
+
+struct RestoreRow {
+    const char* scene;
+    std::vector<std::string> flags;
+    const char* prop;
+    int frame;
+};
+
+void PrintTo(const RestoreRow& r, std::ostream* os) { *os << r.scene << " " << r.prop; }
+
+class Level6Restores : public Level6Test, public ::testing::WithParamInterface<RestoreRow> {};
+
+TEST_P(Level6Restores, SceneShowsThePropAtTheFrameOfItsLastSetFlag) {
+    const RestoreRow& r = GetParam();
+    ASSERT_TRUE(loaded);
+    set(r.flags);
+    go("s3");  // the level stands on "bg1": leave it, so that its entry runs again
+    go(r.scene);
+    EXPECT_EQ(frameOf(r.prop), r.frame);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Level6, Level6Restores,
+    ::testing::Values(RestoreRow{"s6", {}, "puxx", 1}, RestoreRow{"s6", {"use1"}, "puxx", 2},
+                      RestoreRow{"s6", {"use1", "openswap"}, "puxx", 3},
+                      RestoreRow{"s6", {"use1", "openswap", "opendraw"}, "puxx", 4},
+                      RestoreRow{"s5", {"opendraw"}, "puxx", 4},
+                      RestoreRow{"s7", {"use2"}, "draw1", 3},
+                      RestoreRow{"s7", {"use2", "ph2"}, "draw1", 4},
+                      RestoreRow{"s7", {"use2", "ph2", "n6"}, "draw1", 5},
+                      RestoreRow{"s2", {"use2", "ph2"}, "draw1", 4},
+                      RestoreRow{"s8", {"openlight"}, "draw2", 2},
+                      RestoreRow{"s11", {"opendrag"}, "pipepuz", 2},
+                      RestoreRow{"s14", {"use3"}, "sec_bg", 6},
+                      RestoreRow{"s14", {"use10"}, "escapeway.locker", 4},
+                      RestoreRow{"s14", {"openfinal"}, "escapeway.exxit", 2},
+                      RestoreRow{"bg1", {"use3"}, "sec_bg", 6},
+                      RestoreRow{"s15", {"ph5"}, "bagg", 3},
+                      RestoreRow{"s17", {"use4"}, "cupboard1", 6},
+                      RestoreRow{"s17", {"openmaple"}, "cupboard2", 2},
+                      RestoreRow{"s19", {"ph6"}, "books", 2},
+                      RestoreRow{"s20", {"use5"}, "bulbconn", 4},
+                      RestoreRow{"s21", {"use7"}, "tubeclue.button2", 3},
+                      RestoreRow{"s21", {"use6", "use7", "use8"}, "tubeclue", 1},
+                      RestoreRow{"s21", {"use6", "use7", "use8", "use9"}, "tubeclue", 2},
+                      RestoreRow{"s22", {"use8"}, "button3", 4},
+                      RestoreRow{"s23", {"openstar"}, "starr", 2},
+                      RestoreRow{"s1", {"openstar", "use4", "ph5"}, "starr", 2},
+                      RestoreRow{"s29", {"use10"}, "locker", 4},
+                      RestoreRow{"s29", {"openfinal"}, "exxit", 2}));
+
+TEST_F(Level6Test, DoneLinksAndUsedHotspotsStayHidden) {
+    ASSERT_TRUE(loaded);
+    set({"openlight", "opendrag", "use3", "openmaple", "openstar", "use1", "use5"});
+    const std::vector<std::pair<const char*, const char*>> hidden = {
+        {"s8", "hita1"}, {"s11", "hita2"}, {"s14", "hita3"}, {"s17", "hita7"}, {"s23", "hitb"},
+        {"s6", "hitobj1"}, {"s20", "hitobj5"}, {"s30", "hitobj3"}};
+    for (const auto& [scene, part] : hidden) {
+        go(scene);
+        EXPECT_FALSE(shown(part)) << scene << " " << part;
+    }
+    go("s14");
+    EXPECT_TRUE(shown("hita8"));
+}
+
+TEST_F(Level6Test, ViewCopiesOfferNothingAndHideWhatWasTaken) {
+    ASSERT_TRUE(loaded);
+    set({"use1", "openswap", "opendraw", "n4"});
+    go("s5");
+    EXPECT_FALSE(shown("puxx.object4"));
+    EXPECT_TRUE(shown("puxx.object5"));
+    press("puxx.object5");
+    EXPECT_FALSE(level->flag("n5"));
+    EXPECT_EQ(level->slotFree(1), 0);
+}
+
+// ------------------------------------------------------------------ clue items, panels
+
+TEST_F(Level6Test, ClueItemRemovalsActOnceAfterTheirPuzzle) {
+    ASSERT_TRUE(loaded);
+    hold(2, false);
+    hold(12, false);
+    hold(7, false);
+    hold(11, false);
+    rt.handle([&] { level->freefun1(); });
+    EXPECT_TRUE(level->itemClip(2)->visible()) << "the lock is not open yet";
+    const std::vector<std::pair<std::string, int>> clues = {
+        {"opennumber", 2}, {"openfinal", 12}, {"opendrag", 7}, {"openstar", 11}};
+    int left = 4;
+    for (size_t k = 0; k < clues.size(); ++k) {
+        level->setFlag(clues[k].first);
+        rt.handle([&] { level->freefun(int(k) + 1); });
+        rt.handle([&] { level->freefun(int(k) + 1); });
+        --left;
+        EXPECT_FALSE(level->itemClip(clues[k].second)->visible());
+        EXPECT_EQ(level->slotFree(left + 1), 0) << "one slot freed per removal";
+        EXPECT_EQ(level->slotFree(left), left > 0 ? 1 : 0);
+    }
+}
+
+TEST_F(Level6Test, TheOrangeBoxLeavesTheStripAtTheCloseAfterItsGearWasTaken) {
+    ASSERT_TRUE(loaded);
+    hold(1);
+    rt.advance(600);
+    EXPECT_TRUE(level->flag("panelvar1"));
+    EXPECT_EQ(level->selected(), 0);
+    // not yet taken: the close shows the box again with its icon
+    set({"ph13"});
+    press("panel2_mc.boxx.orange1");
+    EXPECT_EQ(frameOf("panel2_mc.boxx"), 2);
+    rt.handle([&] { level->closePanel(1); });
+    EXPECT_TRUE(level->itemClip(1)->visible());
+    EXPECT_EQ(frameOf("panel2_mc.boxx"), 1) << "the lock is made anew at the next opening";
+    // solved and taken: the close takes the box off the strip, once
+    set({"opennumber"});
+    rt.handle([&] { level->select(1); });
+    rt.handle([&] { level->toFrame("panel2_mc.boxx", 3); });
+    press("panel2_mc.boxx.object3");
+    EXPECT_TRUE(level->flag("n3"));
+    rt.handle([&] { level->closePanel(1); });
+    EXPECT_TRUE(level->flag("a3"));
+    EXPECT_FALSE(level->itemClip(1)->visible());
+    EXPECT_EQ(level->slotItem(1), 3);
+}
+
+// ------------------------------------------------------------------ the locker's handle
+
+TEST_F(Level6Test, TheHandleEndsTheLevelOnlyOnceTheThreeDigitLockIsOpen) {
+    ASSERT_TRUE(loaded);
+    set({"use10"});
+    go("s29");
+    EXPECT_EQ(frameOf("locker"), 4);
+    press("locker.esca");
+    EXPECT_EQ(level->currentLabel(), "s29");
+    EXPECT_FALSE(level->flag("ph15"));
+    set({"openfinal"});
+    press("locker.esca");
+    EXPECT_TRUE(level->flag("ph15"));
+    EXPECT_EQ(level->currentLabel(), "s14");
+    EXPECT_EQ(frameOf("escapeway"), 2);
+    EXPECT_TRUE(level->ended());
+    EXPECT_TRUE(shown("stop_mc"));
+    EXPECT_FALSE(shown("backbtn"));
+    EXPECT_FALSE(shown("hita8"));
+}
+
+}  // namespace
