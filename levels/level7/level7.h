@@ -1,0 +1,46 @@
+#pragma once
+// Level 7: the overview "bg1" with sixteen links, the zoom scenes of the 32-frame layout that
+// levels 6 to 9 share, eighteen items, seven close-up panels (items 6, 8, 10, 11, 12, 17, 18),
+// five scene locks, the disc lock and the tile box inside panels, two assemblies (five photos
+// in the photo frame, two toys on the toy shelf) and the exit door with its phone.
+//
+// The shared room mechanics come from framework::Level; the level's own names map onto it:
+//   startGame -> startFunction, hitfun -> linkTap, backfun -> backTap, addfun -> pickUpTap,
+//   selectfn -> selectTap, hitfunction -> useTap, freefun1..4 -> freefun(k),
+//   tweeningFunc7 -> endFunction. The props and panel contents are in Props.cpp, the puzzles
+//   in Puzzles.cpp.
+#include "framework/Level.h"
+
+namespace room7 {
+
+class level7 : public framework::Level {
+public:
+    level7();
+
+    void startGame() { startFunction(); }
+    void freefun1() { freefun(1); }
+    void freefun2() { freefun(2); }
+    void freefun3() { freefun(3); }
+    void freefun4() { freefun(4); }
+    void tweeningFunc7() { endFunction(); }
+
+    // The assemblies' checks, 300 ms after each placement: all five photos send the level to
+    // "s6" (with an interstitial advert), both toys to "s27".
+    void photoCheck();
+    void toyCheck();
+
+private:
+    // Restores of the props that several scenes show (the last rule that holds wins).
+    void restorePhotos();       // photoframe's photo1..photo5
+    void restorePhotoframe();   // the photos, then the frame itself
+    void restoreDraw1();
+    void restoreDraws1(int openFrame);
+    void restoreSoffa();
+    void restorePhonedraw(int openFrame);
+    void restoreMancupboard();
+    void restorePillow();
+    void restoreToycups();
+    void restoreDoor(bool endFrame);  // escapeway: 2, 3 (and 4, the end, on "bg1" and "s29")
+};
+
+}  // namespace room7
