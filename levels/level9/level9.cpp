@@ -1,0 +1,247 @@
+#include "levels/level9/level9.h"
+
+#include "engine/library/Library.h"
+
+namespace room9 {
+
+using framework::IconRule;
+using framework::PanelSpec;
+using framework::Params;
+using framework::UsePair;
+
+Params level9::params() {
+    Params p = Params::forLevel(9);
+    p.links = {{"hit", 9, 3, {"", "s2", "s3", "s7", "s10", "s13", "s16", "s37", "s38", "s27"}},
+               {"hitj", 7, 4, {"", "s17", "s21", "s25", "s29", "s30", "s33", "s35"}}};
+    for (const char* f : {"openshape", "opennumber", "openglass", "openlipstic", "openlamp", "opennum",
+                          "opensymbol", "opennums", "openarrow", "openswap", "a18"})
+        p.named.push_back(f);
+    auto panel = [](int item, int k, std::vector<IconRule> icons, std::string consume = {},
+                    std::string once = {}) {
+        PanelSpec s;
+        s.item = item;
+        s.panel = "panel" + std::to_string(k) + "_mc";
+        s.close = "close" + std::to_string(k);
+        s.guard = "panelvar1";
+        s.icons = std::move(icons);
+        s.consumeFlag = std::move(consume);
+        s.onceFlag = std::move(once);
+        return s;
+    };
+    p.panels = {
+        panel(4, 1, {{.flag = "ph12", .frame = 2}}),
+        panel(1, 2, {{.flag = "use2", .frame = 6}}, "n4", "a4"),
+        panel(6, 4, {{.flag = "ph5", .frame = 2}}, "n7", "a7"),
+        // The lamp box shuts again on closing until its lock is solved.
+        panel(8, 5, {{.flag = "ph7", .frame = 1, .prop = "boxx", .propFrame = 1},
+                     {.flag = "openlamp", .frame = 2, .prop = "boxx", .propFrame = 3}},
+              "n9", "a9"),
+        panel(10, 6, {{.flag = "ph9", .frame = 2}}),
+        panel(12, 7, {{.flag = "ph10", .frame = 2}}),
+        panel(13, 8, {{.flag = "ph11", .frame = 2}}),
+        panel(16, 9, {{.flag = "use8", .frame = 2}}, "n18", "a18"),
+    };
+    p.clues = {{"opennum", "fr1", {10}}, {"opensymbol", "fr2", {12}}, {"opennums", "fr3", {13}},
+               {"openarrow", "fr4", {4}}};
+    return p;
+}
+
+level9::level9() : Level(params()) {
+    // The use table (hitfunction): item, hotspot, flag, stop_mc, the prop that moves.
+    auto row = [this](int item, int k, const char* flag, bool stop, std::string prop, int frame,
+                      bool hide = true) {
+        return UsePair{.item = item, .hotspot = k, .flag = flag,
+                       .effect = [this, prop, frame] { toFrame(prop, frame); },
+                       .hideHotspot = hide, .showStop = stop};
+    };
+    setUsePairs({
+        row(2, 1, "use1", true, "draw3", 2),
+        row(3, 2, "use2", true, "panel2_mc.chainbox", 2),
+        row(5, 3, "use3", true, "sec_bg", 2),
+        row(7, 4, "use4", true, "glass", 2),
+        row(9, 5, "use5", false, "swappuz", 2),
+        row(11, 6, "use6", true, "drawopen", 2),
+        row(14, 7, "use7", true, "cutboxx", 2),
+        row(15, 8, "use8", false, "panel9_mc.ropeset", 2),
+        row(17, 9, "use9", true, "escapeway", 2),
+        row(18, 10, "use10", true, "escapeway", 10, false),  // the end clip keeps its ring
+    });
+
+    scene({"bg1"}, [this] {
+        callStart();
+        wireControls();
+        wireLinks(0);
+        if (flag("n14")) show("object14", false);  // a picture of the shelf's knife
+        restorePanel();
+        restoreDesk();
+        restoreClock();
+        restoreBoard();
+        if (flag("use9")) toFrame("escapeway", 7);
+        if (flag("use10")) toFrame("escapeway", 12);
+    });
+    scene({.label = "s1", .parent = "s13"}, [this] {
+        wireLinks(1);
+        if (flag("ph8")) toFrame("lamps", 2);
+        if (flag("use4")) toFrame("glass", 5);
+        restoreBox();
+        if (flag("use6")) toFrame("drawopen", 6);
+        if (flag("n10")) show("object10", false);
+        restoreWardrobe();
+    });
+    scene({.label = "s2", .parent = "bg1", .clue = "ph1"});
+    scene({.label = "s3", .parent = "bg1"}, [this] {
+        sceneLink("hita", "s4", "openshape");
+        sceneLink("hita1", "s5", "opennumber");
+        sceneLink("hita2", "s9", "use1");
+        restoreDesk();
+    });
+    scene({.label = "s4", .parent = "s3"});
+    scene({.label = "s5", .parent = "s3"});
+    scene({.label = "s6", .parent = "s5"});   // nothing leads to this frame and the next
+    scene({.label = "s43", .parent = "s6"});
+    scene({.label = "s7", .parent = "bg1", .clue = "ph2"});
+    scene({.label = "s8", .parent = "bg1"});  // nothing leads here
+    scene({.label = "s9", .parent = "s3"}, [this] {
+        wireHotspot("hitobj1");
+        if (flag("use1")) {
+            show("hitobj1", false);
+            toFrame("draw3", 2);
+        }
+    });
+    scene({.label = "s10", .parent = "bg1"}, [this] {
+        sceneLink("hita3", "s11", "openarrow");
+        restoreClock();
+        restorePanel();
+    });
+    scene({.label = "s11", .parent = "s10"});
+    scene({.label = "s13", .parent = "bg1"}, [this] {
+        sceneLink("hita4", "s14", "use3");
+        restorePanel();
+        restoreDesk();
+        restoreClock();
+    });
+    scene({.label = "s14", .parent = "s13"}, [this] {
+        wireHotspot("hitobj3");
+        if (flag("use3")) {
+            show("hitobj3", false);
+            toFrame("sec_bg", 14);
+        }
+    });
+    scene({.label = "s15", .parent = "bg1"});  // nothing leads here
+    scene({.label = "s16", .parent = "bg1", .clue = "ph4"});
+    scene({.label = "s17", .parent = "s1"}, [this] {
+        sceneLink("hita5", "s18", "openglass");
+        sceneLink("hita6", "s19", "openlipstic");
+        sceneLink("hita9", "s34", "opensymbol");
+    });
+    scene({.label = "s18", .parent = "s17"});
+    scene({.label = "s19", .parent = "s17"});
+    scene({.label = "s20", .parent = "s10"});  // nothing leads here
+    scene({.label = "s21", .parent = "s1"}, [this] {
+        wireHotspot("hitobj4");
+        if (flag("use4")) {
+            show("hitobj4", false);
+            toFrame("glass", 5);
+        }
+        restoreWardrobe();
+    });
+    scene({.label = "s22", .parent = "s21"});
+    scene({.label = "s23", .parent = "bg1"});  // nothing leads to this frame and the next
+    scene({.label = "s24", .parent = "bg1"});
+    scene({.label = "s25", .parent = "s1"}, [this] {
+        if (flag("ph8")) toFrame("lamps", 2);
+    });
+    scene({.label = "s26", .parent = "s25"});
+    scene({.label = "s27", .parent = "bg1"}, [this] {
+        wireSceneLink("hita7", "s28");
+        if (flag("use5")) toFrame("swappuz", 2);
+        if (flag("openswap")) {
+            show("hita7", false);
+            toFrame("swappuz", 3);
+        }
+    });
+    scene({.label = "s28", .parent = "s27"}, [this] {
+        wireHotspot("hitobj5");
+        if (flag("use5")) {
+            show("hitobj5", false);
+            toFrame("swappuz", 2);
+        }
+        if (flag("openswap")) toFrame("swappuz", 3);
+    });
+    scene({.label = "s29", .parent = "s1"}, [this] { wirePickup("object10"); });
+    scene({.label = "s30", .parent = "s1"}, [this] {
+        sceneLink("hita8", "s31", "opennum");
+        restoreWardrobe();
+        restoreBox();
+    });
+    scene({.label = "s31", .parent = "s30"});
+    scene({.label = "s32", .parent = "s23"});  // nothing leads here
+    scene({.label = "s33", .parent = "s1"}, [this] {
+        wireHotspot("hitobj6");
+        if (flag("use6")) {
+            show("hitobj6", false);
+            toFrame("drawopen", 6);
+        }
+    });
+    scene({.label = "s34", .parent = "s17"});
+    scene({.label = "s35", .parent = "s1"}, [this] {
+        wireHotspot("hitobj7");
+        if (flag("use7")) show("hitobj7", false);
+        restoreBox();
+    });
+    scene({.label = "s36", .parent = "s35"});
+    scene({.label = "s37", .parent = "bg1"}, [this] { wirePickup("object14"); });
+    scene({.label = "s38", .parent = "bg1"}, [this] {
+        wireSceneLink("hitb1", "s39");
+        restoreBoard();
+        if (flag("use9")) {
+            show("hitb1", false);
+            toFrame("escapeway", 7);
+        }
+        if (flag("use10")) toFrame("escapeway", 12);
+    });
+    scene({.label = "s39", .parent = "s38"}, [this] {
+        wireHotspot("hitobj9");
+        if (flag("use9")) {
+            show("hitobj9", false);
+            toFrame("escapeway", 7);
+        }
+    });
+}
+
+void level9::sceneLink(const std::string& link, const std::string& label, const std::string& done) {
+    wireSceneLink(link, label);
+    if (flag(done)) show(link, false);
+}
+
+void level9::restoreDesk() {
+    if (flag("openshape")) toFrame("draw1", 2);
+    if (flag("opennumber")) toFrame("draw2", 2);
+    if (flag("use1")) toFrame("draw3", 3);
+}
+
+void level9::restoreClock() {
+    if (flag("openarrow")) toFrame("arrowpuz", 6);
+}
+
+void level9::restorePanel() {
+    if (flag("use3")) toFrame("sec_bg", 14);
+}
+
+void level9::restoreBoard() {
+    if (flag("use5")) toFrame("swappuz", 2);
+    if (flag("openswap")) toFrame("swappuz", 3);
+}
+
+void level9::restoreBox() {
+    if (flag("use7")) toFrame("cutboxx", 24);
+    if (flag("opennums")) toFrame("cutboxx", 25);
+}
+
+void level9::restoreWardrobe() {
+    if (flag("opennum")) toFrame("alamary.alamary1", 2);
+}
+
+ENGINE_REGISTER_CLASS(level9);
+
+}  // namespace room9

@@ -1,0 +1,378 @@
+// Level 9's rules as tables: the use table against item and hotspot, the scene restores from
+// the room flags, the panel close rules, the clue-item removals and the lock gates.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/Runtime.h"
+#include "engine/services/Fakes.h"
+#include "levels/level9/level9.h"
+#include "puzzles/diallock/DialLock.h"
+
+namespace {
+
+using room9::level9;
+
+// Level 9 on a stage of its own (no shell), built from its drawing, on its overview.
+class Level9Test : public ::testing::Test {
+protected:
+    Level9Test() : rt(engine::makeFakeServices()) {
+        std::string err;
+        loaded = rt.library().loadFile(std::string(ROOMESCAPE_ASSET_DIR) + "/drawings/level9.json", err);
+        EXPECT_TRUE(loaded) << err;
+        if (!loaded) return;
+        rt.handle([&] {
+            auto c = rt.library().createClass("level9");
+            if (!c) return;
+            c->name = "level9";
+            rt.stage().addChild(c);
+            level = dynamic_cast<level9*>(c.get());
+        });
+        EXPECT_NE(level, nullptr);
+        rt.advance(50);  // the start function
+    }
+
+    void go(const std::string& label) {
+        rt.handle([&] { level->goScene(label); });
+    }
+    void set(const std::vector<std::string>& flags) {
+        for (const auto& f : flags) level->setFlag(f);
+    }
+    // Puts item n on the first free slot, as a pick-up would.
+    void give(int n) {
+        level->setFlag("n", n);
+        rt.handle([&] {
+            level->itemClip(n)->setVisible(true);
+            level->place(n, level->freeSlot());
+        });
+    }
+    void press(const std::string& path) {
+        engine::DisplayObject* o = level->part(path);
+        ASSERT_NE(o, nullptr) << path;
+        engine::Event e;
+        e.type = engine::EventType::Press;
+        e.target = e.currentTarget = o;
+        rt.handle([&] { o->dispatch(e); });
+    }
+    void select(int n) { press("inventory.obj" + std::to_string(n)); }
+    void close(int k) {
+        engine::DisplayObject* o = level->part("panel" + std::to_string(k) + "_mc.close" + std::to_string(k));
+        ASSERT_NE(o, nullptr);
+        engine::Event e;
+        e.type = engine::EventType::Click;
+        e.target = e.currentTarget = o;
+        rt.handle([&] { o->dispatch(e); });
+    }
+    int frameOf(const std::string& path) {
+        engine::Clip* c = level->clipPart(path);
+        return c ? c->currentFrame() : -1;
+    }
+    bool shown(const std::string& path) {
+        engine::DisplayObject* o = level->part(path);
+        return o && o->visible();
+    }
+
+    engine::Runtime rt;
+    bool loaded = false;
+    level9* level = nullptr;
+};
+
+// ------------------------------------------------------------------ the use table
+
+struct UseRow {
+    int item;
+    const char* scene;     // "" : the hotspot is in a panel (opened first by `panelItem`)
+    int panelItem;
+    const char* hotspot;   // path from the level
+    const char* flag;
+    const char* prop;
+    int frame;             // the prop's frame right after the use
+    bool stop;             // stop_mc shown
+    bool hidden;           // the hotspot hidden
+};
+
+void PrintTo(const UseRow& r, std::ostream* os) { *os << r.flag; }
+
+class Level9Uses : public Level9Test, public ::testing::WithParamInterface<UseRow> {};
+
+TEST_P(Level9Uses, TheRightItemActsAndLeavesTheStrip) {
+    const UseRow& r = GetParam();
+    ASSERT_TRUE(loaded);
+    if (r.panelItem) {
+        give(r.panelItem);
+        select(r.panelItem);
+    } else {
+        go(r.scene);
+    }
+    give(r.item);
+    select(r.item);
+    ASSERT_EQ(level->selected(), r.item);
+    press(r.hotspot);
+    EXPECT_TRUE(level->flag(r.flag));
+    EXPECT_EQ(frameOf(r.prop), r.frame);
+    EXPECT_EQ(shown("stop_mc"), r.stop);
+    EXPECT_EQ(shown(r.hotspot), !r.hidden);
+    EXPECT_FALSE(shown("inventory.obj" + std::to_string(r.item)));
+    EXPECT_EQ(level->itemSlot(r.item) == 0 || level->slotItem(level->itemSlot(r.item)) != r.item, true);
+    EXPECT_EQ(level->selected(), 0);
+}
+
+TEST_P(Level9Uses, AnyOtherItemOnlyEndsTheSelection) {
+    const UseRow& r = GetParam();
+    ASSERT_TRUE(loaded);
+    if (r.panelItem) {
+        give(r.panelItem);
+        select(r.panelItem);
+    } else {
+        go(r.scene);
+    }
+    const int wrong = r.item == 14 ? 5 : 14;
+    give(wrong);
+    select(wrong);
+    const int before = frameOf(r.prop);
+    press(r.hotspot);
+    EXPECT_FALSE(level->flag(r.flag));
+    EXPECT_EQ(frameOf(r.prop), before);
+    EXPECT_TRUE(shown(r.hotspot));
+    EXPECT_TRUE(shown("inventory.obj" + std::to_string(wrong)));
+    EXPECT_EQ(level->selected(), 0);
+    // with nothing selected the hotspot does nothing either
+    press(r.hotspot);
+    EXPECT_FALSE(level->flag(r.flag));
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, Level9Uses, ::testing::Values(
+    UseRow{2, "s9", 0, "hitobj1", "use1", "draw3", 2, true, true},
+    UseRow{3, "", 1, "panel2_mc.hitobj2", "use2", "panel2_mc.chainbox", 2, true, true},
+    UseRow{5, "s14", 0, "hitobj3", "use3", "sec_bg", 2, true, true},
+    UseRow{7, "s21", 0, "hitobj4", "use4", "glass", 2, true, true},
+    UseRow{9, "s28", 0, "hitobj5", "use5", "swappuz", 2, false, true},
+    UseRow{11, "s33", 0, "hitobj6", "use6", "drawopen", 2, true, true},
+    UseRow{14, "s35", 0, "hitobj7", "use7", "cutboxx", 2, true, true},
+    UseRow{15, "", 16, "panel9_mc.hitobj8", "use8", "panel9_mc.ropeset", 2, false, true},
+    UseRow{17, "s39", 0, "hitobj9", "use9", "escapeway", 2, true, true}));
+
+TEST_F(Level9Test, TheEndClipKeepsItsRingAndEndsTheLevel) {
+    ASSERT_TRUE(loaded);
+    set({"use9"});
+    go("s38");
+    EXPECT_EQ(frameOf("escapeway"), 7);
+    EXPECT_FALSE(shown("hitb1"));
+    give(18);
+    select(18);
+    press("escapeway.hitobj10");
+    EXPECT_TRUE(level->flag("use10"));
+    EXPECT_EQ(frameOf("escapeway"), 10);
+    EXPECT_TRUE(shown("escapeway.hitobj10"));
+    EXPECT_TRUE(shown("stop_mc"));
+    rt.advance(600);
+    EXPECT_FALSE(level->ended());
+    rt.advance(300);
+    EXPECT_TRUE(level->ended());
+    EXPECT_FALSE(shown("backbtn"));
+    EXPECT_TRUE(shown("stop_mc"));
+    EXPECT_TRUE(shown("inventory"));
+}
+
+// ------------------------------------------------------------------ restores
+
+struct RestoreRow {
+    const char* scene;
+    std::vector<std::string> flags;
+    const char* path;
+    const char* prop;  // "frame" or "visible"
+    int value;
+};
+
+void PrintTo(const RestoreRow& r, std::ostream* os) { *os << r.scene << " " << r.path; }
+
+class Level9Restores : public Level9Test, public ::testing::WithParamInterface<RestoreRow> {};
+
+TEST_P(Level9Restores, TheSceneShowsWhatTheFlagsSay) {
+    const RestoreRow& r = GetParam();
+    ASSERT_TRUE(loaded);
+    set(r.flags);
+    if (level->currentLabel() == r.scene) go("s2");  // a goto to the shown frame does nothing
+    go(r.scene);
+    ASSERT_EQ(level->currentLabel(), r.scene);
+    if (std::string(r.prop) == "frame")
+        EXPECT_EQ(frameOf(r.path), r.value);
+    else
+        EXPECT_EQ(shown(r.path), r.value == 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, Level9Restores, ::testing::Values(
+    RestoreRow{"s3", {"openshape"}, "draw1", "frame", 2},
+    RestoreRow{"s3", {"openshape"}, "hita", "visible", 0},
+    RestoreRow{"s3", {"opennumber"}, "hita1", "visible", 0},
+    RestoreRow{"s3", {"use1"}, "draw3", "frame", 3},
+    RestoreRow{"s3", {"use1", "n3"}, "draw3.object3", "visible", 0},
+    RestoreRow{"s10", {"openarrow"}, "arrowpuz", "frame", 6},
+    RestoreRow{"s10", {"openarrow"}, "hita3", "visible", 0},
+    RestoreRow{"s13", {"use3"}, "sec_bg", "frame", 14},
+    RestoreRow{"s13", {"use3"}, "hita4", "visible", 0},
+    RestoreRow{"s13", {"use1", "n3"}, "draw3.object3", "visible", 0},
+    RestoreRow{"s14", {"use3"}, "hitobj3", "visible", 0},
+    RestoreRow{"s17", {"openglass"}, "wall.cupboard1", "frame", 2},
+    RestoreRow{"s17", {"openlipstic"}, "wall.cupboard2", "frame", 2},
+    RestoreRow{"s17", {"opensymbol"}, "wall.cupboard3", "frame", 2},
+    RestoreRow{"s17", {"opensymbol"}, "hita9", "visible", 0},
+    RestoreRow{"s1", {"opennum"}, "alamary.alamary1", "frame", 2},
+    RestoreRow{"s1", {"use7", "opennums"}, "cutboxx", "frame", 25},
+    RestoreRow{"s1", {"n10"}, "object10", "visible", 0},
+    RestoreRow{"s1", {"ph8"}, "lamps", "frame", 2},
+    RestoreRow{"s21", {"use4"}, "glass", "frame", 5},
+    RestoreRow{"s21", {"use4"}, "hitobj4", "visible", 0},
+    RestoreRow{"s27", {"use5"}, "swappuz", "frame", 2},
+    RestoreRow{"s27", {"use5", "openswap"}, "swappuz", "frame", 3},
+    RestoreRow{"s27", {"openswap"}, "hita7", "visible", 0},
+    RestoreRow{"s30", {"opennum", "n11"}, "alamary.alamary1.object11", "visible", 0},
+    RestoreRow{"s33", {"use6"}, "drawopen", "frame", 6},
+    RestoreRow{"s35", {"use7"}, "cutboxx", "frame", 24},
+    RestoreRow{"s35", {"use7", "opennums", "n16"}, "cutboxx.object16", "visible", 0},
+    RestoreRow{"s35", {"use7", "opennums", "n16"}, "cutboxx.object17", "visible", 1},
+    RestoreRow{"s37", {"n14"}, "object14", "visible", 0},
+    RestoreRow{"bg1", {"use9"}, "escapeway", "frame", 7},
+    RestoreRow{"bg1", {"use5", "openswap", "n15"}, "swappuz.object15", "visible", 0},
+    RestoreRow{"s38", {"use9"}, "hitb1", "visible", 0}));
+
+TEST_F(Level9Test, EachSceneGoesBackToItsOwnParent) {
+    ASSERT_TRUE(loaded);
+    struct Row { const char* scene; const char* parent; };
+    for (Row r : {Row{"s1", "s13"}, Row{"s4", "s3"}, Row{"s11", "s10"}, Row{"s17", "s1"}, Row{"s22", "s21"},
+                  Row{"s26", "s25"}, Row{"s28", "s27"}, Row{"s31", "s30"}, Row{"s34", "s17"}, Row{"s36", "s35"},
+                  Row{"s39", "s38"}, Row{"s2", "bg1"}}) {
+        go(r.scene);
+        rt.handle([&] { level->back(); });
+        EXPECT_EQ(level->currentLabel(), r.parent) << r.scene;
+    }
+}
+
+// ------------------------------------------------------------------ panels and clue items
+
+TEST_F(Level9Test, ThePanelItemLeavesAtTheFirstCloseAfterItsContentWasTaken) {
+    ASSERT_TRUE(loaded);
+    give(6);
+    select(6);
+    EXPECT_TRUE(level->flag("panelvar1"));
+    EXPECT_EQ(level->selected(), 0);
+    press("panel4_mc.card.makeup");
+    EXPECT_TRUE(level->flag("ph5"));
+    press("panel4_mc.card.object7");
+    EXPECT_TRUE(level->flag("n7"));
+    EXPECT_EQ(level->slotItem(1), 6);  // still on the strip while the panel is open
+    close(6 - 2);
+    EXPECT_TRUE(level->flag("a7"));
+    EXPECT_FALSE(shown("inventory.obj6"));
+    EXPECT_EQ(level->slotItem(1), 7);
+}
+
+TEST_F(Level9Test, ClosingTheLampBoxBeforeItsLockIsSolvedShutsIt) {
+    ASSERT_TRUE(loaded);
+    give(8);
+    select(8);
+    press("panel5_mc.boxx.box1");
+    EXPECT_EQ(frameOf("panel5_mc.boxx"), 2);
+    close(5);
+    EXPECT_EQ(frameOf("panel5_mc.boxx"), 1);
+    EXPECT_EQ(frameOf("inventory.obj8"), 1);
+    EXPECT_TRUE(shown("inventory.obj8"));
+    // solved: every close shows the open box and the second icon
+    level->setFlag("openlamp");
+    select(8);
+    close(5);
+    EXPECT_EQ(frameOf("panel5_mc.boxx"), 3);
+    EXPECT_EQ(frameOf("inventory.obj8"), 2);
+}
+
+TEST_F(Level9Test, ClueItemsComeBackUntilTheirPuzzleIsSolvedAndLeaveOnce) {
+    ASSERT_TRUE(loaded);
+    struct Row { int k; int item; const char* open; const char* once; int panel; };
+    for (Row r : {Row{1, 10, "opennum", "fr1", 6}, Row{2, 12, "opensymbol", "fr2", 7},
+                  Row{3, 13, "opennums", "fr3", 8}, Row{4, 4, "openarrow", "fr4", 1}}) {
+        give(r.item);
+        select(r.item);
+        close(r.panel);
+        EXPECT_TRUE(shown("inventory.obj" + std::to_string(r.item))) << r.item;
+        rt.handle([&] { level->freefun(r.k); });  // the open flag is not set yet
+        EXPECT_FALSE(level->flag(r.once));
+        level->setFlag(r.open);
+        rt.handle([&] { level->freefun(r.k); });
+        EXPECT_TRUE(level->flag(r.once));
+        EXPECT_FALSE(shown("inventory.obj" + std::to_string(r.item)));
+        EXPECT_EQ(level->itemSlot(r.item) == 0 || level->slotItem(level->itemSlot(r.item)) != r.item, true);
+        give(15);  // something else on the strip; a second call takes nothing
+        rt.handle([&] { level->freefun(r.k); });
+        EXPECT_TRUE(shown("inventory.obj15"));
+        rt.handle([&] { level->consume(15); });
+    }
+}
+
+// ------------------------------------------------------------------ the locks' gates
+
+struct LockRow {
+    const char* scene;  // "" : the lamp box in item 8's panel
+    const char* lock;
+    std::vector<int> answers;
+    const char* gate;
+    const char* open;
+};
+
+void PrintTo(const LockRow& r, std::ostream* os) { *os << r.lock; }
+
+class Level9Locks : public Level9Test, public ::testing::WithParamInterface<LockRow> {
+protected:
+    std::string path(const LockRow& r) {
+        return std::string(*r.scene ? "" : "panel5_mc.boxx.") + r.lock;
+    }
+    void open(const LockRow& r) {
+        if (*r.scene) {
+            go(r.scene);
+        } else {
+            give(8);
+            select(8);
+            press("panel5_mc.boxx.box1");
+        }
+        rt.advance(300);
+    }
+    // Sets every dial to its answer, tapping dial 1 last.
+    void dialIn(const LockRow& r) {
+        const std::string p = path(r);
+        for (size_t k = r.answers.size(); k >= 1; --k) {
+            const std::string z = p + ".z" + std::to_string(k);
+            int guard = 0;
+            while (frameOf(z) != r.answers[k - 1] && guard++ < 30) press(z);
+        }
+    }
+};
+
+TEST_P(Level9Locks, TheRightAnswerOpensOnlyOnceTheGateIsSet) {
+    const LockRow& r = GetParam();
+    ASSERT_TRUE(loaded);
+    open(r);
+    dialIn(r);
+    auto* lock = dynamic_cast<puzzles::DialLock*>(level->part(path(r)));
+    ASSERT_NE(lock, nullptr);
+    EXPECT_FALSE(lock->opened());
+    level->setFlag(r.gate);
+    // one dial round through all its frames, back to its answer
+    const std::string z1 = path(r) + ".z1";
+    const int frames = lock->lockParams().frames;
+    for (int i = 0; i < frames; ++i) press(z1);
+    EXPECT_TRUE(lock->opened());
+    rt.advance(300);
+    EXPECT_TRUE(level->flag(r.open));
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, Level9Locks, ::testing::Values(
+    LockRow{"s4", "puzzlei1", {4, 3, 2, 1}, "ph1", "openshape"},
+    LockRow{"s5", "puzzlei2", {10, 4, 7, 9}, "ph2", "opennumber"},
+    LockRow{"s18", "puzzlei3", {8, 6, 4}, "ph4", "openglass"},
+    LockRow{"s19", "puzzlei4", {3, 9, 7, 4}, "use4", "openlipstic"},
+    LockRow{"", "puzzlei5", {3, 1, 4, 2}, "ph8", "openlamp"},
+    LockRow{"s31", "puzzlei6", {4, 7, 3, 8}, "ph9", "opennum"},
+    LockRow{"s34", "puzzlei7", {3, 4, 2, 1}, "ph10", "opensymbol"},
+    LockRow{"s36", "puzzlei8", {6, 10, 4, 8}, "ph11", "opennums"}));
+
+}  // namespace
