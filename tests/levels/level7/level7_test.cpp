@@ -10,6 +10,7 @@
 
 #include "engine/Runtime.h"
 #include "engine/services/Fakes.h"
+#include "tests/levels/LevelFixture.h"
 #include "levels/level7/level7.h"
 #include "puzzles/diallock/DialLock.h"
 
@@ -18,28 +19,10 @@ namespace {
 using room7::level7;
 
 // Level 7 on a stage of its own (no shell), built from its drawing, on its overview.
-class Level7Test : public ::testing::Test {
+class Level7Test : public leveltest::LevelTest<level7> {
 protected:
-    Level7Test() : rt(engine::makeFakeServices()) {
-        std::string err;
-        const std::string file = std::string(ROOMESCAPE_ASSET_DIR) + "/drawings/level7.json";
-        loaded = rt.library().loadFile(file, err);
-        EXPECT_TRUE(loaded) << err;
-        if (!loaded) return;
-        rt.handle([&] {
-            auto c = rt.library().createClass("level7");
-            if (!c) return;
-            c->name = "level7";
-            rt.stage().addChild(c);
-            level = dynamic_cast<level7*>(c.get());
-        });
-        EXPECT_NE(level, nullptr);
-        rt.advance(50);  // the start function
-    }
+    Level7Test() : LevelTest(7, 50) {}
 
-    void go(const std::string& label) {
-        rt.handle([&] { level->goScene(label); });
-    }
     void set(const std::vector<std::string>& flags) {
         for (const auto& f : flags) level->setFlag(f);
     }
@@ -72,20 +55,12 @@ protected:
         rt.handle([&] { level->select(item); });
         rt.advance(600);
     }
-    engine::Clip* clip(const std::string& path) { return level->clipPart(path); }
-    int frameOf(const std::string& path) {
-        engine::Clip* c = clip(path);
-        return c ? c->currentFrame() : -1;
-    }
     bool shown(const std::string& path) {
         engine::DisplayObject* o = level->part(path);
         return o && o->visible();
     }
     bool onStrip(int n) { return level->slotItem(level->itemSlot(n)) == n && level->itemClip(n)->visible(); }
 
-    engine::Runtime rt;
-    bool loaded = false;
-    level7* level = nullptr;
 };
 
 // ------------------------------------------------------------------ the use table

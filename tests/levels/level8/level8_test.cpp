@@ -10,6 +10,7 @@
 #include "engine/Runtime.h"
 #include "engine/display/Shape.h"
 #include "engine/services/Fakes.h"
+#include "tests/levels/LevelFixture.h"
 #include "levels/level8/level8.h"
 #include "puzzles/colouring/Colouring.h"
 #include "puzzles/diallock/DialLock.h"
@@ -20,28 +21,10 @@ namespace {
 using room8::level8;
 
 // Level 8 on a stage of its own (no shell), built from its drawing, on its overview.
-class Level8Test : public ::testing::Test {
+class Level8Test : public leveltest::LevelTest<level8> {
 protected:
-    Level8Test() : rt(engine::makeFakeServices()) {
-        std::string err;
-        const std::string file = std::string(ROOMESCAPE_ASSET_DIR) + "/drawings/level8.json";
-        loaded = rt.library().loadFile(file, err);
-        EXPECT_TRUE(loaded) << err;
-        if (!loaded) return;
-        rt.handle([&] {
-            auto c = rt.library().createClass("level8");
-            if (!c) return;
-            c->name = "level8";
-            rt.stage().addChild(c);
-            level = dynamic_cast<level8*>(c.get());
-        });
-        EXPECT_NE(level, nullptr);
-        rt.advance(50);  // the start function
-    }
+    Level8Test() : LevelTest(8, 50) {}
 
-    void go(const std::string& label) {
-        rt.handle([&] { level->goScene(label); });
-    }
     void set(const std::vector<std::string>& flags) {
         for (const auto& f : flags) level->setFlag(f);
     }
@@ -71,11 +54,6 @@ protected:
         static const int items[] = {0, 1, 3, 4, 5, 8, 7, 11, 14, 12};
         return items[k];
     }
-    engine::Clip* clip(const std::string& path) { return level->clipPart(path); }
-    int frameOf(const std::string& path) {
-        engine::Clip* c = clip(path);
-        return c ? c->currentFrame() : -1;
-    }
     bool shown(const std::string& path) {
         engine::DisplayObject* o = level->part(path);
         return o && o->visible();
@@ -86,9 +64,6 @@ protected:
         return t ? t->text() : "?";
     }
 
-    engine::Runtime rt;
-    bool loaded = false;
-    level8* level = nullptr;
 };
 
 // ------------------------------------------------------------------ the use table

@@ -7,6 +7,7 @@
 
 #include "engine/Runtime.h"
 #include "engine/services/Fakes.h"
+#include "tests/levels/LevelFixture.h"
 #include "levels/level9/level9.h"
 #include "puzzles/diallock/DialLock.h"
 
@@ -15,27 +16,10 @@ namespace {
 using room9::level9;
 
 // Level 9 on a stage of its own (no shell), built from its drawing, on its overview.
-class Level9Test : public ::testing::Test {
+class Level9Test : public leveltest::LevelTest<level9> {
 protected:
-    Level9Test() : rt(engine::makeFakeServices()) {
-        std::string err;
-        loaded = rt.library().loadFile(std::string(ROOMESCAPE_ASSET_DIR) + "/drawings/level9.json", err);
-        EXPECT_TRUE(loaded) << err;
-        if (!loaded) return;
-        rt.handle([&] {
-            auto c = rt.library().createClass("level9");
-            if (!c) return;
-            c->name = "level9";
-            rt.stage().addChild(c);
-            level = dynamic_cast<level9*>(c.get());
-        });
-        EXPECT_NE(level, nullptr);
-        rt.advance(50);  // the start function
-    }
+    Level9Test() : LevelTest(9, 50) {}
 
-    void go(const std::string& label) {
-        rt.handle([&] { level->goScene(label); });
-    }
     void set(const std::vector<std::string>& flags) {
         for (const auto& f : flags) level->setFlag(f);
     }
@@ -73,9 +57,6 @@ protected:
         return o && o->visible();
     }
 
-    engine::Runtime rt;
-    bool loaded = false;
-    level9* level = nullptr;
 };
 
 // ------------------------------------------------------------------ the use table
