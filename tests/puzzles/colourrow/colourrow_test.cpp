@@ -31,7 +31,7 @@ ColourRowSpec& nextSpec() {
     return s;
 }
 
-// The board of the tests: the family with the spec set by the test, logging its frame 2 and
+// The board of the tests: the family with the settings the test chose, logging its frame 2 and
 // its advert.
 class RowBoard : public ColourRow {
 public:
