@@ -1,0 +1,193 @@
+"""SVG art shared by the drawing generators (shell/make_drawings.py, levels/levelN/make_drawing.py).
+
+A generator builds one `Doc` per drawn sheet (a scene, a prop's states, the items), adds parts
+to it as groups with ids, writes it under assets/art/<folder>/ and places the parts in its
+drawing document with `art()`.
+
+    doc = Doc(1280, 800)
+    g = doc.group("drawer2-open")
+    g.add(doc.rrect(100, 200, 300, 120, 12, fill=doc.vgrad("#a0703c", "#7a5028")))
+    doc.write(out_dir, "level1/drawers.svg")
+    art("level1/drawers.svg", "drawer2-open", frames=[2])
+
+Coordinates are design pixels (the screen is 1280 x 800). A part is drawn where it stands in
+its sheet; `art(..., x, y)` moves the sheet's origin in the symbol's space, so a prop whose
+registration point sits at (px, py) in the scene places its scene-drawn parts with x=-px, y=-py.
+Plain SVG 1.1 only: shapes, paths, gradients, opacity. No filters, no fonts, no external
+references.
+"""
+import os
+
+
+def _num(v):
+    if isinstance(v, float):
+        s = f"{v:.2f}".rstrip("0").rstrip(".")
+        return s if s not in ("", "-0") else "0"
+    return str(v)
+
+
+def _attrs(**kw):
+    out = []
+    for k, v in kw.items():
+        if v is None:
+            continue
+        k = k.rstrip("_").replace("_", "-")
+        out.append(f'{k}="{_num(v)}"')
+    return " ".join(out)
+
+
+def shade(colour, amount):
+    """A colour made lighter (amount > 0, towards white) or darker (amount < 0, towards black)."""
+    c = colour.lstrip("#")
+    r, g, b = int(c[0:2], 16), int(c[2:4], 16), int(c[4:6], 16)
+    if amount >= 0:
+        r, g, b = (round(v + (255 - v) * amount) for v in (r, g, b))
+    else:
+        r, g, b = (round(v * (1 + amount)) for v in (r, g, b))
+    return f"#{r:02x}{g:02x}{b:02x}"
+
+
+class Group:
+    def __init__(self, gid=None, **attrs):
+        self.gid = gid
+        self.attrs = attrs
+        self.parts = []
+
+    def add(self, *parts):
+        for p in parts:
+            if isinstance(p, (list, tuple)):
+                self.add(*p)
+            else:
+                self.parts.append(p)
+        return self
+
+    def svg(self):
+        head = _attrs(id=self.gid, **self.attrs)
+        inner = "\n".join(p.svg() if isinstance(p, Group) else p for p in self.parts)
+        return f"<g {head}>\n{inner}\n</g>" if head else f"<g>\n{inner}\n</g>"
+
+
+class Doc:
+    """One SVG sheet with a viewBox in design pixels."""
+
+    def __init__(self, w=1280, h=800):
+        self.w, self.h = w, h
+        self.defs = {}
+        self.root = Group()
+        self._ids = set()
+
+    # ------------------------------------------------------------------ structure
+    def group(self, gid=None, parent=None, **attrs):
+        if gid is not None:
+            if gid in self._ids:
+                raise ValueError(f"duplicate id {gid}")
+            self._ids.add(gid)
+        g = Group(gid, **attrs)
+        (parent or self.root).add(g)
+        return g
+
+    def add(self, *parts):
+        self.root.add(*parts)
+        return self
+
+    # ------------------------------------------------------------------ paints
+    def _def(self, key, body):
+        if key not in self.defs:
+            self.defs[key] = body.replace("ID", f"paint{len(self.defs)}")
+        gid = self.defs[key].split('id="', 1)[1].split('"', 1)[0]
+        return f"url(#{gid})"
+
+    def vgrad(self, top, bottom):
+        """A top-to-bottom linear gradient across the shape's box."""
+        return self._def(("v", top, bottom),
+                         f'<linearGradient id="ID" x1="0" y1="0" x2="0" y2="1">'
+                         f'<stop offset="0" stop-color="{top}"/><stop offset="1" stop-color="{bottom}"/>'
+                         f'</linearGradient>')
+
+    def hgrad(self, left, right):
+        return self._def(("h", left, right),
+                         f'<linearGradient id="ID" x1="0" y1="0" x2="1" y2="0">'
+                         f'<stop offset="0" stop-color="{left}"/><stop offset="1" stop-color="{right}"/>'
+                         f'</linearGradient>')
+
+    def rgrad(self, inner, outer, cx=0.5, cy=0.5, r=0.5, inner_opacity=1, outer_opacity=1):
+        return self._def(("r", inner, outer, cx, cy, r, inner_opacity, outer_opacity),
+                         f'<radialGradient id="ID" cx="{_num(cx)}" cy="{_num(cy)}" r="{_num(r)}">'
+                         f'<stop offset="0" stop-color="{inner}" stop-opacity="{_num(inner_opacity)}"/>'
+                         f'<stop offset="1" stop-color="{outer}" stop-opacity="{_num(outer_opacity)}"/>'
+                         f'</radialGradient>')
+
+    # ------------------------------------------------------------------ shapes
+    @staticmethod
+    def rect(x, y, w, h, fill=None, stroke=None, width=None, opacity=None, rx=None):
+        return (f'<rect {_attrs(x=x, y=y, width=w, height=h, rx=rx, fill=fill or "none", stroke=stroke, stroke_width=width, opacity=opacity)}/>')
+
+    @staticmethod
+    def rrect(x, y, w, h, r, fill=None, stroke=None, width=None, opacity=None):
+        return Doc.rect(x, y, w, h, fill, stroke, width, opacity, rx=r)
+
+    @staticmethod
+    def ellipse(cx, cy, rx, ry, fill=None, stroke=None, width=None, opacity=None):
+        return (f'<ellipse {_attrs(cx=cx, cy=cy, rx=rx, ry=ry, fill=fill or "none", stroke=stroke, stroke_width=width, opacity=opacity)}/>')
+
+    @staticmethod
+    def circle(cx, cy, r, fill=None, stroke=None, width=None, opacity=None):
+        return Doc.ellipse(cx, cy, r, r, fill, stroke, width, opacity)
+
+    @staticmethod
+    def path(d, fill=None, stroke=None, width=None, opacity=None, cap="round", join="round"):
+        return (f'<path {_attrs(d=d, fill=fill or "none", stroke=stroke, stroke_width=width, opacity=opacity, stroke_linecap=cap if stroke else None, stroke_linejoin=join if stroke else None)}/>')
+
+    @staticmethod
+    def polygon(points, fill=None, stroke=None, width=None, opacity=None):
+        pts = " ".join(f"{_num(points[i])},{_num(points[i + 1])}" for i in range(0, len(points), 2))
+        return (f'<polygon {_attrs(points=pts, fill=fill or "none", stroke=stroke, stroke_width=width, opacity=opacity, stroke_linejoin="round" if stroke else None)}/>')
+
+    @staticmethod
+    def line(x1, y1, x2, y2, stroke, width=2, opacity=None):
+        return (f'<line {_attrs(x1=x1, y1=y1, x2=x2, y2=y2, stroke=stroke, stroke_width=width, opacity=opacity, stroke_linecap="round")}/>')
+
+    @staticmethod
+    def shadow(cx, cy, rx, ry, opacity=0.25):
+        """A soft translucent shadow on the floor under an object."""
+        return [Doc.ellipse(cx, cy, rx, ry, fill="#000000", opacity=opacity * 0.5),
+                Doc.ellipse(cx, cy, rx * 0.8, ry * 0.7, fill="#000000", opacity=opacity * 0.6)]
+
+    # ------------------------------------------------------------------ output
+    def svg(self):
+        defs = "\n".join(self.defs.values())
+        return (f'<svg xmlns="http://www.w3.org/2000/svg" version="1.1" '
+                f'width="{self.w}" height="{self.h}" viewBox="0 0 {self.w} {self.h}">\n'
+                f'<defs>\n{defs}\n</defs>\n{self.root.svg()}\n</svg>\n')
+
+    def write(self, art_dir, rel):
+        """Writes the sheet to art_dir/rel (rel like "level1/drawers.svg"); returns rel."""
+        path = os.path.join(art_dir, rel)
+        os.makedirs(os.path.dirname(path), exist_ok=True)
+        with open(path, "w", encoding="utf-8") as f:
+            f.write(self.svg())
+        return rel
+
+
+def art(src, gid=None, x=0, y=0, scale=None, frames=None):
+    """An art item of a drawing document that draws a sheet (or one part of it, by id)."""
+    a = {"type": "svg", "src": src}
+    if gid is not None:
+        a["id"] = gid
+    if x or y:
+        a["x"], a["y"] = x, y
+    if scale is not None:
+        a["scale"] = scale
+    if frames is not None:
+        a["frames"] = frames
+    return a
+
+
+def inline_art(doc, x=0, y=0, frames=None):
+    """An art item that carries its SVG text inside the document (level packages)."""
+    a = {"type": "svg", "svg": doc.svg()}
+    if x or y:
+        a["x"], a["y"] = x, y
+    if frames is not None:
+        a["frames"] = frames
+    return a
