@@ -67,8 +67,9 @@ def _night():
     sky = ["#14203f", "#1a2a50", "#22365f", "#2b426d", "#36507a"]
     for i, c in enumerate(sky):
         pic.append(_band(i * 0.1, (i + 1) * 0.1 + 0.001, c))
-    pic.append((circle_pts(0.26, 0.2, 0.12, 40), "#fdf3c8"))
-    pic.append((circle_pts(0.31, 0.17, 0.1, 40), "#1a2a50"))
+    pic.append((circle_pts(0.26, 0.2, 0.13, 40), "#fdf3c8"))
+    pic.append((circle_pts(0.22, 0.17, 0.03, 16), "#e6d9a4"))
+    pic.append((circle_pts(0.3, 0.25, 0.025, 16), "#e6d9a4"))
     for cx, cy, r in ((0.6, 0.1, 0.03), (0.78, 0.2, 0.025), (0.9, 0.08, 0.03), (0.5, 0.28, 0.02),
                       (0.1, 0.4, 0.02), (0.7, 0.36, 0.02)):
         pic.append((_star_pts(cx, cy, r), "#ffe27a"))

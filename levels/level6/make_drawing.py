@@ -1197,7 +1197,7 @@ def wall_door(p, opening):
 def keyhole30(p, key=0):
     keyhole(p, 80, 0, 1.3, "#9aa3ab")
     if key:
-        items.door_key(p.sub(80 + 40, 4, 1.0, 0 if key == 1 else 90))
+        items.door_key(p.sub(80 + 44, 4, -1.0, 20 if key == 1 else 110))
 
 
 DOOR30 = {1: both(crack, keyhole30), 2: both(crack, lambda p: keyhole30(p, 1)),
@@ -1213,9 +1213,10 @@ def door14(opening):
         p.rect(-130, -165, 260, 330, None, 3, ol="#3f524d", lw=2, op=0.8)
         crack(p.sub(0, 0, 1), 300)
         if opening > 0:
-            w = 260 * opening
+            w = max(18, 260 * (1 - opening))
             p.rect(-130, -165, 260, 330, ("v", "#2a1f2a", "#4a3548"), 3)
-            p.rect(-110, -60, 220, 225, ("v", "#6f5470", "#3a2c40"), 2, op=opening)
+            p.rect(-110, -60, 220, 225, ("v", "#8c6a8a", "#5a405a"), 2, op=opening)
+            p.rect(-110, 120, 220, 45, rooms.CARPET, 2, op=opening)
             p.poly([(-130, -165), (-130 + w, -145), (-130 + w, 150), (-130, 165)],
                    ("h", shade(rooms.SAGE, -0.25), shade(rooms.SAGE, 0.05)), ol=True)
     return draw
