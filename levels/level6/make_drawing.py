@@ -524,7 +524,7 @@ def star_board(p):
 
 
 symbol("l6_puzzlefarray", drawn("star_board", 612, 492, star_board, cx=302, cy=242),
-       [child("puz", "l6_puz", 0, 10)], cls="puzzlefarray")
+       [child("puz", "l6_puz", 0, 10, scaleX=1.12, scaleY=1.12)], cls="puzzlefarray")
 
 # The maze of the drawing puzzle: checkpoints r1..r19 on a winding path, walls a1 and a2.
 MAZE_R = {}
@@ -555,7 +555,7 @@ def man(p):
     p.line(7, 2, 14, 10, "#2a5fa0", 4)
 
 
-symbol("l6_man", drawn("maze_start", 74, 54, man) + [hitbox(70, 50)])
+symbol("l6_man", drawn("maze_start", 74, 54, man) + [hitbox(70, 64)])
 symbol("l6_canvas", [])
 maze_kids = [still("r%d" % k, "l6_check", *MAZE_R[k]) for k in MAZE_R]
 maze_kids += [still("a1", "l6_wall", -260, -75, scaleX=390), still("a2", "l6_wall", -130, -5,
@@ -1666,9 +1666,12 @@ SCENE_ART = {"bg1": bg1, "s1": s1_bg, "s2": s2_bg, "s3": s3_bg, "s5": s5_bg, "s6
 for label in ("s4", "s43", "s10", "s16", "s27", "s28"):
     SCENE_ART[label] = plain_front
 level_art = []
+sheet_of = {}  # scenes drawn by the same function share one sheet
 for label, draw in SCENE_ART.items():
     f = LABELS[label]
-    level_art += drawn("scene_" + label, 1280, 800, draw, frames=[f, f], cx=0, cy=0)
+    if draw not in sheet_of:
+        sheet_of[draw] = drawn("scene_" + label, 1280, 800, draw, cx=0, cy=0)[0]
+    level_art.append(dict(sheet_of[draw], frames=[f, f]))
 level_art.append(text(410, 470, 460, 100, "MAPLE", 84, "#b33a2a", "center", True,
                       [LABELS["s25"]] * 2))
 

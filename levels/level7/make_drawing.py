@@ -1082,17 +1082,21 @@ def lock_wall(p):
 
 PHOTO_PLACES = {"s1": s1_bg, "s2": s2_bg, "s3": s3_bg, "s4": s4_bg, "s5": s5_bg}
 SCENES = dict(PHOTO_PLACES)
-SCENES.update({"bg1": bg1, "s6": s6_bg, "s43": s43_bg, "s10": floor_scene(),
-               "s11": floor_scene(), "s13": lock_wall, "s16": s16_bg, "s17": floor_scene(),
-               "s18": lock_wall, "s21": floor_scene(), "s22": lock_wall, "s23": s23_bg,
-               "s24": floor_scene(), "s25": lock_wall, "s26": s26_bg, "s27": s27_bg,
+FURNITURE = floor_scene()
+SCENES.update({"bg1": bg1, "s6": s6_bg, "s43": s43_bg, "s10": FURNITURE,
+               "s11": FURNITURE, "s13": lock_wall, "s16": s16_bg, "s17": FURNITURE,
+               "s18": lock_wall, "s21": FURNITURE, "s22": lock_wall, "s23": s23_bg,
+               "s24": FURNITURE, "s25": lock_wall, "s26": s26_bg, "s27": s27_bg,
                "s28": s28_bg, "s29": s29_bg, "s30": s30_bg, "s31": lock_wall})
 for lab in LABELS:
     SCENES.setdefault(lab, plain)
 art = []
+sheet_of = {}  # scenes drawn by the same function share one sheet
 for lab, draw in SCENES.items():
     f = on(lab)
-    art += drawn("scene_" + lab, 1280, 800, draw, frames=[f, f], cx=0, cy=0)
+    if draw not in sheet_of:
+        sheet_of[draw] = drawn("scene_" + lab, 1280, 800, draw, cx=0, cy=0)[0]
+    art.append(dict(sheet_of[draw], frames=[f, f]))
 for k, v in enumerate(["9", "6", "4", "2"]):
     x, y = 360 + 180 * k, 250 + (30 if k % 2 else 0)
     art.append(text(x - 60, y - 30, 120, 90, v, 72, "#2d3142", "center", True,

@@ -20,10 +20,9 @@ def wall(p, horizon=460, wainscot=None, flower=56, x0=0, x1=1280):
     while y < wainscot - flower * 0.3:
         x = x0 + (flower / 2 if row % 2 else 0) + 10
         while x < x1:
-            s = flower * 0.09
-            for dx, dy in ((-s, 0), (s, 0), (0, -s), (0, s)):
-                p.circle(x + dx, y + dy, s * 0.8, "#ffffff", op=0.45)
-            p.circle(x, y, s * 0.5, "#e39a5a", op=0.6)
+            s = flower * 0.16
+            p.star(x, y, s, "#ffffff", points=4, inner=0.45, rot=-45, op=0.5)
+            p.circle(x, y, s * 0.3, "#e39a5a", op=0.6)
             x += flower
         y += flower * 0.8
         row += 1
