@@ -210,7 +210,7 @@ PHOTO_DX = [-220, -110, 0, 110, 220]
 def gap(what):
     def draw(p):
         p.rect(-45, -50, 90, 100, ("v", "#4a3428", "#3a281e"), 6, ol="#2a1a10")
-        g = p.sub(0, -4, 1.25, op=0.3)
+        g = p.sub(0, -4, 1.25, op=0.2)
         items7.photo_picture(g, what)
     return draw
 
@@ -782,11 +782,12 @@ def big(n, s, state=1):
 
 
 def tap_part(name, w, h, draw=None):
+    """A tap part of a panel content over the thing drawn (registration point at its centre)."""
     art = drawn(name[3:], w + 60, h + 60, draw) if draw else []
     return sym(name, art + [hitbox(w, h)])
 
 
-tap_part("l7_box1", 300, 160, big(6, 2.6))
+tap_part("l7_box1", 320, 240, big(6, 3.4))
 sym("juj_2120", framed("tile_box_open", 400, 300, {3: big(6, 3.2, 2)}, cy=120),
     [place("box1", "l7_box1", 0, 0, 1, hand=True),
      place("puzzlegbutt", "puzzlegbutt", 0, 0, 2),
@@ -804,7 +805,7 @@ def note_symbols(p):
         items7.SYMBOL_DRAW[s](p, -135 + 90 * i, 0, 30, "#2d3142")
 
 
-tap_part("l7_clues", 300, 160, big(8, 2.6))
+tap_part("l7_clues", 320, 240, big(8, 3.4))
 sym("jtyuj_2132", framed("note_open", 440, 260, {2: note_symbols}),
     [place("clues", "l7_clues", 0, 0, 1, hand=True)], frames=2, cls="jtyuj_2132")
 
@@ -818,7 +819,7 @@ def black_lid(p):
     p.rect(-30, -130, 60, 20, "#f1c40f", 4, ol=True)
 
 
-tap_part("l7_yebox", 300, 160, big(10, 3.0))
+tap_part("l7_yebox", 320, 240, big(10, 3.4))
 area("l7_hitobj10", 300, 140)
 sym("EWTYcopy_2020", framed("black_box_open", 680, 400, {2: black_lid, 4: big(10, 3.4, 4)}),
     [place("yebox", "l7_yebox", 0, 0, 1, hand=True),
@@ -826,8 +827,8 @@ sym("EWTYcopy_2020", framed("black_box_open", 680, 400, {2: black_lid, 4: big(10
      place("puzzleg6", "puzzleg6", 0, 0, 3),
      take(11, 0, 30, 4)], frames=4, cls="EWTYcopy_2020")
 
-tap_part("l7_toyy", 300, 160, big(11, 3.0))
-tap_part("l7_toyy1", 300, 160)
+tap_part("l7_toyy", 320, 240, big(11, 3.4))
+tap_part("l7_toyy1", 320, 240)
 sym("hycopy_2136", framed("toy_box_open", 400, 300, {2: big(11, 3.4, 2), 3: big(11, 3.4, 3)}),
     [place("toyy", "l7_toyy", 0, 0, 1, hand=True),
      place("toyy1", "l7_toyy1", 0, 0, 2, hand=True),
@@ -855,7 +856,7 @@ def diary_pages(k):
     return draw
 
 
-tap_part("l7_diary1", 300, 160, big(12, 3.0))
+tap_part("l7_diary1", 320, 260, big(12, 3.4))
 tap_part("l7_diary2", 200, 60)
 sym("l__2140", framed("diary_open", 500, 290, {2: diary_pages(2), 3: diary_pages(3)}) +
     [text(-220, -110, 210, 80, "2  5  5", 48, "#7a2a22", "center", True, [2, 2])],
@@ -877,7 +878,7 @@ def arrow_card_face(p):
         items7.arrow(p.sub(x, y), DISC_ANSWER[k], 26)
 
 
-tap_part("l7_cluek", 300, 160, big(17, 2.8))
+tap_part("l7_cluek", 320, 260, big(17, 3.2))
 sym("tyj_2144", framed("arrow_card_open", 580, 280, {2: arrow_card_face}),
     [place("cluek", "l7_cluek", 0, 0, 1, hand=True)], frames=2, cls="tyj_2144")
 
@@ -892,7 +893,7 @@ def matchbox_open(p):
         p.circle(-155 + 20 * i, 40, 7, "#c0392b")
 
 
-tap_part("l7_numatch", 300, 160, big(18, 2.8))
+tap_part("l7_numatch", 320, 200, big(18, 3.4))
 sym("ju_2147", framed("matchbox_open", 640, 250, {2: matchbox_open}) +
     [text(-170, -80, 340, 90, "10  8  6  4", 56, "#6e4a2a", "center", True, [2, 2])],
     [place("numatch", "l7_numatch", 0, 0, 1, hand=True)], frames=2, cls="ju_2147")
@@ -964,8 +965,8 @@ def bg1(p):
     notes(p, 300, 170, 0.62)
     painting(p, 470, 100, 120, 120)
     rooms.window(p, 890, 60, 140, 170)
-    rooms.wall_shelf(p, 1080, 130, 190)
-    rooms.books(p, 1090, 130, 120, 60)
+    rooms.wall_shelf(p, 1080, 178, 190)
+    rooms.books(p, 1090, 178, 120, 60)
     rooms.bed(p, 1070, 380, 210, 170)
     rooms.rug(p, 560, 565, 150, 32)
     rooms.plant_pot(p, 825, 612, 0.75)
@@ -1103,14 +1104,14 @@ for k, v in enumerate(["9", "6", "4", "2"]):
                     [on("s23"), on("s23")]))
 
 # "bg1": the room; its sixteen links over the things they lead to.
-HITS = {1: (0, 110, 80, 380), 2: (1080, 50, 190, 90), 3: (880, 200, 160, 80),
+HITS = {1: (0, 110, 80, 380), 2: (1080, 100, 190, 90), 3: (880, 200, 160, 80),
         4: (420, 522, 280, 90), 5: (760, 486, 130, 130), 6: (636, 104, 168, 90),
         7: (578, 352, 144, 112), 8: (865, 340, 190, 122), 9: (460, 90, 140, 140),
         10: (731, 362, 118, 100), 11: (437, 350, 126, 115), 12: (280, 120, 150, 120),
-        13: (283, 350, 134, 115), 14: (1070, 320, 200, 110), 15: (1110, 200, 150, 96),
+        13: (283, 350, 134, 115), 14: (1070, 320, 200, 110), 15: (1110, 222, 150, 100),
         16: (85, 200, 135, 262)}
 f = on("bg1")
-PHOTO_SPOTS = {1: (66, 478), 2: (1232, 98), 3: (958, 250), 4: (600, 558), 5: (835, 548)}
+PHOTO_SPOTS = {1: (66, 478), 2: (1232, 150), 3: (958, 250), 4: (600, 558), 5: (835, 548)}
 for n, (x, y) in PHOTO_SPOTS.items():
     kids.append(dict(pic(n, x, y, 1), scaleX=0.42, scaleY=0.42))
 OVERVIEW_PROPS = {"photoframe": ("gdfhgfh_2058", 720, 150, 0.3),
