@@ -652,7 +652,7 @@ def star_back(p):
 
 def star_front(p):
     paper(p, 460, 300, "#f3ead2")
-    g = p.sub(0, 6, 0.62)
+    g = p.sub(0, 4, 0.7)
     star_lines(g, "#8a7a5a", 6)
     for k, (x, y) in STAR_XY.items():
         if k in STAR_TARGETS:

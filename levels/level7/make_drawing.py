@@ -591,7 +591,7 @@ def door_close(state):
             p.circle(-240, 0, 22, "#1a1410")
             p.circle(-240, 0, 30, None, ol="#7a5a2a", lw=4)
         else:
-            items7.door_handle(p.sub(-220, 0, -2.0))
+            items7.door_handle(p.sub(-228, 0, -1.5))
         p.circle(150, -110, 12, ("r", "#9cf59a", "#2f9f3a") if state == 3 else
                  ("r", "#ff8a7a", "#c0281c"), ol=True)
     return draw
