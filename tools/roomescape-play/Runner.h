@@ -82,8 +82,10 @@ public:
         fake_ = std::make_shared<engine::FakeHttp>();
         fake_->dir = std::move(dir);
     }
-    int get(const std::string& url, double timeoutMs, std::function<void(const engine::HttpResult&)> done) override {
-        return fake_->get("http://packages/" + lastSegment(url), timeoutMs, std::move(done));
+    using engine::Http::get;
+    int get(const std::string& url, double timeoutMs, size_t maxBody,
+            std::function<void(const engine::HttpResult&)> done) override {
+        return fake_->get("http://packages/" + lastSegment(url), timeoutMs, maxBody, std::move(done));
     }
     void cancel(int id) override { fake_->cancel(id); }
     void poll() override { fake_->poll(); }
