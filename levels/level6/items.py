@@ -3,7 +3,8 @@
 """
 import math
 
-from paint import circle_pts, key_shape, shade
+from boards import PIPE_PICTURE
+from paint import draw_piece, key_shape, shade
 
 ORANGE = "#e8782a"
 YELLOW = "#e9c43b"
@@ -109,9 +110,7 @@ def way_card(p, state=1):
     def face(g):
         g.rect(-22, -30, 38, 54, "#f3ead2", 3)
         # the pipe board's finished picture, small: the same lake at night
-        from boards import PIPE_PICTURE
         sub = g.sub(-3, -3, 0.34)
-        from paint import draw_piece
         for r in range(4):
             for c in range(4):
                 draw_piece(sub.sub(-75 + 50 * c + 25, -75 + 50 * r + 25), PIPE_PICTURE, c, r, 4,
@@ -181,6 +180,3 @@ ITEM_ART = {1: orange_box, 2: note, 3: gear, 4: screwdriver, 5: bulb, 6: yellow_
             7: way_card, 8: door_key, 9: cupboard_key, 10: button_piece, 11: star_card,
             12: code_card, 13: deck, 14: locker_key}
 
-
-def blob_pts(cx, cy, r, n=12):
-    return circle_pts(cx, cy, r, n)

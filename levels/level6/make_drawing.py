@@ -316,10 +316,6 @@ symbol("l6_puzzlef4", lock_body("lock_f4", 420, 330, "#7d858e", f4_extra),
 
 # ---------------------------------------------------------------------------- shuffled boards
 
-def tile_frame(p, size, r=6):
-    p.rect(-size / 2, -size / 2, size, size, "#ffffff", r, op=0.0)
-
-
 def piece_draw(picture, k, n, size):
     c, r = (k - 1) % n, (k - 1) // n
 

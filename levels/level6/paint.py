@@ -83,10 +83,6 @@ class P:
         self.g.add(self.d.rect(x, y, w, h, self.paint(fill), st, sw, op, rx=r or None))
         return self
 
-    def box(self, x, y, w, h, base, r=6, ol=True, lw=2, light=0.15, dark=-0.18):
-        """A surface with a gentle vertical gradient of its own colour."""
-        return self.rect(x, y, w, h, ("v", shade(base, light), shade(base, dark)), r, ol, lw)
-
     def ellipse(self, cx, cy, rx, ry, fill, ol=False, lw=2, op=None):
         st, sw = self._line(fill, ol, lw)
         self.g.add(self.d.ellipse(cx, cy, rx, ry, self.paint(fill), st, sw, op))

@@ -147,13 +147,6 @@ def plant(p, x, y, s=1.0):
             (x - 22 * s, y)], ("v", "#d2764a", "#a4532e"), ol=True)
 
 
-def frame_picture(p, x, y, w, h, draw_inside, colour="#c9a54a"):
-    p.rect(x + 5, y + 7, w, h, "#000000", 4, op=0.2)
-    p.rect(x, y, w, h, ("v", shade(colour, 0.2), shade(colour, -0.2)), 4, ol=True)
-    p.rect(x + 10, y + 10, w - 20, h - 20, "#f7f1e3", 2)
-    draw_inside(p, x + 10, y + 10, w - 20, h - 20)
-
-
 def ceiling_lamp(p, x, y=0, drop=70, colour="#e9b949"):
     p.line(x, y, x, y + drop, "#3a3a3a", 2)
     p.poly([(x - 40, y + drop + 34), (x - 16, y + drop), (x + 16, y + drop), (x + 40, y + drop + 34)],
