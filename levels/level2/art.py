@@ -46,8 +46,29 @@ def line_col(c):
     return shade(c, -0.45)
 
 
-def pts(*xy):
-    return " ".join(f"{round(xy[i], 2)},{round(xy[i + 1], 2)}" for i in range(0, len(xy), 2))
+def add(g, parts):
+    """Adds a part or (nested) lists of parts to a group."""
+    for p in parts if isinstance(parts, list) else [parts]:
+        if isinstance(p, list):
+            add(g, p)
+        else:
+            g.add(p)
+
+
+def write_scenes(art_dir, folder, scenes, shared=None):
+    """Writes one sheet per scene (its picture in the group "scene"); returns {label: src} and
+    {label: what the scene's function returned}. Labels whose function is the same share one
+    file, named after shared[function] when given."""
+    out, extra, done = {}, {}, {}
+    for label, fn in scenes.items():
+        if fn in done:
+            out[label] = done[fn]
+            continue
+        doc = Doc()
+        extra[label] = fn(doc, doc.group("scene"))
+        name = (shared or {}).get(fn, label)
+        out[label] = done[fn] = doc.write(art_dir, "%s/scene-%s.svg" % (folder, name))
+    return out, extra
 
 
 def poly_d(points, close=True):

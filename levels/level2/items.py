@@ -1,7 +1,7 @@
 """Level 2's seven items, each drawn once and used in the strip, in the room and in view copies."""
 import math
 
-from art import (BRASS, GOLD, INK, IRON, PAPER, PLUM, STEEL, WOOD_D, dark, dial_face, hand_points,
+from art import (BRASS, GOLD, INK, PAPER, PLUM, STEEL, WOOD_D, dark, dial_face, hand_points,
                  light, line_col, poly_d, rotate)
 from svgkit import Doc
 

@@ -18,6 +18,7 @@ sys.path.insert(0, os.path.join(HERE, "..", "..", "tools"))
 sys.path.insert(0, HERE)
 from drawkit import paint, rect, text  # noqa: E402
 from svgkit import art  # noqa: E402
+from placing import sv, tap_area  # noqa: E402
 
 import items  # noqa: E402
 import props  # noqa: E402
@@ -38,20 +39,6 @@ def poly(points, fill=None, stroke=None, width=2, frames=None):
     """Level 2's polygons keep two decimals."""
     return paint({"type": "poly", "points": [round(v, 2) for v in points]}, fill, stroke, width,
                  frames)
-
-
-def tap_area(x, y, w, h):
-    """An invisible rectangle that takes taps (and keeps the thing's bounds)."""
-    return {"type": "rect", "x": x, "y": y, "w": w, "h": h}
-
-
-def sv(src, gid, at=(0, 0), scale=1, frames=None):
-    """Part `gid` of a sheet, moved so that the sheet point `at` is the symbol's origin."""
-    a = art(src, gid, x=round(-at[0] * scale, 2), y=round(-at[1] * scale, 2),
-            scale=scale if scale != 1 else None)
-    if frames is not None:
-        a["frames"] = frames if isinstance(frames, list) else [frames, frames]
-    return a
 
 
 def child(name, symbol_name, x=0, y=0, frames=None, **kw):

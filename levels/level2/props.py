@@ -1,10 +1,10 @@
 """Level 2's props, drawn where each stands in its main zoom scene (the *_AT points)."""
 import math
 
-from art import (BLUE, BRASS, GOLD, GREEN, INK, IRON, PAPER, RED, STEEL, WOOD, WOOD_D, dark,
+from art import (add, BLUE, BRASS, GOLD, GREEN, INK, IRON, RED, STEEL, WOOD, WOOD_D, dark,
                  dial_face, drawer_front, drawer_open, door_leaf, door_lock, hand_points, knob, light,
                  line_col, moon, poly_d, rotate, screw, star, sun)
-from scenes import CHECKS, PIPES, TRAPS, pipe_path
+from scenes import pipe_path
 from svgkit import Doc
 
 SHELF_AT = (520, 340)       # "self" on "page2"; the drawers at (-170, 40) and (170, 40) of it
@@ -18,14 +18,6 @@ DOOR_AT = (640, 315)        # door421 on "page8"
 LOCK_AT = (640, 320)        # door42 on "key_zoom"
 LOCKS_AT = (640, 320)       # the dial locks on "puzzle_zoom" and "puzzle2"
 PANEL_AT = (640, 320)       # the close-up panels' sheet
-
-
-def add(g, parts):
-    for p in parts if isinstance(parts, list) else [parts]:
-        if isinstance(p, list):
-            add(g, p)
-        else:
-            g.add(p)
 
 
 # ---------------------------------------------------------------------------- the shelf
@@ -307,7 +299,6 @@ def locks_sheet(art_dir):
 # ---------------------------------------------------------------------------- the cuckoo clock
 
 FACE_DY = -40               # the clock face's axis below the clock's origin
-PEND_ANGLES = {}
 
 
 def pendulum_angle(f):

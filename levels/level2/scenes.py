@@ -3,9 +3,9 @@ that are part of a scene's picture (poster, calendar, book, board, diagram, pape
 import math
 import random
 
-from art import (BLUE, BRASS, CHALK, FLOOR_Y, GREEN, INK, PAPER, RED, SKIRT, WALL, WOOD, WOOD_D,
-                 close_up_back, dark, door_leaf, door_lock, frame_box, lamp_glow, light, line_col,
-                 moon, poly_d, room_back, star, sun, table, wall_shelf, wallpaper, floor, skirting,
+from art import (BLUE, BRASS, CHALK, FLOOR_Y, INK, PAPER, RED, SKIRT, WOOD, WOOD_D,
+                 close_up_back, dark, write_scenes, door_leaf, door_lock, frame_box, lamp_glow, light, line_col,
+                 moon, poly_d, room_back, star, sun, table, wall_shelf, wallpaper,
                  cornice)
 from items import dots_row
 from svgkit import Doc
@@ -28,14 +28,17 @@ def pipe_path(cx, cy, half, frame):
     return (f"M{cx + ax * half} {cy + ay * half} Q{cx} {cy} {cx + bx * half} {cy + by * half}")
 
 
-def scene(doc_fn):
-    doc = Doc()
-    g = doc.group("scene")
-    doc_fn(doc, g)
-    return doc
-
-
 # ---------------------------------------------------------------------------- overview parts
+
+def blueprint(doc, g, x, y, w, h, width=2):
+    """A sheet of blue drawing paper with its fine grid."""
+    g.add(doc.rect(x + 6 + 6 * (width > 2), y + 8 + 4 * (width > 2), w, h, fill="#000000", opacity=0.2))
+    g.add(doc.rect(x, y, w, h, fill=doc.vgrad("#2e6aa3", "#24558a"), stroke="#17375a", width=width))
+    for k in range(1, int(w // 20) + (1 if w % 20 else 0)):
+        g.add(doc.line(x + 20 * k, y, x + 20 * k, y + h, "#4f86bd", 0.8))
+    for k in range(1, int(h // 20) + (1 if h % 20 else 0)):
+        g.add(doc.line(x, y + 20 * k, x + w, y + 20 * k, "#4f86bd", 0.8))
+
 
 def poster(doc, g, x, y, w, h, big=False):
     """The night-sky poster: one big star and a single dot under it."""
@@ -218,12 +221,7 @@ def page3(doc, g):
         k.add(doc.line(400, y, 416, y, BRASS, 3))
     k.add(doc.rrect(440, 280, 70, 40, 4, stroke=BRASS, width=2))
     d = doc.group("digrm")
-    d.add(doc.rect(636, 214, 200, 180, fill="#000000", opacity=0.2))
-    d.add(doc.rect(630, 206, 200, 180, fill=doc.vgrad("#2e6aa3", "#24558a"), stroke="#17375a", width=2))
-    for kx in range(1, 10):
-        d.add(doc.line(630 + 20 * kx, 206, 630 + 20 * kx, 386, "#4f86bd", 0.8))
-    for ky in range(1, 9):
-        d.add(doc.line(630, 206 + 20 * ky, 830, 206 + 20 * ky, "#4f86bd", 0.8))
+    blueprint(doc, d, 630, 206, 200, 180)
     for kk, f in enumerate(TILE_ANSWER, 1):
         c, r = (kk - 1) % 6, (kk - 1) // 6
         dd = pipe_path(655 + 30 * c, 251 + 30 * r, 15, f)
@@ -289,12 +287,7 @@ def paper_zoom(doc, g):
 def die_bg(doc, g):
     """The diagram: a blueprint of the green box's tile lock with the pipe laid through it."""
     close_up_back(doc, g)
-    g.add(doc.rect(392, 92, 520, 470, fill="#000000", opacity=0.2))
-    g.add(doc.rect(380, 80, 520, 470, fill=doc.vgrad("#2e6aa3", "#24558a"), stroke="#17375a", width=3))
-    for k in range(1, 26):
-        g.add(doc.line(380 + 20 * k, 80, 380 + 20 * k, 550, "#4f86bd", 0.8))
-    for k in range(1, 24):
-        g.add(doc.line(380, 80 + 20 * k, 900, 80 + 20 * k, "#4f86bd", 0.8))
+    blueprint(doc, g, 380, 80, 520, 470, 3)
     for corner in ((392, 92), (888, 92), (392, 538), (888, 538)):
         g.add(doc.circle(*corner, 5, fill=RED))
     g.add(doc.rect(640 - 222, 340 - 148, 444, 296, stroke="#e8f1fa", width=3))
@@ -414,20 +407,10 @@ SCENES = {"bg1": overview, "page1": page1, "page2": page2, "puzzle_zoom": puzzle
 
 
 def scene_sheets(art_dir):
-    """Writes one sheet per scene; returns {label: src}. Scenes sharing a picture share a file."""
-    out, done = {}, {}
-    for label, fn in SCENES.items():
-        if fn in done:
-            out[label] = done[fn]
-            continue
-        doc = Doc()
-        g = doc.group("scene")
-        extra = fn(doc, g)
-        name = "drawer" if fn is puzzle_back else label
-        out[label] = done[fn] = doc.write(art_dir, "level2/scene-%s.svg" % name)
-        if label == "page5":
-            CALENDAR_CELLS.extend(extra[0])
-            CALENDAR_CELL.extend(extra[1])
+    """Writes one sheet per scene; returns {label: src}. The two drawer locks share a picture."""
+    out, extra = write_scenes(art_dir, "level2", SCENES, {puzzle_back: "drawer"})
+    CALENDAR_CELLS.extend(extra["page5"][0])
+    CALENDAR_CELL.extend(extra["page5"][1])
     return out
 
 

@@ -1,7 +1,6 @@
 """Level 3's pictures: a cool, blue-grey plaster room over a checkered floor, with slate-blue
 painted furniture and copper fittings. Shapes that every room draws alike (rotated polygons,
 stars, screws, knobs) come from level 2's art module."""
-import math
 import os
 import random
 import sys
@@ -9,8 +8,7 @@ import sys
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "..", "tools"))
 sys.path.insert(0, os.path.join(HERE, "..", "level2"))
-from svgkit import Doc, shade  # noqa: E402
-from art import knob, poly_d, rotate, screw, star_points  # noqa: E402,F401
+from art import add, dark, knob, light, line_col, poly_d, rotate, screw, star_points  # noqa: E402,F401
 
 WALL = "#7da1ae"        # blue-grey plaster
 WALL_LOW = "#5f7f8c"    # the lower wall under the rail
@@ -32,26 +30,6 @@ PAPER = "#f7f2e4"
 COLOURS = [RED, GREEN, BLUE, YELLOW]    # the colour box's cells, frames 1..4
 
 FLOOR_Y = 575
-
-
-def dark(c, a=-0.2):
-    return shade(c, a)
-
-
-def light(c, a=0.15):
-    return shade(c, a)
-
-
-def line_col(c):
-    return shade(c, -0.45)
-
-
-def add(g, parts):
-    for p in parts if isinstance(parts, list) else [parts]:
-        if isinstance(p, list):
-            add(g, p)
-        else:
-            g.add(p)
 
 
 # ---------------------------------------------------------------------------- the room

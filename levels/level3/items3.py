@@ -1,7 +1,5 @@
 """Level 3's twelve items: each drawn once, centred on its spot of the items sheet."""
-import math
-
-from draw3 import (BLUE, COPPER, GOLD, GREEN, INK, PAPER, RED, SHAPE_COLOURS, SHAPES, SLATE, YELLOW,
+from draw3 import (BLUE, COPPER, GOLD, GREEN, INK, PAPER, RED, SHAPE_COLOURS, SLATE, YELLOW,
                    add, dark, gem, light, line_col, poly_d, rotate, shape)
 from svgkit import Doc
 

@@ -19,6 +19,7 @@ import scenes3  # noqa: E402
 from props3 import (BA_AT, BOX_AT, CLOCK_AT, CUP_AT, CUPS, DOOR_AT, EXIT_AT, HOLES, HOLES_AT,  # noqa: E402
                     KEYCUP_AT, LOCK_AT, PANEL_AT, WINDOW_AT)
 from svgkit import art  # noqa: E402
+from placing import sv, tap_area  # noqa: E402
 
 ROOT = os.path.normpath(os.path.join(HERE, "..", ".."))
 OUT = os.path.join(ROOT, "assets", "drawings", "level3.json")
@@ -89,20 +90,6 @@ def sym(name, art=(), kids=(), frames=1, cls=None, labels=None):
     return name
 
 
-
-
-def tap_area(x, y, w, h):
-    """An invisible rectangle that takes taps (and keeps the thing's bounds)."""
-    return {"type": "rect", "x": x, "y": y, "w": w, "h": h}
-
-
-def sv(src, gid, at=(0, 0), scale=1, frames=None):
-    """Part `gid` of a sheet, moved so that the sheet point `at` is the symbol's origin."""
-    a = art(src, gid, x=round(-at[0] * scale, 2), y=round(-at[1] * scale, 2),
-            scale=scale if scale != 1 else None)
-    if frames is not None:
-        a["frames"] = [frames, frames] if isinstance(frames, int) else frames
-    return a
 
 
 # ---------------------------------------------------------------------------- the sheets

@@ -2,9 +2,8 @@
 import math
 
 from draw3 import (BLUE, BRICK, COLOURS, COPPER, CREAM, GOLD, GREEN, INK, PAPER, RED, SHAPE_COLOURS,
-                   SHAPES, SLATE, STONE, YELLOW, add, dark, gem, knob, light, line_col, poly_d, rotate,
+                   SHAPES, SLATE, STONE, YELLOW, add, dark, knob, light, line_col, poly_d, rotate,
                    screw, shape)
-from scenes3 import hall_arch
 from svgkit import Doc
 
 CUP_AT = (640, 290)         # the cupboard on "zoom1"; its cups at (-135, 20) and (135, 20)

@@ -2,10 +2,10 @@
 gallery's four pictures and the striped banner over the colour box."""
 import math
 
-from draw3 import (BLUE, BRICK, COLOURS, COPPER, CREAM, FLOOR_Y, GOLD, GREEN, INK, PAPER, RED,
-                   SHAPE_COLOURS, SLATE, STONE, WALL, WALL_LOW, YELLOW, add, bird, candle, cat, dark,
-                   dots_row, gem, glow, light, line_col, plaster, poly_d, room_back, shape, star, wall_only)
-from svgkit import Doc
+from draw3 import (BLUE, BRICK, COLOURS, COPPER, CREAM, FLOOR_Y, GOLD, GREEN, INK, RED,
+                   SHAPE_COLOURS, SLATE, STONE, YELLOW, add, bird, candle, cat, dark,
+                   dots_row, light, line_col, poly_d, room_back, shape, star, wall_only)
+from art import write_scenes
 
 # The gallery: what each picture counts, in the order of the cupboard lock's dials.
 GALLERY = [("birds", 6), ("candles", 8), ("cats", 3), ("stars", 10)]
@@ -252,13 +252,5 @@ SCENES = {"bg1": overview, "zoom1": zoom1, "zoom2": lock_back, "zoom3": zoom3, "
 
 
 def scene_sheets(art_dir):
-    out, done = {}, {}
-    for label, fn in SCENES.items():
-        if fn in done:
-            out[label] = done[fn]
-            continue
-        doc = Doc()
-        fn(doc, doc.group("scene"))
-        name = "lock" if fn is lock_back else label
-        out[label] = done[fn] = doc.write(art_dir, "level3/scene-%s.svg" % name)
-    return out
+    """Writes one sheet per scene; returns {label: src}. The five locks share a picture."""
+    return write_scenes(art_dir, "level3", SCENES, {lock_back: "lock"})[0]
