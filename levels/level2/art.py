@@ -71,6 +71,19 @@ def write_scenes(art_dir, folder, scenes, shared=None):
     return out, extra
 
 
+def seg(doc, x1, y1, x2, y2, colour, width=2, opacity=None):
+    """A straight stroke with round ends, drawn as a filled outline: a stroked straight line
+    measures wrongly in the rasteriser (its extent takes in the sheet's origin)."""
+    dx, dy = x2 - x1, y2 - y1
+    n = math.hypot(dx, dy) or 1
+    r = width / 2
+    ox, oy = -dy / n * r, dx / n * r
+    return doc.path(f"M{round(x1 + ox, 2)} {round(y1 + oy, 2)} L{round(x2 + ox, 2)} {round(y2 + oy, 2)} "
+                    f"A{r} {r} 0 0 0 {round(x2 - ox, 2)} {round(y2 - oy, 2)} "
+                    f"L{round(x1 - ox, 2)} {round(y1 - oy, 2)} A{r} {r} 0 0 0 {round(x1 + ox, 2)} {round(y1 + oy, 2)} Z",
+                    fill=colour, opacity=opacity)
+
+
 def poly_d(points, close=True):
     d = "M" + " L".join(f"{round(x, 2)} {round(y, 2)}" for x, y in points)
     return d + (" Z" if close else "")
@@ -110,7 +123,7 @@ def sun(doc, cx, cy, r, fill="#f0a22e", outline=None):
     ink = outline or line_col(fill)
     for k in range(12):
         a = math.radians(30 * k)
-        out.append(doc.line(cx + math.cos(a) * r * 0.66, cy + math.sin(a) * r * 0.66,
+        out.append(seg(doc, cx + math.cos(a) * r * 0.66, cy + math.sin(a) * r * 0.66,
                             cx + math.cos(a) * r, cy + math.sin(a) * r, ink if outline else fill,
                             max(2, r / 8)))
     out.append(doc.circle(cx, cy, r * 0.5, fill=fill, stroke=ink, width=max(1.5, r / 20)))
@@ -136,7 +149,7 @@ def screw(doc, cx, cy, r=6, fill=STEEL, turn=30):
     dx, dy = math.cos(a) * r * 0.7, math.sin(a) * r * 0.7
     return [doc.circle(cx, cy, r, fill=doc.rgrad(light(fill, 0.4), fill, 0.35, 0.35, 0.7),
                        stroke=line_col(fill), width=1.2),
-            doc.line(cx - dx, cy - dy, cx + dx, cy + dy, line_col(fill), 1.6)]
+            seg(doc, cx - dx, cy - dy, cx + dx, cy + dy, line_col(fill), 1.6)]
 
 
 def knob(doc, cx, cy, r, fill=BRASS):
@@ -169,7 +182,7 @@ def dial_face(doc, cx, cy, r, ring=WOOD_D, face="#f7efd8"):
         a = math.radians(-90 + 30 * h)
         big = h % 3 == 0
         r0, r1 = r * (0.74 if big else 0.82), r * 0.92
-        out.append(doc.line(cx + math.cos(a) * r0, cy + math.sin(a) * r0, cx + math.cos(a) * r1,
+        out.append(seg(doc, cx + math.cos(a) * r0, cy + math.sin(a) * r0, cx + math.cos(a) * r1,
                             cy + math.sin(a) * r1, INK, r * (0.07 if big else 0.03)))
     for m in range(60):
         if m % 5:
@@ -202,11 +215,11 @@ def floor(doc, g, y, h, x=0, w=1280):
     yy = y
     step = 22
     while yy < y + h:
-        g.add(doc.line(x, yy, x + w, yy, dark(FLOOR, -0.3), 1.5))
+        g.add(seg(doc, x, yy, x + w, yy, dark(FLOOR, -0.3), 1.5))
         off = (k * 137) % 260
         for xx in range(x - off, x + w, 260):
             if xx > x:
-                g.add(doc.line(xx, yy, xx, yy + step, dark(FLOOR, -0.3), 1.2))
+                g.add(seg(doc, xx, yy, xx, yy + step, dark(FLOOR, -0.3), 1.2))
         yy += step
         step += 4
         k += 1
@@ -214,7 +227,7 @@ def floor(doc, g, y, h, x=0, w=1280):
 
 def skirting(doc, g, y, h=16, x=0, w=1280):
     g.add(doc.rect(x, y, w, h, fill=doc.vgrad(light(SKIRT, 0.1), dark(SKIRT))))
-    g.add(doc.line(x, y + 1, x + w, y + 1, light(SKIRT, 0.35), 2))
+    g.add(seg(doc, x, y + 1, x + w, y + 1, light(SKIRT, 0.35), 2))
 
 
 def cornice(doc, g, h=26):
@@ -255,7 +268,7 @@ def drawer_front(doc, cx, cy, w=300, h=120, wood=WOOD):
     out = [wood_panel(doc, x, y, w, h, wood, 6),
            doc.rrect(x + 14, y + 12, w - 28, h - 24, 5, fill=None, stroke=dark(wood, -0.3),
                      width=2),
-           doc.line(x + 16, y + 14, x + w - 16, y + 14, light(wood, 0.3), 2)]
+           seg(doc, x + 16, y + 14, x + w - 16, y + 14, light(wood, 0.3), 2)]
     out += [doc.rrect(cx - 40, cy - 9, 80, 18, 9, fill=doc.vgrad(light(BRASS, 0.4), dark(BRASS)),
                       stroke=line_col(BRASS), width=1.5)]
     return out
@@ -311,7 +324,7 @@ def door_leaf(doc, x, y, w, h, colour="#3f6b55"):
         for py, hh in ((y + h * 0.06, ph), (y + h * 0.52, ph * 1.1)):
             out += [doc.rect(px, py, pw, hh, fill=dark(colour, -0.08), stroke=dark(colour, -0.35),
                              width=2),
-                    doc.line(px + 2, py + hh - 2, px + pw - 2, py + hh - 2, light(colour, 0.25), 2)]
+                    seg(doc, px + 2, py + hh - 2, px + pw - 2, py + hh - 2, light(colour, 0.25), 2)]
     return out
 
 

@@ -1,7 +1,7 @@
 """Level 2's seven items, each drawn once and used in the strip, in the room and in view copies."""
 import math
 
-from art import (BRASS, GOLD, INK, PAPER, PLUM, STEEL, WOOD_D, dark, dial_face, hand_points,
+from art import (seg, BRASS, GOLD, INK, PAPER, PLUM, STEEL, WOOD_D, dark, dial_face, hand_points,
                  light, line_col, poly_d, rotate)
 from svgkit import Doc
 
@@ -47,7 +47,7 @@ def spanner(doc, g, cx, cy):
                                    ring[1] + 6 * math.sin(math.radians(60 * i))) for i in range(6)],
                                  ang, *ring)), fill="#3b3f42"))
     a, b = rotate([(cx - 20, cy), (cx + 20, cy)], ang, cx, cy)
-    g.add(doc.line(a[0], a[1], b[0], b[1], light(STEEL, 0.5), 2))
+    g.add(seg(doc, a[0], a[1], b[0], b[1], light(STEEL, 0.5), 2))
 
 
 def big_hand(doc, g, cx, cy):
@@ -69,8 +69,8 @@ def photo(doc, g, cx, cy):
     g.add(doc.path(poly_d(rotate(house, -8, cx, cy)), fill="#5a3a1c"))
     f = rotate([(cx, cy + 2)], -8, cx, cy)[0]
     g.add(doc.circle(f[0], f[1], 8, fill="#efd9a8"))
-    g.add(doc.line(f[0], f[1], f[0] - 1, f[1] - 7, "#3b2410", 1.6))
-    g.add(doc.line(f[0], f[1], f[0] + 4, f[1] + 2.5, "#3b2410", 1.8))
+    g.add(seg(doc, f[0], f[1], f[0] - 1, f[1] - 7, "#3b2410", 1.6))
+    g.add(seg(doc, f[0], f[1], f[0] + 4, f[1] + 2.5, "#3b2410", 1.8))
 
 
 def weight(doc, g, cx, cy):
@@ -98,7 +98,7 @@ def pendulum(doc, g, cx, cy):
             f"C{cx - 26} {cy + 34} {cx - 26} {cy + 8} {cx} {cy + 4} Z")
     g.add(doc.path(leaf, fill=doc.rgrad(light(BRASS, 0.55), dark(BRASS), 0.35, 0.35, 0.75),
                    stroke=line_col(BRASS), width=2))
-    g.add(doc.path(f"M{cx} {cy + 8} L{cx} {cy + 36}", stroke=dark(BRASS), width=1.5))
+    g.add(seg(doc, cx, cy + 8, cx, cy + 36, dark(BRASS), 1.5))
 
 
 def key(doc, g, cx, cy):
@@ -147,9 +147,9 @@ def photo_picture(doc, g, cx, cy):
     g.add(doc.path(poly_d(hand_points(40, 8, -90, cx, cy - 10)), fill="#24160a"))
     g.add(doc.path(poly_d(hand_points(26, 10, 30, cx, cy - 10)), fill="#24160a"))
     g.add(doc.circle(cx, cy - 10, 4, fill="#24160a"))
-    g.add(doc.line(cx - 40, cy + 60, cx - 40, cy + 96, "#3b2410", 2))
+    g.add(seg(doc, cx - 40, cy + 60, cx - 40, cy + 96, "#3b2410", 2))
     g.add(doc.ellipse(cx - 40, cy + 104, 8, 12, fill="#3b2410"))
-    g.add(doc.line(cx + 34, cy + 50, cx + 34, cy + 90, "#c59a3f", 3))
+    g.add(seg(doc, cx + 34, cy + 50, cx + 34, cy + 90, "#c59a3f", 3))
     g.add(doc.circle(cx + 34, cy + 96, 11, fill="#c59a3f"))
     # age: a darker vignette and a bent corner
     g.add(doc.rect(cx - 200, cy - 142, 400, 262, fill=doc.rgrad("#000000", "#000000", 0.5, 0.5, 0.7, 0, 0.35)))
@@ -178,7 +178,7 @@ def purse_picture(doc, g, cx, cy, icons):
         g.add(doc.rrect(dx - 32, cy - 90, 64, 72, 10, fill="#fffdf5", stroke=INK, width=3))
         for p in dots_row(doc, dx, cy - 104, i + 1):
             g.add(p)
-        g.add(doc.path(f"M{dx} {cy - 14} L{dx} {cy + 12}", stroke=INK, width=3))
+        g.add(seg(doc, dx, cy - 14, dx, cy + 12, INK, 3))
         g.add(doc.path(f"M{dx - 8} {cy + 4} L{dx} {cy + 14} L{dx + 8} {cy + 4}", stroke=INK, width=3))
         g.add(doc.path(f"M{dx - 10} {cy - 64} Q{dx} {cy - 78} {dx + 10} {cy - 64} "
                        f"Q{dx + 10} {cy - 52} {dx} {cy - 48} L{dx} {cy - 40}", stroke="#8a3a2a", width=4))
@@ -207,7 +207,7 @@ def mini_book(doc, g, cx, cy):
                    f"Q{cx - 20} {cy + 18} {cx} {cy + 28} Q{cx + 20} {cy + 18} {cx + 38} {cy + 26} "
                    f"L{cx + 38} {cy - 22} Q{cx + 20} {cy - 30} {cx} {cy - 20} Z", fill="#fff6e0",
                    stroke=INK, width=2.5))
-    g.add(doc.line(cx, cy - 20, cx, cy + 28, INK, 2))
+    g.add(seg(doc, cx, cy - 20, cx, cy + 28, INK, 2))
 
 
 def mini_board(doc, g, cx, cy):

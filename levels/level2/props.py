@@ -1,10 +1,10 @@
 """Level 2's props, drawn where each stands in its main zoom scene (the *_AT points)."""
 import math
 
-from art import (add, BLUE, BRASS, GOLD, GREEN, INK, IRON, RED, STEEL, WOOD, WOOD_D, dark,
+from art import (seg, add, BLUE, BRASS, GOLD, GREEN, INK, IRON, RED, STEEL, WOOD, WOOD_D, dark,
                  dial_face, drawer_front, drawer_open, door_leaf, door_lock, hand_points, knob, light,
                  line_col, moon, poly_d, rotate, screw, star, sun)
-from scenes import pipe_path
+from scenes import PIPES, pipe
 from svgkit import Doc
 
 SHELF_AT = (520, 340)       # "self" on "page2"; the drawers at (-170, 40) and (170, 40) of it
@@ -47,7 +47,7 @@ def shelf_sheet(art_dir):
     # the locks hanging from the drawers' fronts: three shape dials, three number wheels
     for k, (cx, cy) in ((1, (350, 480)), (2, (690, 480))):
         gg = doc.group("lock%d" % k)
-        add(gg, doc.line(cx, cy - 60, cx, cy - 30, IRON, 4))
+        add(gg, seg(doc, cx, cy - 60, cx, cy - 30, IRON, 4))
         add(gg, doc.rrect(cx - 100, cy - 30, 200, 62, 14,
                           fill=doc.vgrad(light(BRASS, 0.3), dark(BRASS)), stroke=line_col(BRASS),
                           width=2))
@@ -59,7 +59,7 @@ def shelf_sheet(art_dir):
                 add(gg, star(doc, dx, cy + 1, 14))
             else:
                 for j in range(3):
-                    add(gg, doc.line(dx - 12, cy - 10 + 10 * j, dx + 12, cy - 10 + 10 * j,
+                    add(gg, seg(doc, dx - 12, cy - 10 + 10 * j, dx + 12, cy - 10 + 10 * j,
                                      "#b9ad90", 1.5))
     return doc.write(art_dir, "level2/shelf.svg")
 
@@ -101,7 +101,7 @@ def nut_sheet(art_dir):
             add(g, doc.circle(cx, cy, 22, fill=doc.rgrad(light(STEEL, 0.3), dark(STEEL)), stroke=line_col(STEEL),
                               width=2))
             for k in range(5):
-                add(g, doc.line(cx - 18, cy - 12 + 6 * k, cx + 18, cy - 16 + 6 * k, dark(STEEL, -0.3), 1.5))
+                add(g, seg(doc, cx - 18, cy - 12 + 6 * k, cx + 18, cy - 16 + 6 * k, dark(STEEL, -0.3), 1.5))
             continue
         add(g, doc.circle(cx + 6, cy + 10, r, fill="#000000", opacity=0.25 * (1 - lift * 0.5)))
         hexa = [(cx + r * math.cos(math.radians(60 * i + 24 * (f - 1) + 30)),
@@ -110,7 +110,7 @@ def nut_sheet(art_dir):
                         stroke=line_col(STEEL), width=3))
         for i in range(6):
             a, b = hexa[i], hexa[(i + 1) % 6]
-            add(g, doc.line(a[0] * 0.88 + cx * 0.12, a[1] * 0.88 + (cy + oy) * 0.12,
+            add(g, seg(doc, a[0] * 0.88 + cx * 0.12, a[1] * 0.88 + (cy + oy) * 0.12,
                             b[0] * 0.88 + cx * 0.12, b[1] * 0.88 + (cy + oy) * 0.12,
                             light(STEEL, 0.5), 1.5, opacity=0.8))
         add(g, doc.circle(cx, cy + oy, r * 0.4, fill=dark(STEEL, -0.35), stroke=line_col(STEEL), width=2))
@@ -142,7 +142,7 @@ def box_body(doc, cx, cy, colour, lid_open=False, w=580, h=420):
     else:
         out += [doc.rrect(x - 8, y, w + 16, 86, 12, fill=doc.vgrad(light(colour, 0.22), colour),
                           stroke=line_col(colour), width=3),
-                doc.line(x + 6, y + 10, x + w - 6, y + 10, light(colour, 0.4), 3)]
+                seg(doc, x + 6, y + 10, x + w - 6, y + 10, light(colour, 0.4), 3)]
     if not lid_open:
         for bx in (x + 40, x + w - 70):
             out.append(doc.rect(bx, y, 30, h, fill=BRASS, opacity=0.55))
@@ -156,13 +156,12 @@ def tile(doc, g, cx, cy, frame, size=70):
                      stroke="#6b5e45", width=2))
     for sx, sy in ((-1, -1), (1, -1), (-1, 1), (1, 1)):
         add(g, doc.circle(cx + sx * (half - 8), cy + sy * (half - 8), 2.5, fill="#9b8c6c"))
-    d = pipe_path(cx, cy, half, frame)
-    if not d:
+    if not PIPES[frame]:
         add(g, doc.circle(cx, cy, 6, fill="#cfc4ab"))
         return
-    add(g, doc.path(d, stroke="#2c5f50", width=24, cap="butt"))
-    add(g, doc.path(d, stroke=light(GREEN, 0.1), width=17, cap="butt"))
-    add(g, doc.path(d, stroke=light(GREEN, 0.45), width=4, cap="butt", opacity=0.8))
+    add(g, pipe(doc, cx, cy, half, frame, "#2c5f50", 24))
+    add(g, pipe(doc, cx, cy, half, frame, light(GREEN, 0.1), 17))
+    add(g, pipe(doc, cx, cy, half, frame, light(GREEN, 0.45), 4, 0.8))
     valve = {1: (-0.45, 0), 3: (0.45, 0), 2: (0, -0.45), 4: (0, 0.45)}.get(frame)
     if valve:
         vx, vy = cx + valve[0] * half, cy + valve[1] * half
@@ -224,7 +223,7 @@ def red_blue_sheet(art_dir):
     g = doc.group("board")
     add(g, doc.rect(bx - 280, by - 180, 560, 360, fill=doc.vgrad("#3a3d44", "#24262b"), stroke=BRASS, width=4))
     for k in range(1, 14):
-        add(g, doc.line(bx - 280 + 40 * k, by - 180, bx - 280 + 40 * k, by + 180, "#ffffff", 1, opacity=0.04))
+        add(g, seg(doc, bx - 280 + 40 * k, by - 180, bx - 280 + 40 * k, by + 180, "#ffffff", 1, opacity=0.04))
     g = doc.group("check")
     add(g, doc.circle(40, 40, 13, fill=doc.rgrad(light(BRASS, 0.5), dark(BRASS), 0.35, 0.35, 0.75),
                       stroke=line_col(BRASS), width=2))
@@ -233,11 +232,11 @@ def red_blue_sheet(art_dir):
     g = doc.group("flag")
     add(g, doc.circle(200, 40, 13, fill=doc.rgrad(light(BRASS, 0.5), dark(BRASS), 0.35, 0.35, 0.75),
                       stroke=line_col(BRASS), width=2))
-    add(g, doc.line(196, 48, 196, 8, "#f4f1ea", 3))
+    add(g, seg(doc, 196, 48, 196, 8, "#f4f1ea", 3))
     add(g, doc.path("M196 8 L226 16 L196 26 Z", fill=RED, stroke="#ffffff", width=1.5))
     g = doc.group("trap")
     add(g, doc.rect(262, 22, 36, 36, fill=doc.vgrad(light(RED, 0.15), dark(RED)), stroke="#5a1a14", width=2))
-    add(g, doc.path("M268 28 L292 52 M292 28 L268 52", stroke="#5a1a14", width=3))
+    add(g, [seg(doc, 268, 28, 292, 52, "#5a1a14", 3), seg(doc, 292, 28, 268, 52, "#5a1a14", 3)])
     return doc.write(art_dir, "level2/redblue.svg")
 
 
@@ -292,7 +291,7 @@ def locks_sheet(art_dir):
     add(gg, doc.rect(x - 46, y - 66, 92, 30, fill="#000000", opacity=0.18))
     add(gg, doc.rect(x - 46, y + 36, 92, 30, fill="#000000", opacity=0.18))
     for k in (-1, 1):
-        add(gg, doc.line(x - 40, y + 46 * k, x + 40, y + 46 * k, "#8a8170", 2))
+        add(gg, seg(doc, x - 40, y + 46 * k, x + 40, y + 46 * k, "#8a8170", 2))
     return doc.write(art_dir, "level2/locks.svg")
 
 
@@ -354,7 +353,7 @@ def clock_sheet(art_dir):
     g = doc.group("cuckoo-shut")
     add(g, doc.rrect(dx - 40, dy - 30, 80, 60, 6, fill=doc.vgrad(light(WOOD_D, 0.3), WOOD_D), stroke=line_col(WOOD_D),
                      width=2))
-    add(g, doc.line(dx, dy - 28, dx, dy + 28, line_col(WOOD_D), 2))
+    add(g, seg(doc, dx, dy - 28, dx, dy + 28, line_col(WOOD_D), 2))
     add(g, doc.circle(dx - 8, dy + 4, 3, fill=BRASS))
     add(g, doc.circle(dx + 8, dy + 4, 3, fill=BRASS))
     g = doc.group("cuckoo-open")
@@ -463,7 +462,7 @@ def nest_sheet(art_dir):
     add(g, doc.rrect(cx - 180, cy - 130, 360, 260, 14, fill=doc.vgrad("#5b3a1c", "#2e1c0c")))
     add(g, doc.rect(cx - 180, cy + 70, 360, 60, fill=doc.vgrad("#c9a36a", "#8f6a38")))
     for k in range(9):
-        add(g, doc.line(cx - 170 + 40 * k, cy + 76, cx - 160 + 40 * k, cy + 126, "#7a5a2e", 2))
+        add(g, seg(doc, cx - 170 + 40 * k, cy + 76, cx - 160 + 40 * k, cy + 126, "#7a5a2e", 2))
     add(g, bird(doc, cx - 110, cy + 40))
     g = doc.group("flap")
     add(g, doc.rrect(cx - 120, cy - 40, 240, 120, 10, fill=doc.vgrad(light(WOOD_D, 0.3), WOOD_D),
@@ -538,7 +537,7 @@ def ui_sheet(art_dir, slot_x, slot_y, slot):
     add(g, doc.rrect(244, 584, 800, 130, 18, fill="#000000", opacity=0.3))
     add(g, doc.rrect(240, 578, 800, 130, 18, fill=doc.vgrad(light(WOOD_D, 0.15), dark(WOOD_D)),
                      stroke=line_col(WOOD_D), width=3))
-    add(g, doc.line(256, 586, 1024, 586, light(WOOD_D, 0.35), 2))
+    add(g, seg(doc, 256, 586, 1024, 586, light(WOOD_D, 0.35), 2))
     g = doc.group("slot")
     x, y = slot_x, slot_y
     h = slot / 2
@@ -559,7 +558,7 @@ def ui_sheet(art_dir, slot_x, slot_y, slot):
     g = doc.group("close")
     add(g, doc.circle(502, 102, 38, fill="#000000", opacity=0.25))
     add(g, doc.circle(500, 98, 38, fill=doc.vgrad(light(RED, 0.2), dark(RED)), stroke="#fff7e6", width=3))
-    add(g, doc.path("M485 83 L515 113 M515 83 L485 113", stroke="#fff7e6", width=7))
+    add(g, [seg(doc, 485, 83, 515, 113, "#fff7e6", 7), seg(doc, 515, 83, 485, 113, "#fff7e6", 7)])
     g = doc.group("plaque")
     add(g, doc.rrect(927, 16, 186, 46, 12, fill="#000000", opacity=0.25))
     add(g, doc.rrect(925, 13, 186, 46, 12, fill=doc.vgrad(light(WOOD_D, 0.1), dark(WOOD_D, -0.2)),

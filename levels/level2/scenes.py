@@ -3,7 +3,7 @@ that are part of a scene's picture (poster, calendar, book, board, diagram, pape
 import math
 import random
 
-from art import (BLUE, BRASS, CHALK, FLOOR_Y, INK, PAPER, RED, SKIRT, WOOD, WOOD_D,
+from art import (seg, BLUE, BRASS, CHALK, FLOOR_Y, INK, PAPER, RED, SKIRT, WOOD, WOOD_D,
                  close_up_back, dark, write_scenes, door_leaf, door_lock, frame_box, lamp_glow, light, line_col,
                  moon, poly_d, room_back, star, sun, table, wall_shelf, wallpaper,
                  cornice)
@@ -17,15 +17,18 @@ PIPES = {1: [(-1, 0), (1, 0)], 2: [(0, -1), (0, 1)], 3: [(-1, 0), (1, 0)], 4: [(
          9: []}
 
 
-def pipe_path(cx, cy, half, frame):
-    """The centre line of a tile's pipe, as path data."""
+def pipe(doc, cx, cy, half, frame, colour, width, opacity=None):
+    """A tile's pipe as one stroke of `width` (None for an empty tile): a bend is a curve, a
+    straight pipe a bar (a straight stroke would measure wrongly)."""
     ends = PIPES[frame]
     if not ends:
         return None
     (ax, ay), (bx, by) = ends
     if ax == -bx and ay == -by:
-        return f"M{cx + ax * half} {cy + ay * half} L{cx + bx * half} {cy + by * half}"
-    return (f"M{cx + ax * half} {cy + ay * half} Q{cx} {cy} {cx + bx * half} {cy + by * half}")
+        w, h = (2 * half, width) if ay == 0 else (width, 2 * half)
+        return doc.rect(cx - w / 2, cy - h / 2, w, h, fill=colour, opacity=opacity)
+    return doc.path(f"M{cx + ax * half} {cy + ay * half} Q{cx} {cy} {cx + bx * half} {cy + by * half}",
+                    stroke=colour, width=width, opacity=opacity, cap="butt")
 
 
 # ---------------------------------------------------------------------------- overview parts
@@ -35,9 +38,9 @@ def blueprint(doc, g, x, y, w, h, width=2):
     g.add(doc.rect(x + 6 + 6 * (width > 2), y + 8 + 4 * (width > 2), w, h, fill="#000000", opacity=0.2))
     g.add(doc.rect(x, y, w, h, fill=doc.vgrad("#2e6aa3", "#24558a"), stroke="#17375a", width=width))
     for k in range(1, int(w // 20) + (1 if w % 20 else 0)):
-        g.add(doc.line(x + 20 * k, y, x + 20 * k, y + h, "#4f86bd", 0.8))
+        g.add(seg(doc, x + 20 * k, y, x + 20 * k, y + h, "#4f86bd", 0.8))
     for k in range(1, int(h // 20) + (1 if h % 20 else 0)):
-        g.add(doc.line(x, y + 20 * k, x + w, y + 20 * k, "#4f86bd", 0.8))
+        g.add(seg(doc, x, y + 20 * k, x + w, y + 20 * k, "#4f86bd", 0.8))
 
 
 def poster(doc, g, x, y, w, h, big=False):
@@ -123,7 +126,7 @@ def corner_desk(doc, g, s=1.0, ox=0, oy=0):
     # diagram: a blue roll and a pinned sheet
     g.add(doc.rect(X(140), Y(10), 70 * s, 84 * s, fill="#2d5f8f", stroke=line_col("#2d5f8f"), width=1.5))
     for k in range(3):
-        g.add(doc.line(X(150), Y(30 + 20 * k), X(200), Y(30 + 20 * k), "#d6e6f5", 1.2))
+        g.add(seg(doc, X(150), Y(30 + 20 * k), X(200), Y(30 + 20 * k), "#d6e6f5", 1.2))
     g.add(doc.circle(X(175), Y(14), 3 * s, fill=RED))
     # paper pinned
     g.add(doc.rect(X(226), Y(16), 64 * s, 80 * s, fill=PAPER, stroke="#c8bc98", width=1.5))
@@ -135,7 +138,7 @@ def corner_desk(doc, g, s=1.0, ox=0, oy=0):
 def overview(doc, g):
     room_back(doc, g, FLOOR_Y, glow=(640, 60, 640))
     # a ceiling lamp
-    g.add(doc.line(640, 26, 640, 48, INK, 2))
+    g.add(seg(doc, 640, 26, 640, 48, INK, 2))
     g.add(doc.path("M612 66 Q640 40 668 66 Z", fill=doc.vgrad("#f2d48a", "#c9963a"), stroke=line_col(BRASS),
                    width=1.5))
     g.add(doc.ellipse(640, 68, 12, 4, fill="#fff6c8"))
@@ -218,22 +221,21 @@ def page3(doc, g):
     k.add(doc.rect(396, 236, 22, 164, fill=dark("#8e3a2c", -0.3)))
     k.add(doc.rect(520, 242, 8, 152, fill="#f1e3c0"))
     for y in (262, 372):
-        k.add(doc.line(400, y, 416, y, BRASS, 3))
+        k.add(seg(doc, 400, y, 416, y, BRASS, 3))
     k.add(doc.rrect(440, 280, 70, 40, 4, stroke=BRASS, width=2))
     d = doc.group("digrm")
     blueprint(doc, d, 630, 206, 200, 180)
     for kk, f in enumerate(TILE_ANSWER, 1):
         c, r = (kk - 1) % 6, (kk - 1) // 6
-        dd = pipe_path(655 + 30 * c, 251 + 30 * r, 15, f)
-        if dd:
-            d.add(doc.path(dd, stroke="#f4f9ff", width=6, cap="butt"))
+        if PIPES[f]:
+            d.add(pipe(doc, 655 + 30 * c, 251 + 30 * r, 15, f, "#f4f9ff", 6))
     d.add(doc.ellipse(730, 392, 104, 12, fill=doc.vgrad("#3b7bb8", "#1f4a78")))
     d.add(doc.circle(730, 212, 6, fill=RED))
     p = doc.group("paper")
     p.add(doc.rect(916, 212, 166, 186, fill="#000000", opacity=0.2))
     p.add(doc.path("M908 204 L1076 206 L1072 394 L912 390 Z", fill=PAPER, stroke="#c8bc98", width=2))
     for ky in range(1, 9):
-        p.add(doc.line(916, 204 + 21 * ky, 1070, 206 + 21 * ky, "#d8ccb0", 1))
+        p.add(seg(doc, 916, 204 + 21 * ky, 1070, 206 + 21 * ky, "#d8ccb0", 1))
     p.add(doc.rect(932, 250, 124, 84, stroke="#7a6a4a", width=2))
     p.add(doc.path("M946 318 L1010 318 L1010 266 L1046 266", stroke="#2c6e3c", width=3))
     p.add(doc.circle(946, 318, 5, fill="#2ecc71"))
@@ -246,7 +248,7 @@ def paper_zoom(doc, g):
     g.add(doc.rect(354, 86, 590, 470, fill="#000000", opacity=0.2))
     g.add(doc.rect(345, 76, 590, 470, fill=PAPER, stroke="#c8bc98", width=2))
     for k in range(1, 16):
-        g.add(doc.line(345, 76 + 29 * k, 935, 76 + 29 * k, "#d8ccb0", 1))
+        g.add(seg(doc, 345, 76 + 29 * k, 935, 76 + 29 * k, "#d8ccb0", 1))
     # the maze sketched at 0.8 of its size: box frame, red squares, blue edges, dots
     cx, cy, s = 640, 316, 0.8
     g.add(doc.rect(cx - 280 * s, cy - 180 * s, 560 * s, 360 * s, stroke=INK, width=3))
@@ -259,7 +261,7 @@ def paper_zoom(doc, g):
                        width=2))
     way = [1, 2, 3, 4, 3, 2, 5, 6, 7, 8, 9]
     p1 = [(cx + CHECKS[k][0] * s, cy + CHECKS[k][1] * s) for k in (1, 2, 3, 4)]
-    g.add(doc.path("M" + " L".join(f"{x} {y + 8}" for x, y in p1), stroke="#2c6e3c", width=4))
+    g.add(seg(doc, p1[0][0], p1[0][1] + 8, p1[-1][0], p1[-1][1] + 8, "#2c6e3c", 4))
     p2 = [(cx + CHECKS[k][0] * s, cy + CHECKS[k][1] * s) for k in (4, 3, 2, 5, 6, 7, 8, 9)]
     g.add(doc.path("M" + " L".join(f"{x} {y - 8 if i < 3 else y}" for i, (x, y) in enumerate(p2)),
                    stroke="#2c6e3c", width=4))
@@ -280,7 +282,7 @@ def paper_zoom(doc, g):
     x, y = CHECKS[1]
     g.add(doc.circle(cx + x * s, cy + y * s, 11, fill="#2ecc71", stroke=INK, width=2))
     x, y = CHECKS[9]
-    g.add(doc.line(cx + x * s - 6, cy + y * s + 12, cx + x * s - 6, cy + y * s - 22, INK, 3))
+    g.add(seg(doc, cx + x * s - 6, cy + y * s + 12, cx + x * s - 6, cy + y * s - 22, INK, 3))
     g.add(doc.path(f"M{cx + x * s - 6} {cy + y * s - 22} l26 8 l-26 8 Z", fill=RED, stroke=INK, width=1.5))
 
 
@@ -291,18 +293,17 @@ def die_bg(doc, g):
     for corner in ((392, 92), (888, 92), (392, 538), (888, 538)):
         g.add(doc.circle(*corner, 5, fill=RED))
     g.add(doc.rect(640 - 222, 340 - 148, 444, 296, stroke="#e8f1fa", width=3))
-    g.add(doc.path("M460 130 L460 176", stroke="#f4f9ff", width=12, cap="butt"))
+    g.add(doc.rect(454, 130, 12, 46, fill="#f4f9ff"))
     g.add(doc.path("M448 140 L460 126 L472 140", stroke="#f4f9ff", width=3))
-    g.add(doc.path("M862 304 L890 304", stroke="#f4f9ff", width=12, cap="butt"))
+    g.add(doc.rect(862, 298, 28, 12, fill="#f4f9ff"))
     g.add(doc.path("M878 292 L892 304 L878 316", stroke="#f4f9ff", width=3))
     for k, f in enumerate(TILE_ANSWER, 1):
         c, r = (k - 1) % 6, (k - 1) // 6
         tx, ty = 640 + (c - 2.5) * 72, 340 + (r - 1.5) * 72
         g.add(doc.rect(tx - 34, ty - 34, 68, 68, stroke="#bcd4ec", width=1.5))
-        d = pipe_path(tx, ty, 34, f)
-        if d:
-            g.add(doc.path(d, stroke="#f4f9ff", width=12, cap="butt"))
-            g.add(doc.path(d, stroke="#2a5e94", width=5, cap="butt"))
+        if PIPES[f]:
+            g.add(pipe(doc, tx, ty, 34, f, "#f4f9ff", 12))
+            g.add(pipe(doc, tx, ty, 34, f, "#2a5e94", 5))
 
 
 def book_bg(doc, g):
@@ -323,7 +324,7 @@ def book_bg(doc, g):
     g.add(moon(doc, 800, 280, 100))
     for p in dots_row(doc, 800, 440, 2, 9):
         g.add(p)
-    g.add(doc.path("M640 118 L640 512", stroke="#b49a6a", width=3))
+    g.add(seg(doc, 640, 118, 640, 512, "#b49a6a", 3))
 
 
 def board_mc_bg(doc, g):

@@ -8,7 +8,7 @@ import sys
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "..", "tools"))
 sys.path.insert(0, os.path.join(HERE, "..", "level2"))
-from art import add, dark, knob, light, line_col, poly_d, rotate, screw, star_points  # noqa: E402,F401
+from art import add, seg, dark, knob, light, line_col, poly_d, rotate, screw, star_points  # noqa: E402,F401
 
 WALL = "#7da1ae"        # blue-grey plaster
 WALL_LOW = "#5f7f8c"    # the lower wall under the rail
@@ -68,7 +68,7 @@ def rail(doc, g, y):
 
 def skirting(doc, g, y, h=18):
     g.add(doc.rect(0, y, 1280, h, fill=doc.vgrad(CREAM, dark(CREAM, -0.15))))
-    g.add(doc.line(0, y + 1, 1280, y + 1, "#ffffff", 2, opacity=0.6))
+    g.add(seg(doc, 0, y + 1, 1280, y + 1, "#ffffff", 2, opacity=0.6))
 
 
 def glow(doc, g, cx, cy, r, opacity=0.45):
@@ -137,7 +137,7 @@ def bird(doc, cx, cy, s=1.0, colour="#3b4a55"):
 
 def candle(doc, cx, base, h=44, colour="#f3ecdc"):
     return [doc.rrect(cx - 6, base - h, 12, h, 3, fill=doc.hgrad(colour, dark(colour)), stroke=dark(colour, -0.3), width=1),
-            doc.line(cx, base - h, cx, base - h - 6, INK, 1.5),
+            seg(doc, cx, base - h, cx, base - h - 6, INK, 1.5),
             doc.path(f"M{cx} {base - h - 22} Q{cx + 7} {base - h - 10} {cx} {base - h - 6} Q{cx - 7} {base - h - 10} {cx} {base - h - 22} Z",
                      fill="#ffc93c", stroke="#e07b1f", width=1)]
 

@@ -1,5 +1,5 @@
 """Level 3's twelve items: each drawn once, centred on its spot of the items sheet."""
-from draw3 import (BLUE, COPPER, GOLD, GREEN, INK, PAPER, RED, SHAPE_COLOURS, SLATE, YELLOW,
+from draw3 import (seg, BLUE, COPPER, GOLD, GREEN, INK, PAPER, RED, SHAPE_COLOURS, SLATE, YELLOW,
                    add, dark, gem, light, line_col, poly_d, rotate, shape)
 from svgkit import Doc
 
@@ -29,10 +29,10 @@ def book(doc, g, cx, cy, colour, opened):
                 doc.path(f"M{cx} {cy - 20} Q{cx - 20} {cy - 28} {cx - 38} {cy - 22} L{cx - 38} {cy + 26} "
                          f"Q{cx - 20} {cy + 18} {cx} {cy + 27} Q{cx + 20} {cy + 18} {cx + 38} {cy + 26} L{cx + 38} {cy - 22} "
                          f"Q{cx + 20} {cy - 28} {cx} {cy - 20} Z", fill=PAPER, stroke="#c8bc98", width=1.5),
-                doc.line(cx, cy - 20, cx, cy + 27, "#b8a98a", 1.5)])
+                seg(doc, cx, cy - 20, cx, cy + 27, "#b8a98a", 1.5)])
         for k in range(4):
-            g.add(doc.line(cx - 32, cy - 10 + 9 * k, cx - 8, cy - 8 + 9 * k, "#9c8f72", 1.5))
-            g.add(doc.line(cx + 8, cy - 8 + 9 * k, cx + 32, cy - 10 + 9 * k, "#9c8f72", 1.5))
+            g.add(seg(doc, cx - 32, cy - 10 + 9 * k, cx - 8, cy - 8 + 9 * k, "#9c8f72", 1.5))
+            g.add(seg(doc, cx + 8, cy - 8 + 9 * k, cx + 32, cy - 10 + 9 * k, "#9c8f72", 1.5))
 
 
 def colour_card(doc, g, cx, cy):

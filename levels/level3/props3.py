@@ -1,7 +1,7 @@
 """Level 3's props, drawn where each stands in its main zoom scene (the *_AT points)."""
 import math
 
-from draw3 import (BLUE, BRICK, COLOURS, COPPER, CREAM, GOLD, GREEN, INK, PAPER, RED, SHAPE_COLOURS,
+from draw3 import (seg, BLUE, BRICK, COLOURS, COPPER, CREAM, GOLD, GREEN, INK, PAPER, RED, SHAPE_COLOURS,
                    SHAPES, SLATE, STONE, YELLOW, add, dark, knob, light, line_col, poly_d, rotate,
                    screw, shape)
 from svgkit import Doc
@@ -59,7 +59,7 @@ def cupboard_sheet(art_dir):
             ang = (0, 45, 90)[f - 1]
             add(gg, doc.circle(x, y + 72, 16, fill=doc.rgrad(light(COPPER, 0.4), dark(COPPER)), stroke=line_col(COPPER), width=2))
             a, b = rotate([(x - 12, y + 72), (x + 12, y + 72)], ang, x, y + 72)
-            add(gg, doc.line(a[0], a[1], b[0], b[1], INK, 4))
+            add(gg, seg(doc, a[0], a[1], b[0], b[1], INK, 4))
         if f == 3:
             add(gg, doc.path(f"M{x - 115} {y - 100} L{x - 125} {y - 96} L{x - 125} {y + 96} L{x - 115} {y + 100} Z",
                              fill="#161d22"))
@@ -71,7 +71,7 @@ def cupboard_sheet(art_dir):
         add(gg, doc.path(f"M{kx - 150} {ky + 110} L{kx - 120} {ky - 120} L{kx + 120} {ky - 120} L{kx + 150} {ky + 110} Z",
                          fill=doc.hgrad(dark(COPPER), light(COPPER, 0.3)), stroke=line_col(COPPER), width=3))
         add(gg, doc.ellipse(kx, ky - 120, 120, 22, fill=doc.vgrad(dark(COPPER, -0.45), dark(COPPER, -0.2)), stroke=line_col(COPPER), width=3))
-        add(gg, doc.path(f"M{kx + 140} {ky + 10} L{kx + 240} {ky + 10}", stroke=dark(COPPER), width=14))
+        add(gg, doc.rect(kx + 140, ky + 3, 100, 14, fill=dark(COPPER)))
         add(gg, doc.rrect(kx + 240, ky - 60, 240, 120, 16, fill=doc.vgrad(light(COPPER, 0.3), dark(COPPER)), stroke=line_col(COPPER), width=3))
         hx, hy = kx + 360, ky
         add(gg, doc.circle(hx, hy, 36, fill=dark(COPPER, -0.2), stroke=line_col(COPPER), width=2))
@@ -97,7 +97,7 @@ def holes_sheet(art_dir):
     add(g, doc.rect(cx - 512, cy - 115, 1040, 250, fill="#000000", opacity=0.2))
     add(g, doc.rrect(cx - 520, cy - 125, 1040, 250, 14, fill=doc.vgrad(light(STONE, 0.15), dark(STONE)), stroke=line_col(STONE), width=3))
     for k in range(1, 13):
-        add(g, doc.line(cx - 520 + 86 * k, cy - 125, cx - 520 + 86 * k, cy + 125, dark(STONE, -0.15), 1.5, opacity=0.5))
+        add(g, seg(doc, cx - 520 + 86 * k, cy - 125, cx - 520 + 86 * k, cy + 125, dark(STONE, -0.15), 1.5, opacity=0.5))
     for k, (x, y) in HOLES.items():
         for state in ("shut", "open", "empty"):
             gg = doc.group("hole%d-%s" % (k, state))
@@ -208,7 +208,7 @@ def clock_sheet(art_dir):
     for h in range(12):
         a = math.radians(-90 + 30 * h)
         r0 = 150 if h % 3 else 136
-        add(face, doc.line(cx + math.cos(a) * r0, cy + math.sin(a) * r0, cx + math.cos(a) * 166, cy + math.sin(a) * 166,
+        add(face, seg(doc, cx + math.cos(a) * r0, cy + math.sin(a) * r0, cx + math.cos(a) * 166, cy + math.sin(a) * 166,
                            INK, 10 if h % 3 == 0 else 4))
     for x, y in LIGHTS:
         add(face, doc.circle(cx + x, cy + y, 34, fill="#2a3238", stroke=COPPER, width=4))
@@ -308,7 +308,7 @@ def door_sheet(art_dir):
         add(gg, doc.rect(x - 16, y - 16, w + 32, h + 16, fill=doc.vgrad(CREAM, dark(CREAM, -0.2)), stroke=line_col(CREAM), width=2))
         add(gg, doc.rect(x, y, w, h, fill=doc.vgrad(light(colour, 0.12), dark(colour)), stroke=line_col(colour), width=3))
         for k in range(5):
-            add(gg, doc.line(x + 68 * k + 34, y + 10, x + 68 * k + 34, y + h - 10, dark(colour, -0.25), 3, opacity=0.6))
+            add(gg, seg(doc, x + 68 * k + 34, y + 10, x + 68 * k + 34, y + h - 10, dark(colour, -0.25), 3, opacity=0.6))
         for yy in (y + 60, y + h - 80):
             add(gg, doc.rect(x + 6, yy, w - 12, 18, fill=dark(colour, -0.2)))
         add(gg, knob(doc, x + w - 40, cy, 14, COPPER))
@@ -385,7 +385,7 @@ def ui_sheet(art_dir, slot_x, slot_y, slot):
     add(g, doc.path("M374 96 L398 72 L398 86 L422 86 L422 106 L398 106 L398 120 Z", fill=CREAM, stroke=line_col(COPPER), width=1.5))
     g = doc.group("close")
     add(g, doc.rrect(462, 60, 76, 76, 14, fill=doc.vgrad(light(RED, 0.2), dark(RED)), stroke=CREAM, width=3))
-    add(g, doc.path("M484 82 L516 114 M516 82 L484 114", stroke=CREAM, width=7))
+    add(g, [seg(doc, 484, 82, 516, 114, CREAM, 7), seg(doc, 516, 82, 484, 114, CREAM, 7)])
     px, py = PANEL_AT
     g = doc.group("card")
     add(g, doc.rect(px - 294, py - 252, 600, 510, fill="#000000", opacity=0.3))
@@ -413,7 +413,7 @@ def panels_sheet(art_dir):
         add(gg, doc.path(f"M{px} {py - 120} Q{px - 96} {py - 146} {px - 186} {py - 124} L{px - 186} {py + 128} "
                          f"Q{px - 96} {py + 106} {px} {py + 134} Q{px + 96} {py + 106} {px + 186} {py + 128} L{px + 186} {py - 124} "
                          f"Q{px + 96} {py - 146} {px} {py - 120} Z", fill=doc.hgrad("#f3ead2", "#fffaf0"), stroke="#c8bc98", width=1.5))
-        add(gg, doc.line(px, py - 120, px, py + 134, "#b8a98a", 2))
+        add(gg, seg(doc, px, py - 120, px, py + 134, "#b8a98a", 2))
 
     cover(doc.group("diary-shut"), "#8e2f2a")
     gg = doc.group("diary-open")
@@ -429,8 +429,8 @@ def panels_sheet(art_dir):
     gg = doc.group("notebook-open")
     pages(gg, SLATE)
     for k in range(9):
-        add(gg, doc.line(px - 180, py - 100 + 26 * k, px - 20, py - 100 + 26 * k, "#9fb8cf", 1.5))
-        add(gg, doc.line(px + 20, py - 100 + 26 * k, px + 180, py - 100 + 26 * k, "#9fb8cf", 1.5))
+        add(gg, seg(doc, px - 180, py - 100 + 26 * k, px - 20, py - 100 + 26 * k, "#9fb8cf", 1.5))
+        add(gg, seg(doc, px + 20, py - 100 + 26 * k, px + 180, py - 100 + 26 * k, "#9fb8cf", 1.5))
     # the colour card: four colours, each with its number, not in the dials' order
     gg = doc.group("colourcard")
     add(gg, doc.rect(px - 226, py - 146, 460, 300, fill="#000000", opacity=0.2))
@@ -445,6 +445,6 @@ def panels_sheet(art_dir):
         x = px - 165 + 110 * k
         add(gg, doc.rrect(x - 48, py - 48, 96, 96, 12, fill="#fbf8ff", stroke="#a996b8", width=2))
         add(gg, shape(doc, s, x, py, 34, SHAPE_COLOURS[s]))
-    add(gg, doc.path(f"M{px - 200} {py + 100} L{px + 200} {py + 100}", stroke="#a996b8", width=3))
+    add(gg, seg(doc, px - 200, py + 100, px + 200, py + 100, "#a996b8", 3))
     add(gg, doc.path(f"M{px + 184} {py + 88} L{px + 204} {py + 100} L{px + 184} {py + 112}", stroke="#a996b8", width=3))
     return doc.write(art_dir, "level3/panels.svg")

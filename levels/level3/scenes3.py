@@ -2,7 +2,7 @@
 gallery's four pictures and the striped banner over the colour box."""
 import math
 
-from draw3 import (BLUE, BRICK, COLOURS, COPPER, CREAM, FLOOR_Y, GOLD, GREEN, INK, RED,
+from draw3 import (seg, BLUE, BRICK, COLOURS, COPPER, CREAM, FLOOR_Y, GOLD, GREEN, INK, RED,
                    SHAPE_COLOURS, SLATE, STONE, YELLOW, add, bird, candle, cat, dark,
                    dots_row, light, line_col, poly_d, room_back, shape, star, wall_only)
 from art import write_scenes
@@ -44,7 +44,7 @@ def picture(doc, g, k, x, y, w, h):
         g.add(doc.path(poly_d([(x, y + h), (x, y + h * 0.62), (x + w / 2, y + h * 0.4), (x + w, y + h * 0.62),
                                (x + w, y + h)]), fill="#8e3b2e"))
         for i in range(6):
-            g.add(doc.line(x, y + h * (0.7 + 0.06 * i), x + w, y + h * (0.7 + 0.06 * i), "#6e2b21", 2 * s))
+            g.add(seg(doc, x, y + h * (0.7 + 0.06 * i), x + w, y + h * (0.7 + 0.06 * i), "#6e2b21", 2 * s))
         for i in range(n):
             cx = x + w * (0.22 + 0.28 * i)
             cy = y + h * (0.62 - 0.22 * (1 - abs(cx - x - w / 2) / (w / 2))) - 12 * s
@@ -66,7 +66,7 @@ def picture(doc, g, k, x, y, w, h):
 def overview(doc, g):
     room_back(doc, g, FLOOR_Y, rail_y=320, glow_at=(640, 40, 640))
     # a ceiling lamp
-    add(g, [doc.line(640, 22, 640, 44, INK, 2),
+    add(g, [seg(doc, 640, 22, 640, 44, INK, 2),
             doc.path("M616 62 L664 62 L652 44 L628 44 Z", fill=doc.vgrad(light(COPPER, 0.3), COPPER), stroke=line_col(COPPER), width=1.5),
             doc.ellipse(640, 64, 14, 4, fill="#fff8dc")])
     # region 1: the diary's little shelf under the cupboard
@@ -116,7 +116,7 @@ def bench(doc, cx, top, w, floor_y):
 
 def banner(doc, x, y, w, h):
     """The banner of four stripes, one colour each: how the colour box wants its rows."""
-    out = [doc.line(x - 6, y, x + w + 6, y, dark(COPPER), 4)]
+    out = [seg(doc, x - 6, y, x + w + 6, y, dark(COPPER), 4)]
     sh = h / 4
     for k, c in enumerate((BLUE, YELLOW, RED, GREEN)):
         out.append(doc.rect(x, y + 4 + sh * k, w, sh, fill=c, stroke=line_col(c), width=1))
@@ -160,7 +160,7 @@ def zoom1(doc, g):
 def lock_back(doc, g):
     g.add(doc.rect(0, 0, 1280, 800, fill=doc.vgrad(light(SLATE, 0.1), dark(SLATE, -0.1))))
     for x in range(0, 1280, 80):
-        g.add(doc.line(x, 0, x, 800, dark(SLATE, -0.2), 2, opacity=0.5))
+        g.add(seg(doc, x, 0, x, 800, dark(SLATE, -0.2), 2, opacity=0.5))
 
 
 def zoom3(doc, g):
@@ -216,7 +216,7 @@ def zoom15(doc, g):
     add(g, doc.rrect(930, 340, 260, 120, 16, fill=doc.vgrad(light(SLATE, 0.25), dark(SLATE)), stroke=line_col(SLATE), width=3))
     add(g, [doc.circle(1060, 400, 30, fill=dark(SLATE, -0.4), stroke=GOLD, width=4),
             doc.circle(1060, 400, 8, fill=GOLD),
-            doc.path("M1000 400 L1040 400 M1080 400 L1120 400", stroke=GOLD, width=3, opacity=0.6)])
+            seg(doc, 1000, 400, 1040, 400, GOLD, 3, 0.6), seg(doc, 1080, 400, 1120, 400, GOLD, 3, 0.6)])
     add(g, doc.path("M930 220 Q860 220 800 260 M930 400 Q860 400 790 380", stroke=dark(COPPER), width=4))
 
 
