@@ -328,7 +328,7 @@ symbol("l2_smallStroke", [sv(FACE, "smallhand", FACE_AT), sv(FACE, "axis", FACE_
                           poly(hand_poly(SMALL_LEN, 20, -SMALL_OFFSET))],
        [child("kit", "l2_tip", sx, sy, mouseEnabled=False)])
 symbol("l2_clkhit", [sv(FACE, "slot", (FACE_AT[0], FACE_AT[1] + 218)),
-                     tap_area(-110, -26, 220, 52)])
+                     tap_area(-110, -32, 220, 64)])
 t1 = at(-90, BIG_LEN)      # 12 o'clock
 t2 = at(30, SMALL_LEN)     # 4 o'clock
 symbol("lev3_puzzle5", [sv(FACE, "face", FACE_AT)],

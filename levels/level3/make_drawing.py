@@ -233,7 +233,7 @@ sym("xvcvmvncv_50", [sv(HOLESHEET, "brick%d" % f, BA_AT, frames=f) for f in rang
 
 # ---------------------------------------------------------------------------- the window
 
-sym("l3_df", [sv(WINDOW, "latch", (WINDOW_AT[0], WINDOW_AT[1] + 60)), tap_area(-70, -30, 140, 60)])
+sym("l3_df", [sv(WINDOW, "latch", (WINDOW_AT[0], WINDOW_AT[1] + 60)), tap_area(-70, -32, 140, 64)])
 wi_art = [sv(WINDOW, "wi%d" % f, WINDOW_AT, frames=f) for f in (1, 2, 3)]
 # Outside the open window, a sign with the numbers of the first hole's lock.
 wi_art += [label(-140, -44, 280, 70, "6  8  4  2", 50, "#2a2a2a", frames=3)]
