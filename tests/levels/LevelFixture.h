@@ -54,6 +54,15 @@ protected:
         rt.handle([&] { level->goScene(label); });
     }
     engine::Clip* clip(const std::string& path) { return level->clipPart(path); }
+    // Runs the press listeners of the part at `path`, as a tap's pointer down there would.
+    void pressPart(const std::string& path) {
+        engine::DisplayObject* o = level->part(path);
+        ASSERT_NE(o, nullptr) << path;
+        engine::Event e;
+        e.type = engine::EventType::Press;
+        e.target = e.currentTarget = o;
+        rt.handle([&] { o->dispatch(e); });
+    }
     int frameOf(const std::string& path) {
         engine::Clip* c = clip(path);
         return c ? c->currentFrame() : -1;

@@ -272,6 +272,47 @@ TEST_F(Level6Test, ClueItemRemovalsActOnceAfterTheirPuzzle) {
     }
 }
 
+TEST_F(Level6Test, TheCodeCardOpenInItsPanelLeavesForGoodWhenTheLockerLockOpens) {
+    ASSERT_TRUE(loaded);
+    hold(2, false);
+    hold(12);  // its panel (6) opens; the card shows the locker's code
+    set({"ph8"});
+    go("s29");
+    rt.advance(350);  // the lock takes taps 300 ms after it is shown
+    ASSERT_TRUE(level->flag("panelvar1"));
+    for (auto [cell, taps] : {std::pair{"code.z1", 2}, {"code.z2", 4}, {"code.z3", 8}})
+        for (int t = 0; t < taps; ++t) press(cell);
+    rt.advance(350);
+    ASSERT_TRUE(level->flag("openfinal"));
+    EXPECT_TRUE(level->flag("fr2"));
+    EXPECT_FALSE(level->itemClip(12)->visible());
+    rt.handle([&] { level->closePanel(level->panelOfItem(12)); });
+    rt.advance(600);
+    EXPECT_FALSE(level->itemClip(12)->visible()) << "the close showed the card again";
+    EXPECT_EQ(level->slotItem(1), 2);
+    EXPECT_EQ(level->slotItem(2), 0);
+}
+
+TEST_F(Level6Test, TheWayCardPickedAfterThePipeBoardWasSolvedIsShownAndOpensItsPanel) {
+    ASSERT_TRUE(loaded);
+    // The pipe board's success step before the way card (7) was ever picked up.
+    set({"opendrag"});
+    rt.handle([&] { level->freefun(3); });
+    EXPECT_TRUE(level->flag("fr3"));
+    // The yellow box (6) yields the card in its panel.
+    hold(6);
+    press("panel3_mc.ybox.yebox");
+    press("panel3_mc.ybox.object7");
+    ASSERT_TRUE(level->flag("n7"));
+    rt.handle([&] { level->closePanel(level->panelOfItem(6)); });
+    rt.advance(600);
+    EXPECT_EQ(level->slotItem(1), 7);
+    EXPECT_TRUE(level->itemClip(7)->visible()) << "picked, but shown nowhere";
+    rt.handle([&] { level->select(7); });
+    EXPECT_TRUE(level->flag("panelvar1")) << "its panel does not open";
+    EXPECT_TRUE(level->holdsSlot(7));
+}
+
 TEST_F(Level6Test, TheOrangeBoxLeavesTheStripAtTheCloseAfterItsGearWasTaken) {
     ASSERT_TRUE(loaded);
     hold(1);

@@ -220,6 +220,25 @@ TEST_F(Level7Test, ToysInEitherOrderOpenTheShelf300msAfterTheSecond) {
     }
 }
 
+TEST_F(Level7Test, TheFoldedNoteOpenInItsPanelLeavesForGoodWhenTheSofaLockOpens) {
+    ASSERT_TRUE(loaded);
+    hold(8);  // its panel (2) opens
+    put(9);
+    set({"ph2"});
+    go("s13");
+    rt.advance(350);
+    ASSERT_TRUE(level->flag("panelvar1"));
+    for (auto [cell, taps] : {std::pair{"puzzleg1.z1", 2}, {"puzzleg1.z2", 3}, {"puzzleg1.z3", 1}})
+        for (int t = 0; t < taps; ++t) press(cell);
+    rt.advance(350);
+    ASSERT_TRUE(level->flag("opendesign"));
+    EXPECT_EQ(level->currentLabel(), "s11");
+    EXPECT_EQ(level->slotItem(1), 9);
+    close(2);
+    EXPECT_FALSE(level->itemClip(8)->visible()) << "the close showed the note again, beneath item 9";
+    EXPECT_EQ(level->slotItem(2), 0);
+}
+
 // ------------------------------------------------------------------ restores
 
 struct RestoreRow {
