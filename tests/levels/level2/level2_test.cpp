@@ -63,10 +63,6 @@ protected:
         Clip* c = level->clipPart(path);
         return c ? c->currentFrame() : -1;
     }
-    bool shown(const std::string& path) {
-        DisplayObject* o = level->part(path);
-        return o && o->visible();
-    }
     std::string timeText() {
         auto* t = dynamic_cast<engine::Text*>(level->part("time_txt"));
         return t ? t->text() : "?";
@@ -283,14 +279,8 @@ TEST_P(Level2RestoreTable, TheSceneShowsWhatItsFlagsCallFor) {
     const RestoreRow& r = GetParam();
     ASSERT_TRUE(loaded);
     enter(r.scene, r.flags);
-    DisplayObject* o = level->part(r.path);
-    ASSERT_NE(o, nullptr) << r.path;
-    if (r.frame > 0) {
-        EXPECT_EQ(frameOf(r.path), r.frame);
-    } else if (r.frame == 0) {
-        EXPECT_FALSE(o->visible());
-    } else if (r.frame == -1) {
-        EXPECT_EQ(o->alpha(), 1);
+    if (r.frame >= -1) {
+        expectShows(r.path, r.frame, false, 1);
     } else {
         // the pendulum swings on from frame 3 and never comes back to its still frames
         EXPECT_GE(frameOf(r.path), 3);

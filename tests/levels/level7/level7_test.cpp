@@ -55,10 +55,6 @@ protected:
         rt.handle([&] { level->select(item); });
         rt.advance(600);
     }
-    bool shown(const std::string& path) {
-        engine::DisplayObject* o = level->part(path);
-        return o && o->visible();
-    }
     bool onStrip(int n) { return level->slotItem(level->itemSlot(n)) == n && level->itemClip(n)->visible(); }
 
 };
@@ -114,7 +110,7 @@ TEST_P(Level7Uses, MatchSetsTheFlagMovesThePropAndTakesTheItem) {
     press(r.hotspot);
     EXPECT_TRUE(level->flag("use" + std::to_string(r.use)));
     EXPECT_EQ(frameOf(r.moved), r.frame);
-    EXPECT_EQ(shown(r.hotspot), !r.hidesHotspot);
+    EXPECT_EQ(showing(r.hotspot), !r.hidesHotspot);
     EXPECT_EQ(shown("stop_mc"), r.showsStop);
     EXPECT_FALSE(level->itemClip(r.item)->visible());
     EXPECT_EQ(level->slotItem(1), 12);
@@ -303,12 +299,9 @@ class Level7Restores : public Level7Test, public ::testing::WithParamInterface<R
 TEST_P(Level7Restores, SceneShowsWhatItsFlagsSay) {
     const RestoreRow& r = GetParam();
     ASSERT_TRUE(loaded);
-    set(r.flags);
-    go("s7");  // away, so that the overview is entered afresh too
-    go(r.scene);
-    EXPECT_EQ(level->currentLabel(), r.scene);
-    for (const auto& [path, frame] : r.frames) EXPECT_EQ(frameOf(path), frame) << path;
-    for (const auto& [path, vis] : r.visible) EXPECT_EQ(shown(path), vis) << path;
+    enterWith(r.scene, r.flags, "s7", "s6");  // from away, so that the overview is entered afresh too
+    for (const auto& [path, frame] : r.frames) expectShows(path, frame, true);
+    for (const auto& [path, vis] : r.visible) expectShows(path, 0, vis);
 }
 
 INSTANTIATE_TEST_SUITE_P(Room7, Level7Restores, ::testing::ValuesIn(restoreRows()),
