@@ -12,6 +12,7 @@
 #include "engine/Runtime.h"
 #include "engine/display/Shape.h"
 #include "engine/services/Fakes.h"
+#include "tests/Ticks.h"
 #include "tests/levels/LevelFixture.h"
 #include "levels/level2/level2.h"
 #include "puzzles/clockhands/ClockHands.h"
@@ -463,9 +464,6 @@ TEST_F(Level2Test, TheClockTakesThePhotoOutOnlyOnceItsGatesHold) {
 }
 
 // ------------------------------------------------------------------ delays against the ticks
-
-// The first tick (at k * 1000 / 60 ms) at or after `t`.
-double firstTickAtOrAfter(double t) { return std::ceil(t * 60 / 1000 - 1e-9) * 1000 / 60; }
 
 class Level2Timing : public Level2Test, public ::testing::WithParamInterface<double> {
 protected:

@@ -5,6 +5,7 @@
 #include <random>
 
 #include "puzzles/diallock/DialLock.h"
+#include "tests/Ticks.h"
 #include "tests/puzzles/diallock/PuzzleFixture.h"
 
 using framework::Params;
@@ -270,10 +271,12 @@ TEST_P(DialLockMembers, OpensOnTheTapThatSetsTheLastCellAndRunsTheSuccessStepInO
     EXPECT_EQ(lk->cell(1)->hasEventListener(engine::EventType::Press), !c.p.disarm);
     EXPECT_EQ(lk->cell(1)->buttonMode, !c.p.dropCursor || !c.p.disarm);
 
-    rt.advance(s.delayMs - 20);
+    // The step runs in the first tick at or after its delay from the winning tap.
+    const double due = firstTickAtOrAfter(rt.now() + s.delayMs);
+    rt.advance(due - 0.5 - rt.now());
     EXPECT_FALSE(lvl->flag(s.openFlag));
     EXPECT_EQ(lvl->currentLabel(), "pz");
-    rt.advance(40);
+    rt.advance(0.5);
     EXPECT_TRUE(lvl->flag(s.openFlag));
     if (!s.scene.empty()) {
         EXPECT_EQ(lvl->currentLabel(), s.scene);
