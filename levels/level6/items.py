@@ -148,7 +148,8 @@ def deck(p, state=1):
         for i in range(4):
             p.rect(-26 + i, -36 + 4 * i, 52, 70, "#fbf7ee", 5, ol="#8b8577")
         p.rect(-19, -25, 40, 56, ("v", "#c94b45", "#8f2a26"), 3)
-        p.path("M-19,-25 L21,31 M21,-25 L-19,31", stroke="#f6d58e", lw=2, op=0.7)
+        p.line(-19, -25, 21, 31, "#f6d58e", 2, op=0.7)
+        p.line(21, -25, -19, 31, "#f6d58e", 2, op=0.7)
         p.circle(1, 3, 10, "#f6d58e", ol=True)
 
 

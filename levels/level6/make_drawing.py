@@ -429,7 +429,8 @@ symbol("l6_puzzlefdrag", drawn("drag_pipes", 860, 320, drag_wall, cy=140),
 def card_back(p):
     p.rect(-32, -42, 64, 84, "#fbf7ee", 8, ol="#8b8577")
     p.rect(-27, -37, 54, 74, ("v", "#c94b45", "#8f2a26"), 5)
-    p.path("M-27,-37 L27,37 M27,-37 L-27,37", stroke="#f6d58e", lw=2, op=0.6)
+    p.line(-27, -37, 27, 37, "#f6d58e", 2, op=0.6)
+    p.line(27, -37, -27, 37, "#f6d58e", 2, op=0.6)
     p.circle(0, 0, 11, "#f6d58e", ol=True)
 
 

@@ -440,7 +440,7 @@ def pillow(cut):
         for x in range(-120, 130, 40):
             p.circle(x, -20, 4, "#e8a0b4")
         if cut < 3:
-            p.path("M-120,60 L120,60", None, "#c0647a", 2)
+            p.line(-120, 60, 120, 60, "#c0647a", 2)
             for x in range(-116, 120, 12):
                 if cut == 0 or x > -116 + 240 * cut / 3:
                     p.line(x, 54, x + 6, 66, "#8a2f48", 2)
