@@ -647,7 +647,7 @@ def lamp(d, light):
     """light: 0 off, 0.5 dim, 1 on."""
     out = []
     if light:
-        out.append(glow(d, 0, 110, 190 if light == 1 else 110, GLOW, 0.5 if light == 1 else 0.3))
+        out.append(glow(d, 0, 110, 190 if light == 1 else 110, GLOW, 0.75 if light == 1 else 0.35))
     out += [d.line(0, 0, 0, 64, INK, 2),
             rr(d, -10, 56, 20, 12, 3, BRASS),
             d.path("M-14 66 L14 66 L52 112 L-52 112 Z",
@@ -718,7 +718,7 @@ def item(d, n, frame=1):
     if n in (8, 11):  # small key, door key
         big = n == 11
         c = BRASS if big else "#c9b05a"
-        s = 1.0 if big else 0.72
+        s = 1.0 if big else 0.85
         bow = [d.circle(-24 * s, 0, 17 * s, fill="none", stroke=ol(c), width=11 * s),
                d.circle(-24 * s, 0, 17 * s, fill="none", stroke=c, width=7 * s)]
         if big:
@@ -838,7 +838,10 @@ def remote(d, frame, s=1.0):
     # the power button's place (the button itself is a clip on frame 4)
     out.append(d.circle(S(0), S(-150), S(36), fill="#5a2a2a" if frame < 4 else "#3a2020"))
     if s < 0.5:
+        # the icon: the button lights up once the remote is ready, and glows in the hand
         out.append(d.circle(0, S(-150), S(30), fill="#d64541" if frame >= 4 else "#7a3431"))
+        if frame == 5:
+            out.append(d.circle(0, S(-150), S(52), fill="#ff8a7a", opacity=0.35))
     return out
 
 

@@ -25,6 +25,7 @@ class Composer:
         self.art_dir = art_dir
         self.sheets = {}
         self.defs = []
+        self.outline = bool(os.environ.get("OUTLINE"))  # shows the invisible tap areas
 
     def sheet(self, src):
         if src not in self.sheets:
@@ -66,6 +67,9 @@ class Composer:
                 a.get("x", 0), a.get("y", 0), s, ET.tostring(el, encoding="unicode"))
         if t in ("rect", "rrect"):
             r = a.get("r", 0)
+            if fill == "#000000" and op and float(op.split('"')[1]) < 0.01 and self.outline:
+                stroke = ' stroke="#ff0000" stroke-width="2"'
+                fill = "none"
             return '<rect x="%s" y="%s" width="%s" height="%s" rx="%s" fill="%s"%s%s/>' % (
                 a["x"], a["y"], a["w"], a["h"], r, fill, op, stroke)
         if t == "ellipse":
