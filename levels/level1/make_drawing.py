@@ -206,7 +206,7 @@ symbol("l1_pan2", [pan.use("frame-remote")],
 
 # ---------------------------------------------------------------------------- the box (s2)
 
-props = sheet("box.svg", 1000, 460)
+props = sheet("box.svg", 1000, 500)
 props.part("box-1", A.box_closed(props.doc), 250, 320)
 props.part("box-2", A.box_open(props.doc), 750, 320)
 
@@ -298,9 +298,9 @@ symbol("bnmbmbmn_1046", [dr.use("chest")],
 
 # ---------------------------------------------------------------------------- s8: the pot
 
-pt = sheet("pot.svg", 1650, 460)
+pt = sheet("pot.svg", 1650, 530)
 for f in range(1, 5):
-    pt.part("pot-%d" % f, A.pot(pt.doc, f), 190 + (f - 1) * 360, 240)
+    pt.part("pot-%d" % f, A.pot(pt.doc, f), 190 + (f - 1) * 360, 290)
 FLOWER = (0, -160)
 
 symbol("d123124_1158", [], [child("thinks8", "l1_thinks8", 0, 0, hand=True)],
@@ -397,9 +397,9 @@ clock_copy("d12380_1168")
 
 # ---------------------------------------------------------------------------- s11: the door
 
-dsh = sheet("door.svg", 1300, 560)
+dsh = sheet("door.svg", 1300, 620)
 for f in (1, 2, 3):
-    dsh.part("door-%d" % f, A.door(dsh.doc, f), 250 + (f - 1) * 420, 280)
+    dsh.part("door-%d" % f, A.door(dsh.doc, f), 250 + (f - 1) * 420, 300)
 symbol("d12382_1169", [dsh.use("door-%d" % f, F(f)) for f in (1, 2, 3)]
        + [pad(-172, -262, 344, 524)], frames=3, cls="d12382_1169")
 
