@@ -84,7 +84,8 @@ SLOT_Y = 642
 for n in range(1, 17):
     count = ICON_FRAMES.get(n, 1)
     symbol("l1_obj%d" % n, [icon(n, f, 1.0, frames=F(f) if count > 1 else None)
-                            for f in range(1, count + 1)], frames=count)
+                            for f in range(1, count + 1)] + [pad(-48, -48, 96, 96)],
+           frames=count)
 
 # Pick-ups: the icon drawn at the size it has in its scene, with a pad for the finger.
 PICK_SCALE = {1: 0.95, 2: 0.95, 3: 0.95, 4: 1.0, 5: 1.0, 6: 1.0, 7: 0.9, 8: 0.75, 9: 1.1,
