@@ -189,6 +189,11 @@ def floor(d, x, y, w, h, plank=34):
     return out
 
 
+def vignette(d, w=1280, h=800):
+    """Soft shade towards the corners of a scene, which keeps the eye on the middle."""
+    return d.rect(0, 0, w, h, fill=d.rgrad("#000000", "#1a0f08", 0.5, 0.45, 0.75, 0, 0.28))
+
+
 def room_back(d, floor_y=FLOOR_Y, w=1280, h=800):
     """Wall, skirting and floor of a close-up."""
     return [wall(d, 0, 0, w, floor_y), floor(d, 0, floor_y, w, h - floor_y),

@@ -443,7 +443,7 @@ scenes = {}
 
 def scene(f, parts):
     sh = sheet("scene%d.svg" % f, 1280, 800)
-    sh.part("s%d" % f, parts(sh.doc))
+    sh.part("s%d" % f, [parts(sh.doc), A.vignette(sh.doc)])
     scenes[f] = sh
 
 
