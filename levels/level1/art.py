@@ -176,22 +176,19 @@ def floor(d, x, y, w, h, plank=34):
     row, yy = 0, y
     while yy < y + h:
         ph = plank + row * 6
-        out.append(d.line(x, yy, x + w, yy, shade(FLOOR, -0.25), 1.5))
+        bottom = min(yy + ph, y + h)
+        out.append(d.rect(x, yy - 0.75, w, 1.5, fill=shade(FLOOR, -0.25)))
         off = (row * 157) % 240
         xx = x - off
         while xx < x + w:
             if xx > x:
-                out.append(d.line(xx, yy, xx, yy + ph, shade(FLOOR, -0.22), 1.2))
+                out.append(d.rect(xx - 0.6, yy, 1.2, bottom - yy, fill=shade(FLOOR, -0.22)))
             xx += 240
-        out.append(d.rect(x, yy + 2, w, 4, fill=shade(FLOOR, 0.2), opacity=0.25))
+        out.append(d.rect(x, yy + 2, w, min(4, bottom - yy - 2), fill=shade(FLOOR, 0.2),
+                          opacity=0.25))
         yy += ph
         row += 1
     return out
-
-
-def vignette(d, w=1280, h=800):
-    """Soft shade towards the corners of a scene, which keeps the eye on the middle."""
-    return d.rect(0, 0, w, h, fill=d.rgrad("#000000", "#1a0f08", 0.5, 0.45, 0.75, 0, 0.28))
 
 
 def room_back(d, floor_y=FLOOR_Y, w=1280, h=800):

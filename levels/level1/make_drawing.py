@@ -443,7 +443,7 @@ scenes = {}
 
 def scene(f, parts):
     sh = sheet("scene%d.svg" % f, 1280, 800)
-    sh.part("s%d" % f, [parts(sh.doc), A.vignette(sh.doc)])
+    sh.part("s%d" % f, parts(sh.doc))
     scenes[f] = sh
 
 
@@ -483,7 +483,7 @@ def s2_back(d):
             d.rect(0, 0, 70, 400, fill=d.vgrad(A.CREAM, A.shade(A.CREAM, -0.15)),
                    stroke=A.ol(A.CREAM), width=2),
             d.rect(0, 0, 50, 400, fill=A.DOOR),
-            A.rug(d, 640, 700, 560, 110)]
+            A.rug(d, 640, 690, 560, 90)]
 
 
 def s3_back(d):
