@@ -82,8 +82,10 @@ public:
         fake_ = std::make_shared<engine::FakeHttp>();
         fake_->dir = std::move(dir);
     }
-    int get(const std::string& url, double timeoutMs, std::function<void(const engine::HttpResult&)> done) override {
-        return fake_->get("http://packages/" + lastSegment(url), timeoutMs, std::move(done));
+    using engine::Http::get;
+    int get(const std::string& url, double timeoutMs, size_t maxBody,
+            std::function<void(const engine::HttpResult&)> done) override {
+        return fake_->get("http://packages/" + lastSegment(url), timeoutMs, maxBody, std::move(done));
     }
     void cancel(int id) override { fake_->cancel(id); }
     void poll() override { fake_->poll(); }
@@ -130,6 +132,16 @@ public:
         }
         return out;
     }
+
+    // Driving the game one command at a time (tools that look at screens): a fresh launch,
+    // then commands as a play writes them; each returns why it failed, or nothing.
+    std::optional<std::string> start() {
+        setup();
+        return launch();
+    }
+    std::optional<std::string> command(const std::string& cmd) { return run(cmd); }
+    engine::Runtime& runtime() { return *rt_; }
+    void stop() { shutdown(); }
 
 private:
     static Outcome fail(int line, const std::string& cmd, const std::string& reason) {
