@@ -6,7 +6,8 @@ make_drawing.py puts them into sheets and places them in the drawing document.
 """
 import math
 
-from roomkit import text, book, gear, key, open_book, pts, r2, screwhead, spring, star_points, turned
+from roomkit import (book, clock_dial, clock_hands, gear, hand_shape, heart, key, open_book,  # noqa: F401
+                     pendulum, pts, r2, screwhead, spring, star_points, turned)
 from svgkit import shade
 
 # ---------------------------------------------------------------------------- palette
@@ -156,10 +157,6 @@ def shelf(d, x, y, w, s=1.0):
             d.path(f"M{r2(x + w - 14 * s)},{r2(y + 14 * s)} v{r2(40 * s)} q{r2(-4 * s)},{r2(-26 * s)} {r2(-30 * s)},{r2(-40 * s)} Z",
                    fill=PINE_DARK, stroke=shade(PINE, -0.5), width=1.2)]
 
-
-def heart(d, cx, cy, r, fill, opacity=None):
-    return d.path(f"M{r2(cx)},{r2(cy + r)} C{r2(cx - r * 1.6)},{r2(cy - r * 0.2)} {r2(cx - r * 0.8)},{r2(cy - r * 1.3)} {r2(cx)},{r2(cy - r * 0.45)} "
-                  f"C{r2(cx + r * 0.8)},{r2(cy - r * 1.3)} {r2(cx + r * 1.6)},{r2(cy - r * 0.2)} {r2(cx)},{r2(cy + r)} Z", fill=fill, opacity=opacity)
 
 
 def flowers(d, cx, cy, r):
@@ -341,17 +338,6 @@ def screwdriver(d, cx, cy, L):
             d.polygon(handle, fill=d.vgrad("#e0563c", "#a4301f"), stroke="#6e1f14", width=2),
             d.path(grip, stroke="#7d2416", width=2, opacity=0.8)]
 
-
-def pendulum(d, cx, cy, L):
-    """A clock pendulum: rod and a carved leaf-shaped bob."""
-    top = cy - L / 2
-    return [d.rect(cx - L * 0.03, top, L * 0.06, L * 0.62, fill=d.hgrad("#e8c55a", "#9c7a22"), stroke="#6e5514", width=1),
-            d.circle(cx, top + L * 0.03, L * 0.05, fill=BRASS, stroke="#6e5514", width=1.2),
-            d.path(f"M{r2(cx)},{r2(top + L * 0.5)} C{r2(cx + L * 0.3)},{r2(top + L * 0.6)} {r2(cx + L * 0.3)},{r2(top + L * 0.9)} {r2(cx)},{r2(top + L)} "
-                   f"C{r2(cx - L * 0.3)},{r2(top + L * 0.9)} {r2(cx - L * 0.3)},{r2(top + L * 0.6)} {r2(cx)},{r2(top + L * 0.5)} Z",
-                   fill=d.vgrad("#7a4a26", "#4a2a12"), stroke="#2e1a0b", width=1.5),
-            d.path(f"M{r2(cx)},{r2(top + L * 0.56)} V{r2(top + L * 0.95)}", stroke="#c9a24e", width=max(1, L / 60)),
-            d.circle(cx, top + L * 0.76, L * 0.06, fill=BRASS)]
 
 
 def bird(d, cx, cy, s):
@@ -581,28 +567,6 @@ def wall_switch(d):
 CLOCK_FACE = (0, -70, 62)  # centre and radius of the cuckoo clock's face
 
 
-def clock_hands(d, cx, cy, r, hour, minute, ink="#2b1a0e"):
-    out = []
-    for length, width, ang in ((r * 0.55, r * 0.1, (hour % 12 + minute / 60) * 30), (r * 0.82, r * 0.07, minute * 6)):
-        a = math.radians(ang - 90)
-        ex, ey = cx + length * math.cos(a), cy + length * math.sin(a)
-        out.append(d.line(cx, cy, ex, ey, ink, width))
-    out.append(d.circle(cx, cy, r * 0.08, fill=BRASS, stroke=ink, width=1))
-    return out
-
-
-def clock_dial(d, cx, cy, r, inner=0.72):
-    """A cream clock dial with twelve hour marks (longer at 12, 3, 6 and 9); inner is where
-    the long marks start, as a part of the radius."""
-    out = [d.circle(cx, cy, r + r * 0.12, fill=d.vgrad(BRASS, "#8a6a1c"), stroke="#5a4410", width=2),
-           d.circle(cx, cy, r, fill=d.rgrad("#fffaf0", "#efe2c2", 0.45, 0.4, 0.7), stroke="#8a6a1c", width=1.5)]
-    marks = []
-    for h in range(12):
-        a = math.radians(h * 30 - 90)
-        r0 = r * (inner if h % 3 == 0 else inner + 0.08)
-        marks.append(f"M{r2(cx + r0 * math.cos(a))},{r2(cy + r0 * math.sin(a))} L{r2(cx + r * 0.92 * math.cos(a))},{r2(cy + r * 0.92 * math.sin(a))}")
-    out.append(d.path(" ".join(marks), stroke="#2b1a0e", width=max(1.5, r * 0.05)))
-    return out
 
 
 def cuckoo_house(d, solved):
@@ -815,15 +779,6 @@ def clock_face_puzzle(d):
     out.append(d.circle(0, 0, 14, fill=BRASS, stroke="#5a4410", width=2))
     return out
 
-
-def hand_shape(d, length, deg, half, fill):
-    a = math.radians(deg)
-    ux, uy = math.cos(a), math.sin(a)
-    px, py = -uy, ux
-    p = lambda t, n: (ux * t + px * n, uy * t + py * n)  # noqa: E731
-    shape = pts(p(-length * 0.18, -half * 0.6), p(length * 0.55, -half), p(length, 0), p(length * 0.55, half), p(-length * 0.18, half * 0.6))
-    return [d.polygon(shape, fill=fill, stroke=shade(fill, -0.5) if fill != "#1c1c1c" else "#000000", width=2),
-            d.circle(0, 0, half * 0.9, fill=fill)]
 
 
 # ---------------------------------------------------------------------------- panels

@@ -549,13 +549,13 @@ fx, fy = on_clock(A.CLOCK_FACE[0], A.CLOCK_FACE[1])
 fr_ = (A.CLOCK_FACE[2] + 18) * CLOCK_SC
 ZSS7_AT, ZSS8_AT = (100, 220), (960, 220)
 symbol("l4_zss7", [tap_area(round(fx - fr_ - ZSS7_AT[0], 2), round(fy - fr_ - ZSS7_AT[1], 2),
-                            round(2 * fr_, 2), round(fr_ + (py - 32 - fy), 2))])
+                            round(2 * fr_, 2), round(fr_ + (py - 36 - fy), 2))])
 wx0, wy0 = on_clock(-150, 75)
 wx1, wy1 = on_clock(150, 187)
 symbol("l4_zss8", [tap_area(round(wx0 - ZSS8_AT[0], 2), round(wy0 - ZSS8_AT[1], 2),
                             round(wx1 - wx0, 2), round(wy1 - wy0, 2))])
-hotspot("l4_hitstobj5", 0, 0, 140, round(wy0 - (py - 32), 2))
-kids += [child("hitstobj5", "l4_hitstobj5", px - 70, round(py - 32, 2), frames=[11, 11], hand=True),
+hotspot("l4_hitstobj5", 0, 0, 140, round(wy0 + 4 - (py - 36), 2))
+kids += [child("hitstobj5", "l4_hitstobj5", px - 70, round(py - 36, 2), frames=[11, 11], hand=True),
          child("zss7", "l4_zss7", *ZSS7_AT, frames=[11, 11], hand=True),
          child("zss8", "l4_zss8", *ZSS8_AT, frames=[11, 11], hand=True)]
 # -- zoom11 (frame 12): the clock's works: hotspots over s1 and s2.

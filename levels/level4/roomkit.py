@@ -44,9 +44,12 @@ class Sheet:
             t += f" scale({r2(scale)})"
         return self.doc.group(gid, transform=t)
 
-    def place(self, gid, frames=None, dx=0, dy=0):
-        """The art item of one part; (dx, dy) moves the part's centre in the clip."""
-        return art(self.rel, gid, x=dx - self.C, y=dy - self.C, frames=frames)
+    def place(self, gid, frames=None, dx=0, dy=0, scale=None):
+        """The art item of one part; (dx, dy) moves the part's centre in the clip, scale
+        draws it smaller (a view copy of a prop drawn at close-up size)."""
+        s = scale or 1
+        return art(self.rel, gid, x=round(dx - self.C * s, 2), y=round(dy - self.C * s, 2),
+                   scale=scale, frames=frames)
 
     def write(self):
         self.doc.write(ART_DIR, self.rel)
@@ -237,11 +240,58 @@ def screwhead(doc, cx, cy, r, turn=30, colour="#b0b4b8"):
             doc.line(cx - dx, cy - dy, cx + dx, cy + dy, shade(colour, -0.6), max(1.2, r / 3))]
 
 
+def heart(d, cx, cy, r, fill, opacity=None):
+    return d.path(f"M{r2(cx)},{r2(cy + r)} C{r2(cx - r * 1.6)},{r2(cy - r * 0.2)} {r2(cx - r * 0.8)},{r2(cy - r * 1.3)} {r2(cx)},{r2(cy - r * 0.45)} "
+                  f"C{r2(cx + r * 0.8)},{r2(cy - r * 1.3)} {r2(cx + r * 1.6)},{r2(cy - r * 0.2)} {r2(cx)},{r2(cy + r)} Z", fill=fill, opacity=opacity)
+
+def clock_hands(d, cx, cy, r, hour, minute, ink="#2b1a0e"):
+    out = []
+    for length, width, ang in ((r * 0.55, r * 0.1, (hour % 12 + minute / 60) * 30), (r * 0.82, r * 0.07, minute * 6)):
+        a = math.radians(ang - 90)
+        ex, ey = cx + length * math.cos(a), cy + length * math.sin(a)
+        out.append(d.line(cx, cy, ex, ey, ink, width))
+    out.append(d.circle(cx, cy, r * 0.08, fill="#d4a640", stroke=ink, width=1))
+    return out
+
+def clock_dial(d, cx, cy, r, inner=0.72):
+    """A cream clock dial with twelve hour marks (longer at 12, 3, 6 and 9); inner is where
+    the long marks start, as a part of the radius."""
+    out = [d.circle(cx, cy, r + r * 0.12, fill=d.vgrad("#d4a640", "#8a6a1c"), stroke="#5a4410", width=2),
+           d.circle(cx, cy, r, fill=d.rgrad("#fffaf0", "#efe2c2", 0.45, 0.4, 0.7), stroke="#8a6a1c", width=1.5)]
+    marks = []
+    for h in range(12):
+        a = math.radians(h * 30 - 90)
+        r0 = r * (inner if h % 3 == 0 else inner + 0.08)
+        marks.append(f"M{r2(cx + r0 * math.cos(a))},{r2(cy + r0 * math.sin(a))} L{r2(cx + r * 0.92 * math.cos(a))},{r2(cy + r * 0.92 * math.sin(a))}")
+    out.append(d.path(" ".join(marks), stroke="#2b1a0e", width=max(1.5, r * 0.05)))
+    return out
+
+def hand_shape(d, length, deg, half, fill):
+    a = math.radians(deg)
+    ux, uy = math.cos(a), math.sin(a)
+    px, py = -uy, ux
+    p = lambda t, n: (ux * t + px * n, uy * t + py * n)  # noqa: E731
+    shape = pts(p(-length * 0.18, -half * 0.6), p(length * 0.55, -half), p(length, 0), p(length * 0.55, half), p(-length * 0.18, half * 0.6))
+    return [d.polygon(shape, fill=fill, stroke=shade(fill, -0.5) if fill != "#1c1c1c" else "#000000", width=2),
+            d.circle(0, 0, half * 0.9, fill=fill)]
+
+def pendulum(d, cx, cy, L):
+    """A clock pendulum: rod and a carved leaf-shaped bob."""
+    top = cy - L / 2
+    return [d.rect(cx - L * 0.03, top, L * 0.06, L * 0.62, fill=d.hgrad("#e8c55a", "#9c7a22"), stroke="#6e5514", width=1),
+            d.circle(cx, top + L * 0.03, L * 0.05, fill="#d4a640", stroke="#6e5514", width=1.2),
+            d.path(f"M{r2(cx)},{r2(top + L * 0.5)} C{r2(cx + L * 0.3)},{r2(top + L * 0.6)} {r2(cx + L * 0.3)},{r2(top + L * 0.9)} {r2(cx)},{r2(top + L)} "
+                   f"C{r2(cx - L * 0.3)},{r2(top + L * 0.9)} {r2(cx - L * 0.3)},{r2(top + L * 0.6)} {r2(cx)},{r2(top + L * 0.5)} Z",
+                   fill=d.vgrad("#7a4a26", "#4a2a12"), stroke="#2e1a0b", width=1.5),
+            d.path(f"M{r2(cx)},{r2(top + L * 0.56)} V{r2(top + L * 0.95)}", stroke="#c9a24e", width=max(1, L / 60)),
+            d.circle(cx, top + L * 0.76, L * 0.06, fill="#d4a640")]
+
+
 # ---------------------------------------------------------------------------- controls
 
 
 def round_button(doc, cx, cy, r, colour, icon):
-    """A round button with an icon: "left", "right", "back", "close", "round", "down"."""
+    """A round button with an icon: "left", "right", "back", "close", "round", "down", "zoom"."""
     ink = "#ffffff"
     out = [doc.circle(cx + 2, cy + 4, r, fill="#000000", opacity=0.25),
            doc.circle(cx, cy, r, fill=doc.vgrad(shade(colour, 0.2), shade(colour, -0.2)),
@@ -257,6 +307,9 @@ def round_button(doc, cx, cy, r, colour, icon):
     elif icon == "down":
         out.append(doc.path(f"M{r2(cx)},{r2(cy - s * 0.9)} V{r2(cy + s * 0.8)} M{r2(cx - s * 0.7)},{r2(cy + s * 0.1)} "
                             f"L{r2(cx)},{r2(cy + s * 0.85)} L{r2(cx + s * 0.7)},{r2(cy + s * 0.1)}", stroke=ink, width=r * 0.17))
+    elif icon == "zoom":  # a magnifying glass: look closer
+        out.append(doc.circle(cx - s * 0.2, cy - s * 0.2, s * 0.62, fill="none", stroke=ink, width=r * 0.13))
+        out.append(doc.line(cx + s * 0.25, cy + s * 0.25, cx + s * 0.85, cy + s * 0.85, ink, r * 0.18))
     elif icon == "close":
         out.append(doc.path(f"M{r2(cx - s * 0.7)},{r2(cy - s * 0.7)} L{r2(cx + s * 0.7)},{r2(cy + s * 0.7)} "
                             f"M{r2(cx + s * 0.7)},{r2(cy - s * 0.7)} L{r2(cx - s * 0.7)},{r2(cy + s * 0.7)}", stroke=ink, width=r * 0.18))
