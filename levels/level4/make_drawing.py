@@ -366,7 +366,7 @@ HIT = {
     3: (1046, 596, 228, 198),   # the corner, the chest on the floor
     4: (218, 150, 136, 410),    # the fan
     5: (782, 276, 196, 276),    # the box on its table
-    6: (596, 20, 168, 380),     # the cuckoo clock with its chains
+    6: (646, 20, 132, 380),     # the cuckoo clock with its chains
     7: (1002, 120, 252, 432),   # the cupboard
     8: (8, 596, 228, 198),      # the rug
     9: (28, 96, 180, 456),      # the door
@@ -408,9 +408,10 @@ F = LABELS
 # -- bg1: the room. The links lowest, the props and view copies above them.
 s, d = scene(1)
 FLOOR_Y = 545
+CLOCK_X = 712  # the wall left of the clock stays bare: a tap there does nothing
 s.add(A.room_back(d, FLOOR_Y, rail=400))
-s.add(A.lamp_glow(d, 880, 160, 260, 0.35))
-s.add(A.window(d, 808, 80, 144, 150))
+s.add(A.lamp_glow(d, 890, 160, 260, 0.35))
+s.add(A.window(d, 822, 80, 140, 150))
 s.add(A.plain_door(d, 40, 110, 156, 435))
 s.add(A.shelf(d, 380, 196, 180, 0.8))
 s.add(A.note_paper(d, 400, 118, 62, 70, tilt=-5))
@@ -419,7 +420,7 @@ s.add([d.rrect(488, 150, 16, 46, 4, fill="#e9e0c8"), d.path("M496,150 q-4,-10 0,
 s.add(A.cabinet_carcass(d, 374, 255, 192, 285, 0.8))
 s.add(A.fan_stand(d, 286, 340, FLOOR_Y + 6, 0.8))
 s.add(A.side_table(d, 790, 402, 180, FLOOR_Y - 402, 0.8))
-s.add(A.clock_chains(d, 680, 192, 110, 0.7))
+s.add(A.clock_chains(d, CLOCK_X, 192, 110, 0.7))
 s.add(A.cupboard_top(d, 1012, 140, 232, 262, 0.8))
 s.add([d.rect(1012, 400, 232, 140, fill=d.vgrad(shade(A.GREEN, -0.1), shade(A.GREEN, -0.3)))])
 s.add(A.cupboard_foot(d, 1012, 538, 232, 0.8))
@@ -432,7 +433,7 @@ kids.append(child("colorcup", "l4_colorcup", 470, 318, frames=[1, 1], scale=0.32
 kids.append(child("thing4", "l4_view4", 1160, 700, frames=[1, 1], mouseEnabled=False))
 kids.append(child("fan", "l4_fan", 286, 262, frames=[1, 1], scale=0.46))
 kids.append(child("boxx", "l4_boxx", 880, 350, frames=[1, 1], scale=0.3))
-kids.append(child("cuckoo_clock", "l4_cuckoo", 680, 118, frames=[1, 1], scale=0.36))
+kids.append(child("cuckoo_clock", "l4_cuckoo", CLOCK_X, 118, frames=[1, 1], scale=0.36))
 kids.append(child("cup", "l4_cup", 1128, 468, frames=[1, 1], scale=0.38))
 kids.append(child("thing2", "l4_view2", 122, 696, frames=[1, 1], mouseEnabled=False))
 
