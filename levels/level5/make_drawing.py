@@ -544,7 +544,7 @@ HIT = {
 TILE_VIEW_X = [160 + (k - 1.5) * 150 * V_TILE for k in range(4)]
 s, d = scene("bg1")
 s.add(S.room_back(d, FLOOR_Y, rail=410))
-s.add(S.night_window(d, 1196, 70, 66, 210))
+s.add(S.night_window(d, 1196, 110, 66, 200))  # below the options button
 s.add(S.glow(d, 1050, 440, 200, 0.25, "#ffb060"))
 s.add(S.fireplace(d, 930, 320, 250, FLOOR_Y - 320, 0.8))
 s.group("translate(1055,430) scale(0.42)").add(S.log_fire(d, 1))
@@ -556,8 +556,7 @@ s.add(S.desk(d, 20, 400, 280, FLOOR_Y - 400, 0.8))
 s.add(S.sideboard(d, 668, 395, 244, FLOOR_Y - 395, 0.8))
 s.add(S.table_lamp(d, 720, 395, 0.9))
 s.add([d.path("M360,78 L395,40 L430,78", stroke=S.BRASS_DARK, width=3), d.circle(395, 40, 4, fill=S.BRASS)])
-s.add([d.polygon([0, 592, 236, 592, 236, 800, 0, 800], fill="#000000", opacity=0.35),
-       d.polygon([0, 548, 120, 548, 0, 640], fill="#000000", opacity=0.25)])
+s.add([d.path("M0,548 H150 Q250,640 236,800 H0 Z", fill=d.rgrad("#000000", "#000000", 0.1, 0.9, 0.9, 0.55, 0.05))])
 for n, (x, y, w, h) in HIT.items():
     symbol("l5_hit%d" % n, [tap_area(0, 0, w, h)])
 view("bg1", "clock", "l5_clock_view", 1055, 258)
@@ -669,6 +668,7 @@ s, d = scene("zoom13")
 s.add(S.room_back(d, 560, rail=400, step=110))
 s.add(S.fireplace(d, 950, 250, 420, 310, 1.4))
 CUP_AT = (520, 360)
+s.add(S.sideboard(d, CUP_AT[0] - 324, CUP_AT[1] - 176, 648, 560 - CUP_AT[1] + 176, 1.6))
 at("zoom13", "cup", "l5_cup", *CUP_AT)
 ZSS4_AT, ZSS5_AT = (1040, 200), (1040, 420)
 symbol("l5_zss4", [tap_area(930 - ZSS4_AT[0], 240 - ZSS4_AT[1], 330, 330)])
