@@ -267,7 +267,7 @@ int main(int argc, char** argv) {
 
             if (!opt.screenshot.empty() && ran >= opt.afterMs) {
                 renderer.draw(rt.stage(), true);
-                bool ok = renderer.saveDesignPng(opt.screenshot) || engine::renderToPng(rt.stage(), opt.screenshot);
+                bool ok = engine::renderToPng(rt.stage(), opt.screenshot);
                 if (!ok) SDL_Log("cannot save %s", opt.screenshot.c_str());
                 exitCode = ok ? 0 : 1;
                 break;

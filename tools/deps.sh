@@ -3,7 +3,7 @@
 set -euo pipefail
 pkgs=(cmake g++ pkg-config make libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev
       libcurl4-openssl-dev libssl-dev nlohmann-json3-dev libgtest-dev libgmock-dev
-      libbenchmark-dev fonts-dejavu-core python3)
+      libbenchmark-dev fonts-dejavu-core python3 librsvg2-dev libcairo2-dev)
 missing=()
 for p in "${pkgs[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -131,6 +131,16 @@ public:
         return out;
     }
 
+    // Driving the game one command at a time (tools that look at screens): a fresh launch,
+    // then commands as a play writes them; each returns why it failed, or nothing.
+    std::optional<std::string> start() {
+        setup();
+        return launch();
+    }
+    std::optional<std::string> command(const std::string& cmd) { return run(cmd); }
+    engine::Runtime& runtime() { return *rt_; }
+    void stop() { shutdown(); }
+
 private:
     static Outcome fail(int line, const std::string& cmd, const std::string& reason) {
         return Outcome{false, line, cmd, reason};
