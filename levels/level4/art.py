@@ -6,13 +6,12 @@ make_drawing.py puts them into sheets and places them in the drawing document.
 """
 import math
 
-from roomkit import (book, clock_dial, clock_hands, gear, hand_shape, heart, key, open_book,  # noqa: F401
-                     pendulum, pts, r2, screwhead, spring, star_points, turned)
+from roomkit import (book, clock_dial, clock_hands, gear, heart, key, open_book, pendulum, pts,
+                     r2, screwhead, spring, star_points, turned)
 from svgkit import shade
 
 # ---------------------------------------------------------------------------- palette
 PAPER = "#a9bd8c"       # the sage wallpaper
-PAPER_DARK = "#8fa574"
 PINE = "#c98f4e"        # wainscot, cabinet and cupboard wood
 PINE_DARK = "#9c6633"
 WALNUT = "#6e4529"      # the floor, the clock's case
@@ -24,7 +23,6 @@ GREEN = "#3d7a4a"       # painted green
 CREAM = "#f3e6c4"
 BRASS = "#d4a640"
 IRON = "#5d6266"
-INK = "#2b2118"
 
 ITEM_COLOURS = {1: "#b8372b", 2: "#2e6fb0", 3: "#3d8a4f"}
 
@@ -124,7 +122,7 @@ def window(d, x, y, w, h):
     return out
 
 
-def plain_door(d, x, y, w, h, light=False):
+def plain_door(d, x, y, w, h):
     """The room's door in its frame (the overview's picture of it)."""
     out = [d.rect(x - 12, y - 12, w + 24, h + 12, fill=d.vgrad(shade(WALNUT, 0.05), shade(WALNUT, -0.25)), rx=4)]
     out += door_leaf(d, x, y, w, h)

@@ -14,7 +14,7 @@ import sys
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 import art as A  # noqa: E402
-from roomkit import ROOT, Scene, Sheet, controls, round_button, tap_area, text  # noqa: E402
+from roomkit import ROOT, Scene, Sheet, controls, hand_shape, round_button, tap_area, text  # noqa: E402
 from svgkit import shade  # noqa: E402
 
 OUT = os.path.join(ROOT, "assets", "drawings", "level4.json")
@@ -266,11 +266,11 @@ symbol("l4_tested", [{"type": "rect", "x": -12, "y": -12, "w": 24, "h": 24, "fil
 symbol("l4_target", [{"type": "rect", "x": -15, "y": -15, "w": 30, "h": 30, "fill": "#00000000"}])
 bx, by = tip(BIG_LEN, 95)
 symbol("l4_bigStroke", [hand_area(BIG_LEN, 95, 14),
-                        drawn(LOCKS, "bighand", A.hand_shape(d_locks, BIG_LEN, 95, 11, "#1c1c1c"))],
+                        drawn(LOCKS, "bighand", hand_shape(d_locks, BIG_LEN, 95, 11, "#1c1c1c"))],
        [child("hit", "l4_tested", bx, by, mouseEnabled=False)])
 sx, sy = tip(SMALL_LEN, -95)
 symbol("l4_smallStroke", [hand_area(SMALL_LEN, -95, 16),
-                          drawn(LOCKS, "smallhand", A.hand_shape(d_locks, SMALL_LEN, -95, 15, "#a8322a"))],
+                          drawn(LOCKS, "smallhand", hand_shape(d_locks, SMALL_LEN, -95, 15, "#a8322a"))],
        [child("kit", "l4_tested", sx, sy, mouseEnabled=False)])
 dial = [drawn(LOCKS, "clockface", A.clock_face_puzzle(d_locks))]
 for h in range(1, 13):

@@ -77,15 +77,6 @@ class Scene:
         self.doc.write(ART_DIR, self.rel)
 
 
-def at(x, y, s=1, rot=0):
-    """A group transform: move to (x, y), turn by rot degrees, scale by s."""
-    t = f"translate({r2(x)},{r2(y)})"
-    if rot:
-        t += f" rotate({r2(rot)})"
-    if s != 1:
-        t += f" scale({r2(s)})"
-    return t
-
 
 def turned(parts, deg, cx=0, cy=0, s=1):
     """Parts turned by deg degrees about (cx, cy) (and scaled by s), as one group."""
@@ -205,7 +196,7 @@ def spring(doc, cx, cy, w, h, turns, colour):
             doc.path(path, stroke=shade(colour, 0.5), width=w * 0.03, opacity=0.8)]
 
 
-def book(doc, cx, cy, w, h, colour, band="#e8c55a", tilt=0):
+def book(doc, cx, cy, w, h, colour, band="#e8c55a"):
     """A closed hardback book seen from the front: cover, spine, pages' edge, bands."""
     g = [doc.rrect(cx - w / 2 + w * 0.04, cy - h / 2 + h * 0.05, w, h, w * 0.05, fill="#000000", opacity=0.2),
          doc.rrect(cx - w / 2, cy - h / 2, w, h, w * 0.06, fill=doc.vgrad(shade(colour, 0.12), shade(colour, -0.18)),

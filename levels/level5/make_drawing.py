@@ -99,7 +99,8 @@ for n in range(1, 15):
     symbol("l5_stobj%d" % n, icon, frames=count)
     s = PICKUP_SCALE[n]
     half = max(34, 46 * s)
-    symbol("l5_thing%d" % n, [tap_area(-half, -half * 0.8, 2 * half, 1.6 * half),
+    tall = max(32, half * 0.8)   # at least 64 high, like every tap area
+    symbol("l5_thing%d" % n, [tap_area(-half, -tall, 2 * half, 2 * tall),
                               ITEMS.place(part(ITEMS, f"thing{n}", S.item_art(di, n), s))])
 
 
@@ -299,7 +300,7 @@ symbol("sfsxzdh_1641", frames_of(PROPS, "crate-small", [(1, 1, S.crate_body(dp, 
                                                         (2, 2, S.crate_body(dp, 210, 130, True))]),
        [child("hitstobj1", "l5_hs_crate", 0, 0, frames=[1, 1], hand=True),
         child("zs", "l5_zs", 0, 30, frames=[2, 2], hand=True),
-        child("thing2", "l5_thing2", 0, -40, frames=[2, 2], hand=True, scaleX=0.6, scaleY=0.6)],
+        child("thing2", "l5_thing2", 0, -40, frames=[2, 2], hand=True, scaleX=0.75, scaleY=0.75)],
        frames=2, cls="sfsxzdh_1641")
 # bgbox on "zoom2": the crate seen close.
 symbol("xvxmvmxcvncv_1762", frames_of(PROPS, "crate", [(1, 1, S.crate_body(dp, 520, 320)),

@@ -9,8 +9,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "level4"))
-from roomkit import (book, clock_dial, clock_hands, gear, key, open_book, pendulum, pts,  # noqa: E402,F401
-                     r2, screwhead, spring, star_points, turned)
+from roomkit import book, clock_dial, key, open_book, pts, r2, turned  # noqa: E402
 from svgkit import shade  # noqa: E402
 
 # ---------------------------------------------------------------------------- palette
@@ -20,9 +19,7 @@ OAK_LIGHT = "#8a5a32"   # parquet
 MAHOGANY = "#6a2a1a"
 BRASS = "#c9a14a"
 BRASS_DARK = "#7a5c1a"
-STEEL = "#8f979b"
 PAPER = "#f6ecd2"
-INK = "#2a1c14"
 GLASS = "#bcd6e0"
 
 # Tile values of the puzzle box: colour and mark (a player can tell them apart either way).
