@@ -590,18 +590,24 @@ at("zoom2", "bgbox", "xvxmvmxcvncv_1762", 640, 330)
 
 # ---- "zoom3": the mantel clock on the mantelpiece, the oil lamp beside it.
 s, d = scene("zoom3")
-s.add(S.damask(d, 0, 0, 1280, 560, 120))
-s.add([d.rect(0, 536, 1280, 264, fill=d.vgrad("#b8aa98", "#7a6e60")),
-       d.rrect(-20, 530, 1320, 44, 6, fill=d.vgrad(shade(S.OAK, 0.3), shade(S.OAK, -0.15)), stroke="#1a0e06", width=3)])
+s.add(S.damask(d, 0, 0, 1280, 800, 120))
+s.add(S.fireplace(d, 120, 524, 1040, 420, 2.2))   # the clock stands on the mantel
 s.add(S.glow(d, 1000, 100, 260, 0.3))
 at("zoom3", "clock", "iyu7l_1763", 640, 330)
 at("zoom3", "ticker", "vxcnvxcvmcv_1631", 1000, 490, mouseEnabled=False)
 
+def desk_top(d, y):
+    """The desk's top seen close, from y down: oak with its grain and a lit front edge."""
+    grain = " ".join(f"M0,{y + 30 + 26 * k} q320,{(-1) ** k * 8} 640,0 t640,0" for k in range(10))
+    return [d.rect(0, y, 1280, 800 - y, fill=d.vgrad(shade(S.OAK_LIGHT, 0.05), shade(S.OAK, -0.2))),
+            d.path(grain, stroke=shade(S.OAK, -0.35), width=2, opacity=0.45),
+            d.rect(0, y, 1280, 14, fill=shade(S.OAK_LIGHT, 0.25))]
+
+
 # ---- "zoom4": the flower pot on the desk.
 s, d = scene("zoom4")
 s.add(S.damask(d, 0, 0, 1280, 500, 120))
-s.add([d.rect(0, 500, 1280, 300, fill=d.vgrad(shade(S.OAK, 0.2), shade(S.OAK, -0.3))),
-       d.rect(0, 500, 1280, 16, fill=shade(S.OAK, 0.35))])
+s.add(desk_top(d, 500))
 at("zoom4", "flow", "xcvmxmvcvc_1646", 640, 300)
 
 # ---- "zoom5": the shelf; the colour box and the drawer lead to their locks.
@@ -640,11 +646,10 @@ at("zoom8", "hitstobj4", "l5_hs_lever", 395, 445, hand=True)
 at("zoom8", "screen", "l5_screen", 990, 380, scaleX=0.75, scaleY=0.75)
 
 # ---- "zoom9" and "zoom10": the monitor.
-for label, dy in (("zoom9", 0), ("zoom10", 0)):
+for label in ("zoom9", "zoom10"):
     s, d = scene(label)
     s.add(S.damask(d, 0, 0, 1280, 560, 120))
-    s.add([d.rect(0, 540, 1280, 260, fill=d.vgrad(shade(S.OAK, 0.2), shade(S.OAK, -0.3))),
-           d.rect(0, 540, 1280, 16, fill=shade(S.OAK, 0.35))])
+    s.add(desk_top(d, 540))
 at("zoom9", "screen", "l5_screen", 560, 340)
 zoom_button("l5_zss3")
 at("zoom9", "zss3", "l5_zss3", 1030, 320, hand=True)
