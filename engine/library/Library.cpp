@@ -563,8 +563,14 @@ bool Library::loadString(const std::string& text, const std::string& source, std
             }
         }
 
-        // No symbol may contain itself, and chains of symbols stay within maxNestingDepth.
-        std::map<std::string, int> nesting;  // symbol -> levels of symbols it spans (1: no symbol children)
+        // No symbol may contain itself, chains of symbols stay within maxNestingDepth, and no
+        // symbol builds more than maxInstances objects (itself, its children, theirs, ...).
+        struct Span {
+            int levels = 0;          // levels of symbols it spans (1: no symbol children)
+            long long instances = 0; // objects one build of it makes, capped just above the bound
+        };
+        const long long instanceCap = (long long)std::max(lim.maxInstances, 0) + 1;
+        std::map<std::string, Span> spans;
         std::vector<std::string> stack;
         std::set<std::string> onStack;
         auto chain = [&](size_t from, const std::string& last) {
@@ -572,15 +578,19 @@ bool Library::loadString(const std::string& text, const std::string& source, std
             for (size_t k = from; k < stack.size(); ++k) c += stack[k] + " > ";
             return c + last;
         };
-        std::function<int(const std::string&)> levels = [&](const std::string& name) -> int {
-            if (auto it = nesting.find(name); it != nesting.end()) return it->second;
+        std::function<Span(const std::string&)> walk = [&](const std::string& name) -> Span {
+            if (auto it = spans.find(name); it != spans.end()) return it->second;
             const Symbol* s = lookup(name);
             stack.push_back(name);
             onStack.insert(name);
             int deepest = 0;
+            long long instances = 1;
             for (size_t i = 0; i < s->children.size(); ++i) {
                 const Placement& p = s->children[i];
-                if (p.text) continue;
+                if (p.text) {
+                    instances = std::min(instances + 1, instanceCap);
+                    continue;
+                }
                 if (onStack.count(p.symbol)) {
                     size_t start = size_t(std::find(stack.begin(), stack.end(), p.symbol) - stack.begin());
                     r.setSymbol(name);
@@ -593,21 +603,28 @@ bool Library::loadString(const std::string& text, const std::string& source, std
                                            std::to_string(lim.maxNestingDepth) + " (through " +
                                            inQuotes(name) + ")");
                 }
-                int d = levels(p.symbol);
-                if (int(stack.size()) + d > lim.maxNestingDepth) {
+                Span child = walk(p.symbol);
+                if (int(stack.size()) + child.levels > lim.maxNestingDepth) {
                     r.setSymbol(stack.front());
                     r.fail("children", "symbols nest deeper than the limit of " +
                                            std::to_string(lim.maxNestingDepth) + " (through " +
                                            inQuotes(name) + ")");
                 }
-                deepest = std::max(deepest, d);
+                deepest = std::max(deepest, child.levels);
+                instances = std::min(instances + child.instances, instanceCap);
+            }
+            if (instances >= instanceCap) {
+                r.setSymbol(name);
+                r.fail("children", "one copy builds more than the limit of " + std::to_string(lim.maxInstances) +
+                                       " instances");
             }
             stack.pop_back();
             onStack.erase(name);
-            nesting[name] = deepest + 1;
-            return deepest + 1;
+            Span span{deepest + 1, instances};
+            spans[name] = span;
+            return span;
         };
-        for (const auto& s : order) levels(s->name);
+        for (const auto& s : order) walk(s->name);
 
         std::string root;
         if (auto it = doc.find("root"); it != doc.end()) {

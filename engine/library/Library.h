@@ -18,6 +18,9 @@ struct LoadLimits {
     int maxArtPerSymbol = 20000;
     int maxPoints = 100000;
     int maxNestingDepth = 48;   // symbol inside symbol inside ...
+    // Objects one copy of a symbol builds, nested ones included (the biggest level builds
+    // under 2,000).
+    int maxInstances = 20000;
     int maxJsonDepth = 64;
     // false: a data-only document (a level package): linked C++ class names and art files
     // (svg "src") are refused; its svg art is inline text.
