@@ -4,6 +4,7 @@ the level controls (back, page arrows, close, strip) and a few shapes (stars, ge
 """
 import math
 import os
+import re
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tools"))
@@ -23,6 +24,20 @@ def pts(*xy):
     for p in xy:
         out += [r2(p[0]), r2(p[1])]
     return out
+
+
+def _without_group_opacity(svg):
+    """The sheet's text with each shape's opacity given as fill and stroke opacity. An element
+    opacity makes the SVG renderer paint that shape through a group the size of the whole
+    sheet, so the part would measure (and take taps) over the whole sheet."""
+    return re.sub(r' opacity="([^"]+)"', r' fill-opacity="\1" stroke-opacity="\1"', svg)
+
+
+def write_sheet(doc, rel):
+    path = os.path.join(ART_DIR, rel)
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    with open(path, "w", encoding="utf-8") as f:
+        f.write(_without_group_opacity(doc.svg()))
 
 
 class Sheet:
@@ -52,7 +67,7 @@ class Sheet:
                    scale=scale, frames=frames)
 
     def write(self):
-        self.doc.write(ART_DIR, self.rel)
+        write_sheet(self.doc, self.rel)
 
 
 class Scene:
@@ -74,7 +89,7 @@ class Scene:
         return art(self.rel, frames=frames)
 
     def write(self):
-        self.doc.write(ART_DIR, self.rel)
+        write_sheet(self.doc, self.rel)
 
 
 
