@@ -32,8 +32,8 @@ std::string packageUrl(int level) {
 // SHA-256 of packages/level11.json and packages/level12.json as the server hands them out.
 // A package whose bytes differ is never hosted; change these with the files.
 std::string packageDigest(int level) {
-    if (level == 11) return "6522072272426f5212501a645f38a001eb420d6a65091c4a85091c18c59e283e";
-    if (level == 12) return "18f27cc6b1421105f0554bc8a467ec299c5ecabd0f6233278b022a43e12b6209";
+    if (level == 11) return "9627bccc2ac32324976e711cb6bbd81041e7962400561f7f2f188b9dd3afdb20";
+    if (level == 12) return "07923f23de63b512981110f46e3944872268455f72548afb72edb26a38ab367a";
     return "";
 }
 
