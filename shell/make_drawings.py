@@ -148,9 +148,9 @@ def icon_speaker(doc, cx, cy, s, on, fill=CREAM):
                 num(x0 + s * r * 0.7), num(cy - s * r * 0.9), num(s * r * 1.2), num(s * r * 1.2),
                 num(x0 + s * r * 0.7), num(cy + s * r * 0.9)), stroke=fill, width=s * 0.08))
     else:
-        x0, x1 = cx + s * 0.1, cx + s * 0.44
-        body += [doc.line(x0, cy - s * 0.17, x1, cy + s * 0.17, "#c0392b", s * 0.1),
-                 doc.line(x0, cy + s * 0.17, x1, cy - s * 0.17, "#c0392b", s * 0.1)]
+        x0, x1 = cx + s * 0.08, cx + s * 0.48
+        body += [doc.line(x0, cy - s * 0.2, x1, cy + s * 0.2, "#7a1810", s * 0.13),
+                 doc.line(x0, cy + s * 0.2, x1, cy - s * 0.2, "#7a1810", s * 0.13)]
     return body
 
 
@@ -498,16 +498,16 @@ symbols.append({"name": "shell_bar", "art": [art(bar_sheet())]})
 # --- buttons -----------------------------------------------------------------------------------------
 symbols.append(text_button("shell_playBtn", 300, 110, "PLAY", AMBER, 48, icon=icon_play))
 symbols.append(text_button("shell_rateBtn", 200, 70, "Rate us", CORAL, 26, icon=icon_star))
-symbols.append(text_button("shell_moreBtn", 200, 70, "More games", TEAL, 24, icon=icon_grid))
+symbols.append(text_button("shell_moreBtn", 200, 70, "More games", TEAL, 24))
 symbols.append(text_button("shell_nextBtn", 300, 100, "Next", AMBER, 44,
                            icon=lambda d, cx, cy, s: icon_arrow(d, cx, cy, s, left=False)))
 symbols.append({"name": "shell_pagePrevBtn", "art": [art(round_button(
     "shell_pagePrevBtn", 120, AMBER, lambda d, cx, cy, s: icon_arrow(d, cx, cy, s, left=True)))]})
 symbols.append({"name": "shell_pageNextBtn", "art": [art(round_button(
     "shell_pageNextBtn", 120, AMBER, lambda d, cx, cy, s: icon_arrow(d, cx, cy, s, left=False)))]})
-# The room host's options button: a gear in the top right corner; ophide covers it exactly.
+# The room host's options button: a gear on a pill in the top right corner, over ophide's plate.
 symbols.append({"name": "shell_optionsBtn", "art": [art(button_sheet(
-    "shell_optionsBtn", 72, 72, AMBER, lambda d: icon_gear(d, 36, 32, 42)), y=-6)]})
+    "shell_optionsBtn", 132, 72, AMBER, lambda d: icon_gear(d, 66, 32, 44), r=22), x=-1, y=-6)]})
 
 # --- level select strip ------------------------------------------------------------------------------
 def tile_sheet():
@@ -550,13 +550,6 @@ for lvl in range(1, 15):
     symbols.append({"name": "shell_levl%d" % lvl, "frames": 2, "art": a})
 
 # --- room host parts -------------------------------------------------------------------------------
-def ophide_sheet():
-    # the options button dimmed, as the level dims itself while a close-up is open
-    doc = Doc(80, 72)
-    doc.add(doc.rrect(4, 0, 74, 72, 18, fill="#1a0a10", opacity=0.72))
-    return sheet(doc, "ophide")
-
-
 def loader_sheet():
     doc = Doc(400, 140)
     doc.add(doc.rrect(6, 10, 392, 128, 22, fill="#000000", opacity=0.3),
@@ -579,7 +572,9 @@ def loader_sheet():
 
 
 symbols.append({"name": "shell_container"})
-symbols.append({"name": "shell_ophide", "art": [art(ophide_sheet())]})
+# A blocker under the options button while a close-up is open: a dim plate, hit in its shape.
+symbols.append({"name": "shell_ophide", "art": [
+    {"type": "rrect", "x": 0, "y": 0, "w": 144, "h": 72, "r": 20, "fill": "#1a0a1099"}]})
 symbols.append({"name": "shell_loader", "art": [
     art(loader_sheet()),
     text(120, 40, 260, 52, "Loading...", size=34, fill=INK, bold=True)]})
