@@ -336,6 +336,25 @@ def title_sheet():
             doc.rect(1066, 300, 8, 94, fill="#6b4a2a"),
             doc.polygon([1010, 320, 1130, 320, 1105, 240, 1035, 240], fill=doc.vgrad("#ffe6a8", "#f0b95c"), stroke="#b07a2a", width=2))
     doc.add(key_shape(doc, 1120, 410, 60))
+    # a wall clock over the door and a potted plant by the table
+    doc.add(doc.circle(150, 140, 56, fill="#000000", opacity=0.2),
+            doc.circle(146, 134, 56, fill=doc.vgrad(shade(WOOD, 0.2), shade(WOOD, -0.3)), stroke=INK, width=3),
+            doc.circle(146, 134, 44, fill=doc.vgrad(CREAM, "#f0dcb8")))
+    for k in range(12):
+        a = math.radians(30 * k)
+        r0 = 36 if k % 3 else 32
+        doc.add(doc.line(146 + r0 * math.sin(a), 134 - r0 * math.cos(a), 146 + 40 * math.sin(a), 134 - 40 * math.cos(a), INK, 3 if k % 3 == 0 else 1.5))
+    doc.add(doc.line(146, 134, 146 + 18, 134 - 14, INK, 4), doc.line(146, 134, 146 - 4, 134 - 32, INK, 3),
+            doc.circle(146, 134, 4, fill=CORAL))
+    doc.add(doc.shadow(882, 600, 60, 10))
+    for a, c in ((-40, "#3f8f55"), (-15, "#4fa565"), (10, "#3a8050"), (35, "#4fa565"), (-62, "#3a8050"), (58, "#3f8f55")):
+        t = math.radians(a)
+        tipx, tipy = 882 + 86 * math.sin(t), 530 - 86 * math.cos(t)
+        doc.add(doc.path("M882 538 Q%s %s %s %s Q%s %s 882 538 Z" % (
+            num(882 + 54 * math.sin(t - 0.35)), num(538 - 54 * math.cos(t - 0.35)), num(tipx), num(tipy),
+            num(882 + 54 * math.sin(t + 0.35)), num(538 - 54 * math.cos(t + 0.35))), fill=c, stroke=shade(c, -0.45), width=1.5))
+    doc.add(doc.polygon([846, 530, 918, 530, 906, 598, 858, 598], fill=doc.vgrad("#d0704a", "#9a4a2e"), stroke="#5a2616", width=2),
+            doc.rect(840, 522, 84, 14, fill="#c0603c", stroke="#5a2616", width=2))
     # the sign board the title is written on
     doc.add(doc.rect(395, 0, 8, 96, fill="#6b4a2a"), doc.rect(877, 0, 8, 96, fill="#6b4a2a"),
             doc.rrect(290 + 6, 90 + 10, 700, 250, 24, fill="#000000", opacity=0.25),
