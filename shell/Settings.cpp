@@ -32,8 +32,8 @@ std::string packageUrl(int level) {
 // SHA-256 of packages/level11.json and packages/level12.json as the server hands them out.
 // A package whose bytes differ is never hosted; change these with the files.
 std::string packageDigest(int level) {
-    if (level == 11) return "9627bccc2ac32324976e711cb6bbd81041e7962400561f7f2f188b9dd3afdb20";
-    if (level == 12) return "07923f23de63b512981110f46e3944872268455f72548afb72edb26a38ab367a";
+    if (level == 11) return "d96976640153bac51c6ec79172905e2106d6c4d32e28eb2e97ef6ebac1f240a7";
+    if (level == 12) return "6b9b7e3302d0b776b40d5a2f0985a0af614be9df789695a9d5ad459d3900a927";
     return "";
 }
 

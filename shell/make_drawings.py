@@ -6,13 +6,15 @@ is SVG text inside the package).
 Run from anywhere:  python3 shell/make_drawings.py [ROOT]
 The output is deterministic: running it again writes the same bytes.
 
-A package written anew has a new SHA-256: put it into shell/Settings.cpp (the BuildPackage
-test fails until the two agree):  sha256sum packages/level11.json packages/level12.json
+A package written anew has a new SHA-256; the generator writes it into the package digests of
+shell/Settings.cpp (the shell hosts a package only when the two agree).
 """
+import hashlib
 import json
 import math
 import os
 import random
+import re
 import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -64,9 +66,21 @@ def place(name, symbol, x=0, y=0, frames=None, **kw):
     return p
 
 
+def cheap(svg_text):
+    """A shape's opacity as fill and stroke opacity: the same picture here (no shape has both a
+    fill and a stroke that overlap much), but it spares the rasteriser an offscreen layer per
+    shape."""
+    return re.sub(r' opacity="([0-9.]+)"', r' fill-opacity="\1" stroke-opacity="\1"', svg_text)
+
+
 def sheet(doc, name):
     """Writes a sheet of the shell and returns its path under assets/art/."""
-    return doc.write(ART_DIR, "shell/%s.svg" % name)
+    rel = "shell/%s.svg" % name
+    path = os.path.join(ART_DIR, rel)
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    with open(path, "w", encoding="utf-8") as f:
+        f.write(cheap(doc.svg()))
+    return rel
 
 
 def raw(tag, **attrs):
@@ -245,8 +259,12 @@ def floor(doc, y0):
     return parts
 
 
-def glow(doc, cx, cy, rx, ry, colour=GLOW, opacity=0.55):
-    return doc.ellipse(cx, cy, rx, ry, fill=doc.rgrad(colour, colour, inner_opacity=opacity, outer_opacity=0))
+def glow(doc, cx, cy, rx, ry, colour=GLOW, opacity=0.55, rings=14):
+    """Light falling on a wall: flat translucent rings, brighter toward the middle. (A radial
+    gradient with opacity looks smoother but costs several times more to rasterise.)"""
+    a = 1 - (1 - opacity) ** (1.0 / rings)
+    return [doc.ellipse(cx, cy, rx * (1 - k / float(rings)), ry * (1 - k / float(rings)), fill=colour, opacity=round(a, 3))
+            for k in range(rings)]
 
 
 # --- buttons ---------------------------------------------------------------------------------------
@@ -494,7 +512,7 @@ main_children = [
     place("Rate_mc", "shell_rateBtn", 400, 590, frames=[6, 6], hand=True),
     place("more_btn", "shell_moreBtn", 680, 590, frames=[6, 6], hand=True),
     # every screen: the options panel's blocker, the panel (room host), the exit dialog
-    place("stopPanel", "shell_stopPanel", 0, 0, frames=[1, 6], visible=False),
+    place("stopPanel", "shell_stopPanel", 0, 0, frames=[1, 6], visible=False, alpha=0),
     place("optionsPanel", "shell_optionsPanel", 560, -540.15, frames=[5, 5]),
     place("gamesClose_mc", "shell_exitDialog", 647, 1500, frames=[1, 6], visible=False),
 ]
@@ -597,7 +615,10 @@ symbols.append({"name": "shell_ophide", "art": [
 symbols.append({"name": "shell_loader", "art": [
     art(loader_sheet()),
     text(120, 40, 260, 52, "Loading...", size=34, fill=INK, bold=True)]})
-symbols.append({"name": "shell_stopPanel", "art": [rect(0, 0, W, H, "#1a0a10a0")]})
+# The options panel's blocker takes every tap meant for the level beneath. It is placed at alpha 0:
+# hit in its shape but never drawn, because a translucent full-screen layer over the level would
+# cost the panel's slide several frames' budget on the software renderer.
+symbols.append({"name": "shell_stopPanel", "art": [rect(0, 0, W, H, "#1a0a10")]})
 
 
 def panel_sheet(name, w, h, with_band=True, extra=None):
@@ -699,7 +720,9 @@ with open(os.path.join(ROOT, "assets/drawings/shell.json"), "w") as f:
 
 # --- level packages: small rooms whose art travels inside the package --------------------------------
 def inline(doc, x=0, y=0):
-    return inline_art(doc, x, y)
+    a = inline_art(doc, x, y)
+    a["svg"] = cheap(a["svg"])
+    return a
 
 
 def wood_floor(doc, y0, top, bottom, line):
@@ -881,7 +904,17 @@ pkgs = {
                 [{"name": "barrel", "art": [inline(barrel())]},
                  {"name": "lamp", "art": [inline(lantern(), x=-60)]}]),
 }
+settings_path = os.path.join(ROOT, "shell", "Settings.cpp")
+with open(settings_path, encoding="utf-8") as f:
+    settings = f.read()
 for n, doc in pkgs.items():
-    with open(os.path.join(ROOT, "packages/level%d.json" % n), "w") as f:
-        json.dump(doc, f, indent=1)
-        f.write("\n")
+    data = (json.dumps(doc, indent=1) + "\n").encode("utf-8")
+    with open(os.path.join(ROOT, "packages/level%d.json" % n), "wb") as f:
+        f.write(data)
+    # The shell hosts a package only when its bytes have the configured digest: keep them together.
+    digest = hashlib.sha256(data).hexdigest()
+    settings, count = re.subn(r'(if \(level == %d\) return ")[0-9a-f]{64}(")' % n, r"\g<1>%s\g<2>" % digest, settings)
+    if count != 1:
+        sys.exit("shell/Settings.cpp: no digest line for level %d" % n)
+with open(settings_path, "w", encoding="utf-8") as f:
+    f.write(settings)
