@@ -33,7 +33,7 @@ std::string packageUrl(int level) {
 // A package whose bytes differ is never hosted; change these with the files.
 std::string packageDigest(int level) {
     if (level == 11) return "d96976640153bac51c6ec79172905e2106d6c4d32e28eb2e97ef6ebac1f240a7";
-    if (level == 12) return "6b9b7e3302d0b776b40d5a2f0985a0af614be9df789695a9d5ad459d3900a927";
+    if (level == 12) return "7d5553891219e1c15c90a979fc0323d7f68b12698c127de62c4f92eb9266e933";
     return "";
 }
 

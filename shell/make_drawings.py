@@ -259,7 +259,7 @@ def floor(doc, y0):
     return parts
 
 
-def glow(doc, cx, cy, rx, ry, colour=GLOW, opacity=0.55, rings=14):
+def glow(doc, cx, cy, rx, ry, colour=GLOW, opacity=0.55, rings=18):
     """Light falling on a wall: flat translucent rings, brighter toward the middle. (A radial
     gradient with opacity looks smoother but costs several times more to rasterise.)"""
     a = 1 - (1 - opacity) ** (1.0 / rings)
@@ -318,7 +318,7 @@ symbols = []
 def preloader_sheet():
     doc = Doc(W, H)
     doc.add(doc.rect(0, 0, W, H, fill=doc.vgrad("#4a2231", "#24101a")),
-            glow(doc, 640, 330, 620, 360, opacity=0.22))
+            glow(doc, 640, 330, 620, 360, opacity=0.18))
     g = doc.group("emblem")
     g.add(doc.circle(640, 170, 74, fill=doc.vgrad(shade(WOOD, 0.2), shade(WOOD, -0.3)), stroke=INK, width=3),
           doc.circle(640, 170, 60, fill=doc.vgrad("#3a1c28", "#2a1019")),
@@ -387,7 +387,7 @@ def select_back_sheet():
     """What shows through the level-select window: a lit shelf niche."""
     doc = Doc(W, H)
     doc.add(doc.rect(0, 0, W, H, fill=doc.vgrad("#4a2433", "#2a121d")),
-            glow(doc, 650, 340, 520, 220, opacity=0.35))
+            glow(doc, 650, 340, 520, 220, opacity=0.28))
     doc.add(doc.rect(250, 476, 780, 40, fill=doc.vgrad(shade(WOOD, -0.05), shade(WOOD, -0.4))),
             doc.rect(250, 476, 780, 4, fill=shade(WOOD, 0.3)))
     return sheet(doc, "select-back")
@@ -433,7 +433,7 @@ def select_frame_sheet():
             doc.rrect(402, 58, 476, 68, 12, fill=doc.vgrad("#4a2231", "#2e1420")))
     # small lamps either side of the window, where the page arrows are
     for cx in (100, 1180):
-        doc.add(glow(doc, cx, 250, 120, 90, opacity=0.35),
+        doc.add(glow(doc, cx, 250, 120, 90, opacity=0.3),
                 doc.rect(cx - 3, 196, 6, 40, fill="#6b4a2a"),
                 doc.polygon([cx - 30, 250, cx + 30, 250, cx + 18, 214, cx - 18, 214], fill=doc.vgrad("#ffe6a8", "#f0b95c"), stroke="#b07a2a", width=2))
     return sheet(doc, "select-frame")
