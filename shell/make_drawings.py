@@ -207,11 +207,11 @@ def padlock(doc, cx, cy, s, body="#d9a441"):
                          cx - s * 0.07, cy + s * 0.48], fill=shade(body, -0.6))]
 
 
-def door(doc, x, y, w, h, colour="#a4622f", ajar=0.0, light=GLOW):
+def door(doc, x, y, w, h, colour="#a4622f", ajar=0.0, light=GLOW, spill=True):
     """A panelled door in its frame; ajar > 0 opens it toward the viewer, showing the light behind."""
     parts = [doc.rect(x - 14, y - 14, w + 28, h + 14, fill=doc.vgrad(shade(colour, -0.15), shade(colour, -0.35))),
              doc.rect(x, y, w, h, fill=doc.vgrad(light, shade(light, -0.15)) if ajar else shade(colour, -0.6))]
-    if ajar:
+    if ajar and spill:
         parts.append(doc.polygon([x, y + h, x + w, y + h, x + w * 1.6, y + h + 120, x - w * 0.2, y + h + 120],
                                  fill=light, opacity=0.25))
     dw = w * (1 - ajar)
@@ -660,7 +660,7 @@ symbols.append({"name": "shell_soundBtn", "frames": 2,
                        [dict(a, frames=[2, 2]) for a in sound_off["art"]]})
 
 symbols.append({"name": "shell_exitDialog", "art": [
-    art(panel_sheet("exit-dialog", 560, 400, extra=lambda d: door(d, 262, 172, 40, 64, ajar=0.4)), x=-287, y=-181),
+    art(panel_sheet("exit-dialog", 560, 400, extra=lambda d: door(d, 262, 172, 40, 64, ajar=0.4, spill=False)), x=-287, y=-181),
     text(-247, -155, 480, 56, "Exit the game?", size=40, fill=CREAM, bold=True),
     text(-287, -70, 560, 44, "See you soon!", size=28, fill=INK)],
     "children": [place("yes_btn", "shell_yesBtn", -247, 70, hand=True),
