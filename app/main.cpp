@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/Runtime.h"
+#include "engine/input/PointerInput.h"
 #include "engine/render/Renderer.h"
 #include "engine/services/Real.h"
 
@@ -195,55 +196,21 @@ int main(int argc, char** argv) {
 
         bool quit = false;
         bool force = true;
-        SDL_FingerID finger = 0;
-        bool fingerDown = false;
         double ran = 0;
         double last = nowMs();
-        auto toDesign = [&](int x, int y) {
+        engine::PointerInput pointer(rt, [&](int x, int y) {
             int w = 0, h = 0;
             SDL_GetWindowSize(window, &w, &h);
             return engine::windowToDesign(x, y, w, h);
-        };
+        });
 
         while (!quit && !(app && app->exitRequested())) {
             double frameStart = nowMs();
             SDL_Event e;
             while (SDL_PollEvent(&e)) {
+                pointer.handle(e);
                 switch (e.type) {
                     case SDL_QUIT: quit = true; break;
-                    case SDL_MOUSEBUTTONDOWN:
-                    case SDL_MOUSEBUTTONUP:
-                        if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
-                        if (fingerDown) break;
-                        {
-                            engine::Point p = toDesign(e.button.x, e.button.y);
-                            if (e.type == SDL_MOUSEBUTTONDOWN) rt.pointerDown(p.x, p.y);
-                            else rt.pointerUp(p.x, p.y);
-                        }
-                        break;
-                    case SDL_MOUSEMOTION:
-                        if (e.motion.which == SDL_TOUCH_MOUSEID || fingerDown) break;
-                        {
-                            engine::Point p = toDesign(e.motion.x, e.motion.y);
-                            rt.pointerMove(p.x, p.y);
-                        }
-                        break;
-                    case SDL_FINGERDOWN:
-                        if (fingerDown) break;  // only the first finger points
-                        finger = e.tfinger.fingerId;
-                        fingerDown = true;
-                        rt.pointerDown(e.tfinger.x * engine::kDesignWidth, e.tfinger.y * engine::kDesignHeight);
-                        break;
-                    case SDL_FINGERMOTION:
-                        if (fingerDown && e.tfinger.fingerId == finger)
-                            rt.pointerMove(e.tfinger.x * engine::kDesignWidth, e.tfinger.y * engine::kDesignHeight);
-                        break;
-                    case SDL_FINGERUP:
-                        if (fingerDown && e.tfinger.fingerId == finger) {
-                            fingerDown = false;
-                            rt.pointerUp(e.tfinger.x * engine::kDesignWidth, e.tfinger.y * engine::kDesignHeight);
-                        }
-                        break;
                     case SDL_WINDOWEVENT:
                         if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
                             e.window.event == SDL_WINDOWEVENT_RESTORED || e.window.event == SDL_WINDOWEVENT_SHOWN)
@@ -267,7 +234,7 @@ int main(int argc, char** argv) {
 
             if (!opt.screenshot.empty() && ran >= opt.afterMs) {
                 renderer.draw(rt.stage(), true);
-                bool ok = renderer.saveDesignPng(opt.screenshot) || engine::renderToPng(rt.stage(), opt.screenshot);
+                bool ok = engine::renderToPng(rt.stage(), opt.screenshot);
                 if (!ok) SDL_Log("cannot save %s", opt.screenshot.c_str());
                 exitCode = ok ? 0 : 1;
                 break;

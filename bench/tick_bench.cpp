@@ -77,15 +77,21 @@ void BM_Tick(benchmark::State& state) {
     for (int i = 0; i < 10; ++i) sway(field->find("p" + std::to_string(i * 20)), 1);
     field->find("p105")->setGlow(Glow{});
 
-    DrawListBuilder builder;
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, kDesignWidth, kDesignHeight, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Renderer* sdl = SDL_CreateSoftwareRenderer(surface);
+    RasterCache cache(sdl, 64u << 20);
+    DrawListBuilder builder(cache);
     DrawList list;
-    rt.onDraw = [&] { builder.build(rt.stage(), list); };
+    rt.onDraw = [&] { builder.build(rt.stage(), list, Matrix{}, kDesignWidth, kDesignHeight); };
     uint64_t ticks0 = rt.tickCount();
     for (auto _ : state) rt.advance(kTickMs);
     state.counters["ticks/iter"] = double(rt.tickCount() - ticks0) / double(state.iterations());
-    state.counters["triangles"] = double(list.triangleCount());
+    state.counters["quads"] = double(list.quads.size());
     state.counters["texts"] = double(list.texts.size());
     benchmark::DoNotOptimize(fired);
+    rt.onDraw = nullptr;
+    SDL_DestroyRenderer(sdl);
+    SDL_FreeSurface(surface);
 }
 BENCHMARK(BM_Tick)->Unit(benchmark::kMicrosecond);
 
@@ -102,9 +108,10 @@ void BM_PaintSoftware(benchmark::State& state) {
     SDL_Renderer* r = SDL_CreateSoftwareRenderer(s);
     {
         Painter painter(r);
-        DrawListBuilder builder;
+        RasterCache cache(r, 64u << 20);
+        DrawListBuilder builder(cache);
         DrawList list;
-        builder.build(rt.stage(), list);
+        builder.build(rt.stage(), list, Matrix{}, kDesignWidth, kDesignHeight);
         for (auto _ : state) {
             painter.paint(list);
             SDL_RenderFlush(r);

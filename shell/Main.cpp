@@ -38,9 +38,17 @@ int levelOfButton(const std::string& name) {
 }  // namespace
 
 int scoreOf(int seconds) {
+    if (seconds <= 0) return 0;
     double q = 50000.0 / double(seconds) * 100.0;
     if (!std::isfinite(q)) return 0;
     return toInt32(q);
+}
+
+std::optional<int> storedWhole(std::optional<double> v) {
+    if (!v) return std::nullopt;
+    int w = toInt32(*v);
+    if (w < 0) return std::nullopt;
+    return w;
 }
 
 int toInt32(double v) {
@@ -135,9 +143,9 @@ void Main::readStore() {
     }
     if (auto v = sharedObj->get("selectCnt")) selectCnt = *v;
     for (int n = 1; n <= 12; ++n)
-        if (auto v = sharedObj->get("gameScore" + std::to_string(n))) gameScore[n] = toInt32(*v);
+        if (auto w = storedWhole(sharedObj->get("gameScore" + std::to_string(n)))) gameScore[n] = *w;
     for (int n = 1; n <= 12; ++n)
-        if (auto v = sharedObj->get("timeCount" + std::to_string(n))) timeCount[n] = toInt32(*v);
+        if (auto w = storedWhole(sharedObj->get("timeCount" + std::to_string(n)))) timeCount[n] = *w;
 }
 
 // ------------------------------------------------------------------------------- drawn parts
@@ -320,7 +328,7 @@ void Main::fetchPackage(int level) {
     }
     std::weak_ptr<engine::DisplayObject> host = cont_mc()->self();
     auto done = std::make_shared<bool>(false);
-    int id = svc_.http->get(url, settings::kPackageTimeoutMs,
+    int id = svc_.http->get(url, settings::kPackageTimeoutMs, settings::kMaxPackageBytes,
                             [this, level, host, done](const engine::HttpResult& r) {
                                 *done = true;
                                 fetchId_ = 0;
@@ -378,8 +386,11 @@ void Main::stopLevelTimer(int n) {
     engine::Runtime::get().scheduler().cancel(tId[n]);
 }
 
+// Counts stop at the 32-bit limit (a second a second, that is 68 years).
 void Main::timerFunc(int n) {
-    if (n >= 1 && n <= kLevelSlots) timeCount[n] += 1;
+    if (n < 1 || n > kLevelSlots) return;
+    int& c = timeCount[n];
+    c = c < 0 ? 1 : c == std::numeric_limits<int>::max() ? c : c + 1;
 }
 
 void Main::scoreFunc(int n) {
@@ -394,19 +405,19 @@ void Main::incFunc() {
     engine::Store& s = *sharedObj;
     if (selectCnt < 12) {
         if (auto v = s.get("selectCnt")) selectCnt = *v;
-        if (selectCnt < lev + 1) selectCnt = lev + 1;
+        if (selectCnt < double(lev) + 1) selectCnt = double(lev) + 1;
         s.set("selectCnt", selectCnt);
     }
     for (int n = 1; n <= kLevelSlots; ++n) {
         if (gameScore[n] <= 0) continue;
         std::string key = "gameScore" + std::to_string(n);
-        if (auto v = s.get(key)) gameScore[n] = toInt32(*v);
+        if (auto w = storedWhole(s.get(key))) gameScore[n] = *w;
         s.set(key, gameScore[n]);
     }
     for (int n = 1; n <= kLevelSlots; ++n) {
         if (timeCount[n] <= 0) continue;
         std::string key = "timeCount" + std::to_string(n);
-        if (auto v = s.get(key)) timeCount[n] = toInt32(*v);
+        if (auto w = storedWhole(s.get(key))) timeCount[n] = *w;
         s.set(key, timeCount[n]);
     }
     flushStore();

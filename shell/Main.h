@@ -1,6 +1,7 @@
 #pragma once
 #include <array>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -127,10 +128,14 @@ private:
     int dialogTween_ = 0;
 };
 
-// The score of a count of seconds: 50000 / count * 100 cut to an integer, 0 for a count of 0.
+// The score of a count of seconds: 50000 / count * 100 cut to an integer, 0 for a count of 0
+// or below.
 int scoreOf(int seconds);
 
 // A stored number taken as a 32-bit integer (fraction dropped, out-of-range values clamped).
 int toInt32(double v);
+// A stored score or count: toInt32 of the value, or none when there is no value or it is below
+// 0 (no count or score the game writes is).
+std::optional<int> storedWhole(std::optional<double> v);
 
 }  // namespace shell

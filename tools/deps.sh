@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build and the tests need, when any is missing.
+# `tools/deps.sh fuzz` adds clang and its libFuzzer, for the fuzz preset (tests/fuzz).
 set -euo pipefail
 pkgs=(cmake g++ pkg-config make libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev
       libcurl4-openssl-dev libssl-dev nlohmann-json3-dev libgtest-dev libgmock-dev
-      libbenchmark-dev fonts-dejavu-core python3)
+      libbenchmark-dev fonts-dejavu-core python3 librsvg2-dev libcairo2-dev)
+if [ "${1:-}" = fuzz ]; then pkgs+=(clang libclang-rt-14-dev); fi
 missing=()
 for p in "${pkgs[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

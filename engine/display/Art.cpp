@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "engine/render/Svg.h"
+
 namespace engine {
 
 namespace {
@@ -30,6 +32,12 @@ bool insidePolygon(Point p, const std::vector<Point>& pts) {
 
 Rect ArtItem::bounds() const {
     Rect r;
+    if (kind == ArtKind::Svg) {
+        if (!svg) return r;
+        Rect ink = svg->inkBounds();
+        if (!ink.valid) return r;
+        return Rect::make(x + scale * ink.x, y + scale * ink.y, scale * ink.w, scale * ink.h);
+    }
     if (kind == ArtKind::Polygon || kind == ArtKind::Line) {
         for (const Point& p : points) r.include(p);
     } else {
@@ -47,6 +55,8 @@ Rect ArtItem::bounds() const {
 
 bool ArtItem::contains(Point p) const {
     switch (kind) {
+        case ArtKind::Svg:
+            return svg && scale > 0 && svg->painted(Point{(p.x - x) / scale, (p.y - y) / scale});
         case ArtKind::Rect:
         case ArtKind::RoundRect:
         case ArtKind::Text:

@@ -1,4 +1,5 @@
 #pragma once
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -7,8 +8,10 @@
 
 namespace engine {
 
+class SvgPart;
+
 // One drawing primitive in an object's local space.
-enum class ArtKind { Rect, RoundRect, Ellipse, Polygon, Line, Text };
+enum class ArtKind { Rect, RoundRect, Ellipse, Polygon, Line, Text, Svg };
 
 enum class Align { Left, Center, Right };
 
@@ -26,9 +29,13 @@ struct ArtItem {
     double size = 16;
     Align align = Align::Left;
     bool bold = false;
+    // Svg: what is drawn, placed as local = (x, y) + scale * (its user space point).
+    std::shared_ptr<const SvgPart> svg;
+    double scale = 1;
 
     Rect bounds() const;               // local bounds, stroke included
-    bool contains(Point p) const;      // hit test in local space
+    // Hit test in local space: in the shape of a primitive, where svg art is painted.
+    bool contains(Point p) const;
 };
 
 }  // namespace engine

@@ -14,6 +14,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/display/Shape.h"
+#include "engine/render/Svg.h"
 
 namespace engine {
 
@@ -238,6 +239,9 @@ public:
             a.kind = ArtKind::Line;
             points(o, path, a);
             strokeAndFill(o, path, a, false);
+        } else if (type == "svg") {
+            checkKeys(o, path, {"frames", "type", "src", "svg", "id", "x", "y", "scale"});
+            svgArt(o, path, a);
         } else if (type == "text") {
             checkKeys(o, path, {"frames", "type", "x", "y", "w", "h", "text", "size", "fill", "align", "bold"});
             a.kind = ArtKind::Text;
@@ -251,6 +255,53 @@ public:
             fail(join(path, "type"), "unknown art type " + inQuotes(type));
         }
         return fa;
+    }
+
+    // An svg item: a file under the art folder ("src") or inline text ("svg"), optionally one
+    // element of it ("id"), placed at x, y and scaled.
+    void svgArt(const json& o, const std::string& path, ArtItem& a) const {
+        a.kind = ArtKind::Svg;
+        a.x = optNumber(o, "x", path, 0, -kMaxCoord, kMaxCoord);
+        a.y = optNumber(o, "y", path, 0, -kMaxCoord, kMaxCoord);
+        a.scale = optNumber(o, "scale", path, 1, 1e-3, kMaxScale);
+        std::string id;
+        if (auto it = o.find("id"); it != o.end()) {
+            id = string(*it, join(path, "id"));
+            if (id.empty() || id.find_first_of("#\"'<>& \t\r\n") != std::string::npos)
+                fail(join(path, "id"), inQuotes(id) + " is not an element id");
+        }
+        auto src = o.find("src");
+        auto text = o.find("svg");
+        if ((src == o.end()) == (text == o.end())) fail(path, "needs one of 'src' (a file) or 'svg' (inline text)");
+        std::shared_ptr<SvgDocument> doc;
+        std::string why;
+        if (src != o.end()) {
+            const std::string field = join(path, "src");
+            const std::string file = string(*src, field);
+            if (!lim_.allowClasses) fail(field, "art files are not allowed in this document (give the svg inline)");
+            if (file.empty()) fail(field, "must not be empty");
+            if (file.front() == '/' || file.find('\\') != std::string::npos || file.find(':') != std::string::npos)
+                fail(field, inQuotes(file) + " must be a relative path under the art folder");
+            for (size_t start = 0; start <= file.size();) {
+                size_t end = std::min(file.find('/', start), file.size());
+                if (file.compare(start, end - start, "..") == 0)
+                    fail(field, inQuotes(file) + " must not contain '..'");
+                start = end + 1;
+            }
+            if (file.size() < 5 || file.compare(file.size() - 4, 4, ".svg") != 0)
+                fail(field, inQuotes(file) + " is not an .svg file");
+            if (lim_.artDir.empty()) fail(field, inQuotes(file) + ": this document has no art folder");
+            doc = SvgDocument::fromFile(lim_.artDir + "/" + file, why);
+            if (!doc) fail(field, inQuotes(file) + ": " + why);
+        } else {
+            const std::string field = join(path, "svg");
+            doc = SvgDocument::fromText(string(*text, field), why);
+            if (!doc) fail(field, why);
+        }
+        if (!id.empty() && !doc->mentionsId(id))
+            fail(join(path, "id"), "no element with id " + inQuotes(id) + " in " +
+                                       (src != o.end() ? inQuotes(src->get<std::string>()) : std::string("the svg")));
+        a.svg = SvgPart::of(std::move(doc), id);
     }
 
     TextSpec textSpec(const json& o, const std::string& path) const {
@@ -406,8 +457,13 @@ void applyPlacement(DisplayObject& o, const Placement& p) {
 
 }  // namespace
 
-bool Library::loadFile(const std::string& path, std::string& error, const LoadLimits& lim) {
+bool Library::loadFile(const std::string& path, std::string& error, const LoadLimits& limits) {
     try {
+        LoadLimits lim = limits;
+        if (lim.artDir.empty()) {
+            std::string folder = path.substr(0, path.find_last_of('/') == std::string::npos ? 0 : path.find_last_of('/'));
+            lim.artDir = (folder.empty() ? std::string("..") : folder + "/..") + "/art";
+        }
         std::ifstream in(path, std::ios::binary);
         if (!in) {
             error = path + ": cannot open the file";
@@ -507,8 +563,14 @@ bool Library::loadString(const std::string& text, const std::string& source, std
             }
         }
 
-        // No symbol may contain itself, and chains of symbols stay within maxNestingDepth.
-        std::map<std::string, int> nesting;  // symbol -> levels of symbols it spans (1: no symbol children)
+        // No symbol may contain itself, chains of symbols stay within maxNestingDepth, and no
+        // symbol builds more than maxInstances objects (itself, its children, theirs, ...).
+        struct Span {
+            int levels = 0;          // levels of symbols it spans (1: no symbol children)
+            long long instances = 0; // objects one build of it makes, capped just above the bound
+        };
+        const long long instanceCap = (long long)std::max(lim.maxInstances, 0) + 1;
+        std::map<std::string, Span> spans;
         std::vector<std::string> stack;
         std::set<std::string> onStack;
         auto chain = [&](size_t from, const std::string& last) {
@@ -516,15 +578,19 @@ bool Library::loadString(const std::string& text, const std::string& source, std
             for (size_t k = from; k < stack.size(); ++k) c += stack[k] + " > ";
             return c + last;
         };
-        std::function<int(const std::string&)> levels = [&](const std::string& name) -> int {
-            if (auto it = nesting.find(name); it != nesting.end()) return it->second;
+        std::function<Span(const std::string&)> walk = [&](const std::string& name) -> Span {
+            if (auto it = spans.find(name); it != spans.end()) return it->second;
             const Symbol* s = lookup(name);
             stack.push_back(name);
             onStack.insert(name);
             int deepest = 0;
+            long long instances = 1;
             for (size_t i = 0; i < s->children.size(); ++i) {
                 const Placement& p = s->children[i];
-                if (p.text) continue;
+                if (p.text) {
+                    instances = std::min(instances + 1, instanceCap);
+                    continue;
+                }
                 if (onStack.count(p.symbol)) {
                     size_t start = size_t(std::find(stack.begin(), stack.end(), p.symbol) - stack.begin());
                     r.setSymbol(name);
@@ -537,21 +603,28 @@ bool Library::loadString(const std::string& text, const std::string& source, std
                                            std::to_string(lim.maxNestingDepth) + " (through " +
                                            inQuotes(name) + ")");
                 }
-                int d = levels(p.symbol);
-                if (int(stack.size()) + d > lim.maxNestingDepth) {
+                Span child = walk(p.symbol);
+                if (int(stack.size()) + child.levels > lim.maxNestingDepth) {
                     r.setSymbol(stack.front());
                     r.fail("children", "symbols nest deeper than the limit of " +
                                            std::to_string(lim.maxNestingDepth) + " (through " +
                                            inQuotes(name) + ")");
                 }
-                deepest = std::max(deepest, d);
+                deepest = std::max(deepest, child.levels);
+                instances = std::min(instances + child.instances, instanceCap);
+            }
+            if (instances >= instanceCap) {
+                r.setSymbol(name);
+                r.fail("children", "one copy builds more than the limit of " + std::to_string(lim.maxInstances) +
+                                       " instances");
             }
             stack.pop_back();
             onStack.erase(name);
-            nesting[name] = deepest + 1;
-            return deepest + 1;
+            Span span{deepest + 1, instances};
+            spans[name] = span;
+            return span;
         };
-        for (const auto& s : order) levels(s->name);
+        for (const auto& s : order) walk(s->name);
 
         std::string root;
         if (auto it = doc.find("root"); it != doc.end()) {

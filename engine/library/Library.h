@@ -18,8 +18,16 @@ struct LoadLimits {
     int maxArtPerSymbol = 20000;
     int maxPoints = 100000;
     int maxNestingDepth = 48;   // symbol inside symbol inside ...
+    // Objects one copy of a symbol builds, nested ones included (the biggest level builds
+    // under 2,000).
+    int maxInstances = 20000;
     int maxJsonDepth = 64;
-    bool allowClasses = true;   // false: linked C++ class names are refused
+    // false: a data-only document (a level package): linked C++ class names and art files
+    // (svg "src") are refused; its svg art is inline text.
+    bool allowClasses = true;
+    // Where svg "src" files are found. Empty: loadFile takes the "art" folder beside the
+    // document's own folder (assets/drawings/x.json -> assets/art), loadString has none.
+    std::string artDir;
 };
 
 // The drawings: symbols loaded from JSON documents, and the means to build them.

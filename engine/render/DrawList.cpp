@@ -1,114 +1,19 @@
 #include "engine/render/DrawList.h"
 
+#include <cairo.h>
+
 #include <cmath>
 #include <cstring>
 
 #include "engine/display/Container.h"
+#include "engine/render/Svg.h"
 
 namespace engine {
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
-
-SDL_Color toSdl(Color c, double alpha) {
-    double a = std::clamp(c.a * alpha, 0.0, 255.0);
-    return SDL_Color{c.r, c.g, c.b, uint8_t(std::lround(a))};
-}
-
-SDL_Vertex vertex(Point p, SDL_Color c) {
-    SDL_Vertex v;
-    v.position = SDL_FPoint{float(p.x), float(p.y)};
-    v.color = c;
-    v.tex_coord = SDL_FPoint{0, 0};
-    return v;
-}
-
-// How much the matrix scales lengths (geometric mean of the axes).
-double scaleOf(const Matrix& m) { return std::sqrt(std::fabs(m.a * m.d - m.b * m.c)); }
-
-// Segments for a full turn of a curve of radius r stage pixels.
-int curveSegments(double rPx) {
-    return std::clamp(int(rPx * 0.6) + 12, 12, 128);
-}
-
-Rect normalised(const ArtItem& it) {
-    return Rect::make(std::min(it.x, it.x + it.w), std::min(it.y, it.y + it.h), std::fabs(it.w),
-                      std::fabs(it.h));
-}
-
-void ellipseOutline(const Rect& b, double scale, std::vector<Point>& pts) {
-    double rx = b.w / 2, ry = b.h / 2, cx = b.x + rx, cy = b.y + ry;
-    int n = curveSegments(std::max(rx, ry) * scale);
-    pts.clear();
-    pts.reserve(n);
-    for (int i = 0; i < n; ++i) {
-        double t = 2 * kPi * i / n;
-        pts.push_back({cx + rx * std::cos(t), cy + ry * std::sin(t)});
-    }
-}
-
-void roundRectOutline(const Rect& b, double radius, double scale, std::vector<Point>& pts) {
-    double r = std::clamp(radius, 0.0, std::min(b.w, b.h) / 2);
-    pts.clear();
-    if (r <= 0) {
-        pts = {{b.x, b.y}, {b.right(), b.y}, {b.right(), b.bottom()}, {b.x, b.bottom()}};
-        return;
-    }
-    int per = std::max(2, curveSegments(r * scale) / 4);
-    const Point centres[4] = {{b.x + r, b.y + r}, {b.right() - r, b.y + r},
-                              {b.right() - r, b.bottom() - r}, {b.x + r, b.bottom() - r}};
-    const double startDeg[4] = {180, 270, 0, 90};
-    for (int c = 0; c < 4; ++c) {
-        for (int i = 0; i <= per; ++i) {
-            double t = (startDeg[c] + 90.0 * i / per) * kPi / 180;
-            pts.push_back({centres[c].x + r * std::cos(t), centres[c].y + r * std::sin(t)});
-        }
-    }
-}
-
-void rectOutline(const Rect& b, std::vector<Point>& pts) {
-    pts = {{b.x, b.y}, {b.right(), b.y}, {b.right(), b.bottom()}, {b.x, b.bottom()}};
-}
-
-// Outline of an art item in its own space; false when it has none (text).
-bool outlineOf(const ArtItem& it, double scale, std::vector<Point>& pts, bool& closed) {
-    closed = true;
-    switch (it.kind) {
-        case ArtKind::Rect: rectOutline(normalised(it), pts); return true;
-        case ArtKind::RoundRect: roundRectOutline(normalised(it), it.radius, scale, pts); return true;
-        case ArtKind::Ellipse: ellipseOutline(normalised(it), scale, pts); return true;
-        case ArtKind::Polygon: pts = it.points; return pts.size() >= 2;
-        case ArtKind::Line: pts = it.points; closed = false; return pts.size() >= 2;
-        case ArtKind::Text: return false;
-    }
-    return false;
-}
-
-void fillFan(const std::vector<Point>& pts, const Matrix& m, SDL_Color col, DrawList& out) {
-    if (pts.size() < 3) return;
-    Point c{0, 0};
-    for (const Point& p : pts) {
-        c.x += p.x;
-        c.y += p.y;
-    }
-    c.x /= double(pts.size());
-    c.y /= double(pts.size());
-    Point gc = m.apply(c);
-    Point prev = m.apply(pts.back());
-    for (const Point& p : pts) {
-        Point g = m.apply(p);
-        out.addTriangle(gc, prev, g, col);
-        prev = g;
-    }
-}
-
-double cross(Point o, Point a, Point b) { return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x); }
-
-bool insideTriangle(Point p, Point a, Point b, Point c) {
-    // Triangle a, b, c is counter-clockwise in the positive-area sense.
-    return cross(a, b, p) >= 0 && cross(b, c, p) >= 0 && cross(c, a, p) >= 0;
-}
+// Scale steps per doubling: art is rasterised again when its scale moves past a step.
+constexpr double kStepsPerOctave = 8;
 
 // A 64-bit hash over raw bytes, eight at a time.
 struct Hasher {
@@ -133,321 +38,127 @@ struct Hasher {
         h ^= h >> 29;
     }
     void num(double v) { bytes(&v, sizeof v); }
-    void num(uint64_t v) { bytes(&v, sizeof v); }
+    void num(uint64_t v) { word(v); }
+    void colour(const std::optional<Color>& c) {
+        word(c ? (uint64_t(1) << 32 | uint64_t(c->r) << 24 | uint64_t(c->g) << 16 | uint64_t(c->b) << 8 | c->a) : 0);
+    }
+    void item(const ArtItem& it) {
+        const double nums[8] = {double(int(it.kind)), it.x, it.y, it.w, it.h, it.radius, it.strokeWidth, it.scale};
+        bytes(nums, sizeof nums);
+        colour(it.fill);
+        colour(it.stroke);
+        word(uint64_t(reinterpret_cast<uintptr_t>(it.svg.get())));
+        if (!it.points.empty()) bytes(it.points.data(), it.points.size() * sizeof(Point));
+    }
 };
 
-void hashSubtree(const DisplayObject& o, const Matrix& rel, Hasher& h, int& count) {
+double lengthX(const Matrix& m) { return std::hypot(m.a, m.b); }
+double lengthY(const Matrix& m) { return std::hypot(m.c, m.d); }
+
+// The step of a scale k against the output's own scale w (0: the scale of the design).
+uint64_t stepOf(double k, double w) {
+    double s = std::round(std::log2(std::max(k, 1e-9) / std::max(w, 1e-9)) * kStepsPerOctave);
+    return uint64_t(int64_t(std::clamp(s, -1000.0, 1000.0)));
+}
+
+void hashSubtree(const DisplayObject& o, const Matrix& rel, Hasher& h) {
     if (!o.visible()) return;
     const double ms[6] = {rel.a, rel.b, rel.c, rel.d, rel.tx, rel.ty};
     h.bytes(ms, sizeof ms);
-    if (const auto* art = o.art()) {
-        for (const ArtItem& it : *art) {
-            if (it.kind == ArtKind::Text) continue;
-            ++count;
-            const double nums[7] = {double(int(it.kind)), it.x, it.y, it.w, it.h, it.radius,
-                                    it.stroke ? it.strokeWidth : -1.0};
-            h.bytes(nums, sizeof nums);
-            if (!it.points.empty()) h.bytes(it.points.data(), it.points.size() * sizeof(Point));
-        }
-    }
+    if (const auto* art = o.art())
+        for (const ArtItem& it : *art)
+            if (it.kind != ArtKind::Text) h.item(it);
     if (const auto* c = dynamic_cast<const Container*>(&o)) {
         h.num(uint64_t(c->numChildren()));
-        for (const auto& ch : c->children()) hashSubtree(*ch, rel * ch->matrix(), h, count);
+        for (const auto& ch : c->children()) hashSubtree(*ch, rel * ch->matrix(), h);
     }
 }
 
-struct Outline {
-    std::vector<Point> pts;
-    bool closed = true;
-    double extra = 0;  // the item's own stroke width, in the glowing object's space
+struct Placed {
+    Matrix rel;
+    const ArtItem* item;
 };
 
-void collectOutlines(const DisplayObject& o, const Matrix& rel, double objScale, std::vector<Outline>& outs) {
+void collectArt(const DisplayObject& o, const Matrix& rel, std::vector<Placed>& out) {
     if (!o.visible()) return;
-    if (const auto* art = o.art()) {
-        double relScale = scaleOf(rel);
-        std::vector<Point> pts;
-        for (const ArtItem& it : *art) {
-            bool closed;
-            if (!outlineOf(it, objScale * relScale, pts, closed)) continue;
-            Outline ol;
-            ol.closed = closed;
-            ol.extra = it.stroke ? it.strokeWidth * relScale : 0;
-            ol.pts.reserve(pts.size());
-            for (const Point& p : pts) ol.pts.push_back(rel.apply(p));
-            outs.push_back(std::move(ol));
-        }
-    }
+    if (const auto* art = o.art())
+        for (const ArtItem& it : *art)
+            if (it.kind != ArtKind::Text) out.push_back({rel, &it});
     if (const auto* c = dynamic_cast<const Container*>(&o))
-        for (const auto& ch : c->children()) collectOutlines(*ch, rel * ch->matrix(), objScale, outs);
+        for (const auto& ch : c->children()) collectArt(*ch, rel * ch->matrix(), out);
+}
+
+// Three box blurs of radius r (about a gaussian), horizontally then vertically, in place.
+void blurAlpha(std::vector<uint8_t>& a, int w, int h, int r) {
+    std::vector<uint8_t> tmp(a.size());
+    auto pass = [&](const uint8_t* src, uint8_t* dst, int n, int stride, int lines, int lineStride) {
+        const int win = 2 * r + 1;
+        for (int l = 0; l < lines; ++l) {
+            const uint8_t* s = src + size_t(l) * size_t(lineStride);
+            uint8_t* d = dst + size_t(l) * size_t(lineStride);
+            int sum = 0;
+            for (int i = -r; i <= r; ++i) sum += (i >= 0 && i < n) ? s[size_t(i) * size_t(stride)] : 0;
+            for (int i = 0; i < n; ++i) {
+                d[size_t(i) * size_t(stride)] = uint8_t((sum + win / 2) / win);
+                int out = i - r, in = i + r + 1;
+                if (out >= 0) sum -= s[size_t(out) * size_t(stride)];
+                if (in < n) sum += s[size_t(in) * size_t(stride)];
+            }
+        }
+    };
+    for (int k = 0; k < 3; ++k) {
+        pass(a.data(), tmp.data(), w, 1, h, w);
+        pass(tmp.data(), a.data(), h, w, w, 1);
+    }
 }
 
 }  // namespace
 
-void DrawList::addTriangle(Point a, Point b, Point c, SDL_Color col) {
-    if (batches.empty() || batches.back().kind != DrawBatch::Triangles)
-        batches.push_back({DrawBatch::Triangles, int(vertices.size()), 0});
-    vertices.push_back(vertex(a, col));
-    vertices.push_back(vertex(b, col));
-    vertices.push_back(vertex(c, col));
-    batches.back().count += 3;
+void DrawList::addQuad(const DrawQuad& q) {
+    batches.push_back({DrawBatch::Quad, int(quads.size())});
+    quads.push_back(q);
 }
 
 void DrawList::addText(DrawText t) {
-    batches.push_back({DrawBatch::Text, int(texts.size()), 1});
+    batches.push_back({DrawBatch::Text, int(texts.size())});
     texts.push_back(std::move(t));
 }
 
-namespace drawing {
+DrawListBuilder::~DrawListBuilder() { clearGlows(); }
 
-std::vector<int> triangulate(const std::vector<Point>& in) {
-    std::vector<int> tris;
-    // Drop repeated points (and a closing copy of the first).
-    std::vector<int> idx;
-    idx.reserve(in.size());
-    for (int i = 0; i < int(in.size()); ++i) {
-        if (!idx.empty() && in[idx.back()].x == in[i].x && in[idx.back()].y == in[i].y) continue;
-        idx.push_back(i);
-    }
-    while (idx.size() > 1 && in[idx.front()].x == in[idx.back()].x && in[idx.front()].y == in[idx.back()].y)
-        idx.pop_back();
-    int n = int(idx.size());
-    if (n < 3) return tris;
-
-    double area = 0;
-    for (int i = 0, j = n - 1; i < n; j = i++) area += in[idx[j]].x * in[idx[i]].y - in[idx[i]].x * in[idx[j]].y;
-    if (area == 0) return tris;
-    if (area < 0) std::reverse(idx.begin(), idx.end());
-
-    // Convex: a fan does it. Ear clipping costs up to n^3, so very long outlines (which
-    // hand-drawn art never has) are fanned too rather than stalling a frame.
-    bool convex = true;
-    for (int i = 0; i < n && convex; ++i)
-        if (cross(in[idx[i]], in[idx[(i + 1) % n]], in[idx[(i + 2) % n]]) < 0) convex = false;
-    if (convex || n > 400) {
-        for (int i = 1; i + 1 < n; ++i) tris.insert(tris.end(), {idx[0], idx[i], idx[i + 1]});
-        return tris;
-    }
-
-    // Ear clipping.
-    std::vector<int> v = idx;
-    int guard = 2 * int(v.size());
-    for (int i = int(v.size()) - 1; v.size() > 2;) {
-        if (guard-- <= 0) break;  // self-intersecting: keep what was found
-        int nv = int(v.size());
-        int u = i % nv, w1 = (u + 1) % nv, w2 = (u + 2) % nv;
-        Point a = in[v[u]], b = in[v[w1]], c = in[v[w2]];
-        double turn = cross(a, b, c);
-        if (std::fabs(turn) <= 1e-12) {  // a point on a straight run adds no area
-            v.erase(v.begin() + w1);
-            guard = 2 * int(v.size());
-            i = u;
-            continue;
-        }
-        bool ear = turn > 0;
-        if (ear) {
-            for (int k = 0; k < nv; ++k) {
-                if (k == u || k == w1 || k == w2) continue;
-                Point p = in[v[k]];
-                if ((p.x == a.x && p.y == a.y) || (p.x == b.x && p.y == b.y) || (p.x == c.x && p.y == c.y))
-                    continue;
-                if (insideTriangle(p, a, b, c)) {
-                    ear = false;
-                    break;
-                }
-            }
-        }
-        if (ear) {
-            tris.insert(tris.end(), {v[u], v[w1], v[w2]});
-            v.erase(v.begin() + w1);
-            guard = 2 * int(v.size());
-            i = u;
-        } else {
-            i = u + 1;
-        }
-    }
-    return tris;
+void DrawListBuilder::clearGlows() {
+    for (auto& [o, g] : glows_)
+        if (g.raster.texture) SDL_DestroyTexture(g.raster.texture);
+    glows_.clear();
+    glowBytes_ = 0;
 }
 
-void addStroke(const std::vector<Point>& in, bool closed, double width, const Matrix& m, SDL_Color col,
-               std::vector<SDL_Vertex>& out) {
-    std::vector<Point> p;
-    p.reserve(in.size());
-    for (const Point& q : in)
-        if (p.empty() || std::fabs(p.back().x - q.x) > 1e-9 || std::fabs(p.back().y - q.y) > 1e-9) p.push_back(q);
-    if (closed && p.size() > 2 && std::fabs(p.front().x - p.back().x) < 1e-9 && std::fabs(p.front().y - p.back().y) < 1e-9)
-        p.pop_back();
-    size_t n = p.size();
-    if (n < 2 || width <= 0) return;
-    if (n == 2) closed = false;
-    double hw = width / 2;
-    size_t segs = closed ? n : n - 1;
-    std::vector<Point> normals(segs);
-    for (size_t i = 0; i < segs; ++i) {
-        Point a = p[i], b = p[(i + 1) % n];
-        double dx = b.x - a.x, dy = b.y - a.y, len = std::sqrt(dx * dx + dy * dy);
-        normals[i] = {-dy / len, dx / len};
-    }
-    std::vector<Point> left(n), right(n);
-    for (size_t j = 0; j < n; ++j) {
-        Point off;
-        if (!closed && j == 0) {
-            off = {normals[0].x * hw, normals[0].y * hw};
-        } else if (!closed && j == n - 1) {
-            off = {normals[segs - 1].x * hw, normals[segs - 1].y * hw};
-        } else {
-            Point a = normals[(j + segs - 1) % segs], b = normals[j % segs];
-            Point mid{a.x + b.x, a.y + b.y};
-            double len = std::sqrt(mid.x * mid.x + mid.y * mid.y);
-            if (len < 1e-6) {
-                off = {a.x * hw, a.y * hw};
-            } else {
-                mid = {mid.x / len, mid.y / len};
-                double cosHalf = mid.x * a.x + mid.y * a.y;
-                double k = hw / std::max(cosHalf, 0.25);  // miter, limited to 4 half widths
-                off = {mid.x * k, mid.y * k};
-            }
-        }
-        left[j] = m.apply(Point{p[j].x + off.x, p[j].y + off.y});
-        right[j] = m.apply(Point{p[j].x - off.x, p[j].y - off.y});
-    }
-    for (size_t i = 0; i < segs; ++i) {
-        size_t j = (i + 1) % n;
-        out.push_back(vertex(left[i], col));
-        out.push_back(vertex(right[i], col));
-        out.push_back(vertex(right[j], col));
-        out.push_back(vertex(left[i], col));
-        out.push_back(vertex(right[j], col));
-        out.push_back(vertex(left[j], col));
-    }
-}
-
-void addArt(const ArtItem& it, const Matrix& m, double alpha, DrawList& out, double scale) {
-    if (scale < 0) scale = scaleOf(m);
-    if (it.kind == ArtKind::Text) {
-        if (it.text.empty()) return;
-        DrawText t;
-        t.text = it.text;
-        t.size = it.size;
-        t.bold = it.bold;
-        t.align = it.align;
-        t.color = it.fill ? *it.fill : Color::rgb(0x000000);
-        t.color.a = uint8_t(std::lround(std::clamp(t.color.a * alpha, 0.0, 255.0)));
-        t.box = Rect::make(it.x, it.y, it.w, it.h);
-        t.matrix = m;
-        if (t.color.a > 0) out.addText(std::move(t));
-        return;
-    }
-    std::vector<Point> pts;
-    bool closed = true;
-    if (!outlineOf(it, scale, pts, closed)) return;
-    if (it.fill && closed) {
-        SDL_Color c = toSdl(*it.fill, alpha);
-        if (c.a > 0) {
-            if (it.kind == ArtKind::Rect) {
-                Point a = m.apply(pts[0]), b = m.apply(pts[1]), cc = m.apply(pts[2]), d = m.apply(pts[3]);
-                out.addTriangle(a, b, cc, c);
-                out.addTriangle(a, cc, d, c);
-            } else if (it.kind == ArtKind::Polygon) {
-                std::vector<int> tris = triangulate(pts);
-                for (size_t i = 0; i + 2 < tris.size(); i += 3)
-                    out.addTriangle(m.apply(pts[tris[i]]), m.apply(pts[tris[i + 1]]), m.apply(pts[tris[i + 2]]), c);
-            } else {
-                fillFan(pts, m, c, out);
-            }
-        }
-    }
-    if (it.stroke) {
-        SDL_Color c = toSdl(*it.stroke, alpha);
-        if (c.a > 0) {
-            // Hairlines stay one stage pixel wide.
-            double w = scale > 0 ? std::max(it.strokeWidth, 1.0 / scale) : it.strokeWidth;
-            if (out.batches.empty() || out.batches.back().kind != DrawBatch::Triangles)
-                out.batches.push_back({DrawBatch::Triangles, int(out.vertices.size()), 0});
-            size_t before = out.vertices.size();
-            addStroke(pts, closed, w, m, c, out.vertices);
-            out.batches.back().count += int(out.vertices.size() - before);
-        }
-    }
-}
-
-}  // namespace drawing
-
-void DrawListBuilder::build(DisplayObject& root, DrawList& out) {
+void DrawListBuilder::build(DisplayObject& root, DrawList& out, const Matrix& toOutput, int outW, int outH,
+                            bool exact) {
     out.clear();
     ++pass_;
+    cache_.beginFrame();
+    toOutput_ = toOutput;
+    outW_ = outW;
+    outH_ = outH;
+    exact_ = exact;
+    wantsExact_ = false;
     double alpha = 1;
+    bool shown = true;
     for (const DisplayObject* p = root.parent(); p; p = p->parent()) {
-        if (!p->visible()) return;
+        if (!p->visible()) shown = false;
         alpha *= p->alpha();
     }
-    walk(root, root.globalMatrix(), alpha, out);
-    for (auto it = glowCache_.begin(); it != glowCache_.end();) {
-        if (it->second.lastUsed != pass_) it = glowCache_.erase(it);
-        else ++it;
-    }
-    // Meshes unused for a few seconds go (a clip may come back to a frame soon).
-    if (pass_ % 60 == 0 || meshes_.size() > 8192) {
-        uint64_t keep = meshes_.size() > 8192 ? 0 : 300;
-        for (auto it = meshes_.begin(); it != meshes_.end();) {
-            if (it->second.lastUsed + keep < pass_) it = meshes_.erase(it);
-            else ++it;
+    if (shown) walk(root, toOutput * root.globalMatrix(), alpha, out);
+    for (auto it = glows_.begin(); it != glows_.end();) {
+        if (it->second.lastUsed != pass_) {
+            if (it->second.raster.texture) SDL_DestroyTexture(it->second.raster.texture);
+            glowBytes_ -= it->second.raster.bytes;
+            it = glows_.erase(it);
+        } else {
+            ++it;
         }
     }
-}
-
-// Art is tessellated once per distinct item and band of scales, then only transformed.
-void DrawListBuilder::emitArt(const ArtItem& it, const Matrix& m, double alpha, DrawList& out) {
-    if (it.kind == ArtKind::Text) {
-        drawing::addArt(it, m, alpha, out);
-        return;
-    }
-    if (!it.fill && !it.stroke) return;
-    double scale = scaleOf(m);
-    if (scale <= 1e-9) return;
-    // Scales in steps of about 19%: curve division and hairlines follow the band.
-    double band = std::round(std::log2(scale) * 4);
-    double bandScale = std::exp2(band / 4);
-
-    Hasher h;
-    const double nums[8] = {double(int(it.kind)), it.x, it.y, it.w, it.h, it.radius, it.strokeWidth, band};
-    h.bytes(nums, sizeof nums);
-    const uint32_t cols[2] = {
-        it.fill ? (uint32_t(it.fill->r) << 24 | uint32_t(it.fill->g) << 16 | uint32_t(it.fill->b) << 8 | it.fill->a) : 0,
-        it.stroke ? (uint32_t(it.stroke->r) << 24 | uint32_t(it.stroke->g) << 16 | uint32_t(it.stroke->b) << 8 | it.stroke->a)
-                  : 0};
-    const uint8_t has[2] = {uint8_t(it.fill ? 1 : 0), uint8_t(it.stroke ? 1 : 0)};
-    h.bytes(cols, sizeof cols);
-    h.bytes(has, sizeof has);
-    if (!it.points.empty()) h.bytes(it.points.data(), it.points.size() * sizeof(Point));
-
-    Mesh& mesh = meshes_[h.h];
-    if (mesh.lastUsed == 0) {
-        ++meshBuilds_;
-        scratch_.clear();
-        drawing::addArt(it, Matrix{}, 1.0, scratch_, bandScale);
-        mesh.local = scratch_.vertices;
-    }
-    mesh.lastUsed = pass_;
-    if (mesh.local.empty()) return;
-
-    if (out.batches.empty() || out.batches.back().kind != DrawBatch::Triangles)
-        out.batches.push_back({DrawBatch::Triangles, int(out.vertices.size()), 0});
-    size_t base = out.vertices.size();
-    out.vertices.insert(out.vertices.end(), mesh.local.begin(), mesh.local.end());
-    SDL_Vertex* dst = out.vertices.data() + base;
-    SDL_Vertex* end = out.vertices.data() + out.vertices.size();
-    const float a = float(m.a), b = float(m.b), c = float(m.c), d = float(m.d), tx = float(m.tx), ty = float(m.ty);
-    for (SDL_Vertex* v = dst; v != end; ++v) {
-        float x = v->position.x, y = v->position.y;
-        v->position.x = a * x + c * y + tx;
-        v->position.y = b * x + d * y + ty;
-    }
-    if (alpha < 1) {
-        const int scaled = int(std::lround(alpha * 256));
-        for (SDL_Vertex* v = dst; v != end; ++v) v->color.a = uint8_t((v->color.a * scaled + 128) >> 8);
-    }
-    out.batches.back().count += int(mesh.local.size());
 }
 
 void DrawListBuilder::walk(DisplayObject& o, const Matrix& m, double alpha, DrawList& out) {
@@ -455,70 +166,217 @@ void DrawListBuilder::walk(DisplayObject& o, const Matrix& m, double alpha, Draw
     double a = alpha * std::clamp(o.alpha(), 0.0, 1.0);
     if (a <= 0) return;
     if (o.glow) emitGlow(o, m, a, out);
-    if (const auto* art = o.art())
-        for (const ArtItem& it : *art) emitArt(it, m, a, out);
+    if (const auto* art = o.art()) {
+        // Runs of shapes become one raster each; text keeps its place between them.
+        std::vector<const ArtItem*> group;
+        for (const ArtItem& it : *art) {
+            if (it.kind != ArtKind::Text) {
+                group.push_back(&it);
+                continue;
+            }
+            if (!group.empty()) emitArt(group, m, a, out);
+            group.clear();
+            if (it.text.empty()) continue;
+            DrawText t;
+            t.text = it.text;
+            t.size = it.size;
+            t.bold = it.bold;
+            t.align = it.align;
+            t.color = it.fill ? *it.fill : Color::rgb(0x000000);
+            t.color.a = uint8_t(std::lround(std::clamp(t.color.a * a, 0.0, 255.0)));
+            t.box = Rect::make(it.x, it.y, it.w, it.h);
+            t.matrix = m;
+            if (t.color.a > 0) out.addText(std::move(t));
+        }
+        if (!group.empty()) emitArt(group, m, a, out);
+    }
     if (auto* c = dynamic_cast<Container*>(&o))
         for (const auto& ch : c->children()) walk(*ch, m * ch->matrix(), a, out);
 }
 
-// The halo: the outlines of the object's art (its own and its visible descendants'),
-// stroked six times with growing width in the glow colour, so that it is densest at the
-// edge and fades outward; the object itself then covers the inner half. Built in the
-// object's local space and kept until its content or scale changes.
-void DrawListBuilder::emitGlow(DisplayObject& o, const Matrix& m, double alpha, DrawList& out) {
-    const Glow& g = *o.glow;
-    double scale = scaleOf(m);
-    if (scale <= 1e-9) return;
-    double quantScale = std::round(scale * 64) / 64;
+void DrawListBuilder::emitArt(const std::vector<const ArtItem*>& group, const Matrix& m, double alpha,
+                              DrawList& out) {
+    Rect b = raster::boundsOf(group);
+    const double kx = lengthX(m), ky = lengthY(m);
+    if (!b.valid || !(kx > 1e-6) || !(ky > 1e-6)) return;
+    // One output pixel around, for the antialiased edge.
+    b = Rect::make(b.x - 1 / kx, b.y - 1 / ky, b.w + 2 / kx, b.h + 2 / ky);
+    raster::Plan p = raster::plan(b, m, outW_, outH_);
+    if (!p.ok) return;
 
     Hasher h;
-    int count = 0;
+    for (const ArtItem* it : group) h.item(*it);
+    h.num(stepOf(kx, lengthX(toOutput_)));
+    h.num(stepOf(ky, lengthY(toOutput_)));
+    if (p.partial) {
+        const double region[4] = {p.rx, p.ry, double(p.w), double(p.h)};
+        h.bytes(region, sizeof region);
+    }
+    RasterEntry* e = cache_.find(h.h);
+    if (e) {
+        bool off = std::fabs(e->sx / kx - 1) > 0.002 || std::fabs(e->sy / ky - 1) > 0.002;
+        if (off && exact_) e = nullptr;
+        else if (off) wantsExact_ = true;
+    }
+    if (!e) {
+        cairo_surface_t* cs = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, p.w, p.h);
+        cairo_t* cr = cairo_create(cs);
+        cairo_scale(cr, p.sx, p.sy);
+        cairo_translate(cr, -p.origin.x, -p.origin.y);
+        raster::paintItems(cr, group, 1 / std::min(p.sx, p.sy));
+        cairo_destroy(cr);
+        cairo_surface_flush(cs);
+        RasterEntry fresh;
+        fresh.sx = p.sx;
+        fresh.sy = p.sy;
+        fresh.origin = p.origin;
+        for (const ArtItem* it : group)
+            if (it->svg) fresh.keep.push_back(it->svg);
+        SDL_Surface* s = nullptr;
+        if (cairo_surface_status(cs) == CAIRO_STATUS_SUCCESS)
+            s = raster::toSdlSurface(cairo_image_surface_get_data(cs), cairo_image_surface_get_stride(cs), p.w, p.h,
+                                     fresh.opaque);
+        cairo_surface_destroy(cs);
+        e = cache_.store(h.h, s, std::move(fresh));
+        if (s) SDL_FreeSurface(s);
+    }
+    place(*e, m, alpha, out);
+}
+
+void DrawListBuilder::place(const RasterEntry& e, const Matrix& m, double alpha, DrawList& out) {
+    if (!e.texture) return;
+    const double x0 = e.origin.x, y0 = e.origin.y, x1 = x0 + e.w / e.sx, y1 = y0 + e.h / e.sy;
+    DrawQuad q;
+    q.texture = e.texture;
+    q.w = e.w;
+    q.h = e.h;
+    q.opaque = e.opaque;
+    q.alpha = uint8_t(std::lround(std::clamp(alpha, 0.0, 1.0) * 255));
+    const Point pts[4] = {m.apply(Point{x0, y0}), m.apply(Point{x1, y0}), m.apply(Point{x1, y1}), m.apply(Point{x0, y1})};
+    double minX = pts[0].x, maxX = pts[0].x, minY = pts[0].y, maxY = pts[0].y;
+    for (const Point& pt : pts) {
+        minX = std::min(minX, pt.x);
+        maxX = std::max(maxX, pt.x);
+        minY = std::min(minY, pt.y);
+        maxY = std::max(maxY, pt.y);
+    }
+    if (maxX <= 0 || maxY <= 0 || minX >= outW_ || minY >= outH_) return;  // off the output
+    if (!(maxX - minX < 1e7) || !(maxY - minY < 1e7)) return;
+    q.axisAligned = std::fabs(m.b) < 1e-9 && std::fabs(m.c) < 1e-9 && m.a > 0 && m.d > 0;
+    q.pixelExact = q.axisAligned && std::fabs((x1 - x0) * m.a - e.w) < 0.02 && std::fabs((y1 - y0) * m.d - e.h) < 0.02;
+    for (int i = 0; i < 4; ++i) q.corners[i] = SDL_FPoint{float(pts[i].x), float(pts[i].y)};
+    if (q.pixelExact) {
+        // Whole output pixels: the texture is copied as it is, crisp.
+        float rx = std::round(q.corners[0].x), ry = std::round(q.corners[0].y);
+        q.corners[0] = {rx, ry};
+        q.corners[1] = {rx + e.w, ry};
+        q.corners[2] = {rx + e.w, ry + e.h};
+        q.corners[3] = {rx, ry + e.h};
+    }
+    out.addQuad(q);
+}
+
+// The halo: the alpha of the object's art and its visible descendants', blurred once in the
+// glow colour and kept until the content or its scale step changes. Drawn under the object.
+void DrawListBuilder::emitGlow(DisplayObject& o, const Matrix& m, double alpha, DrawList& out) {
+    const Glow& g = *o.glow;
+    const double kx = lengthX(m), ky = lengthY(m);
+    if (!(kx > 1e-6) || !(ky > 1e-6)) return;
+    const double outScale = std::sqrt(lengthX(toOutput_) * lengthY(toOutput_));
+    const int radius = raster::toPixels(std::round(std::max(g.blur, 2.0) * outScale / 3), 1, 64);
+
+    std::vector<Placed> items;
+    collectArt(o, Matrix{}, items);
+    ArtItem box;  // an object with no art of its own glows around its bounds
+    Rect b;
+    for (const Placed& pl : items) b.unite(pl.rel.apply(pl.item->bounds()));
+    if (!b.valid) {
+        b = o.localContentBounds();
+        if (!b.valid) return;
+        box.kind = ArtKind::RoundRect;
+        box.x = b.x;
+        box.y = b.y;
+        box.w = b.w;
+        box.h = b.h;
+        box.radius = std::min(g.blur, std::min(b.w, b.h) / 2);
+        box.fill = Color::rgb(0xFFFFFF);
+        items = {Placed{Matrix{}, &box}};
+    }
+    const double reach = 3.0 * radius + 2;  // output pixels the blur spreads
+    b = Rect::make(b.x - reach / kx, b.y - reach / ky, b.w + 2 * reach / kx, b.h + 2 * reach / ky);
+    raster::Plan p = raster::plan(b, m, outW_, outH_);
+    if (!p.ok) return;
+
+    Hasher h;
     h.num(g.blur);
     h.num(g.strength);
-    h.bytes(&g.color, sizeof g.color);
-    h.num(quantScale);
-    hashSubtree(o, Matrix{}, h, count);
+    h.colour(g.color);
+    h.num(stepOf(kx, lengthX(toOutput_)));
+    h.num(stepOf(ky, lengthY(toOutput_)));
+    const double region[4] = {p.rx, p.ry, double(p.w), double(p.h)};
+    if (p.partial) h.bytes(region, sizeof region);
+    hashSubtree(o, Matrix{}, h);
 
-    GlowEntry& e = glowCache_[&o];
-    auto owner = e.owner.lock();
-    if (owner.get() != &o || e.signature != h.h) {
+    GlowEntry& ge = glows_[&o];
+    auto owner = ge.owner.lock();
+    if (owner.get() != &o || ge.signature != h.h) {
         ++glowBuilds_;
-        e.owner = o.weak_from_this();
-        e.signature = h.h;
-        e.local.clear();
-        std::vector<Outline> outs;
-        if (count <= 300) collectOutlines(o, Matrix{}, scale, outs);
-        if (outs.empty()) {
-            Rect b = o.localContentBounds();
-            if (b.valid) {
-                Outline ol;
-                roundRectOutline(b, std::min(g.blur, std::min(b.w, b.h) / 2), scale, ol.pts);
-                outs.push_back(std::move(ol));
+        ge.owner = o.weak_from_this();
+        ge.signature = h.h;
+        if (ge.raster.texture) SDL_DestroyTexture(ge.raster.texture);
+        glowBytes_ -= ge.raster.bytes;
+        ge.raster = RasterEntry{};
+
+        cairo_surface_t* cs = cairo_image_surface_create(CAIRO_FORMAT_A8, p.w, p.h);
+        cairo_t* cr = cairo_create(cs);
+        cairo_scale(cr, p.sx, p.sy);
+        cairo_translate(cr, -p.origin.x, -p.origin.y);
+        std::vector<const ArtItem*> one(1);
+        for (const Placed& pl : items) {
+            cairo_save(cr);
+            cairo_matrix_t cm{pl.rel.a, pl.rel.b, pl.rel.c, pl.rel.d, pl.rel.tx, pl.rel.ty};
+            cairo_transform(cr, &cm);
+            one[0] = pl.item;
+            raster::paintItems(cr, one, 1 / std::min(p.sx, p.sy));
+            cairo_restore(cr);
+        }
+        cairo_destroy(cr);
+        cairo_surface_flush(cs);
+        if (cairo_surface_status(cs) == CAIRO_STATUS_SUCCESS) {
+            std::vector<uint8_t> a(size_t(p.w) * size_t(p.h));
+            const unsigned char* data = cairo_image_surface_get_data(cs);
+            const int stride = cairo_image_surface_get_stride(cs);
+            for (int y = 0; y < p.h; ++y) std::memcpy(&a[size_t(y) * size_t(p.w)], data + size_t(y) * size_t(stride), size_t(p.w));
+            blurAlpha(a, p.w, p.h, radius);
+            if (SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, p.w, p.h, 32, SDL_PIXELFORMAT_ARGB8888)) {
+                const double gain = std::clamp(g.strength, 0.0, 255.0) * g.color.a / 255.0;
+                const uint32_t rgb = uint32_t(g.color.r) << 16 | uint32_t(g.color.g) << 8 | g.color.b;
+                for (int y = 0; y < p.h; ++y) {
+                    auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(s->pixels) + size_t(y) * size_t(s->pitch));
+                    for (int x = 0; x < p.w; ++x) {
+                        double v = std::min(255.0, a[size_t(y) * size_t(p.w) + size_t(x)] * gain);
+                        row[x] = uint32_t(v) << 24 | rgb;
+                    }
+                }
+                ge.raster.texture = SDL_CreateTextureFromSurface(cache_.renderer(), s);
+                if (ge.raster.texture) {
+                    SDL_SetTextureBlendMode(ge.raster.texture, SDL_BLENDMODE_BLEND);
+                    SDL_SetTextureScaleMode(ge.raster.texture, SDL_ScaleModeLinear);
+                    ge.raster.w = p.w;
+                    ge.raster.h = p.h;
+                    ge.raster.bytes = size_t(p.w) * size_t(p.h) * 4;
+                    glowBytes_ += ge.raster.bytes;
+                }
+                SDL_FreeSurface(s);
             }
         }
-        double extent = std::max(g.blur, 2.0) * 0.75 / scale;  // how far the halo reaches, local units
-        double layerAlpha = std::clamp(0.11 * g.strength, 0.03, 0.5);
-        SDL_Color col{g.color.r, g.color.g, g.color.b,
-                      uint8_t(std::lround(std::clamp(g.color.a * layerAlpha, 0.0, 255.0)))};
-        const int layers = 6;
-        for (int k = layers; k >= 1; --k) {
-            double w = 2 * extent * k / layers;
-            for (const Outline& ol : outs) drawing::addStroke(ol.pts, ol.closed, w + ol.extra, Matrix{}, col, e.local);
-        }
+        cairo_surface_destroy(cs);
+        ge.raster.sx = p.sx;
+        ge.raster.sy = p.sy;
+        ge.raster.origin = p.origin;
     }
-    e.lastUsed = pass_;
-    if (e.local.empty()) return;
-    if (out.batches.empty() || out.batches.back().kind != DrawBatch::Triangles)
-        out.batches.push_back({DrawBatch::Triangles, int(out.vertices.size()), 0});
-    out.vertices.reserve(out.vertices.size() + e.local.size());
-    for (const SDL_Vertex& v : e.local) {
-        SDL_Vertex t = v;
-        Point p = m.apply(Point{v.position.x, v.position.y});
-        t.position = SDL_FPoint{float(p.x), float(p.y)};
-        t.color.a = uint8_t(std::lround(v.color.a * std::clamp(alpha, 0.0, 1.0)));
-        out.vertices.push_back(t);
-    }
-    out.batches.back().count += int(e.local.size());
+    ge.lastUsed = pass_;
+    place(ge.raster, m, alpha, out);
 }
 
 }  // namespace engine

@@ -8,11 +8,12 @@
 #include <vector>
 
 #include "engine/display/DisplayObject.h"
+#include "engine/render/Raster.h"
 
 namespace engine {
 
 // A text run to draw: the box and style in the object's local space, and the matrix that
-// takes that space to the stage.
+// takes that space to output pixels.
 struct DrawText {
     std::string text;
     double size = 16;
@@ -20,77 +21,88 @@ struct DrawText {
     Align align = Align::Left;
     Color color;      // alpha already multiplied by the object's alpha
     Rect box;         // local space
-    Matrix matrix;    // local -> stage
+    Matrix matrix;    // local -> output pixels
 };
 
-// One step of a frame, in paint order: a run of triangles or one text.
+// A texture drawn as a quad: its corners on the output (top-left, top-right, bottom-right,
+// bottom-left), with the object's alpha.
+struct DrawQuad {
+    SDL_Texture* texture = nullptr;
+    int w = 0, h = 0;  // texture size
+    SDL_FPoint corners[4];
+    bool axisAligned = false;  // corners form an upright rectangle (no rotation or flip)
+    bool pixelExact = false;   // ... one texture pixel per output pixel, on whole pixels
+    bool opaque = false;       // every texture pixel is opaque
+    uint8_t alpha = 255;
+};
+
+// One step of a frame, in paint order.
 struct DrawBatch {
-    enum Kind { Triangles, Text };
-    Kind kind = Triangles;
-    int first = 0;  // Triangles: first vertex; Text: index into `texts`
-    int count = 0;  // Triangles: vertex count (a multiple of 3); Text: 1
+    enum Kind { Quad, Text };
+    Kind kind = Quad;
+    int index = 0;  // into `quads` or `texts`
 };
 
-// Everything one frame draws, in stage (design) coordinates.
+// Everything one frame draws, in output pixels.
 struct DrawList {
-    std::vector<SDL_Vertex> vertices;  // untextured triangles, three vertices each
+    std::vector<DrawQuad> quads;
     std::vector<DrawText> texts;
     std::vector<DrawBatch> batches;
 
     void clear() {
-        vertices.clear();
+        quads.clear();
         texts.clear();
         batches.clear();
     }
-    size_t triangleCount() const { return vertices.size() / 3; }
-    void addTriangle(Point a, Point b, Point c, SDL_Color col);
+    void addQuad(const DrawQuad& q);
     void addText(DrawText t);
 };
 
-// Walks a display tree into a draw list. Keeps the glow halos it built, per object, and
-// reuses one while the object's content is unchanged.
+// Walks a display tree into a draw list. Each object's art (its current items, text apart)
+// is rasterised once for its on-screen size and kept in the raster cache under its content,
+// its scale step and (for art far larger than the output) the part on screen; every frame
+// then only places textures. Glow halos are built once per object from the alpha of its
+// art and of its descendants', and kept while its content and scale stay.
 class DrawListBuilder {
 public:
-    void build(DisplayObject& root, DrawList& out);
-    size_t glowCacheSize() const { return glowCache_.size(); }
+    explicit DrawListBuilder(RasterCache& cache) : cache_(cache) {}
+    ~DrawListBuilder();
+    DrawListBuilder(const DrawListBuilder&) = delete;
+    DrawListBuilder& operator=(const DrawListBuilder&) = delete;
+
+    // `toOutput` maps stage (design) space to output pixels of an outW x outH output.
+    // `exact`: art cached at a scale a little off its present one is rasterised again at
+    // the present one (a frame where nothing moved: what rests is drawn sharp).
+    void build(DisplayObject& root, DrawList& out, const Matrix& toOutput, int outW, int outH, bool exact = false);
+    // Some art was drawn from a raster of a nearby scale; an exact build would sharpen it.
+    bool wantsExact() const { return wantsExact_; }
+
+    size_t glowCacheSize() const { return glows_.size(); }
+    size_t glowBytes() const { return glowBytes_; }
     uint64_t glowBuilds() const { return glowBuilds_; }
-    size_t meshCacheSize() const { return meshes_.size(); }
-    uint64_t meshBuilds() const { return meshBuilds_; }
+    void clearGlows();
 
 private:
     struct GlowEntry {
         std::weak_ptr<DisplayObject> owner;
         uint64_t signature = 0;
         uint64_t lastUsed = 0;
-        std::vector<SDL_Vertex> local;  // halo triangles in the object's local space
-    };
-    // Triangles of one art item in its own space, for one band of scales.
-    struct Mesh {
-        std::vector<SDL_Vertex> local;
-        uint64_t lastUsed = 0;
+        RasterEntry raster;
     };
     void walk(DisplayObject& o, const Matrix& m, double alpha, DrawList& out);
-    void emitArt(const ArtItem& item, const Matrix& m, double alpha, DrawList& out);
+    void emitArt(const std::vector<const ArtItem*>& group, const Matrix& m, double alpha, DrawList& out);
     void emitGlow(DisplayObject& o, const Matrix& m, double alpha, DrawList& out);
+    void place(const RasterEntry& e, const Matrix& m, double alpha, DrawList& out);
 
-    std::unordered_map<const DisplayObject*, GlowEntry> glowCache_;
-    std::unordered_map<uint64_t, Mesh> meshes_;
-    DrawList scratch_;
-    uint64_t pass_ = 0;
+    RasterCache& cache_;
+    std::unordered_map<const DisplayObject*, GlowEntry> glows_;
+    size_t glowBytes_ = 0;
     uint64_t glowBuilds_ = 0;
-    uint64_t meshBuilds_ = 0;
+    uint64_t pass_ = 0;
+    int outW_ = 0, outH_ = 0;
+    Matrix toOutput_;
+    bool exact_ = false;
+    bool wantsExact_ = false;
 };
-
-// Geometry helpers (exposed for tests).
-namespace drawing {
-// Triangle indices (three per triangle) of a simple polygon, convex or concave, either winding.
-std::vector<int> triangulate(const std::vector<Point>& pts);
-// Appends one art item, transformed by m, with its colours' alpha times `alpha`. Curves are
-// divided and hairlines widened for `scale` stage pixels per unit (< 0: m's own scale).
-void addArt(const ArtItem& item, const Matrix& m, double alpha, DrawList& out, double scale = -1);
-// Appends a stroke of `width` along the points (closed: back to the first) as quads.
-void addStroke(const std::vector<Point>& pts, bool closed, double width, const Matrix& m,
-               SDL_Color col, std::vector<SDL_Vertex>& out);
-}  // namespace drawing
 
 }  // namespace engine

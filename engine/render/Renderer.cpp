@@ -184,32 +184,93 @@ const TextCache::Entry* TextCache::get(const std::string& text, int px, bool bol
 
 void Painter::paint(const DrawList& list) {
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    SDL_GetRendererOutputSize(renderer_, &outW_, &outH_);
     for (const DrawBatch& b : list.batches) {
-        if (b.kind == DrawBatch::Triangles) {
-            if (b.count >= 3)
-                SDL_RenderGeometry(renderer_, nullptr, list.vertices.data() + b.first, b.count, nullptr, 0);
-        } else {
-            paintText(list.texts[size_t(b.first)]);
-        }
+        if (b.kind == DrawBatch::Quad) paintQuad(list.quads[size_t(b.index)]);
+        else paintText(list.texts[size_t(b.index)]);
     }
+}
+
+void Painter::paintQuad(const DrawQuad& q) {
+    SDL_SetTextureAlphaMod(q.texture, q.alpha);
+    // An opaque picture drawn whole is a plain copy: no blending to pay for.
+    SDL_SetTextureBlendMode(q.texture, q.opaque && q.alpha == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    if (q.pixelExact) {
+        SDL_Rect dst{raster::toPixels(q.corners[0].x, -(1 << 24), 1 << 24),
+                     raster::toPixels(q.corners[0].y, -(1 << 24), 1 << 24), q.w, q.h};
+        SDL_RenderCopy(renderer_, q.texture, nullptr, &dst);
+    } else if (q.axisAligned) {
+        SDL_FRect dst{q.corners[0].x, q.corners[0].y, q.corners[2].x - q.corners[0].x, q.corners[2].y - q.corners[0].y};
+        SDL_RenderCopyF(renderer_, q.texture, nullptr, &dst);
+    } else {
+        const float uv[4][2] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+        SDL_Vertex v[4];
+        for (int i = 0; i < 4; ++i) {
+            v[i].position = q.corners[i];
+            v[i].color = SDL_Color{255, 255, 255, q.alpha};
+            v[i].tex_coord = SDL_FPoint{uv[i][0], uv[i][1]};
+        }
+        paintGeometry(q.texture, v, 0);
+    }
+}
+
+// The software renderer's textured triangle filler crashes on large triangles (a quad of
+// about 900 pixels turned 30 degrees): quads are cut in four until their parts are at most
+// 512 pixels across, and parts off the output are dropped.
+void Painter::paintGeometry(SDL_Texture* tex, const SDL_Vertex* v, int depth) {
+    float minX = v[0].position.x, maxX = minX, minY = v[0].position.y, maxY = minY;
+    for (int i = 1; i < 4; ++i) {
+        minX = std::min(minX, v[i].position.x);
+        maxX = std::max(maxX, v[i].position.x);
+        minY = std::min(minY, v[i].position.y);
+        maxY = std::max(maxY, v[i].position.y);
+    }
+    if (maxX < 0 || maxY < 0 || minX > outW_ || minY > outH_) return;
+    if (depth < 12 && (maxX - minX > 512 || maxY - minY > 512)) {
+        auto mid = [](const SDL_Vertex& a, const SDL_Vertex& b) {
+            SDL_Vertex m = a;
+            m.position = {(a.position.x + b.position.x) / 2, (a.position.y + b.position.y) / 2};
+            m.tex_coord = {(a.tex_coord.x + b.tex_coord.x) / 2, (a.tex_coord.y + b.tex_coord.y) / 2};
+            return m;
+        };
+        SDL_Vertex top = mid(v[0], v[1]), right = mid(v[1], v[2]), bottom = mid(v[2], v[3]), left = mid(v[3], v[0]);
+        SDL_Vertex centre = mid(top, bottom);
+        const SDL_Vertex parts[4][4] = {{v[0], top, centre, left},
+                                        {top, v[1], right, centre},
+                                        {centre, right, v[2], bottom},
+                                        {left, centre, bottom, v[3]}};
+        for (const auto& part : parts) paintGeometry(tex, part, depth + 1);
+        return;
+    }
+    static const int idx[6] = {0, 1, 2, 0, 2, 3};
+    SDL_RenderGeometry(renderer_, tex, v, 4, idx, 6);
 }
 
 // Layout: one line when it fits the box width; wrapped at the box width when it does not
 // and the box is tall enough for two lines; otherwise shrunk to the box width. Aligned
-// horizontally as asked and centred vertically in the box.
+// horizontally as asked and centred vertically in the box. The font is opened at the size
+// the text has on the output, so it stays crisp at any window size.
 void Painter::paintText(const DrawText& t) {
-    int px = fontPx(t.size);
+    // Beyond the cache's bound nothing is drawn: refuse before any measuring.
+    if (t.text.empty() || t.text.size() > kMaxTextBytes) return;
+    const Matrix& m = t.matrix;
+    const double outScale = std::sqrt(std::fabs(m.a * m.d - m.b * m.c));
+    if (!(outScale > 1e-6)) return;
+    int px = fontPx(t.size * outScale);
     TTF_Font* font = fonts().get(px, t.bold);
     if (!font) return;
+    const double unit = t.size / px;  // local units per texture pixel
     double boxW = t.box.w, boxH = t.box.h;
     int wrap = 0;
     if (boxW >= 1) {
+        ++measures_;
         int widest = widestLine(font, t.text);
-        if (widest > boxW && boxH >= 1.8 * TTF_FontLineSkip(font)) wrap = int(std::ceil(boxW));
+        if (widest * unit > boxW && boxH >= 1.8 * TTF_FontLineSkip(font) * unit)
+            wrap = raster::ceilPixels(boxW / unit, 1, 1 << 20);
     }
     const TextCache::Entry* e = text_.get(t.text, px, t.bold, wrap, t.align);
     if (!e) return;
-    double sc = px > 0 ? t.size / px : 1;
+    double sc = unit;
     if (boxW >= 1 && e->w * sc > boxW) sc = boxW / e->w;
     double dw = e->w * sc, dh = e->h * sc;
     double x0 = t.box.x, y0 = t.box.y;
@@ -219,100 +280,89 @@ void Painter::paintText(const DrawText& t) {
     }
     if (boxH >= 1) y0 += (boxH - dh) / 2;
 
-    const Matrix& m = t.matrix;
     Point p0 = m.apply(Point{x0, y0}), p1 = m.apply(Point{x0 + dw, y0}), p2 = m.apply(Point{x0 + dw, y0 + dh}),
           p3 = m.apply(Point{x0, y0 + dh});
-    if (m.a == 1 && m.d == 1 && m.b == 0 && m.c == 0 && sc == 1) {
-        // Unscaled text lands on whole pixels, so it stays crisp.
-        double rx = std::round(p0.x) - p0.x, ry = std::round(p0.y) - p0.y;
-        for (Point* p : {&p0, &p1, &p2, &p3}) {
-            p->x += rx;
-            p->y += ry;
-        }
-    }
     SDL_Color c{t.color.r, t.color.g, t.color.b, t.color.a};
+    if (m.b == 0 && m.c == 0 && m.a > 0 && m.d > 0) {
+        SDL_SetTextureColorMod(e->texture, c.r, c.g, c.b);
+        SDL_SetTextureAlphaMod(e->texture, c.a);
+        if (std::fabs(p2.x - p0.x - e->w) < 0.05 && std::fabs(p2.y - p0.y - e->h) < 0.05) {
+            // One texture pixel per output pixel, on whole pixels: crisp.
+            SDL_Rect dst{raster::toPixels(std::round(p0.x), -(1 << 24), 1 << 24),
+                         raster::toPixels(std::round(p0.y), -(1 << 24), 1 << 24), e->w, e->h};
+            SDL_RenderCopy(renderer_, e->texture, nullptr, &dst);
+        } else {
+            SDL_FRect dst{float(p0.x), float(p0.y), float(p2.x - p0.x), float(p2.y - p0.y)};
+            SDL_RenderCopyF(renderer_, e->texture, nullptr, &dst);
+        }
+        return;
+    }
+    SDL_SetTextureColorMod(e->texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(e->texture, 255);
     SDL_Vertex v[4] = {texVertex(p0, c, 0, 0), texVertex(p1, c, 1, 0), texVertex(p2, c, 1, 1),
                        texVertex(p3, c, 0, 1)};
-    static const int idx[6] = {0, 1, 2, 0, 2, 3};
-    SDL_RenderGeometry(renderer_, e->texture, v, 4, idx, 6);
+    paintGeometry(e->texture, v, 0);
 }
 
 // ---------------------------------------------------------------- Renderer
 
-Renderer::Renderer(SDL_Renderer* r) : renderer_(r), painter_(r) { initRenderLibraries(); }
+namespace {
 
-Renderer::~Renderer() {
-    if (target_) SDL_DestroyTexture(target_);
+// The caches' bound for an output: eight full screens of pictures, within 24..256 MB.
+size_t autoBound(int w, int h) {
+    return std::clamp<size_t>(size_t(std::max(w, 1)) * size_t(std::max(h, 1)) * 4 * 8, 24u << 20, 256u << 20);
 }
 
+}  // namespace
+
+Renderer::Renderer(SDL_Renderer* r) : renderer_(r), painter_(r), cache_(r, 24u << 20), builder_(cache_) {
+    initRenderLibraries();
+}
+
+Renderer::~Renderer() = default;
+
 void Renderer::deviceReset() {
-    if (target_) SDL_DestroyTexture(target_);
-    target_ = nullptr;
+    builder_.clearGlows();
+    cache_.clear();
     painter_.textCache().clear();
+    list_.clear();
     valid_ = false;
 }
 
-bool Renderer::ensureTarget() {
-    if (target_) return true;
-    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
-    target_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, kDesignWidth,
-                                kDesignHeight);
-    if (!target_) {
-        SDL_Log("render: no target texture (%s); drawing straight to the window", SDL_GetError());
-        return false;
-    }
-    SDL_SetTextureScaleMode(target_, SDL_ScaleModeLinear);
-    return true;
+size_t Renderer::cacheBytes() const {
+    return cache_.bytes() + builder_.glowBytes() + const_cast<Painter&>(painter_).textCache().bytes();
+}
+
+Matrix designToOutput(int outW, int outH) {
+    return Matrix{double(outW) / kDesignWidth, 0, 0, double(outH) / kDesignHeight, 0, 0};
 }
 
 bool Renderer::draw(DisplayObject& root, bool force) {
+    int ow = 0, oh = 0;
+    SDL_GetRendererOutputSize(renderer_, &ow, &oh);
+    if (ow <= 0 || oh <= 0) return false;
     uint64_t dirty = DisplayObject::dirtyCount();
-    bool changed = !valid_ || dirty != lastDirty_;
-    if (!changed && !force) return false;
-    bool haveTarget = ensureTarget();
-    if (changed) {
+    bool resized = ow != lastW_ || oh != lastH_;
+    bool changed = !valid_ || dirty != lastDirty_ || resized;
+    // Nothing moved since the last frame, but some art was drawn from a raster of a nearby
+    // scale: draw once more with every resting picture at its exact scale.
+    bool sharpen = !changed && builder_.wantsExact();
+    if (!changed && !force && !sharpen) return false;
+    if (changed || sharpen) {
         lastDirty_ = dirty;
-        builder_.build(root, list_);
+        lastW_ = ow;
+        lastH_ = oh;
+        cache_.setMaxBytes(bound_ ? bound_ : autoBound(ow, oh));
+        builder_.build(root, list_, designToOutput(ow, oh), ow, oh, sharpen);
         ++frames_;
-    }
-    if (haveTarget) {
-        if (changed) {
-            SDL_SetRenderTarget(renderer_, target_);
-            SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-            SDL_RenderClear(renderer_);
-            painter_.paint(list_);
-            valid_ = true;
-        }
-        SDL_SetRenderTarget(renderer_, nullptr);
-        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-        SDL_RenderClear(renderer_);
-        SDL_RenderCopy(renderer_, target_, nullptr, nullptr);
-    } else {
-        // No render targets: paint the list scaled to the output each time.
-        int ow = 0, oh = 0;
-        SDL_GetRendererOutputSize(renderer_, &ow, &oh);
-        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-        SDL_RenderClear(renderer_);
-        SDL_RenderSetScale(renderer_, float(ow) / kDesignWidth, float(oh) / kDesignHeight);
-        painter_.paint(list_);
-        SDL_RenderSetScale(renderer_, 1, 1);
         valid_ = true;
     }
+    SDL_SetRenderTarget(renderer_, nullptr);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+    painter_.paint(list_);
     SDL_RenderPresent(renderer_);
     return true;
-}
-
-bool Renderer::saveDesignPng(const std::string& path) {
-    if (!target_ || !valid_) return false;
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, kDesignWidth, kDesignHeight, 32, SDL_PIXELFORMAT_ARGB8888);
-    if (!s) return false;
-    SDL_Texture* old = SDL_GetRenderTarget(renderer_);
-    SDL_SetRenderTarget(renderer_, target_);
-    bool ok = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, s->pixels, s->pitch) == 0;
-    SDL_SetRenderTarget(renderer_, old);
-    if (ok) ok = IMG_SavePNG(s, path.c_str()) == 0;
-    SDL_FreeSurface(s);
-    return ok;
 }
 
 Point windowToDesign(int wx, int wy, int windowW, int windowH) {
@@ -322,9 +372,11 @@ Point windowToDesign(int wx, int wy, int windowW, int windowH) {
 
 // ---------------------------------------------------------------- headless
 
-SDL_Surface* renderToSurface(DisplayObject& root) {
+SDL_Surface* renderToSurface(DisplayObject& root, int w, int h) {
     initRenderLibraries();
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, kDesignWidth, kDesignHeight, 32, SDL_PIXELFORMAT_ARGB8888);
+    w = std::clamp(w, 1, kMaxTextureSide);
+    h = std::clamp(h, 1, kMaxTextureSide);
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
     if (!s) return nullptr;
     SDL_Renderer* r = SDL_CreateSoftwareRenderer(s);
     if (!r) {
@@ -334,9 +386,10 @@ SDL_Surface* renderToSurface(DisplayObject& root) {
     }
     {
         Painter painter(r);
-        DrawListBuilder builder;
+        RasterCache cache(r, autoBound(w, h));
+        DrawListBuilder builder(cache);
         DrawList list;
-        builder.build(root, list);
+        builder.build(root, list, designToOutput(w, h), w, h, true);
         SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
         SDL_RenderClear(r);
         painter.paint(list);
@@ -346,8 +399,8 @@ SDL_Surface* renderToSurface(DisplayObject& root) {
     return s;
 }
 
-bool renderToPng(DisplayObject& root, const std::string& path) {
-    SDL_Surface* s = renderToSurface(root);
+bool renderToPng(DisplayObject& root, const std::string& path, int w, int h) {
+    SDL_Surface* s = renderToSurface(root, w, h);
     if (!s) return false;
     bool ok = IMG_SavePNG(s, path.c_str()) == 0;
     if (!ok) SDL_Log("render: cannot save %s: %s", path.c_str(), IMG_GetError());

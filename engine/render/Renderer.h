@@ -8,6 +8,7 @@
 #include <unordered_map>
 
 #include "engine/display/DisplayObject.h"
+#include "engine/display/Stage.h"
 #include "engine/render/DrawList.h"
 
 namespace engine {
@@ -17,7 +18,7 @@ namespace engine {
 // Least recently used entries are evicted beyond the bounds.
 class TextCache {
 public:
-    explicit TextCache(SDL_Renderer* r, size_t maxEntries = 256, size_t maxBytes = 64u << 20);
+    explicit TextCache(SDL_Renderer* r, size_t maxEntries = 256, size_t maxBytes = 16u << 20);
     ~TextCache();
     TextCache(const TextCache&) = delete;
     TextCache& operator=(const TextCache&) = delete;
@@ -30,6 +31,7 @@ public:
     // newline). Null when the text cannot be rendered (no font, empty text).
     const Entry* get(const std::string& text, int px, bool bold, int wrapWidth, Align align);
     size_t size() const { return map_.size(); }
+    size_t bytes() const { return bytes_; }
     uint64_t renders() const { return renders_; }
     void clear();
 
@@ -47,23 +49,29 @@ private:
     uint64_t renders_ = 0;
 };
 
-// Paints draw lists through one SDL renderer (triangles with SDL_RenderGeometry, text
-// through the text cache) into its current target.
+// Paints draw lists through one SDL renderer (textures as quads, text through the text
+// cache) into its current target.
 class Painter {
 public:
     explicit Painter(SDL_Renderer* r) : renderer_(r), text_(r) {}
     void paint(const DrawList& list);
     TextCache& textCache() { return text_; }
+    // Texts measured for their layout (each costs a pass over the whole text).
+    uint64_t measures() const { return measures_; }
 
 private:
+    void paintQuad(const DrawQuad& q);
+    void paintGeometry(SDL_Texture* tex, const SDL_Vertex* v, int depth);
     void paintText(const DrawText& t);
     SDL_Renderer* renderer_;
+    int outW_ = 0, outH_ = 0;
     TextCache text_;
+    uint64_t measures_ = 0;
 };
 
-// The window's renderer: draws the tree into a design-size target texture, then stretches
-// that over the whole window (aspect not kept). Nothing is drawn when nothing changed.
-// Destroy it before the SDL_Renderer it draws with.
+// The window's renderer: draws the tree at the output's own pixels (the design stretched
+// over the whole output, aspect not kept), each object's art from the raster cache.
+// Nothing is drawn when nothing changed. Destroy it before the SDL_Renderer it draws with.
 class Renderer {
 public:
     explicit Renderer(SDL_Renderer* r);
@@ -72,39 +80,47 @@ public:
     Renderer& operator=(const Renderer&) = delete;
 
     // Draws and presents when the tree changed since the last draw (DisplayObject::dirtyCount),
-    // or when forced (window exposed or resized). Returns whether it presented.
+    // when the output size changed, when forced (window exposed), or once more after a change
+    // to draw resting art sharp at its exact scale. Returns whether it presented.
     bool draw(DisplayObject& root, bool force = false);
     // The next draw rebuilds the picture (e.g. after SDL_RENDER_TARGETS_RESET).
     void invalidate() { valid_ = false; }
     // Every texture was lost (SDL_RENDER_DEVICE_RESET): make them again.
     void deviceReset();
-    // Saves the design-size picture last drawn as a PNG.
-    bool saveDesignPng(const std::string& path);
+    // Bytes the caches may hold (0: a bound from the output size).
+    void setCacheBound(size_t bytes) { bound_ = bytes; }
 
     uint64_t framesDrawn() const { return frames_; }
     const DrawList& lastList() const { return list_; }
     Painter& painter() { return painter_; }
+    RasterCache& rasterCache() { return cache_; }
+    DrawListBuilder& builder() { return builder_; }
+    // Bytes of every texture the renderer keeps: art rasters, glows and text.
+    size_t cacheBytes() const;
 
 private:
-    bool ensureTarget();
     SDL_Renderer* renderer_;
-    SDL_Texture* target_ = nullptr;
     Painter painter_;
+    RasterCache cache_;
     DrawListBuilder builder_;
     DrawList list_;
     uint64_t lastDirty_ = 0;
     bool valid_ = false;
+    int lastW_ = 0, lastH_ = 0;
+    size_t bound_ = 0;
     uint64_t frames_ = 0;
 };
 
 // Window pixel -> design coordinates, for a design picture stretched over the whole window.
 Point windowToDesign(int wx, int wy, int windowW, int windowH);
+// Design -> output pixels for an output of that size.
+Matrix designToOutput(int outW, int outH);
 
 // Headless drawing on a software renderer (no video driver needed).
-// A new design-size RGBA surface with the tree drawn on black; free it with SDL_FreeSurface.
-// Null on failure.
-SDL_Surface* renderToSurface(DisplayObject& root);
-bool renderToPng(DisplayObject& root, const std::string& path);
+// A new w x h RGBA surface with the tree drawn on black, the design stretched over it; free
+// it with SDL_FreeSurface. Null on failure.
+SDL_Surface* renderToSurface(DisplayObject& root, int w = kDesignWidth, int h = kDesignHeight);
+bool renderToPng(DisplayObject& root, const std::string& path, int w = kDesignWidth, int h = kDesignHeight);
 
 // TTF_Init / IMG_Init once; false when the font library cannot start.
 bool initRenderLibraries();

@@ -13,6 +13,7 @@ struct CurlHttp::Transfer {
     CURL* easy = nullptr;
     std::function<void(const HttpResult&)> done;
     std::string body;
+    size_t maxBody = CurlHttp::kMaxBody;
     bool tooLarge = false;
     char error[CURL_ERROR_SIZE] = {0};
     std::string setupError;  // the request could not even start
@@ -23,7 +24,7 @@ namespace {
 size_t onData(char* data, size_t size, size_t n, void* user) {
     auto* t = static_cast<CurlHttp::Transfer*>(user);
     size_t len = size * n;
-    if (t->body.size() + len > CurlHttp::kMaxBody) {
+    if (t->body.size() + len > t->maxBody) {
         t->tooLarge = true;
         return 0;  // aborts the transfer
     }
@@ -51,10 +52,12 @@ CurlHttp::~CurlHttp() {
     if (multi_) curl_multi_cleanup(multi_);
 }
 
-int CurlHttp::get(const std::string& url, double timeoutMs, std::function<void(const HttpResult&)> done) {
+int CurlHttp::get(const std::string& url, double timeoutMs, size_t maxBody,
+                  std::function<void(const HttpResult&)> done) {
     int id = nextId_++;
     auto t = std::make_unique<Transfer>();
     t->done = std::move(done);
+    if (maxBody > 0 && maxBody < kMaxBody) t->maxBody = maxBody;
     if (!(timeoutMs > 0) || !std::isfinite(timeoutMs)) timeoutMs = kDefaultTimeoutMs;
 
     t->easy = multi_ ? curl_easy_init() : nullptr;
@@ -69,7 +72,7 @@ int CurlHttp::get(const std::string& url, double timeoutMs, std::function<void(c
         curl_easy_setopt(e, CURLOPT_MAXREDIRS, 5L);
         curl_easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
         curl_easy_setopt(e, CURLOPT_TIMEOUT_MS, long(std::ceil(timeoutMs)));
-        curl_easy_setopt(e, CURLOPT_MAXFILESIZE_LARGE, curl_off_t(kMaxBody));
+        curl_easy_setopt(e, CURLOPT_MAXFILESIZE_LARGE, curl_off_t(t->maxBody));
         curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, onData);
         curl_easy_setopt(e, CURLOPT_WRITEDATA, t.get());
         curl_easy_setopt(e, CURLOPT_ERRORBUFFER, t->error);
@@ -125,7 +128,7 @@ void CurlHttp::poll() {
             r.status = int(status);
             CURLcode code = msg->data.result;
             if (t.tooLarge || code == CURLE_FILESIZE_EXCEEDED) {
-                r.error = "response larger than " + std::to_string(kMaxBody) + " bytes";
+                r.error = "response larger than " + std::to_string(t.maxBody) + " bytes";
             } else if (code != CURLE_OK) {
                 r.error = t.error[0] ? std::string(t.error) : std::string(curl_easy_strerror(code));
                 if (code == CURLE_OPERATION_TIMEDOUT) r.error = "timed out: " + r.error;

@@ -49,11 +49,18 @@ std::map<std::string, double> MemoryStoreProvider::saved(const std::string& name
 
 // --- http
 
-int FakeHttp::get(const std::string& url, double, std::function<void(const HttpResult&)> done) {
+int FakeHttp::get(const std::string& url, double, size_t maxBody, std::function<void(const HttpResult&)> done) {
     ++requests;
     urls.push_back(url);
+    maxBodies.push_back(maxBody);
     int id = nextId_++;
-    queue_.push_back({id, serve(url), std::move(done)});
+    HttpResult r = serve(url);
+    if (maxBody > 0 && r.body.size() > maxBody) {
+        r = HttpResult{};
+        r.status = 200;
+        r.error = "response larger than " + std::to_string(maxBody) + " bytes";
+    }
+    queue_.push_back({id, std::move(r), std::move(done)});
     return id;
 }
 

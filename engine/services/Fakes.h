@@ -36,9 +36,12 @@ private:
 
 // Serves bodies from `bodies` (by full url) or from the folder `dir` (by the url's path).
 // Results arrive on the next poll(), never inside get().
+// A body over the request's maxBody fails as the real client's does.
 class FakeHttp : public Http {
 public:
-    int get(const std::string& url, double timeoutMs, std::function<void(const HttpResult&)> done) override;
+    using Http::get;
+    int get(const std::string& url, double timeoutMs, size_t maxBody,
+            std::function<void(const HttpResult&)> done) override;
     void cancel(int id) override;
     void poll() override;
 
@@ -49,6 +52,7 @@ public:
     bool hold = false;    // poll() delivers nothing while set (a request in flight)
     int requests = 0;
     std::vector<std::string> urls;  // every url asked for, in order
+    std::vector<size_t> maxBodies;  // the bound each of them was asked with
     size_t pending() const { return queue_.size(); }
 
 private:

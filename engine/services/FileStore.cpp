@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cerrno>
 #include <cmath>
@@ -15,6 +16,7 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
+#include <vector>
 
 namespace engine {
 namespace {
@@ -45,30 +47,79 @@ bool syncFolder(const std::string& dir) {
     return ok;
 }
 
+// UTC, so that the names of set-aside files sort in the order they were made.
 std::string timestamp() {
     std::time_t t = std::time(nullptr);
     std::tm tm{};
-    localtime_r(&t, &tm);
+    gmtime_r(&t, &tm);
     char buf[32];
     std::strftime(buf, sizeof buf, "%Y%m%d-%H%M%S", &tm);
     return buf;
 }
 
-// Parses the file's text; false when it is not an object of finite numbers.
-bool parse(const std::string& text, std::map<std::string, double>& out, std::string& why) {
-    nlohmann::json j = nlohmann::json::parse(text, nullptr, false);
-    if (j.is_discarded()) { why = "not valid JSON"; return false; }
-    if (!j.is_object()) { why = "not a JSON object"; return false; }
-    for (auto& [k, v] : j.items()) {
-        if (!v.is_number()) { why = "value of '" + k + "' is not a number"; return false; }
-        double d = v.get<double>();
-        if (!std::isfinite(d)) { why = "value of '" + k + "' is not finite"; return false; }
-        out[k] = d;
+constexpr const char* kAsideMark = ".corrupt-";
+
+// The order of a set-aside name's suffix ("20260101-120000" or "20260101-120000-2"); false
+// when the suffix is not one of ours.
+bool asideOrder(const std::string& suffix, std::pair<std::string, long>& order) {
+    if (suffix.size() < 15 || suffix[8] != '-') return false;
+    for (size_t i = 0; i < 15; ++i)
+        if (i != 8 && !std::isdigit(static_cast<unsigned char>(suffix[i]))) return false;
+    long n = 0;
+    if (suffix.size() > 15) {
+        if (suffix[15] != '-' || suffix.size() == 16 || suffix.size() > 25) return false;
+        for (size_t i = 16; i < suffix.size(); ++i) {
+            if (!std::isdigit(static_cast<unsigned char>(suffix[i]))) return false;
+            n = n * 10 + (suffix[i] - '0');
+        }
     }
+    order = {suffix.substr(0, 15), n};
     return true;
 }
 
+const char* kindOf(const nlohmann::json& v) {
+    switch (v.type()) {
+        case nlohmann::json::value_t::null: return "null";
+        case nlohmann::json::value_t::boolean: return "true or false";
+        case nlohmann::json::value_t::string: return "a string";
+        case nlohmann::json::value_t::array: return "a list";
+        case nlohmann::json::value_t::object: return "an object";
+        default: return "not a finite number";
+    }
+}
+
 }  // namespace
+
+StoreText readStoreText(const std::string& text) {
+    StoreText out;
+    nlohmann::json j = nlohmann::json::parse(text, nullptr, false);
+    if (j.is_discarded()) {
+        out.why = "not valid JSON";
+        return out;
+    }
+    if (!j.is_object()) {
+        out.why = "not a JSON object";
+        return out;
+    }
+    out.object = true;
+    for (auto& [k, v] : j.items()) {
+        if (v.is_number()) {
+            double d = v.get<double>();
+            if (std::isfinite(d)) {
+                out.values[k] = d;
+                continue;
+            }
+        }
+        out.dropped.push_back("'" + k + "' is " + kindOf(v));
+    }
+    return out;
+}
+
+std::string writeStoreText(const std::map<std::string, double>& values) {
+    nlohmann::json j = nlohmann::json::object();
+    for (auto& [k, v] : values) j[k] = v;
+    return j.dump(1) + "\n";
+}
 
 FileStore::FileStore(std::string path) : path_(std::move(path)) { load(); }
 
@@ -82,7 +133,7 @@ void FileStore::load() {
     if (ec || status.type() == fs::file_type::not_found) return;  // a new store
 
     std::string why;
-    std::map<std::string, double> values;
+    StoreText read;
     if (status.type() != fs::file_type::regular) {
         why = "not a regular file";
     } else if (fs::file_size(path_, ec) > kMaxStoreBytes || ec) {
@@ -92,27 +143,68 @@ void FileStore::load() {
         std::stringstream ss;
         if (!in.is_open()) why = "cannot be opened";
         else if (ss << in.rdbuf(), in.bad()) why = "cannot be read";
-        else parse(ss.str(), values, why);
+        else if (read = readStoreText(ss.str()); !read.object) why = read.why;
     }
-    if (why.empty()) {
-        values_ = std::move(values);
-        dirty_ = false;
+    if (!why.empty()) {
+        if (putAside(false, why))
+            SDL_Log("store %s is unreadable (%s); kept as %s, starting empty", path_.c_str(), why.c_str(),
+                    setAside_.c_str());
         return;
     }
+    values_ = std::move(read.values);
+    dirty_ = false;
+    if (read.dropped.empty()) return;
 
-    // Keep the bad file for inspection under a name no later flush writes over.
-    std::string aside = path_ + ".corrupt-" + timestamp();
-    for (int n = 1; fs::exists(aside, ec); ++n) aside = path_ + ".corrupt-" + timestamp() + "-" + std::to_string(n);
-    fs::rename(path_, aside, ec);
+    for (const auto& note : read.dropped) SDL_Log("store %s: dropped %s", path_.c_str(), note.c_str());
+    if (!putAside(true, "entries that are not numbers")) return;
+    SDL_Log("store %s: kept %zu entries, dropped %zu; the file as it was is kept as %s", path_.c_str(),
+            values_.size(), read.dropped.size(), setAside_.c_str());
+    // Written again without the dropped entries, so that the next start finds a sound store.
+    dirty_ = true;
+    flush();
+}
+
+// Moves (or copies) the file to a name no later flush writes over. On failure nothing is ever
+// written over the file.
+bool FileStore::putAside(bool copy, const std::string& why) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    const std::string stamp = timestamp();
+    std::string aside = path_ + kAsideMark + stamp;
+    for (int n = 1; fs::exists(aside, ec); ++n) aside = path_ + kAsideMark + stamp + "-" + std::to_string(n);
+    if (copy) fs::copy_file(path_, aside, ec);
+    else fs::rename(path_, aside, ec);
     if (ec) {
         blocked_ = true;
-        SDL_Log("store %s is unreadable (%s) and could not be put aside (%s); it is left as it is and "
-                "nothing will be saved",
+        SDL_Log("store %s has %s and could not be put aside (%s); it is left as it is and nothing will be "
+                "saved",
                 path_.c_str(), why.c_str(), ec.message().c_str());
-        return;
+        return false;
     }
     setAside_ = aside;
-    SDL_Log("store %s is unreadable (%s); kept as %s, starting empty", path_.c_str(), why.c_str(), aside.c_str());
+    pruneSetAside();
+    return true;
+}
+
+void FileStore::pruneSetAside() const {
+    namespace fs = std::filesystem;
+    const std::string prefix = fs::path(path_).filename().string() + kAsideMark;
+    std::vector<std::pair<std::pair<std::string, long>, fs::path>> found;
+    std::error_code ec;
+    for (fs::directory_iterator it(folderOf(path_), ec), end; !ec && it != end; it.increment(ec)) {
+        std::string name = it->path().filename().string();
+        std::pair<std::string, long> order;
+        if (name.compare(0, prefix.size(), prefix) != 0 || !asideOrder(name.substr(prefix.size()), order)) continue;
+        if (!it->is_regular_file(ec)) continue;
+        found.emplace_back(order, it->path());
+    }
+    if (found.size() <= size_t(kKeepSetAside)) return;
+    std::sort(found.begin(), found.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+    for (size_t i = size_t(kKeepSetAside); i < found.size(); ++i) {
+        fs::remove(found[i].second, ec);
+        if (ec) SDL_Log("store %s: cannot delete the old copy %s: %s", path_.c_str(), found[i].second.c_str(),
+                        ec.message().c_str());
+    }
 }
 
 std::optional<double> FileStore::get(const std::string& key) const {
@@ -140,9 +232,7 @@ bool FileStore::flush() {
     if (blocked_) return false;
     if (!dirty_) return true;
 
-    nlohmann::json j = nlohmann::json::object();
-    for (auto& [k, v] : values_) j[k] = v;
-    std::string text = j.dump(1) + "\n";
+    std::string text = writeStoreText(values_);
 
     std::string tmp = path_ + ".tmp";
     int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);

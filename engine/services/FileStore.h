@@ -2,17 +2,35 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/services/Services.h"
 
 namespace engine {
 
+// What the text of a store file holds.
+struct StoreText {
+    bool object = false;                  // false: not a JSON object at all
+    std::string why;                      // when not an object: what it is instead
+    std::map<std::string, double> values; // every entry whose value is a finite number
+    std::vector<std::string> dropped;     // one note per entry left out ("'k' is a string")
+};
+StoreText readStoreText(const std::string& text);
+// The text flush() writes for these values; readStoreText gives them back exactly.
+std::string writeStoreText(const std::map<std::string, double>& values);
+
 // A store kept in one JSON file (`<dir>/<name>.store`, an object of key -> number).
 class FileStore : public Store {
 public:
-    // Reads the file. A missing file gives an empty store; an unreadable or corrupt one is
-    // renamed aside to `<file>.corrupt-<timestamp>` (never deleted), reported once, and the
-    // store starts empty.
+    // How many set-aside copies of a store file are kept; older ones are deleted.
+    static constexpr int kKeepSetAside = 3;
+
+    // Reads the file. A missing file gives an empty store. A file that cannot be read or is
+    // not a JSON object is renamed aside to `<file>.corrupt-<timestamp>`, reported, and the
+    // store starts empty. Entries that are not finite numbers are dropped one by one and
+    // reported; the store keeps the rest, and a copy of the file as it was is put aside the
+    // same way before the store is written again without them. Of the set-aside copies only
+    // the newest kKeepSetAside stay.
     explicit FileStore(std::string path);
 
     std::optional<double> get(const std::string& key) const override;
@@ -21,7 +39,7 @@ public:
     bool flush() override;
 
     const std::string& path() const { return path_; }
-    // Where a corrupt file was put aside on opening, or empty.
+    // Where a corrupt file (or a copy of it) was put aside on opening, or empty.
     const std::string& setAside() const { return setAside_; }
 
     // Test hook: flush() stops after the temp file is written and synced, as if the process
@@ -30,6 +48,8 @@ public:
 
 private:
     void load();
+    bool putAside(bool copy, const std::string& why);
+    void pruneSetAside() const;
     std::string path_;
     std::string setAside_;
     std::map<std::string, double> values_;

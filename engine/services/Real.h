@@ -18,7 +18,7 @@ class DisplayObject;
 // GET through libcurl's multi interface, driven by poll() on the main thread (no threads).
 class CurlHttp : public Http {
 public:
-    static constexpr size_t kMaxBody = 32u << 20;     // bigger bodies fail
+    static constexpr size_t kMaxBody = 32u << 20;     // bigger bodies fail, whatever a request asks
     static constexpr double kDefaultTimeoutMs = 30000;  // when the caller gives none (<= 0)
 
     CurlHttp();
@@ -26,7 +26,9 @@ public:
     CurlHttp(const CurlHttp&) = delete;
     CurlHttp& operator=(const CurlHttp&) = delete;
 
-    int get(const std::string& url, double timeoutMs, std::function<void(const HttpResult&)> done) override;
+    using Http::get;
+    int get(const std::string& url, double timeoutMs, size_t maxBody,
+            std::function<void(const HttpResult&)> done) override;
     void cancel(int id) override;
     void poll() override;
     size_t active() const { return transfers_.size(); }

@@ -38,7 +38,13 @@ struct HttpResult {
 class Http {
 public:
     virtual ~Http() = default;
-    virtual int get(const std::string& url, double timeoutMs, std::function<void(const HttpResult&)> done) = 0;
+    // A body longer than maxBody bytes fails ("response larger than N bytes") as soon as it is
+    // seen to be; maxBody 0 means the service's own bound.
+    virtual int get(const std::string& url, double timeoutMs, size_t maxBody,
+                    std::function<void(const HttpResult&)> done) = 0;
+    int get(const std::string& url, double timeoutMs, std::function<void(const HttpResult&)> done) {
+        return get(url, timeoutMs, 0, std::move(done));
+    }
     virtual void cancel(int id) = 0;  // its callback never runs
     virtual void poll() = 0;          // called once per tick
 };

@@ -1,6 +1,7 @@
 // Pointer rules: hit test, press / release / click, bubbling, listener identity, stage
 // listeners and drag.
 #include "EngineFixture.h"
+#include "engine/input/PointerInput.h"
 
 using namespace engine;
 
@@ -136,6 +137,78 @@ TEST_F(InputTest, DragLocksTheRegistrationPointToThePointer) {
     rt.stopDrag();
     rt.pointerMove(10, 10);
     EXPECT_DOUBLE_EQ(a->x(), 300);
+}
+
+// SDL's mouse and touch events into the one pointer: a press whose release is lost never
+// holds input.
+TEST_F(InputTest, LostReleasesNeverLockThePointer) {
+    enum Kind { FingerDown, FingerMove, FingerUp, MouseDown, MouseUp, FocusLost, Background };
+    struct Ev {
+        Kind kind;
+        SDL_FingerID finger;
+        Point at;
+    };
+    const Point onA{50, 50}, onB{250, 50};
+    struct Case {
+        const char* what;
+        std::vector<Ev> events;
+        std::string seen;  // P/R/C (press, release, click) and the box, in order
+    } cases[] = {
+        {"focus lost mid-press", {{FingerDown, 1, onA}, {FocusLost, 0, {}}, {FingerDown, 2, onB}, {FingerUp, 2, onB}},
+         "Pa Ra Ca Pb Rb Cb"},
+        {"background mid-press", {{FingerDown, 1, onA}, {Background, 0, {}}, {FingerDown, 1, onB}, {FingerUp, 1, onB}},
+         "Pa Ra Ca Pb Rb Cb"},
+        {"focus lost mid-drag releases where the finger was last",
+         {{FingerDown, 1, onA}, {FingerMove, 1, onB}, {FocusLost, 0, {}}, {MouseDown, 0, onA}, {MouseUp, 0, onA}},
+         "Pa Rb Pa Ra Ca"},
+        {"the same finger down again", {{FingerDown, 1, onA}, {FingerDown, 1, onB}, {FingerUp, 1, onB}},
+         "Pa Ra Ca Pb Rb Cb"},
+        {"another finger takes over; the first one's up is ignored",
+         {{FingerDown, 1, onA}, {FingerDown, 2, onB}, {FingerUp, 1, onA}, {FingerUp, 2, onB}}, "Pa Ra Ca Pb Rb Cb"},
+        {"the mouse after a lost finger up", {{FingerDown, 1, onA}, {MouseDown, 0, onB}, {MouseUp, 0, onB}},
+         "Pa Ra Ca Pb Rb Cb"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        build();
+        std::string seen;
+        for (auto [box, tag] : {std::pair{a, 'a'}, std::pair{b, 'b'}}) {
+            box->on(EventType::Press, "log", [&seen, tag = tag](Event&) { seen += std::string("P") + tag + " "; });
+            box->on(EventType::Release, "log", [&seen, tag = tag](Event&) { seen += std::string("R") + tag + " "; });
+            box->on(EventType::Click, "log", [&seen, tag = tag](Event&) { seen += std::string("C") + tag + " "; });
+        }
+        PointerInput pointer(rt, [](int x, int y) { return Point{double(x), double(y)}; });
+        for (const Ev& ev : c.events) {
+            SDL_Event e{};
+            switch (ev.kind) {
+                case FingerDown:
+                case FingerMove:
+                case FingerUp:
+                    e.type = ev.kind == FingerDown ? SDL_FINGERDOWN : ev.kind == FingerMove ? SDL_FINGERMOTION : SDL_FINGERUP;
+                    e.tfinger.fingerId = ev.finger;
+                    e.tfinger.x = float(ev.at.x / kDesignWidth);
+                    e.tfinger.y = float(ev.at.y / kDesignHeight);
+                    break;
+                case MouseDown:
+                case MouseUp:
+                    e.type = ev.kind == MouseDown ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
+                    e.button.button = SDL_BUTTON_LEFT;
+                    e.button.x = int(ev.at.x);
+                    e.button.y = int(ev.at.y);
+                    break;
+                case FocusLost:
+                    e.type = SDL_WINDOWEVENT;
+                    e.window.event = SDL_WINDOWEVENT_FOCUS_LOST;
+                    break;
+                case Background: e.type = SDL_APP_WILLENTERBACKGROUND; break;
+            }
+            EXPECT_TRUE(pointer.handle(e));
+        }
+        if (!seen.empty()) seen.pop_back();
+        EXPECT_EQ(seen, c.seen);
+        EXPECT_FALSE(pointer.pressed());
+        rt.stage().removeAllChildren();
+    }
 }
 
 }  // namespace

@@ -169,6 +169,12 @@ TEST(LibraryLoad, LimitsHoldExactlyAtTheirBoundary) {
         {"name": "a", "children": [{"symbol": "b"}]},
         {"name": "b", "children": [{"symbol": "c"}]},
         {"name": "c"}]})";
+    // One copy of "top" builds itself, two of "a" (three each, with "b" and "c") and a text.
+    const std::string fan = R"({"symbols": [
+        {"name": "top", "children": [{"symbol": "a"}, {"symbol": "a"}, {"text": {"text": "t"}}]},
+        {"name": "a", "children": [{"symbol": "b"}]},
+        {"name": "b", "children": [{"symbol": "c"}]},
+        {"name": "c"}]})";
     // JSON depth: object > symbols array > symbol > art array > item > points array = 6.
     const std::string deep = R"({"symbols": [{"name": "a", "art": [{"type": "line", "points": [0, 0, 1, 1]}]}]})";
     struct Case {
@@ -181,6 +187,8 @@ TEST(LibraryLoad, LimitsHoldExactlyAtTheirBoundary) {
     } cases[] = {
         {"nesting", "chain.json", chain, [](LoadLimits& l, size_t v) { l.maxNestingDepth = int(v); }, 3,
          "nest deeper than the limit of 2"},
+        {"instances", "fan.json", fan, [](LoadLimits& l, size_t v) { l.maxInstances = int(v); }, 8,
+         "fan.json: symbol 'top': children: one copy builds more than the limit of 7 instances"},
         {"json depth", "deep.json", deep, [](LoadLimits& l, size_t v) { l.maxJsonDepth = int(v); }, 6,
          "deep.json: JSON nesting deeper than the limit of 5"},
         {"bytes", "deep.json", deep, [](LoadLimits& l, size_t v) { l.maxBytes = v; }, deep.size(), ""},
@@ -220,6 +228,14 @@ struct BrokenCase {
 
 TEST(LibraryLoad, BrokenDocumentsAreRefusedWithFileSymbolAndField) {
     const std::string deepArrays = std::string(200, '[') + std::string(200, ']');
+    // Nine symbols of ten placements each, 2 KB that would build 10^9 objects.
+    std::string tenFold = R"({"symbols": [{"name": "s0"})";
+    for (int k = 1; k <= 9; ++k) {
+        tenFold += R"(, {"name": "s)" + std::to_string(k) + R"(", "children": [)";
+        for (int i = 0; i < 10; ++i) tenFold += std::string(i ? ", " : "") + R"({"symbol": "s)" + std::to_string(k - 1) + "\"}";
+        tenFold += "]}";
+    }
+    tenFold += "]}";
     const std::vector<BrokenCase> cases = {
         {"bad json", R"({"symbols": [)", "parse error"},
         {"empty document", "", "parse error"},
@@ -301,6 +317,8 @@ TEST(LibraryLoad, BrokenDocumentsAreRefusedWithFileSymbolAndField) {
         {"too many placements", R"({"symbols": [{"name": "a", "children": [{"text": {}}, {"text": {}}]}]})",
          "symbol 'a': children: 2 placements, more than the limit of 1",
          [](LoadLimits& l) { l.maxPlacementsPerSymbol = 1; }},
+        {"ten-fold nesting builds too much", tenFold,
+         "symbol 's5': children: one copy builds more than the limit of 20000 instances"},
         {"class refused", R"({"symbols": [{"name": "a", "class": "Foo"}]})",
          "symbol 'a': class: 'Foo': C++ classes are not allowed", [](LoadLimits& l) { l.allowClasses = false; }},
         {"missing root symbol", R"({"root": "nothere", "symbols": [{"name": "a"}]})",

@@ -280,25 +280,35 @@ TEST_F(RenderTest, GlowHaloSurroundsTheObjectAndIsBuiltOnce) {
     expectBlack(350, 270);
     expectBlack(650, 297);                   // no glow, no halo
 
-    DrawListBuilder builder;
-    DrawList list;
-    builder.build(rt.stage(), list);
-    builder.build(rt.stage(), list);
-    item->setPos(320, 300);                  // moving does not rebuild it
-    builder.build(rt.stage(), list);
-    EXPECT_EQ(builder.glowBuilds(), 1u);
-    ArtItem more;
-    more.kind = ArtKind::Ellipse;
-    more.x = 100;
-    more.w = 50;
-    more.h = 50;
-    more.fill = Color::rgb(0xFF0000);
-    item->addArt(more);                      // new content does
-    builder.build(rt.stage(), list);
-    EXPECT_EQ(builder.glowBuilds(), 2u);
-    item->setGlow(std::nullopt);
-    builder.build(rt.stage(), list);
-    EXPECT_EQ(builder.glowCacheSize(), 0u);
+    // The builder keeps the halo while only the position changes.
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Renderer* sdl = SDL_CreateSoftwareRenderer(surface);
+    {
+        RasterCache cache(sdl, 64u << 20);
+        DrawListBuilder builder(cache);
+        DrawList list;
+        auto build = [&] { builder.build(rt.stage(), list, Matrix{}, 1280, 800); };
+        build();
+        build();
+        item->setPos(320, 300);                  // moving does not rebuild it
+        build();
+        EXPECT_EQ(builder.glowBuilds(), 1u);
+        ArtItem more;
+        more.kind = ArtKind::Ellipse;
+        more.x = 100;
+        more.w = 50;
+        more.h = 50;
+        more.fill = Color::rgb(0xFF0000);
+        item->addArt(more);                      // new content does
+        build();
+        EXPECT_EQ(builder.glowBuilds(), 2u);
+        item->setGlow(std::nullopt);
+        build();
+        EXPECT_EQ(builder.glowCacheSize(), 0u);
+        EXPECT_EQ(builder.glowBytes(), 0u);
+    }
+    SDL_DestroyRenderer(sdl);
+    SDL_FreeSurface(surface);
 }
 
 TEST(RenderMapping, WindowCornersMapToDesignCorners) {
@@ -383,32 +393,6 @@ TEST_F(WindowRendererTest, TextCacheStaysWithinItsBound) {
     EXPECT_EQ(cache.get(huge, 300, true, 0, Align::Left), nullptr);
     EXPECT_EQ(cache.get(huge, 300, true, 0, Align::Left), nullptr);
     EXPECT_EQ(cache.renders(), 11u);
-}
-
-TEST(Triangulate, CoversTheAreaOfConvexAndConcavePolygons) {
-    auto area = [](const std::vector<Point>& pts, const std::vector<int>& tris) {
-        double a = 0;
-        for (size_t i = 0; i + 2 < tris.size(); i += 3) {
-            Point p = pts[tris[i]], q = pts[tris[i + 1]], r = pts[tris[i + 2]];
-            a += std::fabs((q.x - p.x) * (r.y - p.y) - (q.y - p.y) * (r.x - p.x)) / 2;
-        }
-        return a;
-    };
-    struct Case {
-        const char* name;
-        std::vector<Point> pts;
-        double area;
-    };
-    std::vector<Case> cases = {
-        {"square", {{0, 0}, {10, 0}, {10, 10}, {0, 10}}, 100},
-        {"square reversed with a closing point", {{0, 0}, {0, 10}, {10, 10}, {10, 0}, {0, 0}}, 100},
-        {"L shape", {{0, 0}, {10, 0}, {10, 2}, {2, 2}, {2, 10}, {0, 10}}, 36},
-        {"collinear points", {{0, 0}, {5, 0}, {10, 0}, {10, 10}, {5, 10}, {0, 10}}, 100},
-        {"arrow", {{0, 0}, {10, 5}, {0, 10}, {3, 5}}, 35},
-        {"degenerate", {{0, 0}, {1, 1}, {2, 2}}, 0},
-        {"two points", {{0, 0}, {1, 1}}, 0},
-    };
-    for (const Case& c : cases) EXPECT_NEAR(area(c.pts, drawing::triangulate(c.pts)), c.area, 1e-9) << c.name;
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 
 #include "engine/services/Fakes.h"
 #include "engine/services/Real.h"
+#include "tests/TestOutput.h"
 
 using namespace std::chrono_literals;
 using engine::CurlHttp;
@@ -195,16 +196,37 @@ TEST(CurlHttpTest, ResultsForServedMissingRefusedAndSilentServers) {
     }
 }
 
-TEST(CurlHttpTest, BodyBeyondTheLimitFailsWithoutDeclaredLength) {
-    // No Content-Length: the server just streams until it closes.
-    LoopbackServer server("HTTP/1.1 200 OK\r\nConnection: close\r\n\r\n", CurlHttp::kMaxBody + (1u << 20));
-    CurlHttp http;
-    std::optional<HttpResult> got;
-    http.get(server.url(), 5000, [&](const HttpResult& r) { got = r; });
-    ASSERT_TRUE(pollUntil(http, [&] { return got.has_value(); }, 5000ms));
-    EXPECT_FALSE(got->ok);
-    EXPECT_TRUE(got->body.empty());
-    EXPECT_NE(got->error.find("larger"), std::string::npos) << got->error;
+// Each request has its bound (0: the client's own); a body over it fails as soon as it is seen
+// to be, declared or not.
+TEST(CurlHttpTest, BodiesBeyondTheRequestsBoundFail) {
+    const std::string streamed = "HTTP/1.1 200 OK\r\nConnection: close\r\n\r\n";  // no Content-Length
+    const size_t mib = 1u << 20;
+    const struct {
+        const char* what;
+        std::string head;
+        size_t streamBytes, maxBody;
+        const char* error;  // "" : the body arrives whole
+    } cases[] = {
+        {"streamed past the client's bound", streamed, CurlHttp::kMaxBody + mib, 0, "response larger than 33554432 bytes"},
+        {"streamed past the request's bound", streamed, 2 * mib, mib, "response larger than 1048576 bytes"},
+        {"declared past the request's bound",
+         "HTTP/1.1 200 OK\r\nContent-Length: 2097152\r\nConnection: close\r\n\r\n", 2 * mib, mib,
+         "response larger than 1048576 bytes"},
+        {"exactly the request's bound", streamed, mib, mib, ""},
+        {"a bound above the client's is the client's", streamed, CurlHttp::kMaxBody + mib, 64 * mib,
+         "response larger than 33554432 bytes"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        LoopbackServer server(c.head, c.streamBytes);
+        CurlHttp http;
+        std::optional<HttpResult> got;
+        http.get(server.url(), 5000, c.maxBody, [&](const HttpResult& r) { got = r; });
+        ASSERT_TRUE(pollUntil(http, [&] { return got.has_value(); }, 5000ms));
+        EXPECT_EQ(got->error, c.error);
+        EXPECT_EQ(got->ok, !*c.error);
+        EXPECT_EQ(got->body.size(), *c.error ? 0 : c.streamBytes);
+    }
 }
 
 TEST(CurlHttpTest, CancelledRequestNeverCallsBack) {
@@ -308,8 +330,11 @@ TEST_F(FakeHttpTest, DownMissingAndTamperedServers) {
         bool ok;
         int status;
         const char* error;
+        size_t maxBody = 0;
     } cases[] = {
         {"served", false, false, "http://h/pkg", true, 200, ""},
+        {"served at its bound", false, false, "http://h/pkg", true, 200, "", 16},
+        {"over its bound", false, false, "http://h/pkg", false, 200, "response larger than 15 bytes", 15},
         {"missing", false, false, "http://h/other", false, 404, "HTTP 404"},
         {"down", true, false, "http://h/pkg", false, 0, "connection refused"},
         {"down wins over tamper", true, true, "http://h/pkg", false, 0, "connection refused"},
@@ -322,7 +347,7 @@ TEST_F(FakeHttpTest, DownMissingAndTamperedServers) {
         h.down = c.down;
         h.tamper = c.tamper;
         std::optional<HttpResult> got;
-        h.get(c.url, 1000, [&](const HttpResult& r) { got = r; });
+        h.get(c.url, 1000, c.maxBody, [&](const HttpResult& r) { got = r; });
         h.poll();
         ASSERT_TRUE(got);
         EXPECT_EQ(got->ok, c.ok);
@@ -344,7 +369,7 @@ TEST_F(FakeHttpTest, DownMissingAndTamperedServers) {
 }
 
 TEST_F(FakeHttpTest, ServesFilesFromAFolderByUrlPath) {
-    std::string tmpl = (std::filesystem::temp_directory_path() / "fakehttp-XXXXXX").string();
+    std::string tmpl = (testOutDir() / "fakehttp-XXXXXX").string();
     ASSERT_NE(mkdtemp(tmpl.data()), nullptr);
     std::ofstream(tmpl + "/level11.pkg", std::ios::binary) << "LEVEL";
     std::ofstream(std::filesystem::path(tmpl).parent_path() / "secret.fakehttp", std::ios::binary) << "S";

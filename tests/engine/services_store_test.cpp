@@ -5,10 +5,13 @@
 #include <filesystem>
 #include <fstream>
 #include <limits>
+#include <map>
+#include <set>
 #include <sstream>
 
 #include "engine/services/Fakes.h"
 #include "engine/services/FileStore.h"
+#include "tests/TestOutput.h"
 
 namespace fs = std::filesystem;
 using engine::FileStore;
@@ -39,7 +42,7 @@ std::vector<fs::path> filesIn(const fs::path& dir, const std::string& containing
 class FileStoreTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        std::string tmpl = (fs::temp_directory_path() / "storetest-XXXXXX").string();
+        std::string tmpl = (testOutDir() / "storetest-XXXXXX").string();
         ASSERT_NE(mkdtemp(tmpl.data()), nullptr);
         dir = tmpl;
     }
@@ -70,7 +73,7 @@ std::shared_ptr<MemoryStoreProvider> makeProvider(const fs::path&) {
 }
 
 TYPED_TEST(StoreContract, MissingKeyIsNotZeroAndValuesRefuseNonFinite) {
-    std::string tmpl = (fs::temp_directory_path() / "storecontract-XXXXXX").string();
+    std::string tmpl = (testOutDir() / "storecontract-XXXXXX").string();
     ASSERT_NE(mkdtemp(tmpl.data()), nullptr);
     auto provider = makeProvider<TypeParam>(tmpl);
     auto s = provider->open("save");
@@ -148,9 +151,7 @@ TEST_F(FileStoreTest, CorruptFileIsKeptAsideAndStoreStartsEmpty) {
         {"binary junk", std::string("\x00\xff\x13garbage", 10)},
         {"array", "[1, 2, 3]"},
         {"number", "42"},
-        {"string value", "{\"level\": \"3\"}"},
-        {"null value", "{\"level\": null}"},
-        {"nested object", "{\"level\": {\"a\": 1}}"},
+        {"string", "\"level\""},
         {"overflowing number", "{\"level\": 1e999}"},
     };
     for (auto& [what, text] : cases) {
@@ -172,6 +173,74 @@ TEST_F(FileStoreTest, CorruptFileIsKeptAsideAndStoreStartsEmpty) {
         EXPECT_EQ(FileStoreProvider(dir.string()).open("save")->get("level"), 1);
         EXPECT_EQ(readFile(aside[0]), text);  // the bad file is never written over
     }
+}
+
+// Entries that are not finite numbers go one by one; the rest of the file is kept, and so is
+// a copy of the file as it was.
+TEST_F(FileStoreTest, EntriesThatAreNotNumbersAreDroppedAndTheRestKept) {
+    using Values = std::map<std::string, double>;
+    const struct {
+        const char* what;
+        std::string text;
+        Values kept;
+        std::vector<std::string> dropped;  // in the log
+    } cases[] = {
+        {"one string among numbers",
+         R"({"selectCnt": 5, "gameScore1": 2500, "timeCount1": 200, "gameScore2": "x"})",
+         {{"selectCnt", 5}, {"gameScore1", 2500}, {"timeCount1", 200}},
+         {"'gameScore2' is a string"}},
+        {"every other kind", R"({"a": null, "b": true, "c": [1], "d": {"e": 1}, "f": -0.5, "g": 1e300})",
+         {{"f", -0.5}, {"g", 1e300}},
+         {"'a' is null", "'b' is true or false", "'c' is a list", "'d' is an object"}},
+        {"nothing good", R"({"level": "3"})", {}, {"'level' is a string"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        writeFile(file(), c.text);
+        testing::internal::CaptureStderr();
+        {
+            FileStoreProvider p(dir.string());
+            auto s = p.open("save");
+            for (auto& [k, v] : c.kept) EXPECT_EQ(s->get(k), v) << k;
+            EXPECT_FALSE(s->get("level").has_value());
+            auto aside = filesIn(dir, ".store.corrupt-");
+            ASSERT_EQ(aside.size(), 1u);
+            EXPECT_EQ(readFile(aside[0]), c.text);
+            EXPECT_EQ(static_cast<FileStore&>(*s).setAside(), aside[0].string());
+        }
+        std::string err = testing::internal::GetCapturedStderr();
+        for (auto& d : c.dropped) EXPECT_NE(err.find("dropped " + d), std::string::npos) << d << "\n" << err;
+        // The store was written again without them: the next start reads it whole, quietly.
+        FileStoreProvider again(dir.string());
+        auto s = again.open("save");
+        EXPECT_EQ(static_cast<FileStore&>(*s).setAside(), "");
+        EXPECT_EQ(filesIn(dir, ".store.corrupt-").size(), 1u);
+        for (auto& [k, v] : c.kept) EXPECT_EQ(s->get(k), v) << k;
+    }
+}
+
+// Each bad start leaves a set-aside file; only the newest few of this store's stay.
+TEST_F(FileStoreTest, OnlyTheNewestSetAsideFilesAreKept) {
+    const std::vector<std::string> old = {
+        "save.store.corrupt-20240101-000000", "save.store.corrupt-20250101-000000-2",
+        "save.store.corrupt-20250101-000000-10", "save.store.corrupt-20250101-000000",
+        "save.store.corrupt-20231231-235959-1"};
+    const std::vector<std::string> others = {"other.store.corrupt-20200101-000000", "save.store.corrupt-notes",
+                                             "save.store"};
+    for (auto& n : old) writeFile(dir / n, n);
+    for (auto& n : others) writeFile(dir / n, "[\"" + n + "\"]");  // save.store itself is corrupt
+    FileStoreProvider p(dir.string());
+    auto s = p.open("save");
+    const std::string made = fs::path(static_cast<FileStore&>(*s).setAside()).filename().string();
+    ASSERT_FALSE(made.empty());
+    std::set<std::string> left;
+    for (auto& e : fs::directory_iterator(dir)) left.insert(e.path().filename().string());
+    EXPECT_EQ(left, (std::set<std::string>{made, "save.store.corrupt-20250101-000000-10",
+                                           "save.store.corrupt-20250101-000000-2", "other.store.corrupt-20200101-000000",
+                                           "save.store.corrupt-notes"}));
+    EXPECT_EQ(FileStore::kKeepSetAside, 3);
 }
 
 TEST_F(FileStoreTest, FlushFailsCleanlyWhenTheFolderCannotTakeFiles) {

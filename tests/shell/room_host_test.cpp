@@ -113,12 +113,18 @@ TEST_F(Packages, BadFetchesAreNeverHosted) {
     struct Case {
         const char* what;
         std::function<void(ShellTest&)> arrange;
+        const char* log;
     };
     const Case cases[] = {
-        {"server down", [](ShellTest& t) { t.http().down = true; }},
-        {"one byte changed", [](ShellTest& t) { t.http().tamper = true; }},
-        {"not found", [](ShellTest& t) { t.http().bodies.clear(); }},
-        {"other bytes", [](ShellTest& t) { t.http().bodies[shell::settings::packageUrl(11)] = "{\"symbols\": []}"; }},
+        {"server down", [](ShellTest& t) { t.http().down = true; }, "fetch failed (connection refused)"},
+        {"one byte changed", [](ShellTest& t) { t.http().tamper = true; }, "refused, its digest does not match"},
+        {"not found", [](ShellTest& t) { t.http().bodies.clear(); }, "fetch failed (HTTP 404)"},
+        {"other bytes", [](ShellTest& t) { t.http().bodies[shell::settings::packageUrl(11)] = "{\"symbols\": []}"; },
+         "refused, its digest does not match"},
+        // Cut off by the fetch itself, not received whole and refused afterwards.
+        {"twice the package bound",
+         [](ShellTest& t) { t.http().bodies[shell::settings::packageUrl(11)] = std::string(2 << 20, ' '); },
+         "fetch failed (response larger than 1048576 bytes)"},
     };
     launchToTitle();
     for (const auto& c : cases) {
@@ -126,8 +132,12 @@ TEST_F(Packages, BadFetchesAreNeverHosted) {
         http().down = http().tamper = false;
         for (int n : {11, 12}) http().bodies[shell::settings::packageUrl(n)] = packageBytes(n);
         c.arrange(*this);
+        testing::internal::CaptureStderr();
         enterLevel(11);
         rt.advance(3000);
+        std::string err = testing::internal::GetCapturedStderr();
+        EXPECT_NE(err.find("level 11 package: " + std::string(c.log)), std::string::npos) << err;
+        EXPECT_EQ(http().maxBodies.back(), shell::settings::kMaxPackageBytes);
         EXPECT_EQ(main->find("cont_mc.ldr"), nullptr);
         EXPECT_EQ(main->cont_mc()->numChildren(), 0);
         EXPECT_TRUE(obj("loader_mc")->visible());

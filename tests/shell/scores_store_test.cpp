@@ -6,13 +6,15 @@
 
 #include "engine/services/FileStore.h"
 #include "tests/shell/ShellFixture.h"
+#include "tests/TestOutput.h"
 
 TEST(ScoreOf, Table) {
     struct Case {
         int seconds, score;
     };
     const Case cases[] = {{0, 0},         {1, 5000000},  {3, 1666666},  {60, 83333}, {100, 50000},
-                          {3600, 1388},   {7, 714285},   {5000000, 1},  {5000001, 0}, {2147483647, 0}};
+                          {3600, 1388},   {7, 714285},   {5000000, 1},  {5000001, 0}, {2147483647, 0},
+                          {-1, 0},        {-2147483647 - 1, 0}};
     for (auto c : cases) EXPECT_EQ(shell::scoreOf(c.seconds), c.score) << c.seconds << " s";
     // Dividing first and multiplying second in floating point equals the integer quotient.
     for (int s = 1; s <= 20000; ++s) ASSERT_EQ(shell::scoreOf(s), 5000000 / s) << s;
@@ -60,7 +62,70 @@ TEST_F(Timers, RaceBetweenOptionsPanelAndStartFunctionCountsOnce) {
     EXPECT_EQ(main->timeCount[4], 10);
 }
 
+// Stored numbers at and beyond the 32-bit limits: counts stop at 2147483647 and never go
+// below 0, whatever the store held, and every add on them stays defined.
+struct Hostile {
+    const char* what;
+    const char* key;
+    double stored;
+    int lev;          // the level played, for stored counts and scores
+    int seconds;      // played before its end
+    int ticked;       // timeCount<lev> just before the end
+    int count;        // timeCount<lev> after the end (the stored count wins) and in the store
+    int score;        // gameScore<lev> after the end
+};
+void PrintTo(const Hostile& h, std::ostream* os) { *os << h.what; }
+
+class HostileStore : public ShellTest, public testing::WithParamInterface<Hostile> {};
+
+TEST_P(HostileStore, StaysInRange) {
+    const Hostile& c = GetParam();
+    seedStore({{c.key, c.stored}});
+    launchToTitle();
+    enterLevel(c.lev);
+    levelStarts(c.lev);
+    rt.advance(c.seconds * 1000.0);
+    EXPECT_EQ(main->timeCount[c.lev], c.ticked);
+    escapeLevel(c.lev);
+    EXPECT_EQ(main->timeCount[c.lev], c.count);
+    EXPECT_EQ(main->gameScore[c.lev], c.score);
+    EXPECT_EQ(text("levelscore_txt"), std::to_string(c.score));
+    EXPECT_EQ(stored(c.key), c.count);
+    for (int n = 1; n <= shell::kLevelSlots; ++n) {
+        EXPECT_GE(main->timeCount[n], 0) << n;
+        EXPECT_GE(main->gameScore[n], 0) << n;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Counts, HostileStore,
+    // A negative count is no count the game writes: it is read as none, and the count played
+    // is stored over it.
+    testing::Values(Hostile{"count at the limit", "timeCount3", 2147483647, 3, 3, 2147483647, 2147483647, 0},
+                    Hostile{"count far beyond the limit", "timeCount3", 1e300, 3, 3, 2147483647, 2147483647, 0},
+                    Hostile{"count reaching the limit", "timeCount3", 2147483645, 3, 5, 2147483647, 2147483645, 0},
+                    Hostile{"negative count", "timeCount3", -5, 3, 2, 2, 2, 2500000},
+                    Hostile{"count far below zero", "timeCount3", -1e300, 3, 4, 4, 4, 1250000}),
+    [](const testing::TestParamInfo<Hostile>& i) {
+        std::string n = i.param.what;
+        for (char& ch : n)
+            if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
+        return n;
+    });
+
 using Store = ShellTest;
+
+// lev + 1 at the top of the int range is no overflow.
+TEST_F(Store, SelectCntRaisedPastTheLastLevelStaysDefined) {
+    seedStore({{"selectCnt", 3}});
+    launchToTitle();
+    rt.handle([&] {
+        main->lev = 2147483647;
+        main->incFunc();
+    });
+    EXPECT_EQ(main->selectCnt, 2147483648.0);
+    EXPECT_EQ(stored("selectCnt"), 2147483648.0);
+}
 
 // Escape level 3 after 100 s on a new store, then level 1, then level 3 again.
 TEST_F(Store, ScoresAreStoredAtTheNextEndAndTheStoredValueWins) {
@@ -98,8 +163,12 @@ TEST_F(Store, ScoresAreStoredAtTheNextEndAndTheStoredValueWins) {
 }
 
 TEST_F(Store, StartValuesAndWhatIsRead) {
-    seedStore({{"selectCnt", 3}, {"gameScore2", 777}, {"timeCount12", 55}, {"timeCount13", 9}, {"gameScore16", 4}});
+    seedStore({{"selectCnt", 3}, {"gameScore2", 777}, {"timeCount12", 55}, {"timeCount13", 9}, {"gameScore16", 4},
+               {"gameScore4", -7}, {"timeCount5", -1e300}, {"gameScore6", 1e300}});
     launch();
+    EXPECT_EQ(main->gameScore[4], 0);  // below 0 is read as no value
+    EXPECT_EQ(main->timeCount[5], 0);
+    EXPECT_EQ(main->gameScore[6], 2147483647);
     EXPECT_EQ(main->selectCnt, 3);
     EXPECT_EQ(main->gameScore[2], 777);
     EXPECT_EQ(main->timeCount[12], 55);
@@ -170,36 +239,79 @@ TEST_F(Store, AWriteThatFailsLosesNothing) {
     EXPECT_EQ(stores().saved(shell::settings::kStoreName).at("gameScore3"), 250000);
 }
 
-// A save file that cannot be read: the game starts from the start values, the file is kept
-// aside, and the next write makes a good store.
-class UnreadableStore : public ShellTest {
+// A save file as a previous run (or something else) left it, in a folder of its own.
+class StoreFile : public ShellTest {
 protected:
     static std::string dir() {
-        static std::string d = (std::filesystem::temp_directory_path() /
+        static std::string d = (testOutDir() /
                                 ("shell-store-" + std::to_string(::getpid()))).string();
         return d;
     }
-    UnreadableStore() : ShellTest(prepare()) {}
-    static std::shared_ptr<engine::StoreProvider> prepare() {
+    explicit StoreFile(const std::string& text) : ShellTest(prepare(text)) {}
+    static std::shared_ptr<engine::StoreProvider> prepare(const std::string& text) {
         std::filesystem::remove_all(dir());
         std::filesystem::create_directories(dir());
-        std::ofstream(dir() + "/Lumbrak.store") << "{\"selectCnt\": 3, \"timeCount1\": 4";  // cut short
+        std::ofstream(dir() + "/Lumbrak.store", std::ios::binary) << text;
         return std::make_shared<engine::FileStoreProvider>(dir());
     }
-    ~UnreadableStore() override { std::filesystem::remove_all(dir()); }
+    ~StoreFile() override { std::filesystem::remove_all(dir()); }
+    std::vector<std::string> setAside() const {
+        std::vector<std::string> texts;
+        for (auto& e : std::filesystem::directory_iterator(dir()))
+            if (e.path().filename().string().find("corrupt") != std::string::npos) {
+                std::ifstream in(e.path(), std::ios::binary);
+                texts.emplace_back(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+            }
+        return texts;
+    }
+};
+
+// A save file that cannot be read: the game starts from the start values, the file is kept
+// aside, and the next write makes a good store.
+class UnreadableStore : public StoreFile {
+protected:
+    UnreadableStore() : StoreFile("{\"selectCnt\": 3, \"timeCount1\": 4") {}  // cut short
 };
 
 TEST_F(UnreadableStore, StartsFromStartValuesAndKeepsTheFileAside) {
     launchToTitle();
     EXPECT_EQ(main->selectCnt, 12);
     EXPECT_EQ(main->timeCount[1], 0);
-    int aside = 0;
-    for (auto& e : std::filesystem::directory_iterator(dir()))
-        if (e.path().filename().string().find("corrupt") != std::string::npos) ++aside;
-    EXPECT_EQ(aside, 1);
+    EXPECT_EQ(setAside(), std::vector<std::string>{"{\"selectCnt\": 3, \"timeCount1\": 4"});
     enterLevel(2);
     levelStarts(2);
     rt.advance(5000);
     escapeLevel(2);
     EXPECT_EQ(stored("timeCount2"), 5);
+}
+
+// One bad value among good ones: the good ones are the player's progress and stay.
+class PartlyReadableStore : public StoreFile {
+protected:
+    static constexpr const char* kText =
+        "{\"selectCnt\": 5, \"gameScore1\": 2500, \"timeCount1\": 200, \"gameScore2\": \"x\"}";
+    PartlyReadableStore() : StoreFile(kText) {}
+};
+
+TEST_F(PartlyReadableStore, KeepsEveryGoodValueAndTheFileAside) {
+    testing::internal::CaptureStderr();
+    launchToTitle();
+    std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_NE(err.find("dropped 'gameScore2' is a string"), std::string::npos) << err;
+    EXPECT_EQ(main->selectCnt, 5);
+    EXPECT_EQ(main->gameScore[1], 2500);
+    EXPECT_EQ(main->timeCount[1], 200);
+    EXPECT_EQ(main->gameScore[2], 0);
+    EXPECT_EQ(setAside(), std::vector<std::string>{kText});
+    // The next end stores over the bad value and keeps the rest.
+    enterLevel(2);
+    levelStarts(2);
+    rt.advance(5000);
+    escapeLevel(2);
+    rt.handle([&] { main->incFunc(); });
+    EXPECT_EQ(stored("gameScore1"), 2500);
+    EXPECT_EQ(stored("timeCount1"), 200);
+    EXPECT_EQ(stored("gameScore2"), 1000000);
+    EXPECT_EQ(stored("selectCnt"), 5);
+    EXPECT_EQ(setAside().size(), 1u);
 }

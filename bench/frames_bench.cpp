@@ -1,0 +1,260 @@
+// Frame costs with the software renderer: every scene of every level and of the shell, the
+// options and close-up panels at mid-slide, at 1280x800 and 2560x1600 with warm caches; the
+// floor of compositing (one opaque full-screen copy) at both sizes; a drawn room of svg art
+// (a full-screen sheet with gradients and 60 parts); cold scene entry, launch to the first
+// frame and the memory after visiting every level. The last line printed is
+//   worst frame: A ms and B ms; full-screen copy: C ms and D ms
+#include <benchmark/benchmark.h>
+
+#include <SDL.h>
+
+#include <chrono>
+#include <cstdio>
+#include <fstream>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/render/Renderer.h"
+#include "framework/Level.h"
+#include "framework/Params.h"
+#include "tools/roomescape-play/Runner.h"
+
+using namespace engine;
+
+namespace {
+
+double nowMs() {
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+// A software output of one size, with a renderer whose caches persist across frames.
+struct Output {
+    int w, h;
+    SDL_Surface* surface;
+    SDL_Renderer* sdl;
+    std::unique_ptr<Renderer> renderer;
+    Output(int w_, int h_) : w(w_), h(h_) {
+        surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+        sdl = SDL_CreateSoftwareRenderer(surface);
+        renderer = std::make_unique<Renderer>(sdl);
+    }
+    ~Output() {
+        renderer.reset();
+        SDL_DestroyRenderer(sdl);
+        SDL_FreeSurface(surface);
+    }
+    // One frame drawn in full (forced), in ms.
+    double frame(DisplayObject& root) {
+        double t0 = nowMs();
+        renderer->draw(root, true);
+        SDL_RenderFlush(sdl);
+        return nowMs() - t0;
+    }
+    // A warm frame: drawn once to fill the caches, then timed (best of three).
+    double warm(DisplayObject& root) {
+        DisplayObject::markDirty();
+        frame(root);
+        double best = 1e9;
+        for (int i = 0; i < 3; ++i) {
+            DisplayObject::markDirty();  // rebuilt as a changed frame would be
+            best = std::min(best, frame(root));
+        }
+        return best;
+    }
+};
+
+double copyMs(int w, int h) {
+    Output o(w, h);
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_FillRect(s, nullptr, 0xFF336699);
+    SDL_Texture* t = SDL_CreateTextureFromSurface(o.sdl, s);
+    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_NONE);
+    SDL_FreeSurface(s);
+    double best = 1e9;
+    for (int i = 0; i < 20; ++i) {
+        double t0 = nowMs();
+        SDL_RenderCopy(o.sdl, t, nullptr, nullptr);
+        SDL_RenderFlush(o.sdl);
+        best = std::min(best, nowMs() - t0);
+    }
+    SDL_DestroyTexture(t);
+    return best;
+}
+
+void BM_FullScreenCopy(benchmark::State& state) {
+    const int w = int(state.range(0)), h = int(state.range(1));
+    Output o(w, h);
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Texture* t = SDL_CreateTextureFromSurface(o.sdl, s);
+    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_NONE);
+    SDL_FreeSurface(s);
+    for (auto _ : state) {
+        SDL_RenderCopy(o.sdl, t, nullptr, nullptr);
+        SDL_RenderFlush(o.sdl);
+    }
+    SDL_DestroyTexture(t);
+}
+BENCHMARK(BM_FullScreenCopy)->Args({1280, 800})->Args({2560, 1600})->Unit(benchmark::kMillisecond);
+
+// A drawn room: a full-screen sheet with gradients and 60 parts, each its own clip.
+std::string roomSvg() {
+    std::string s = R"x(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 1280 800"><defs>)x"
+                    R"x(<linearGradient id="wall" x1="0" y1="0" x2="0" y2="1"><stop offset="0" stop-color="#c9b48a"/>)x"
+                    R"x(<stop offset="1" stop-color="#a08858"/></linearGradient>)x"
+                    R"x(<radialGradient id="lamp" cx="0.5" cy="0.5" r="0.5"><stop offset="0" stop-color="#fff6d0" stop-opacity="0.8"/>)x"
+                    R"x(<stop offset="1" stop-color="#fff6d0" stop-opacity="0"/></radialGradient>)x"
+                    R"x(<linearGradient id="wood" x1="0" y1="0" x2="0" y2="1"><stop offset="0" stop-color="#8a5a30"/>)x"
+                    R"x(<stop offset="1" stop-color="#5e3a1c"/></linearGradient></defs>)x"
+                    R"x(<g id="sheet"><rect width="1280" height="800" fill="url(#wall)"/>)x"
+                    R"x(<rect y="560" width="1280" height="240" fill="url(#wood)"/><circle cx="900" cy="150" r="220" fill="url(#lamp)"/>)x";
+    for (int i = 0; i < 40; ++i)
+        s += "<path d=\"M" + std::to_string(i * 32) + " 560 l16 -8 l16 8 z\" fill=\"#6b4423\" opacity=\"0.5\"/>";
+    s += "</g>";
+    for (int i = 0; i < 60; ++i) {
+        int x = 40 + (i % 10) * 120, y = 80 + (i / 10) * 110;
+        s += "<g id=\"p" + std::to_string(i) + "\"><ellipse cx=\"" + std::to_string(x + 40) + "\" cy=\"" +
+             std::to_string(y + 84) + "\" rx=\"44\" ry=\"8\" fill=\"#000\" opacity=\"0.2\"/><rect x=\"" +
+             std::to_string(x) + "\" y=\"" + std::to_string(y) +
+             "\" width=\"80\" height=\"80\" rx=\"10\" fill=\"url(#wood)\" stroke=\"#3a2410\" stroke-width=\"2\"/>"
+             "<path d=\"M" + std::to_string(x + 20) + " " + std::to_string(y + 20) + " q20 -14 40 0 t0 40 z\" fill=\"#e0c080\"/></g>";
+    }
+    return s + "</svg>";
+}
+
+std::string roomDocument() {
+    std::string svg = roomSvg();
+    std::string esc;
+    for (char c : svg) esc += c == '"' ? std::string("\\\"") : std::string(1, c);
+    std::string doc = R"({"symbols": [{"name": "sheet", "art": [{"type": "svg", "svg": ")" + esc + R"(", "id": "sheet"}]},)";
+    for (int i = 0; i < 60; ++i)
+        doc += R"({"name": "part)" + std::to_string(i) + R"(", "art": [{"type": "svg", "svg": ")" + esc + R"(", "id": "p)" +
+               std::to_string(i) + R"("}]},)";
+    doc += R"({"name": "room", "children": [{"symbol": "sheet"})";
+    for (int i = 0; i < 60; ++i) doc += R"(, {"name": "part)" + std::to_string(i) + R"(", "symbol": "part)" + std::to_string(i) + "\"}";
+    return doc + "]}]}";
+}
+
+long rssKb() {
+    std::ifstream in("/proc/self/status");
+    std::string line;
+    while (std::getline(in, line))
+        if (line.rfind("VmRSS:", 0) == 0) return std::atol(line.c_str() + 6);
+    return 0;
+}
+
+struct Worst {
+    double ms = 0;
+    std::string where;
+    void note(double v, const std::string& w) {
+        if (v > ms) {
+            ms = v;
+            where = w;
+        }
+    }
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    setenv("SDL_VIDEODRIVER", "dummy", 0);
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+
+    Output small(1280, 800), large(2560, 1600);
+    Worst worstSmall, worstLarge, cold;
+    auto both = [&](DisplayObject& root, const std::string& where) {
+        worstSmall.note(small.warm(root), where);
+        worstLarge.note(large.warm(root), where);
+    };
+
+    // Launch to the first drawn frame (drawings loaded, Main built, one frame at 1280x800).
+    double launchMs = 0;
+    {
+        play::Runner runner(play::Options{});
+        double t0 = nowMs();
+        if (auto err = runner.start()) std::printf("launch failed: %s\n", err->c_str());
+        Output first(1280, 800);
+        first.frame(runner.runtime().stage());
+        launchMs = nowMs() - t0;
+        runner.stop();
+    }
+
+    // The drawn svg room.
+    double roomCold = 0, roomWarmSmall = 0, roomWarmLarge = 0;
+    {
+        Runtime rt{Services{}};
+        std::string err;
+        if (!rt.library().loadString(roomDocument(), "room", err)) std::printf("room: %s\n", err.c_str());
+        auto room = rt.library().create("room");
+        rt.stage().addChild(room);
+        Output fresh(1280, 800);
+        roomCold = fresh.frame(rt.stage());
+        roomWarmSmall = small.warm(rt.stage());
+        roomWarmLarge = large.warm(rt.stage());
+        worstSmall.note(roomWarmSmall, "svg room");
+        worstLarge.note(roomWarmLarge, "svg room");
+    }
+
+    // Every level: every labelled scene, every close-up panel half way in.
+    play::Runner runner(play::Options{});
+    if (auto err = runner.start()) std::printf("launch failed: %s\n", err->c_str());
+    Runtime& rt = runner.runtime();
+    auto step = [&](const std::string& c) {
+        if (auto err = runner.command(c)) std::printf("%s: %s\n", c.c_str(), err->c_str());
+    };
+    step("wait 3000");
+    both(rt.stage(), "shell title");
+    cold.note(Output(1280, 800).frame(rt.stage()), "shell title");
+    step("tap main.play_btn");
+    step("wait 1100");
+    both(rt.stage(), "level select");
+    for (int n = 1; n <= 10; ++n) {
+        rt.handle([n] {
+            if (auto* m = shell::Main::instance()) {
+                m->lev = n;
+                m->gotoAndStop("addlevel");
+            }
+        });
+        step("wait 1000");
+        auto* lvl = framework::Level::current();
+        if (!lvl || !lvl->symbol()) continue;
+        const std::string name = "level" + std::to_string(n);
+        for (const auto& [label, frame] : lvl->symbol()->labels) {
+            rt.handle([&, l = label] { lvl->goScene(l); });
+            step("wait 100");
+            if (n == 1) cold.note(Output(1280, 800).frame(rt.stage()), name + " " + label);
+            both(rt.stage(), name + " " + label);
+        }
+        const framework::Params& p = lvl->params();
+        for (const framework::PanelSpec& spec : p.panels) {
+            DisplayObject* panel = lvl->part(spec.panel);
+            if (!panel) continue;
+            Point was{panel->x(), panel->y()};
+            Point in = spec.hasIn ? spec.in : p.panelIn;
+            rt.handle([&] { panel->setPos((was.x + in.x) / 2, (was.y + in.y) / 2); });
+            both(rt.stage(), name + " panel " + spec.panel);
+            rt.handle([&] { panel->setPos(was.x, was.y); });
+        }
+        if (n == 1) {  // the options panel sliding in
+            step("tap main.options");
+            step("wait 250");
+            both(rt.stage(), "options panel");
+            step("wait 400");
+            step("tap main.optionsPanel.closeOp");
+            step("wait 600");
+        }
+    }
+    const double copySmall = copyMs(1280, 800), copyLarge = copyMs(2560, 1600);
+    std::printf("svg room: cold %.2f ms, warm %.2f ms and %.2f ms\n", roomCold, roomWarmSmall, roomWarmLarge);
+    std::printf("worst warm frame at 1280x800: %s; at 2560x1600: %s\n", worstSmall.where.c_str(),
+                worstLarge.where.c_str());
+    std::printf("cold scene entry at 1280x800: %.2f ms (%s)\n", cold.ms, cold.where.c_str());
+    std::printf("launch to first frame: %.2f ms\n", launchMs);
+    std::printf("RSS after every level: %.1f MB (caches %.1f MB and %.1f MB)\n", rssKb() / 1024.0,
+                small.renderer->cacheBytes() / 1048576.0, large.renderer->cacheBytes() / 1048576.0);
+    std::printf("worst frame: %.2f ms and %.2f ms; full-screen copy: %.2f ms and %.2f ms\n", worstSmall.ms,
+                worstLarge.ms, copySmall, copyLarge);
+    return 0;
+}

@@ -1,0 +1,104 @@
+#pragma once
+// Art rasterised with cairo: antialiased primitives and svg parts, at the pixel size they
+// have on screen, into SDL textures kept in a byte-bounded cache.
+#include <SDL.h>
+
+#include <cstdint>
+#include <list>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/display/Art.h"
+
+typedef struct _cairo cairo_t;
+
+namespace engine {
+
+// The largest side of any texture made from art, in pixels.
+constexpr int kMaxTextureSide = 4096;
+
+namespace raster {
+
+// Clamped conversions: every double that becomes a pixel count or position goes through
+// these, so no value (however large, or NaN) makes an out-of-range cast.
+int toPixels(double v, int lo, int hi);
+inline int ceilPixels(double v, int lo, int hi) { return toPixels(std::ceil(v), lo, hi); }
+inline int floorPixels(double v, int lo, int hi) { return toPixels(std::floor(v), lo, hi); }
+
+// Paints the items (text skipped) into cr, whose matrix maps their local space. Strokes stay
+// at least `minWidth` local units wide (one device pixel, so hairlines do not vanish).
+void paintItems(cairo_t* cr, const std::vector<const ArtItem*>& items, double minWidth);
+
+// Local bounds of the items, strokes included (text skipped).
+Rect boundsOf(const std::vector<const ArtItem*>& items);
+
+// Where and how large a raster of local bounds `b` is for the device matrix `m`: the whole
+// of b, or (when that would be far larger than the output) only the part of it on the
+// output, so that a huge zoom never allocates a huge texture.
+struct Plan {
+    bool ok = false;
+    double sx = 1, sy = 1;      // raster pixels per local unit
+    Point origin;               // local point at raster pixel (0, 0)
+    int w = 0, h = 0;           // raster size
+    double rx = 0, ry = 0;      // offset of this raster in the raster of the whole of b
+    bool partial = false;
+};
+Plan plan(Rect b, const Matrix& m, int outW, int outH);
+
+// An SDL surface (ARGB8888, straight alpha) from a cairo image surface (premultiplied).
+// `opaque` reports whether every pixel is fully opaque.
+SDL_Surface* toSdlSurface(const unsigned char* data, int stride, int w, int h, bool& opaque);
+
+}  // namespace raster
+
+// One rasterised picture: a texture and where it sits in local space.
+struct RasterEntry {
+    SDL_Texture* texture = nullptr;
+    int w = 0, h = 0;
+    double sx = 1, sy = 1;  // texture pixels per local unit
+    Point origin;           // local point at texture pixel (0, 0)
+    bool opaque = false;
+    size_t bytes = 0;
+    uint64_t lastUsed = 0;
+    std::vector<std::shared_ptr<const SvgPart>> keep;  // svg parts whose address is in the key
+};
+
+// Rasters by key, least recently used evicted beyond a byte bound. Entries used in the
+// current frame are never evicted (a frame may overrun the bound for a moment).
+class RasterCache {
+public:
+    RasterCache(SDL_Renderer* r, size_t maxBytes) : renderer_(r), maxBytes_(maxBytes) {}
+    ~RasterCache() { clear(); }
+    RasterCache(const RasterCache&) = delete;
+    RasterCache& operator=(const RasterCache&) = delete;
+
+    void beginFrame() { ++frame_; }
+    uint64_t frame() const { return frame_; }
+    RasterEntry* find(uint64_t key);
+    // Takes the surface's pixels into a texture under the key (replacing an entry of that key).
+    RasterEntry* store(uint64_t key, SDL_Surface* s, RasterEntry e);
+    void clear();
+    void setMaxBytes(size_t b) { maxBytes_ = b; }
+    size_t maxBytes() const { return maxBytes_; }
+    size_t bytes() const { return bytes_; }
+    size_t size() const { return map_.size(); }
+    uint64_t rasterisations() const { return stores_; }
+    SDL_Renderer* renderer() const { return renderer_; }
+
+private:
+    struct Slot {
+        RasterEntry e;
+        std::list<uint64_t>::iterator lru;
+    };
+    void evict();
+    SDL_Renderer* renderer_;
+    size_t maxBytes_;
+    size_t bytes_ = 0;
+    uint64_t frame_ = 1;
+    uint64_t stores_ = 0;
+    std::list<uint64_t> lru_;  // most recent first
+    std::unordered_map<uint64_t, Slot> map_;
+};
+
+}  // namespace engine

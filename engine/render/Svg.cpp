@@ -1,0 +1,258 @@
+#include "engine/render/Svg.h"
+
+#include <SDL.h>
+#include <cairo.h>
+#include <librsvg/rsvg.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <map>
+
+namespace engine {
+
+namespace {
+
+constexpr int kMaskSide = 256;         // longest side of a hit mask, in mask pixels
+constexpr uint8_t kHitAlpha = 64;      // painted: alpha above a quarter
+
+std::string lowered(const std::string& s) {
+    std::string out(s.size(), '\0');
+    std::transform(s.begin(), s.end(), out.begin(), [](unsigned char c) { return char(std::tolower(c)); });
+    return out;
+}
+
+size_t skipSpace(const std::string& s, size_t i) {
+    while (i < s.size() && std::isspace(static_cast<unsigned char>(s[i]))) ++i;
+    return i;
+}
+
+bool isNameChar(char c) {
+    return std::isalnum(static_cast<unsigned char>(c)) || c == '-' || c == '_' || c == ':' || c == '.';
+}
+
+std::map<std::string, std::weak_ptr<SvgDocument>>& fileDocuments() {
+    static std::map<std::string, std::weak_ptr<SvgDocument>> docs;
+    return docs;
+}
+
+}  // namespace
+
+std::string svgTextProblem(const std::string& text) {
+    const std::string t = lowered(text);
+    if (t.find("<svg") == std::string::npos) return "is not an SVG document (no <svg> element)";
+    struct Refused {
+        const char* what;
+        const char* why;
+    };
+    for (Refused r : {Refused{"<!doctype", "a DOCTYPE is not allowed"}, Refused{"<!entity", "entities are not allowed"},
+                      Refused{"<image", "<image> is not allowed (no external pictures)"},
+                      Refused{"<script", "<script> is not allowed"},
+                      Refused{"<foreignobject", "<foreignObject> is not allowed"},
+                      Refused{"<?xml-stylesheet", "style sheets are not allowed"},
+                      Refused{"@import", "@import is not allowed"}}) {
+        if (t.find(r.what) != std::string::npos) return r.why;
+    }
+    // Every href points inside the document.
+    for (size_t at = t.find("href"); at != std::string::npos; at = t.find("href", at + 4)) {
+        if (at > 0 && isNameChar(t[at - 1]) && t[at - 1] != ':') continue;  // part of a longer name
+        size_t i = skipSpace(t, at + 4);
+        if (i >= t.size() || t[i] != '=') continue;
+        i = skipSpace(t, i + 1);
+        if (i < t.size() && (t[i] == '"' || t[i] == '\'')) i = skipSpace(t, i + 1);
+        if (i >= t.size() || t[i] != '#') return "an href that does not start with '#' (an external reference)";
+    }
+    for (size_t at = t.find("url("); at != std::string::npos; at = t.find("url(", at + 4)) {
+        size_t i = skipSpace(t, at + 4);
+        if (i < t.size() && (t[i] == '"' || t[i] == '\'')) i = skipSpace(t, i + 1);
+        if (i >= t.size() || t[i] != '#') return "a url() that does not start with '#' (an external reference)";
+    }
+    return "";
+}
+
+SvgDocument::~SvgDocument() {
+    if (handle_) g_object_unref(handle_);
+}
+
+std::shared_ptr<SvgDocument> SvgDocument::fromFile(const std::string& path, std::string& error) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    fs::path canon = fs::weakly_canonical(fs::path(path), ec);
+    const std::string key = ec ? path : canon.string();
+    auto& docs = fileDocuments();
+    if (auto it = docs.find(key); it != docs.end())
+        if (auto d = it->second.lock()) return d;
+
+    if (!fs::is_regular_file(fs::path(path), ec)) {
+        error = "no such file";
+        return nullptr;
+    }
+    uintmax_t size = fs::file_size(fs::path(path), ec);
+    if (ec) {
+        error = "cannot read the file";
+        return nullptr;
+    }
+    if (size > kMaxSvgFileBytes) {
+        error = std::to_string(size) + " bytes, more than the limit of " + std::to_string(kMaxSvgFileBytes);
+        return nullptr;
+    }
+    std::ifstream in(path, std::ios::binary);
+    std::string text(size_t(size), '\0');
+    if (!in || (size > 0 && !in.read(text.data(), std::streamsize(size)))) {
+        error = "cannot read the file";
+        return nullptr;
+    }
+    if (std::string why = svgTextProblem(text); !why.empty()) {
+        error = why;
+        return nullptr;
+    }
+    std::shared_ptr<SvgDocument> d(new SvgDocument());
+    d->source_ = path;
+    d->text_ = std::move(text);
+    // Pruned here rather than on every destruction: the map only ever holds few files.
+    for (auto it = docs.begin(); it != docs.end();) it = it->second.expired() ? docs.erase(it) : std::next(it);
+    docs[key] = d;
+    return d;
+}
+
+std::shared_ptr<SvgDocument> SvgDocument::fromText(const std::string& text, std::string& error) {
+    if (text.size() > kMaxInlineSvgBytes) {
+        error = std::to_string(text.size()) + " bytes of SVG, more than the limit of " +
+                std::to_string(kMaxInlineSvgBytes);
+        return nullptr;
+    }
+    if (std::string why = svgTextProblem(text); !why.empty()) {
+        error = why;
+        return nullptr;
+    }
+    std::shared_ptr<SvgDocument> d(new SvgDocument());
+    d->source_ = "inline svg";
+    d->text_ = text;
+    if (!d->parse(&error)) return nullptr;
+    return d;
+}
+
+bool SvgDocument::mentionsId(const std::string& id) const {
+    for (char q : {'"', '\''}) {
+        const std::string needle = std::string("id=") + q + id + q;
+        for (size_t at = text_.find(needle); at != std::string::npos; at = text_.find(needle, at + 1))
+            if (at == 0 || !isNameChar(text_[at - 1])) return true;
+    }
+    return false;
+}
+
+bool SvgDocument::parse(std::string* error) {
+    tried_ = true;
+    ++parses_;
+    GError* err = nullptr;
+    handle_ = rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(text_.data()), gsize(text_.size()), &err);
+    if (!handle_) {
+        std::string why = err && err->message ? err->message : "cannot be parsed";
+        if (err) g_error_free(err);
+        while (!why.empty() && std::isspace(static_cast<unsigned char>(why.back()))) why.pop_back();
+        if (error) *error = "not a valid SVG document: " + why;
+        else SDL_Log("svg %s: not a valid SVG document: %s", source_.c_str(), why.c_str());
+        return false;
+    }
+    rsvg_handle_set_dpi(handle_, 96);
+    gboolean hasW = false, hasH = false, hasBox = false;
+    RsvgLength w{}, h{};
+    RsvgRectangle box{};
+    rsvg_handle_get_intrinsic_dimensions(handle_, &hasW, &w, &hasH, &h, &hasBox, &box);
+    if (hasBox && box.width > 0 && box.height > 0) {
+        viewBox_ = Rect::make(box.x, box.y, box.width, box.height);
+    } else {
+        double pw = 0, ph = 0;
+        if (rsvg_handle_get_intrinsic_size_in_pixels(handle_, &pw, &ph) && pw > 0 && ph > 0)
+            viewBox_ = Rect::make(0, 0, pw, ph);
+        else
+            viewBox_ = Rect::make(0, 0, 1280, 800);
+    }
+    return true;
+}
+
+RsvgHandle* SvgDocument::handle() {
+    if (!tried_) parse(nullptr);
+    return handle_;
+}
+
+Rect SvgDocument::viewBox() {
+    handle();
+    return viewBox_;
+}
+
+std::shared_ptr<const SvgPart> SvgPart::of(std::shared_ptr<SvgDocument> doc, const std::string& id) {
+    auto& slot = doc->parts_[id];
+    if (auto p = slot.lock()) return p;
+    auto p = std::make_shared<const SvgPart>(doc, id);
+    slot = p;
+    return p;
+}
+
+// The ink is measured by painting the part once onto a cairo recording surface: librsvg's own
+// geometry of a stroked path whose segments are all straight (a <line>, a polyline) reaches out
+// to the sheet's origin, which would misplace taps and inflate rasters.
+void SvgPart::measure() const {
+    measured_ = true;
+    auto& doc = const_cast<SvgDocument&>(*doc_);
+    if (!doc.handle()) return;
+    cairo_surface_t* rec = cairo_recording_surface_create(CAIRO_CONTENT_COLOR_ALPHA, nullptr);
+    cairo_t* cr = cairo_create(rec);
+    paint(cr);
+    cairo_destroy(cr);
+    double x = 0, y = 0, w = 0, h = 0;
+    cairo_recording_surface_ink_extents(rec, &x, &y, &w, &h);
+    cairo_surface_destroy(rec);
+    if (w > 0 && h > 0) ink_ = Rect::make(x, y, w, h);
+}
+
+Rect SvgPart::inkBounds() const {
+    if (!measured_) measure();
+    return ink_;
+}
+
+void SvgPart::paint(cairo_t* cr) const {
+    auto& doc = const_cast<SvgDocument&>(*doc_);
+    RsvgHandle* h = doc.handle();
+    if (!h) return;
+    Rect vb = doc.viewBox();
+    RsvgRectangle viewport{vb.x, vb.y, vb.w, vb.h};
+    GError* err = nullptr;
+    const std::string layer = "#" + id_;
+    if (!rsvg_handle_render_layer(h, cr, id_.empty() ? nullptr : layer.c_str(), &viewport, &err)) {
+        SDL_Log("svg %s: cannot draw '%s': %s", doc.source().c_str(), id_.c_str(),
+                err && err->message ? err->message : "unknown element");
+        if (err) g_error_free(err);
+    }
+}
+
+bool SvgPart::painted(Point user) const {
+    Rect ink = inkBounds();
+    if (!ink.contains(user)) return false;
+    if (!masked_) {
+        masked_ = true;
+        maskScale_ = std::min(1.0, double(kMaskSide) / std::max(ink.w, ink.h));
+        maskW_ = std::clamp(int(std::ceil(ink.w * maskScale_)), 1, kMaskSide);
+        maskH_ = std::clamp(int(std::ceil(ink.h * maskScale_)), 1, kMaskSide);
+        cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_A8, maskW_, maskH_);
+        cairo_t* cr = cairo_create(s);
+        cairo_scale(cr, maskScale_, maskScale_);
+        cairo_translate(cr, -ink.x, -ink.y);
+        paint(cr);
+        cairo_destroy(cr);
+        cairo_surface_flush(s);
+        const unsigned char* data = cairo_image_surface_get_data(s);
+        int stride = cairo_image_surface_get_stride(s);
+        mask_.assign(size_t(maskW_) * size_t(maskH_), 0);
+        if (data)
+            for (int y = 0; y < maskH_; ++y) std::copy(data + y * stride, data + y * stride + maskW_, &mask_[size_t(y) * maskW_]);
+        cairo_surface_destroy(s);
+    }
+    int mx = std::clamp(int((user.x - ink.x) * maskScale_), 0, maskW_ - 1);
+    int my = std::clamp(int((user.y - ink.y) * maskScale_), 0, maskH_ - 1);
+    return mask_[size_t(my) * size_t(maskW_) + size_t(mx)] > kHitAlpha;
+}
+
+}  // namespace engine

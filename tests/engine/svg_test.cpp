@@ -1,0 +1,424 @@
+// SVG art items: loading and refusals, bounds, hit testing where the art is painted, and the
+// raster pipeline (antialiasing, the raster cache, partial rasters of huge art, clamps).
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "engine/Runtime.h"
+#include "engine/display/Shape.h"
+#include "engine/input/HitTest.h"
+#include "engine/library/Library.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Svg.h"
+
+using namespace engine;
+
+namespace {
+
+const std::string kArt = std::string(ROOMESCAPE_ASSET_DIR) + "/../tests/engine/fixtures/art";
+
+std::string doc(const std::string& artJson) {
+    return R"({"symbols": [{"name": "sym", "art": [)" + artJson + "]}]}";
+}
+
+// An inline svg as a JSON string.
+std::string inlineSvg(const std::string& body) {
+    std::string svg = R"(<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 100 100\">)" + body + "</svg>";
+    return R"({"type": "svg", "svg": ")" + svg + R"("})";
+}
+
+LoadLimits withArt() {
+    LoadLimits lim;
+    lim.artDir = kArt;
+    return lim;
+}
+
+LoadLimits package() {
+    LoadLimits lim = withArt();
+    lim.allowClasses = false;
+    return lim;
+}
+
+std::shared_ptr<Shape> shapeOf(Library& lib, const std::string& symbol) {
+    auto s = std::make_shared<Shape>();
+    for (const FrameArt& a : lib.find(symbol)->art) s->addArt(a.item);
+    return s;
+}
+
+struct Rgba {
+    int r, g, b;
+};
+
+Rgba pixel(const SDL_Surface* s, int x, int y) {
+    auto* row = static_cast<const uint8_t*>(s->pixels) + y * s->pitch;
+    uint32_t px = reinterpret_cast<const uint32_t*>(row)[x];
+    uint8_t r, g, b;
+    SDL_GetRGB(px, s->format, &r, &g, &b);
+    return {r, g, b};
+}
+
+struct SurfaceDeleter {
+    void operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
+};
+using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
+
+}  // namespace
+
+TEST(SvgLoad, RefusesWhatIsNotSafeOrNotThereNamingSymbolAndField) {
+    struct Case {
+        const char* name;
+        std::string art;
+        LoadLimits lim;
+        std::string field;
+        std::string why;
+    };
+    const std::string big(300 * 1024, ' ');
+    std::vector<Case> cases = {
+        {"missing file", R"({"type": "svg", "src": "nothere.svg"})", withArt(), "art[0].src", "no such file"},
+        {"parent folder", R"({"type": "svg", "src": "../art/parts.svg"})", withArt(), "art[0].src", "'..'"},
+        {"absolute path", R"({"type": "svg", "src": "/etc/parts.svg"})", withArt(), "art[0].src", "relative path"},
+        {"not an svg", R"({"type": "svg", "src": "parts.png"})", withArt(), "art[0].src", "not an .svg file"},
+        {"file with an external href", R"({"type": "svg", "src": "outside.svg"})", withArt(), "art[0].src",
+         "external reference"},
+        {"unknown id", R"({"type": "svg", "src": "parts.svg", "id": "nope"})", withArt(), "art[0].id",
+         "no element with id 'nope'"},
+        {"both src and svg", R"({"type": "svg", "src": "parts.svg", "svg": "<svg/>"})", withArt(), "art[0]",
+         "one of 'src'"},
+        {"src in a package", R"({"type": "svg", "src": "parts.svg"})", package(), "art[0].src", "not allowed"},
+        {"external href", inlineSvg(R"(<use href=\"http://host/a.svg#x\"/>)"), package(), "art[0].svg",
+         "external reference"},
+        {"external xlink:href", inlineSvg(R"(<use xlink:href = 'other.svg#x'/>)"), package(), "art[0].svg",
+         "external reference"},
+        {"external url()", inlineSvg(R"(<rect width=\"9\" height=\"9\" fill=\"url(other.svg#g)\"/>)"), package(),
+         "art[0].svg", "external reference"},
+        {"image", inlineSvg(R"(<image href=\"#x\" width=\"9\" height=\"9\"/>)"), package(), "art[0].svg", "<image>"},
+        {"script", inlineSvg(R"(<script>1</script>)"), package(), "art[0].svg", "<script>"},
+        {"entities", R"({"type": "svg", "svg": "<!DOCTYPE svg [<!ENTITY e \"x\">]><svg/>"})", package(), "art[0].svg",
+         "DOCTYPE"},
+        {"oversize", inlineSvg("<g>" + big + "</g>"), package(), "art[0].svg", "more than the limit"},
+        {"bad XML", inlineSvg("<g><rect width=\\\"9\\\"></g>"), package(), "art[0].svg", "not a valid SVG"},
+        {"not svg at all", R"({"type": "svg", "svg": "<html></html>"})", package(), "art[0].svg", "not an SVG"},
+        {"zero scale", R"({"type": "svg", "src": "parts.svg", "scale": 0})", withArt(), "art[0].scale", "outside"},
+    };
+    for (const Case& c : cases) {
+        Library lib;
+        std::string err;
+        EXPECT_FALSE(lib.loadString(doc(c.art), "test.json", err, c.lim)) << c.name;
+        EXPECT_NE(err.find("test.json: symbol 'sym': " + c.field + ":"), std::string::npos) << c.name << ": " << err;
+        EXPECT_NE(err.find(c.why), std::string::npos) << c.name << ": " << err;
+        EXPECT_FALSE(lib.has("sym")) << c.name;
+    }
+}
+
+TEST(SvgLoad, AcceptsFileArtAndInlineArtInAPackage) {
+    Library lib;
+    std::string err;
+    ASSERT_TRUE(lib.loadString(doc(R"({"type": "svg", "src": "parts.svg", "id": "box"},
+                                     {"type": "svg", "src": "parts.svg"})"),
+                               "a.json", err, withArt()))
+        << err;
+    const auto& art = lib.find("sym")->art;
+    ASSERT_EQ(art.size(), 2u);
+    EXPECT_EQ(art[0].item.kind, ArtKind::Svg);
+    // One document for both items, parsed only when first needed.
+    ASSERT_TRUE(art[0].item.svg && art[1].item.svg);
+    EXPECT_EQ(&art[0].item.svg->document(), &art[1].item.svg->document());
+    EXPECT_EQ(art[0].item.svg->document().parses(), 0u);
+
+    Library pkg;
+    EXPECT_TRUE(pkg.loadString(doc(inlineSvg(R"(<rect id=\"r\" width=\"10\" height=\"10\" fill=\"url(#g)\"/>)")),
+                               "pkg.json", err, package()))
+        << err;
+}
+
+TEST(SvgArt, BoundsAreTheInkOfThePartThroughPlacementAndScale) {
+    Library lib;
+    std::string err;
+    ASSERT_TRUE(lib.loadString(doc(R"({"type": "svg", "src": "parts.svg", "id": "box", "x": -100, "y": -50, "scale": 2},
+                                     {"type": "svg", "src": "parts.svg", "id": "ring"})"),
+                               "a.json", err, withArt()))
+        << err;
+    const auto& art = lib.find("sym")->art;
+    Rect box = art[0].item.bounds();  // the rect 100,50 80x40 of the file, doubled and moved
+    EXPECT_NEAR(box.x, 100, 1e-6);
+    EXPECT_NEAR(box.y, 50, 1e-6);
+    EXPECT_NEAR(box.w, 160, 1e-6);
+    EXPECT_NEAR(box.h, 80, 1e-6);
+    Rect ring = art[1].item.bounds();  // circle r 60 at 300,200 with a 20 wide stroke: ink 70 out
+    EXPECT_NEAR(ring.x, 230, 0.5);
+    EXPECT_NEAR(ring.y, 130, 0.5);
+    EXPECT_NEAR(ring.w, 140, 1);
+    EXPECT_NEAR(ring.h, 140, 1);
+}
+
+// Straight strokes far from the sheet's origin: the ink is the stroke, not a box reaching (0, 0).
+TEST(SvgArt, BoundsOfStraightStrokesStayAtTheStroke) {
+    Library lib;
+    std::string err;
+    ASSERT_TRUE(lib.loadString(doc(R"({"type": "svg", "src": "strokes.svg", "id": "rule"},
+                                     {"type": "svg", "src": "strokes.svg", "id": "zig"})"),
+                               "a.json", err, withArt()))
+        << err;
+    const auto& art = lib.find("sym")->art;
+    Rect rule = art[0].item.bounds();  // 200..380 across, 245..255 down
+    EXPECT_NEAR(rule.x, 200, 2);
+    EXPECT_NEAR(rule.y, 245, 2);
+    EXPECT_NEAR(rule.right(), 380, 2);
+    EXPECT_NEAR(rule.bottom(), 255, 2);
+    Rect zig = art[1].item.bounds();  // 200..320 across, 20..60 down, 4 wide
+    EXPECT_NEAR(zig.x, 200, 4);
+    EXPECT_NEAR(zig.y, 20, 4);
+    EXPECT_NEAR(zig.right(), 320, 4);
+    EXPECT_NEAR(zig.bottom(), 60, 4);
+}
+
+TEST(SvgArt, HitsWherePaintedNotInTheHolesOfItsBounds) {
+    Runtime rt{Services{}};
+    Library& lib = rt.library();
+    std::string err;
+    ASSERT_TRUE(lib.loadString(doc(R"({"type": "svg", "src": "parts.svg", "id": "ring"})"), "a.json", err, withArt()))
+        << err;
+    auto holder = std::make_shared<Container>();
+    holder->name = "holder";
+    holder->setPos(100, 100);
+    auto ring = shapeOf(lib, "sym");
+    holder->addChild(ring);
+    rt.stage().addChild(holder);
+    struct Case {
+        const char* where;
+        Point p;
+        bool hit;
+    };
+    for (Case c : {Case{"on the ring", {100 + 300 + 60, 100 + 200}, true},
+                   Case{"the ring's top", {400, 300 - 60}, true},
+                   Case{"the hole in the middle", {400, 300}, false},
+                   Case{"a corner of its bounds", {100 + 235, 100 + 135}, false},
+                   Case{"outside", {100 + 300 + 90, 300}, false}}) {
+        EXPECT_EQ(ring->hitTestPoint(c.p), c.hit) << c.where;
+        EXPECT_EQ(hitTargetAt(rt.stage(), c.p) == holder.get(), c.hit) << c.where;
+    }
+}
+
+TEST(SvgArt, BrokenFileDrawsNothingAndDoesNotHit) {
+    Library lib;
+    std::string err;
+    // Files are checked when the drawing loads but parsed only when first drawn.
+    ASSERT_TRUE(lib.loadString(doc(R"({"type": "svg", "src": "broken.svg"})"), "a.json", err, withArt())) << err;
+    Runtime rt{Services{}};
+    auto s = shapeOf(lib, "sym");
+    rt.stage().addChild(s);
+    EXPECT_EQ(s->getBounds(nullptr).w, 0);
+    EXPECT_FALSE(s->hitTestPoint({2, 2}));
+    SurfacePtr shot(renderToSurface(rt.stage(), 64, 40));
+    ASSERT_TRUE(shot);
+    EXPECT_EQ(pixel(shot.get(), 2, 2).r, 0);
+}
+
+// Drawing through the raster cache on a software renderer of a given output size.
+class RasterTest : public ::testing::Test {
+protected:
+    Runtime rt{Services{}};
+    SDL_Surface* surface = nullptr;
+    SDL_Renderer* sdl = nullptr;
+    std::unique_ptr<Renderer> renderer;
+
+    void open(int w, int h) {
+        renderer.reset();
+        if (sdl) SDL_DestroyRenderer(sdl);
+        if (surface) SDL_FreeSurface(surface);
+        surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+        sdl = SDL_CreateSoftwareRenderer(surface);
+        renderer = std::make_unique<Renderer>(sdl);
+    }
+    void SetUp() override { open(1280, 800); }
+    ~RasterTest() override {
+        renderer.reset();
+        if (sdl) SDL_DestroyRenderer(sdl);
+        if (surface) SDL_FreeSurface(surface);
+    }
+    std::shared_ptr<Shape> rect(double x, double y, double w, double h, uint32_t rgb) {
+        auto s = std::make_shared<Shape>();
+        ArtItem it;
+        it.kind = ArtKind::Rect;
+        it.x = x;
+        it.y = y;
+        it.w = w;
+        it.h = h;
+        it.fill = Color::rgb(rgb);
+        s->addArt(it);
+        return s;
+    }
+    uint64_t rasters() const { return renderer->rasterCache().rasterisations(); }
+    // The largest texture the last frame drew.
+    int largestSide() const {
+        int side = 0;
+        for (const DrawQuad& q : renderer->lastList().quads) side = std::max({side, q.w, q.h});
+        return side;
+    }
+};
+
+TEST_F(RasterTest, EdgesAreAntialiasedAtTheWindowsOwnPixels) {
+    // A rectangle whose left edge falls in the middle of a pixel, a diagonal edge, and a
+    // circle from svg art: edge pixels take a colour between the art's and the background's.
+    auto half = rect(100.5, 100, 100, 100, 0xFFFFFF);
+    rt.stage().addChild(half);
+    auto tri = std::make_shared<Shape>();
+    ArtItem t;
+    t.kind = ArtKind::Polygon;
+    t.points = {{400, 100}, {600, 100}, {400, 300}};
+    t.fill = Color::rgb(0xFFFFFF);
+    tri->addArt(t);
+    rt.stage().addChild(tri);
+    ASSERT_TRUE(renderer->draw(rt.stage()));
+    auto between = [](Rgba c) { return c.r > 40 && c.r < 215; };
+    EXPECT_TRUE(between(pixel(surface, 100, 150))) << pixel(surface, 100, 150).r;
+    EXPECT_EQ(pixel(surface, 101, 150).r, 255);
+    EXPECT_EQ(pixel(surface, 99, 150).r, 0);
+    int partial = 0;
+    for (int x = 480; x < 520; ++x)  // along the diagonal at y = 200 (edge at x = 500)
+        if (between(pixel(surface, x, 200))) ++partial;
+    EXPECT_GE(partial, 1);
+    EXPECT_EQ(pixel(surface, 450, 200).r, 255);
+    EXPECT_EQ(pixel(surface, 550, 200).r, 0);
+
+    // The same picture on a window twice as large is drawn at its pixels, not stretched:
+    // the edges at design 100.5 and 200.5 fall on whole output pixels and stay sharp steps.
+    open(2560, 1600);
+    ASSERT_TRUE(renderer->draw(rt.stage()));
+    EXPECT_EQ(pixel(surface, 200, 300).r, 0);
+    EXPECT_EQ(pixel(surface, 201, 300).r, 255);
+    EXPECT_EQ(pixel(surface, 400, 300).r, 255);
+    EXPECT_EQ(pixel(surface, 401, 300).r, 0);
+}
+
+TEST_F(RasterTest, SameArtAtTheSameScaleIsRasterisedOnce) {
+    auto a = rect(0, 0, 100, 60, 0x00FF00);
+    auto b = rect(0, 0, 100, 60, 0x00FF00);
+    a->setPos(100, 100);
+    b->setPos(400, 100);
+    rt.stage().addChild(a);
+    rt.stage().addChild(b);
+    ASSERT_TRUE(renderer->draw(rt.stage()));
+    EXPECT_EQ(rasters(), 1u);
+    a->setPos(120, 300);  // moving costs no raster
+    a->setAlpha(0.5);
+    ASSERT_TRUE(renderer->draw(rt.stage()));
+    EXPECT_FALSE(renderer->draw(rt.stage()));  // nothing changed: nothing drawn
+    EXPECT_EQ(rasters(), 1u);
+    EXPECT_EQ(pixel(surface, 150, 330).g, 128);
+}
+
+TEST_F(RasterTest, ScaleStepsRasteriseAgainAndRestingArtEndsSharp) {
+    auto a = rect(0, 0, 100, 60, 0x00FF00);
+    rt.stage().addChild(a);
+    ASSERT_TRUE(renderer->draw(rt.stage()));
+    ASSERT_EQ(rasters(), 1u);
+    struct Step {
+        double scale;
+        uint64_t rastersAfterChange;  // on the frame of the change
+        uint64_t rastersAtRest;       // after the frame drawn once nothing changes
+    };
+    // 1.02 is in the same step: reused at once, then sharpened when at rest. 1.5 is past
+    // several steps: rasterised for it at once. Back at 1, the step's raster (now made at
+    // 1.02) is reused, then sharpened again.
+    for (Step s : {Step{1.02, 1, 2}, Step{1.5, 3, 3}, Step{1.0, 3, 4}}) {
+        a->setScale(s.scale);
+        EXPECT_TRUE(renderer->draw(rt.stage()));
+        EXPECT_EQ(rasters(), s.rastersAfterChange) << s.scale;
+        renderer->draw(rt.stage());
+        EXPECT_FALSE(renderer->draw(rt.stage())) << s.scale;  // at rest: no more frames
+        EXPECT_EQ(rasters(), s.rastersAtRest) << s.scale;
+    }
+}
+
+TEST_F(RasterTest, CacheStaysWithinItsByteBound) {
+    const size_t bound = 1u << 20;
+    renderer->setCacheBound(bound);
+    std::vector<std::shared_ptr<Shape>> shapes;
+    for (int i = 0; i < 12; ++i) {
+        shapes.push_back(rect(0, 0, 300 + i, 300, 0x0000FF));  // 360 KB each, all different
+        shapes.back()->setVisible(false);
+        rt.stage().addChild(shapes.back());
+    }
+    for (auto& s : shapes) {
+        s->setVisible(true);
+        ASSERT_TRUE(renderer->draw(rt.stage()));
+        EXPECT_LE(renderer->rasterCache().bytes(), bound);
+        EXPECT_EQ(pixel(surface, 150, 150).b, 255);
+        s->setVisible(false);
+    }
+    EXPECT_EQ(rasters(), 12u);
+    EXPECT_LE(renderer->rasterCache().size(), 2u);
+    EXPECT_LE(renderer->cacheBytes(), bound + renderer->painter().textCache().bytes());
+}
+
+TEST_F(RasterTest, HugeArtIsRasterisedOnlyWhereItIsOnScreen) {
+    // A full-screen sheet zoomed 4.8 times, and an ellipse of a million units under a scale
+    // of ten thousand: both far beyond any texture; only the part on screen is made.
+    auto sheet = rect(0, 0, 1280, 800, 0xFF0000);
+    sheet->setScale(4.8);
+    sheet->setPos(-1280 * 2, -800 * 2);
+    rt.stage().addChild(sheet);
+    ASSERT_TRUE(renderer->draw(rt.stage()));
+    EXPECT_LE(largestSide(), 2 * 1280 + 512);
+    EXPECT_EQ(pixel(surface, 640, 400).r, 255);
+    EXPECT_EQ(pixel(surface, 5, 795).r, 255);
+
+    auto giant = std::make_shared<Shape>();
+    ArtItem e;
+    e.kind = ArtKind::Ellipse;
+    e.x = -1e6;
+    e.y = -1e6;
+    e.w = 2e6;
+    e.h = 2e6;
+    e.fill = Color::rgb(0x00FF00);
+    e.stroke = Color::rgb(0xFFFFFF);
+    e.strokeWidth = 1000;
+    giant->addArt(e);
+    giant->setScale(1e4);
+    giant->setPos(640, 400);
+    giant->setGlow(Glow{});
+    rt.stage().addChild(giant);
+    ASSERT_TRUE(renderer->draw(rt.stage()));
+    EXPECT_LE(largestSide(), kMaxTextureSide);
+    EXPECT_EQ(pixel(surface, 640, 400).g, 255);
+    EXPECT_TRUE(giant->hitTestPoint({640, 400}));
+    giant->setRotation(30);
+    ASSERT_TRUE(renderer->draw(rt.stage()));
+    EXPECT_LE(largestSide(), kMaxTextureSide);
+}
+
+TEST(RasterClamp, PixelConversionsStayInRange) {
+    struct Case {
+        double v;
+        int want;
+    };
+    for (Case c : {Case{2.9e9, 4096}, Case{-2.9e9, 0}, Case{std::nan(""), 0}, Case{1e300, 4096}, Case{17.9, 17},
+                   Case{-0.5, 0}, Case{4096.5, 4096}}) {
+        EXPECT_EQ(raster::toPixels(c.v, 0, kMaxTextureSide), c.want) << c.v;
+    }
+    raster::Plan p = raster::plan(Rect::make(-1e6, -1e6, 2e6, 2e6), Matrix{1e4, 0, 0, 1e4, 640, 400}, 1280, 800);
+    ASSERT_TRUE(p.ok);
+    EXPECT_LE(p.w, kMaxTextureSide);
+    EXPECT_LE(p.h, kMaxTextureSide);
+    EXPECT_FALSE(raster::plan(Rect::make(0, 0, 10, 10), Matrix{0, 0, 0, 0, 0, 0}, 1280, 800).ok);
+    // Huge and wholly off the output: nothing to make.
+    EXPECT_FALSE(raster::plan(Rect::make(0, 0, 1e6, 1e6), Matrix{10, 0, 0, 10, 1e8, 0}, 1280, 800).ok);
+}
+
+TEST_F(RasterTest, TextBeyondTheCapIsRefusedBeforeItIsMeasured) {
+    auto t = std::make_shared<Text>();
+    t->setStyle(20, Color::rgb(0xFFFFFF), Align::Left);
+    t->setBox(300, 40);
+    rt.stage().addChild(t);
+    t->setText(std::string(1000000, 'x'));
+    ASSERT_TRUE(renderer->draw(rt.stage()));
+    renderer->draw(rt.stage(), true);
+    EXPECT_EQ(renderer->painter().measures(), 0u);
+    EXPECT_EQ(renderer->painter().textCache().renders(), 0u);
+    t->setText("short");
+    ASSERT_TRUE(renderer->draw(rt.stage()));
+    EXPECT_EQ(renderer->painter().measures(), 1u);
+    EXPECT_EQ(renderer->painter().textCache().renders(), 1u);
+}
