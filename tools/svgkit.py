@@ -145,7 +145,16 @@ class Doc:
 
     @staticmethod
     def line(x1, y1, x2, y2, stroke, width=2, opacity=None):
-        return (f'<line {_attrs(x1=x1, y1=y1, x2=x2, y2=y2, stroke=stroke, stroke_width=width, opacity=opacity, stroke_linecap="round")}/>')
+        """A straight stroke with round ends, drawn as a filled outline: the renderer measures a
+        stroked straight path as reaching the sheet's origin, a filled one where it is."""
+        dx, dy = x2 - x1, y2 - y1
+        length = (dx * dx + dy * dy) ** 0.5 or 1.0
+        r = width / 2
+        nx, ny = -dy / length * r, dx / length * r
+        d = (f"M{_num(x1 + nx)} {_num(y1 + ny)} L{_num(x2 + nx)} {_num(y2 + ny)} "
+             f"A{_num(r)} {_num(r)} 0 0 0 {_num(x2 - nx)} {_num(y2 - ny)} "
+             f"L{_num(x1 - nx)} {_num(y1 - ny)} A{_num(r)} {_num(r)} 0 0 0 {_num(x1 + nx)} {_num(y1 + ny)} Z")
+        return f'<path {_attrs(d=d, fill=stroke, opacity=opacity)}/>'
 
     @staticmethod
     def shadow(cx, cy, rx, ry, opacity=0.25):
