@@ -32,8 +32,8 @@ std::string packageUrl(int level) {
 // SHA-256 of packages/level11.json and packages/level12.json as the server hands them out.
 // A package whose bytes differ is never hosted; change these with the files.
 std::string packageDigest(int level) {
-    if (level == 11) return "d96976640153bac51c6ec79172905e2106d6c4d32e28eb2e97ef6ebac1f240a7";
-    if (level == 12) return "7d5553891219e1c15c90a979fc0323d7f68b12698c127de62c4f92eb9266e933";
+    if (level == 11) return "070fd6980113173e57a4b91fa2bdea5033a54288a8408bd5326d37952844b75e";
+    if (level == 12) return "eb12cfc62005f77f8deb7d84fa8a6c9e104d300fe816665da8aa0586cc828d97";
     return "";
 }
 
