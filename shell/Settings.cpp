@@ -32,8 +32,8 @@ std::string packageUrl(int level) {
 // SHA-256 of packages/level11.json and packages/level12.json as the server hands them out.
 // A package whose bytes differ is never hosted; change these with the files.
 std::string packageDigest(int level) {
-    if (level == 11) return "6522072272426f5212501a645f38a001eb420d6a65091c4a85091c18c59e283e";
-    if (level == 12) return "18f27cc6b1421105f0554bc8a467ec299c5ecabd0f6233278b022a43e12b6209";
+    if (level == 11) return "070fd6980113173e57a4b91fa2bdea5033a54288a8408bd5326d37952844b75e";
+    if (level == 12) return "eb12cfc62005f77f8deb7d84fa8a6c9e104d300fe816665da8aa0586cc828d97";
     return "";
 }
 
