@@ -32,8 +32,8 @@ std::string packageUrl(int level) {
 // SHA-256 of packages/level11.json and packages/level12.json as the server hands them out.
 // A package whose bytes differ is never hosted; change these with the files.
 std::string packageDigest(int level) {
-    if (level == 11) return "070fd6980113173e57a4b91fa2bdea5033a54288a8408bd5326d37952844b75e";
-    if (level == 12) return "eb12cfc62005f77f8deb7d84fa8a6c9e104d300fe816665da8aa0586cc828d97";
+    if (level == 11) return "6b566a2e103e876ef2c4daf94504951dac12fe1f33f9584511d54cc063d4f15c";
+    if (level == 12) return "608165aaebab7315b9ee6c4682ef21037e80edfa0e75501f55c262dd637affc0";
     return "";
 }
 
