@@ -42,12 +42,12 @@ FLOOR_Y = 435           # where the back wall meets the floor in both views
 DADO_Y = 300
 
 
-def dark(c, a=-0.2):
-    return shade(c, a)
+def dark(c, a=0.2):
+    return shade(c, -abs(a))
 
 
 def light(c, a=0.15):
-    return shade(c, a)
+    return shade(c, abs(a))
 
 
 def edge(c):

@@ -101,7 +101,7 @@ VIEW1 = {
     12: (9, (854.5, 365)),    # the radiator
 }
 VIEW2 = {
-    1: (5, (150, 200)),       # the floor lamp's shade
+    1: (5, (150, 200)),       # the table lamp's shade
     2: (9, (683.5, 96.5)),    # the key rack
     3: (4, (960, 290)),       # the door's lock
     4: (4, (583.5, 542.5)),   # the case on the floor
@@ -167,7 +167,7 @@ SOCKET_REST = (VIEW1[3][1][0] + (TV_AT[0] + props10.SOCKET[0]) / 3,
                VIEW1[3][1][1] + (TV_AT[1] + props10.SOCKET[1]) / 3)
 VIEW1_ART = rooms10.view1_sheet(ART_DIR, SOCKET_REST)
 v1 = [put(VIEW1, 1, "object1", "l10_object1", 0, 112, hand=True),
-      put(VIEW1, 2, "object2", "l10_object2", 80, -70, 0.8, hand=True, rotation=70),
+      put(VIEW1, 2, "object2", "l10_object2", 80, -70, 1.1, hand=True, rotation=70),
       put(VIEW1, 3, "tv", "fdhgjhfkjgk_2965", *TV_AT),
       put(VIEW1, 3, "hita1", "l10_hita1", -147, DOORS_Y, hand=True),
       put(VIEW1, 3, "hita2", "l10_hita2", 147, DOORS_Y, hand=True),
@@ -232,7 +232,7 @@ v2 = [put(VIEW2, 1, "lamp", "qmmqjwjwwwwcopy3_3094"),
       put(VIEW2, 5, "bro", "rerrcopy8_3062"),
       put(VIEW2, 6, "wire", "wirecopy2_3091"),
       put(VIEW2, 6, "hitobj5", "l10_hitobj5", -60, 0, hand=True),
-      put(VIEW2, 7, "object11", "l10_object11", 14, -14, hand=True)]
+      put(VIEW2, 7, "object11", "l10_object11", -210, -14, hand=True)]
 symbol("fghdgdtjh_3061", [VIEW2_ART.at("room")], v2, cls="fghdgdtjh_3061")
 
 # ---------------------------------------------------------------------------- the panels

@@ -97,18 +97,18 @@ def cabinet_sheet(art_dir):
 # ---------------------------------------------------------------------------- view 2's props
 
 def lamp_sheet(art_dir):
-    s = Sheet("lamp", 900, 1700, 450, 420)
+    s = Sheet("lamp", 900, 1300, 450, 420)
     d = s.doc
     for f in (1, 2):
         g = s.part("lamp%d" % f)
         if f == 2:
             g.add(d.ellipse(0, -60, 420, 300, fill=d.rgrad(LAMP, LAMP, inner_opacity=0.55, outer_opacity=0)))
             g.add(d.path("M-200 -80 L200 -80 L420 600 L-420 600 Z", fill=LAMP, opacity=0.12))
-        # the pole and its foot on the floor (1175 below)
-        g.add(d.ellipse(0, 1175, 180, 30, fill="#000000", opacity=0.25))
-        g.add(d.rrect(-14, -110, 28, 1270, 10, fill=d.hgrad(light(BRASS, 0.3), dark(BRASS, 0.25)), stroke=edge(BRASS), width=2))
-        g.add(d.path("M-150 1175 Q-150 1120 0 1115 Q150 1120 150 1175 Z", fill=d.vgrad(light(BRASS, 0.2), dark(BRASS, 0.3)), stroke=edge(BRASS), width=2))
-        for y in (300, 700):
+        # the stem and its round foot on the side table's top (830 below)
+        g.add(d.ellipse(0, 832, 150, 18, fill="#000000", opacity=0.25))
+        g.add(d.rrect(-14, -110, 28, 910, 10, fill=d.hgrad(light(BRASS, 0.3), dark(BRASS, 0.25)), stroke=edge(BRASS), width=2))
+        g.add(d.path("M-120 830 Q-120 780 0 776 Q120 780 120 830 Z", fill=d.vgrad(light(BRASS, 0.2), dark(BRASS, 0.3)), stroke=edge(BRASS), width=2))
+        for y in (260, 560):
             g.add(d.rrect(-22, y, 44, 30, 8, fill=dark(BRASS, 0.1), stroke=edge(BRASS), width=2))
         # the shade: a pleated drum
         fill = d.vgrad("#fff3cf", "#ffd98a") if f == 2 else d.vgrad("#e8dcc0", "#c9b58f")

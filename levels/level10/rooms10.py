@@ -348,9 +348,8 @@ def side_table(d, g):
     g.add(d.rrect(124, 384, 12, 5, 2, fill=BRASS))
     g.add(d.path("M66 372 L194 372 L188 366 L72 366 Z", fill=light(OAK, 0.25), stroke=edge(OAK), width=0.6))
     g.add(d.rect(66, 372, 128, 8, fill=d.vgrad(OAK, dark(OAK, 0.15)), stroke=edge(OAK), width=0.6))
-    # a doily and a small glass dish
-    g.add(d.ellipse(100, 368, 14, 3, fill="#e8dcc0", stroke="#b9ad90", width=0.4))
-    g.add(d.ellipse(165, 367, 9, 2.2, fill="#c9d9ea", stroke="#8e9aa8", width=0.4))
+    # a small glass dish
+    g.add(d.ellipse(180, 368, 9, 2.2, fill="#c9d9ea", stroke="#8e9aa8", width=0.4))
 
 
 def mirror(d, g):
