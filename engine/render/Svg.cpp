@@ -191,21 +191,24 @@ std::shared_ptr<const SvgPart> SvgPart::of(std::shared_ptr<SvgDocument> doc, con
     return p;
 }
 
-// The ink is measured by painting the part once onto a cairo recording surface: librsvg's own
-// geometry of a stroked path whose segments are all straight (a <line>, a polyline) reaches out
-// to the sheet's origin, which would misplace taps and inflate rasters.
 void SvgPart::measure() const {
     measured_ = true;
     auto& doc = const_cast<SvgDocument&>(*doc_);
-    if (!doc.handle()) return;
-    cairo_surface_t* rec = cairo_recording_surface_create(CAIRO_CONTENT_COLOR_ALPHA, nullptr);
-    cairo_t* cr = cairo_create(rec);
-    paint(cr);
-    cairo_destroy(cr);
-    double x = 0, y = 0, w = 0, h = 0;
-    cairo_recording_surface_ink_extents(rec, &x, &y, &w, &h);
-    cairo_surface_destroy(rec);
-    if (w > 0 && h > 0) ink_ = Rect::make(x, y, w, h);
+    RsvgHandle* h = doc.handle();
+    if (!h) return;
+    Rect vb = doc.viewBox();
+    RsvgRectangle viewport{vb.x, vb.y, vb.w, vb.h};
+    RsvgRectangle ink{}, logical{};
+    GError* err = nullptr;
+    const std::string layer = "#" + id_;
+    if (!rsvg_handle_get_geometry_for_layer(h, id_.empty() ? nullptr : layer.c_str(), &viewport, &ink, &logical,
+                                            &err)) {
+        SDL_Log("svg %s: cannot measure '%s': %s", doc.source().c_str(), id_.c_str(),
+                err && err->message ? err->message : "unknown element");
+        if (err) g_error_free(err);
+        return;
+    }
+    if (ink.width > 0 && ink.height > 0) ink_ = Rect::make(ink.x, ink.y, ink.width, ink.height);
 }
 
 Rect SvgPart::inkBounds() const {

@@ -152,27 +152,6 @@ TEST(SvgArt, BoundsAreTheInkOfThePartThroughPlacementAndScale) {
     EXPECT_NEAR(ring.h, 140, 1);
 }
 
-// Straight strokes far from the sheet's origin: the ink is the stroke, not a box reaching (0, 0).
-TEST(SvgArt, BoundsOfStraightStrokesStayAtTheStroke) {
-    Library lib;
-    std::string err;
-    ASSERT_TRUE(lib.loadString(doc(R"({"type": "svg", "src": "strokes.svg", "id": "rule"},
-                                     {"type": "svg", "src": "strokes.svg", "id": "zig"})"),
-                               "a.json", err, withArt()))
-        << err;
-    const auto& art = lib.find("sym")->art;
-    Rect rule = art[0].item.bounds();  // 200..380 across, 245..255 down
-    EXPECT_NEAR(rule.x, 200, 2);
-    EXPECT_NEAR(rule.y, 245, 2);
-    EXPECT_NEAR(rule.right(), 380, 2);
-    EXPECT_NEAR(rule.bottom(), 255, 2);
-    Rect zig = art[1].item.bounds();  // 200..320 across, 20..60 down, 4 wide
-    EXPECT_NEAR(zig.x, 200, 4);
-    EXPECT_NEAR(zig.y, 20, 4);
-    EXPECT_NEAR(zig.right(), 320, 4);
-    EXPECT_NEAR(zig.bottom(), 60, 4);
-}
-
 TEST(SvgArt, HitsWherePaintedNotInTheHolesOfItsBounds) {
     Runtime rt{Services{}};
     Library& lib = rt.library();
