@@ -118,28 +118,55 @@ class Sheet:
         path = os.path.join(art_dir, self.src)
         os.makedirs(os.path.dirname(path), exist_ok=True)
         with open(path, "w", encoding="utf-8") as f:
-            f.write(paint_opacity(self.doc.svg()))
+            f.write(straight_strokes(self.doc.svg()))
         return self
 
 
-_OPACITY = re.compile(r' opacity="([^"]+)"')
+_PATH = re.compile(r'<path d="([^"]*)"([^>]*)/>')
+_NUM = re.compile(r"[-+]?(?:\d+\.?\d*|\.\d+)(?:e[-+]?\d+)?")
 
 
-def _tag_opacity(m):
-    tag = m.group(0)
-    o = _OPACITY.search(tag)
-    if not o:
-        return tag
-    fill_none = 'fill="none"' in tag
-    has_stroke = ' stroke="' in tag
-    parts = ([] if fill_none else [f'fill-opacity="{o.group(1)}"']) + ([f'stroke-opacity="{o.group(1)}"'] if has_stroke else [])
-    return _OPACITY.sub(" " + " ".join(parts) if parts else "", tag, count=1)
+def _subpaths(d):
+    """The subpaths of an absolute M/L/Z path as point lists, or None for any other path."""
+    if re.search(r"[^MLZ0-9eE.,+\- ]", d):
+        return None
+    out = []
+    for part in re.findall(r"M[^M]*", d):
+        nums = [float(v) for v in _NUM.findall(part)]
+        out.append((part.strip(), list(zip(nums[0::2], nums[1::2]))))
+    return out
 
 
-def paint_opacity(svg):
-    """A shape's opacity as fill and stroke opacity: the whole-element kind makes the renderer
-    paint it through a group, whose measured ink then spans the whole sheet (misplacing taps)."""
-    return re.sub(r"<(rect|ellipse|path|polygon|line)\b[^>]*>", _tag_opacity, svg)
+def _flat(points):
+    (x0, y0), (x1, y1) = points[0], points[-1]
+    return all(abs((x1 - x0) * (y - y0) - (y1 - y0) * (x - x0)) < 1e-6 for x, y in points)
+
+
+def straight_strokes(svg):
+    """A stroke along one straight run as a filled outline: the renderer measures such a stroke
+    as reaching the sheet's origin, which would misplace taps and inflate rasters."""
+    def fix(m):
+        d, rest = m.group(1), m.group(2)
+        stroke = re.search(r' stroke="([^"]+)"', rest)
+        width = re.search(r' stroke-width="([^"]+)"', rest)
+        subs = _subpaths(d)
+        if not stroke or not subs or 'fill="none"' not in rest:
+            return m.group(0)
+        flat = [p for _, p in subs if len(p) >= 2 and _flat(p)]
+        if not flat:
+            return m.group(0)
+        keep = [text for text, p in subs if not (len(p) >= 2 and _flat(p))]
+        opacity = re.search(r' stroke-opacity="([^"]+)"', rest)
+        w = float(width.group(1)) if width else 1.0
+        pieces = [seg(Doc, a[0], a[1], b[0], b[1], stroke.group(1), w,
+                      float(opacity.group(1)) if opacity else None)
+                  for p in flat for a, b in zip(p, p[1:])]
+        if keep:
+            kept = " ".join(keep)
+            pieces.insert(0, f'<path d="{kept}"{rest}/>')
+        return "\n".join(pieces)
+    return _PATH.sub(fix, svg)
+
 
 
 def _n(v):

@@ -89,7 +89,7 @@ UI = props10.ui_sheet(ART_DIR, VIEW_W, VIEW_H, PANEL_W, PANEL_H)
 VIEW1 = {
     1: (8, (101.5, 321)),     # the bookshelf's middle shelf
     2: (8, (640, 380)),       # the armchair's seat
-    3: (3, (365, 328)),       # the TV on its cabinet
+    3: (3, (365, 318)),       # the TV on its cabinet
     4: (9, (1063.5, 46.5)),   # the wall clock
     5: (4.8, (854.5, 78.5)),  # the high window
     6: (4, (365, 110)),       # the painting
@@ -139,7 +139,7 @@ for n, pictures in items10.ITEMS.items():
 
 # ---------------------------------------------------------------------------- the TV (view 1)
 
-TV_AT = (0, 30)          # the TV's registration point from the TV corner's point
+TV_AT = (0, 60)          # the TV's registration point from the TV corner's point
 CAB_AT = (0, 160)        # the cabinet's, in the TV
 DOORS_Y = TV_AT[1] + CAB_AT[1] - 2.5
 

@@ -23,7 +23,7 @@ def tv_sheet(art_dir):
             g.add(d.path(path, stroke="#111316", width=12), d.path(path, stroke="#3a3e45", width=5))
             g.add(d.rrect(SOCKET[0] - 26, SOCKET[1] - 16, 30, 34, 6, fill="#e8e8e2", stroke="#8a8a84", width=2))
         if f >= 3:   # the antenna on the TV's top, in its socket
-            a = d.group(None, parent=g, transform="translate(200,-352) scale(2.2)")
+            a = d.group(None, parent=g, transform="translate(200,-330) scale(1.0)")
             items10.antenna(d, a)
         # the body: a rounded bezel on two short feet
         g.add(d.rect(-210, 20, 30, 14, fill="#15171a"), d.rect(180, 20, 30, 14, fill="#15171a"))
@@ -144,8 +144,10 @@ def wire_sheet(art_dir):
         for p in paths:
             g.add(d.path(p, stroke=cable_dark, width=22), d.path(p, stroke=cable, width=10))
             g.add(d.path(p, stroke="#ffffff", width=3, opacity=0.15))
-        if f >= 2:
-            g.add(d.circle(-88, 0, 6, fill="#b5651d"), d.circle(-32, 0, 6, fill="#b5651d"))
+        if f >= 2:   # the cut copper ends
+            g.add(d.circle(-88, 0, 6, fill="#b5651d"))
+        if f == 2:
+            g.add(d.circle(-32, 0, 6, fill="#b5651d"))
         if f == 2:
             for a, b in ((-70, -40), (-50, -44), (-62, 40), (-44, 36)):
                 g.add(seg(d, -60, 0, a, b, "#ffd257", 4))

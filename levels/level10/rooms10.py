@@ -349,7 +349,7 @@ def side_table(d, g):
     g.add(d.path("M66 372 L194 372 L188 366 L72 366 Z", fill=light(OAK, 0.25), stroke=edge(OAK), width=0.6))
     g.add(d.rect(66, 372, 128, 8, fill=d.vgrad(OAK, dark(OAK, 0.15)), stroke=edge(OAK), width=0.6))
     # a small glass dish
-    g.add(d.ellipse(180, 368, 9, 2.2, fill="#c9d9ea", stroke="#8e9aa8", width=0.4))
+    g.add(d.ellipse(74, 368, 8, 2, fill="#c9d9ea", stroke="#8e9aa8", width=0.4))
 
 
 def mirror(d, g):
