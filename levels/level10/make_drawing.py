@@ -194,9 +194,9 @@ hotspot("l10_hitobj9", 200, 240)
 dial_art = [DIAL.at("drum")]
 for f in range(1, 11):
     digit = f % 10
-    dial_art += [text(-50, -104, 100, 50, str((digit + 9) % 10), 30, "#9aa0a6", frames=f),
+    dial_art += [text(-50, -76, 100, 40, str((digit + 9) % 10), 26, "#d5d9dd", frames=f),
                  text(-50, -36, 100, 72, str(digit), 60, "#1f2328", frames=f),
-                 text(-50, 52, 100, 50, str((digit + 1) % 10), 30, "#9aa0a6", frames=f)]
+                 text(-50, 36, 100, 40, str((digit + 1) % 10), 26, "#d5d9dd", frames=f)]
 dial_art.append(centred_tap(132, 170))
 symbol("l10_dial", dial_art, frames=10)
 symbol("numPzl1_lvl1", [tap_area(-330, -100, 660, 240)],
