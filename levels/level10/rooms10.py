@@ -384,8 +384,15 @@ def coat_hooks(d, g):
     for k in range(3):
         x = 240 + k * 20
         g.add(d.path(f"M{x} 246 Q{x + 2} 262 {x + 7} 258", stroke=BRASS, width=2))
-    g.add(d.path("M268 252 Q262 300 246 340 L290 340 Q282 296 276 252 Z", fill=d.hgrad("#8e4a2e", "#5e2e1a"), stroke="#3a1c10", width=0.8))
-    g.add(d.path("M262 270 Q270 276 280 270", stroke="#3a1c10", width=1))
+    coat = "#7a3b24"
+    g.add(d.path("M270 250 Q256 256 252 272 L244 340 L296 340 L288 272 Q284 256 270 250 Z",
+                 fill=d.hgrad(light(coat, 0.12), dark(coat, 0.2)), stroke=edge(coat), width=0.8))
+    g.add(d.path("M252 272 L246 318 L252 320 L257 282 Z M288 272 L294 318 L288 320 L283 282 Z",
+                 fill=dark(coat, 0.15), stroke=edge(coat), width=0.5))
+    g.add(d.path("M262 256 L270 276 L278 256 L274 254 L270 262 L266 254 Z", fill=light(coat, 0.2), stroke=edge(coat), width=0.5))
+    for y in (286, 302, 318):
+        g.add(d.circle(271, y, 1.6, fill=BRASS, stroke=edge(BRASS), width=0.3))
+    g.add(seg(d, 270, 276, 271, 338, dark(coat, 0.3), 0.8))
 
 
 def doormat(d, g):
