@@ -7,7 +7,6 @@ drawing as it is; the overview and the view copies use the same drawing scaled d
 with ids and gives the art items that draw them in a symbol's space.
 """
 import os
-import re
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tools"))
@@ -84,33 +83,8 @@ class Sheet:
         path = os.path.join(art_dir, self.rel)
         os.makedirs(os.path.dirname(path), exist_ok=True)
         with open(path, "w", encoding="utf-8") as f:
-            f.write(flat_opacity(self.doc.svg()))
+            f.write(self.doc.svg())
         return self.rel
-
-
-_SHAPE = re.compile(r"<(rect|ellipse|circle|path|polygon|line) ([^>]*?)/>")
-
-
-def _shape_opacity(m):
-    tag, attrs = m.group(1), m.group(2)
-    o = re.search(r' ?\bopacity="([^"]+)"', " " + attrs)
-    if not o:
-        return m.group(0)
-    attrs = re.sub(r'(^| )opacity="[^"]+"', "", attrs)
-    stroked = ' stroke="' in " " + attrs
-    filled = 'fill="none"' not in attrs
-    extra = ""
-    if filled:
-        extra += f' fill-opacity="{o.group(1)}"'
-    if stroked:
-        extra += f' stroke-opacity="{o.group(1)}"'
-    return f"<{tag} {attrs}{extra}/>"
-
-
-def flat_opacity(text):
-    """A lone shape's opacity given as fill and stroke opacity: the same picture, but the
-    renderer paints the shape straight on instead of through a layer of its own."""
-    return _SHAPE.sub(_shape_opacity, text)
 
 
 def pad(x, y, w, h):
