@@ -108,7 +108,7 @@ PARK = (-300, SLOT_Y)  # where the items wait until picked up
 for k, (draws, scales) in ITEMS.items():
     art = [item_art(k, f, scales[f - 1], frames=f) for f in range(1, len(draws) + 1)]
     art.append(pad(-48, -48, 96, 96))
-    kids = [text_field("coin_txt", -40, 8, 80, 34, "0", 26, "#17202a")] if k == 10 else []
+    kids = [text_field("coin_txt", -40, 8, 80, 34, "0", 26, "#ffffff")] if k == 10 else []
     if k == 10:
         art.insert(0, item_art(10, 1, 0.7, x=0, y=-14))
         art.pop(1)
@@ -212,7 +212,7 @@ clue_card("luil_2462", "diary1", drawn("diary", lambda d: A.diary(d), 1.3),
           drawn("diary-open", lambda d: A.diary(d, True), 1.0, frames=[2, 2]),
           [text(-170, -90, 160, 190, "My secret\nword hides\nin the\npaper from\nmy pillow.",
                 19, "#6a2a44", frames=2, bold=False),
-           text(10, -90, 160, 190, "Only violet\nlight shows\nit. It opens\nthe right\ndrawer.",
+           text(10, -90, 160, 190, "Only violet\nlight can\nshow it.",
                 19, "#6a2a44", frames=2, bold=False)], (200, 260))
 clue_card("iuo_2465", "clue1", drawn("cnote", lambda d: A.colour_note(d), 1.5),
           drawn("cnote-open", lambda d: A.colour_note(d, True), 1.0, frames=[2, 2]))
