@@ -331,10 +331,21 @@ def tile_piece(d, p, size=96):
                      fill="#f5b7b1", stroke="#c0707a", width=3),
            [d.path(f"M{x} {2.75 * size} q20 -14 40 0", stroke="#ffffff", width=3, opacity=0.7)
             for x in (30, 150, 220)]]
-    clip = f"tile{p}"
-    return [f'<clipPath id="{clip}"><rect x="{-size / 2}" y="{-size / 2}" width="{size}" height="{size}"/></clipPath>',
-            f'<g clip-path="url(#{clip})">', at(pic, ox, oy).svg(), '</g>',
-            d.rect(-size / 2, -size / 2, size, size, fill="none", stroke="#ffffff", width=2)]
+    # the piece is a square filled with the whole picture as a pattern, shifted to its part, so
+    # the square is all that is painted (and all that its bounds hold)
+    pid = f"tile{p}"
+    inner = "\n".join(x if isinstance(x, str) else x.svg() for x in _flat(pic))
+    return [f'<pattern id="{pid}" patternUnits="userSpaceOnUse" x="{ox}" y="{oy}" '
+            f'width="{3 * size}" height="{3 * size}">{inner}</pattern>',
+            d.rect(-size / 2, -size / 2, size, size, fill=f"url(#{pid})", stroke="#ffffff", width=2)]
+
+
+def _flat(parts):
+    for x in parts:
+        if isinstance(x, (list, tuple)):
+            yield from _flat(x)
+        else:
+            yield x
 
 
 def exit_door(d, f):

@@ -101,8 +101,10 @@ def scale_of(k, f=1):
     return s[f - 1] if isinstance(s, list) else s
 
 
+ICON_SHIFT = {1: -93, 16: -80}  # the chain and the rope run out to the right of their boxes
 for k, (draws, _) in ICON_DRAW.items():
-    art = [item_art(k, f, scale_of(k, f), frames=f) for f in range(1, len(draws) + 1)]
+    art = [item_art(k, f, scale_of(k, f), frames=f, x=ICON_SHIFT.get(k, 0) * scale_of(k, f))
+           for f in range(1, len(draws) + 1)]
     art.append(pad(-46, -46, 92, 92))
     sym("l9_icon%d" % k, art, frames=len(draws))
 for k in ICON_DRAW:
@@ -180,15 +182,15 @@ LOCKS = {  # class -> (cells, dial symbol, body colour)
 }
 
 
-def lock_body(key, w, h, c):
+def lock_body(key, w, h, c, hasp=True):
     if key not in locks.places:
         d = locks.doc
         shackle = (f"M{-w * 0.3} {-h / 2 + 10} L{-w * 0.3} {-h / 2 - 50} Q{-w * 0.3} {-h / 2 - 120} "
                    f"0 {-h / 2 - 120} Q{w * 0.3} {-h / 2 - 120} {w * 0.3} {-h / 2 - 50} "
                    f"L{w * 0.3} {-h / 2 + 10}")
         locks.part(key, [d.rrect(-w / 2 + 8, -h / 2 + 10, w, h, 30, fill="#000000", opacity=0.3),
-                         d.path(shackle, stroke="#b8c0c8", width=34),
-                         d.path(shackle, stroke="#e4e8ec", width=10, opacity=0.6),
+                         d.path(shackle, stroke="#b8c0c8", width=34) if hasp else "",
+                         d.path(shackle, stroke="#e4e8ec", width=10, opacity=0.6) if hasp else "",
                          rr(d, -w / 2, -h / 2, w, h, 30, c),
                          d.rrect(-w / 2 + 14, -h / 2 + 10, w - 28, 16, 8, fill="#ffffff", opacity=0.18),
                          d.rrect(-w / 2 + 26, -80, w - 52, 170, 14, fill=shade(c, -0.55))])
@@ -199,8 +201,8 @@ for cls, (cells, dsym, colour) in LOCKS.items():
     gap = 150 if dsym == "l9_dial10" else 165
     x0 = -gap * (cells - 1) / 2
     small = cls == "puzzlei5"  # sits in a panel: a little smaller
-    w, h = (640, 300) if small else (720, 360)
-    sym(cls, [lock_body(cls, w, h, colour)],
+    w, h = (700, 260) if small else (720, 360)
+    sym(cls, [lock_body(cls, w, h, colour, not small)],
         [place("z%d" % k, dsym, x0 + gap * (k - 1), 5, hand=True) for k in range(1, cells + 1)],
         cls=cls)
 
@@ -228,12 +230,8 @@ clock.part("dial", [d.circle(6, 10, 232, fill="#000000", opacity=0.3),
 clock.part("lightbar", [d.rrect(-290, -26, 580, 52, 26, fill=d.vgrad(shade(A.WOOD, 0.1), shade(A.WOOD, -0.2)),
                                 stroke=shade(A.WOOD, -0.45), width=2)])
 sym("l9_mark", [clock.use("mark")])
-for k in range(1, 9):  # the marks' numbers: small dots around the dial, k dots for mark k
-    dots = []
-    for j in range(k):
-        dots.append({"type": "ellipse", "x": -3 + (j % 4) * 8 - 12, "y": -3 + (j // 4) * 8 - 4,
-                     "w": 6, "h": 6, "fill": "#4d5656"})
-    sym("l9_markn%d" % k, dots)
+for k in range(1, 9):  # a brass stud beside each mark
+    sym("l9_markn%d" % k, [{"type": "ellipse", "x": -4, "y": -4, "w": 8, "h": 8, "fill": "#a07820"}])
 sym("l9_light", [clock.use("light")])
 sym("l9_tip", [clock.use("tip")])
 sym("l9_needle", [clock.use("needle"), pad(-16, -R + 10, 32, R + 24)], [place("h3", "l9_tip", 0, -R)])
@@ -453,7 +451,7 @@ sym("yukcopy_2707", [drawn("makeup-open", lambda d: A.makeup_case(d, True), 0.9,
 sym("l9_box1_tap", [drawn("lampbox", lambda d: A.lamp_box(d), 1.2), pad(-180, -90, 360, 180)])
 sym("juycopy_2711", [drawn("lampbox-open", lambda d: A.lamp_box(d, True), 1.2, frames=[3, 3])],
     [place("box1", "l9_box1_tap", 0, 0, frames=1, hand=True),
-     place("puzzlei5", "puzzlei5", 0, 10, frames=2, scaleX=0.8, scaleY=0.8),
+     place("puzzlei5", "puzzlei5", 0, 10, frames=2, scaleX=0.7, scaleY=0.7),
      pick(9, 0, 20, 3)], frames=3, cls="juycopy_2711")
 sym("gfk_2557", frames_of("chainbox", A.chain_box, 6), [pick(4, 0, 20, 6)], frames=6, cls="gfk_2557")
 sym("kyucopy_2729", frames_of("ropebox", A.rope_box, 2), [pick(18, 0, 20, 2)], frames=2,
@@ -555,7 +553,7 @@ CAL_DAYS = {10: 1, 4: 2, 7: 3, 9: 4}  # circled days: how many dots mark their o
 def calendar_art():
     """The calendar's numbers are the game's text; four days circled, dots tell their order."""
     out = []
-    x0, y0 = 640 - 180, 150 + 96
+    x0, y0 = 640 - 156, 150 + 96
     for dday in range(1, 31):
         c, r = (dday - 1) % 7, (dday - 1) // 7
         out.append(text(x0 + 52 * c - 20, y0 + 62 * r - 18, 40, 36, str(dday), 22, "#3a2d24",
@@ -565,7 +563,7 @@ def calendar_art():
 
 def calendar_marks(d):
     out = []
-    x0, y0 = 640 - 180, 150 + 96
+    x0, y0 = 640 - 156, 150 + 96
     for dday, order in CAL_DAYS.items():
         c, r = (dday - 1) % 7, (dday - 1) // 7
         x, y = x0 + 52 * c, y0 + 62 * r
@@ -661,7 +659,7 @@ scenes = {
     "s33": [A.store(d, 560), rr(d, 300, 200, 360, 330, 8, shade(A.PLANK, 0.05))],
     "s35": [A.store(d, 460)],
     "s37": [A.study(d, 600), shelf(d)],
-    "s38": [A.study(d, 560)],
+    "s38": [A.study(d, 560), table(d, 1040, 430, 240)],
     "s39": [A.study(d, 560)],
     "empty": [A.study(d, 560)],
 }
