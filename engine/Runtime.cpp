@@ -59,14 +59,18 @@ void Runtime::handle(const std::function<void()>& fn) {
 }
 
 void Runtime::advance(double ms) {
-    double target = now_ + std::max(0.0, ms);
+    const double target = now_ + std::max(0.0, ms);
     for (;;) {
-        double t = double(ticks_) * kTickMs;
-        if (t > target + 1e-9) break;
+        // Tick k at k * 1000 / 60, from the whole number k (no sum of steps that drifts).
+        const double t = double(ticks_) * 1000.0 / 60.0;
+        if (t > target + 1e-6) break;
         now_ = std::max(now_, t);
         tick();
     }
-    now_ = target;
+    now_ = std::max(now_, target);
+    // What happens before the next tick (input, service events) starts its delays from now,
+    // not from the last tick's time.
+    scheduler_.setNow(std::max(scheduler_.now(), now_));
 }
 
 void Runtime::collect(DisplayObject* o, std::vector<std::weak_ptr<DisplayObject>>& clips,

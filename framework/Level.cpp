@@ -424,6 +424,12 @@ void Level::passArrowRules() {
     if (p == 2 && !s16 && flag("inVar3")) { setFlag("inVar3", false); setArrow(true, false); }
 }
 
+bool Level::holdsSlot(int item) const {
+    if (item < 1 || item > p_.items) return false;
+    const int k = items_[size_t(item)].slot;
+    return k >= 1 && k <= p_.slots && slots_[size_t(k)].free != 0 && slots_[size_t(k)].item == item;
+}
+
 void Level::freeSlotOf(int item) {
     if (item < 1 || item > p_.items) return;
     int k = items_[size_t(item)].slot;
@@ -432,7 +438,11 @@ void Level::freeSlotOf(int item) {
     slots_[size_t(k)].item = 0;
 }
 
+// Only an item on the strip can leave it: a removal of an item not picked yet (a clue item
+// whose puzzle was solved first) or already gone changes nothing, so that a later pick-up
+// shows it as any other.
 void Level::consume(int item) {
+    if (!holdsSlot(item)) return;
     if (DisplayObject* o = itemClip(item)) o->setVisible(false);
     freeSlotOf(item);
     compact();
@@ -775,7 +785,9 @@ void Level::closePanel(int index) {
     panelOpen_[size_t(index)] = 0;
     const PanelSpec spec = p_.panels[size_t(index)];
     DisplayObject* panel = part(spec.panel);
-    DisplayObject* item = itemClip(spec.item);
+    // The close shows the panel item again only while it still holds its slot: a puzzle's clue
+    // removal or a use may have taken it off the strip while its panel was open.
+    DisplayObject* item = holdsSlot(spec.item) ? itemClip(spec.item) : nullptr;
     const Point out = p_.panelOut;
     auto slideOut = [&] {
         if (!panel) return;

@@ -117,8 +117,9 @@ public:
     bool hasFreeSlot() const;
     void place(int item, int slot);
     void compact();             // moveinvantory / move_inv
-    void consume(int item);     // hide, free its slot, compaction
+    void consume(int item);     // hide, free its slot, compaction; nothing unless it holds a slot
     void freeSlotOf(int item);  // free the slot without compaction (level 2's puzzles)
+    bool holdsSlot(int item) const;  // the item is on the strip (picked and not taken off)
     // Pick-up: the tapped clip's number from its name; false when nothing was taken (full strip).
     void pickUpTap(engine::Event& e);  // addToinvantory / addinv / addstoragefunction / addfun
     bool pickUp(engine::DisplayObject* pickup);

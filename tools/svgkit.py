@@ -36,6 +36,14 @@ def _attrs(**kw):
     return " ".join(out)
 
 
+def _opacity(opacity, fill, stroke):
+    """Opacity of one shape as fill and stroke opacity: `opacity` itself makes the renderer paint
+    the shape through an offscreen layer the size of the sheet, which is slow."""
+    if opacity is None:
+        return {}
+    return {"fill_opacity": opacity if fill else None, "stroke_opacity": opacity if stroke else None}
+
+
 def shade(colour, amount):
     """A colour made lighter (amount > 0, towards white) or darker (amount < 0, towards black)."""
     c = colour.lstrip("#")
@@ -120,7 +128,7 @@ class Doc:
     # ------------------------------------------------------------------ shapes
     @staticmethod
     def rect(x, y, w, h, fill=None, stroke=None, width=None, opacity=None, rx=None):
-        return (f'<rect {_attrs(x=x, y=y, width=w, height=h, rx=rx, fill=fill or "none", stroke=stroke, stroke_width=width, opacity=opacity)}/>')
+        return (f'<rect {_attrs(x=x, y=y, width=w, height=h, rx=rx, fill=fill or "none", stroke=stroke, stroke_width=width, **_opacity(opacity, fill, stroke))}/>')
 
     @staticmethod
     def rrect(x, y, w, h, r, fill=None, stroke=None, width=None, opacity=None):
@@ -128,7 +136,7 @@ class Doc:
 
     @staticmethod
     def ellipse(cx, cy, rx, ry, fill=None, stroke=None, width=None, opacity=None):
-        return (f'<ellipse {_attrs(cx=cx, cy=cy, rx=rx, ry=ry, fill=fill or "none", stroke=stroke, stroke_width=width, opacity=opacity)}/>')
+        return (f'<ellipse {_attrs(cx=cx, cy=cy, rx=rx, ry=ry, fill=fill or "none", stroke=stroke, stroke_width=width, **_opacity(opacity, fill, stroke))}/>')
 
     @staticmethod
     def circle(cx, cy, r, fill=None, stroke=None, width=None, opacity=None):
@@ -136,16 +144,25 @@ class Doc:
 
     @staticmethod
     def path(d, fill=None, stroke=None, width=None, opacity=None, cap="round", join="round"):
-        return (f'<path {_attrs(d=d, fill=fill or "none", stroke=stroke, stroke_width=width, opacity=opacity, stroke_linecap=cap if stroke else None, stroke_linejoin=join if stroke else None)}/>')
+        return (f'<path {_attrs(d=d, fill=fill or "none", stroke=stroke, stroke_width=width, **_opacity(opacity, fill, stroke), stroke_linecap=cap if stroke else None, stroke_linejoin=join if stroke else None)}/>')
 
     @staticmethod
     def polygon(points, fill=None, stroke=None, width=None, opacity=None):
         pts = " ".join(f"{_num(points[i])},{_num(points[i + 1])}" for i in range(0, len(points), 2))
-        return (f'<polygon {_attrs(points=pts, fill=fill or "none", stroke=stroke, stroke_width=width, opacity=opacity, stroke_linejoin="round" if stroke else None)}/>')
+        return (f'<polygon {_attrs(points=pts, fill=fill or "none", stroke=stroke, stroke_width=width, **_opacity(opacity, fill, stroke), stroke_linejoin="round" if stroke else None)}/>')
 
     @staticmethod
     def line(x1, y1, x2, y2, stroke, width=2, opacity=None):
-        return (f'<line {_attrs(x1=x1, y1=y1, x2=x2, y2=y2, stroke=stroke, stroke_width=width, opacity=opacity, stroke_linecap="round")}/>')
+        """A straight stroke with round ends, drawn as a filled outline: the renderer measures a
+        stroked straight path as reaching the sheet's origin, a filled one where it is."""
+        dx, dy = x2 - x1, y2 - y1
+        length = (dx * dx + dy * dy) ** 0.5 or 1.0
+        r = width / 2
+        nx, ny = -dy / length * r, dx / length * r
+        d = (f"M{_num(x1 + nx)} {_num(y1 + ny)} L{_num(x2 + nx)} {_num(y2 + ny)} "
+             f"A{_num(r)} {_num(r)} 0 0 0 {_num(x2 - nx)} {_num(y2 - ny)} "
+             f"L{_num(x1 - nx)} {_num(y1 - ny)} A{_num(r)} {_num(r)} 0 0 0 {_num(x1 + nx)} {_num(y1 + ny)} Z")
+        return f'<path {_attrs(d=d, fill=stroke, **_opacity(opacity, stroke, None))}/>'
 
     @staticmethod
     def shadow(cx, cy, rx, ry, opacity=0.25):

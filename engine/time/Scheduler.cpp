@@ -1,6 +1,7 @@
 #include "engine/time/Scheduler.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/display/DisplayObject.h"
 
@@ -54,6 +55,14 @@ double Scheduler::nextDue() const {
     return best;
 }
 
+namespace {
+// Due times are sums of clock readings and delays in floating point, and a tick's time
+// (k * 1000 / 60) is not exact either: a call due "at" a tick may come out a few units in the
+// last place after it. Times this close count as the same time, so that such a call runs in
+// that tick and not one tick late, and such calls keep their creation order.
+constexpr double kSameTime = 1e-6;
+}  // namespace
+
 void Scheduler::runDue(double now) {
     now_ = std::max(now_, now);
     for (;;) {
@@ -66,9 +75,11 @@ void Scheduler::runDue(double now) {
                 continue;
             }
             const Entry& e = entries_[i];
-            if (e.due <= now_ && (best == none || e.due < entries_[best].due ||
-                                  (e.due == entries_[best].due && e.seq < entries_[best].seq)))
-                best = i;
+            if (e.due <= now_ + kSameTime) {
+                const Entry* b = best == none ? nullptr : &entries_[best];
+                if (!b || e.due < b->due - kSameTime || (std::fabs(e.due - b->due) <= kSameTime && e.seq < b->seq))
+                    best = i;
+            }
             ++i;
         }
         if (best == none) return;

@@ -1,24 +1,31 @@
 #!/usr/bin/env python3
-"""Writes assets/drawings/level4.json: the drawings of level 4, the room of the cuckoo clock.
+"""Writes assets/drawings/level4.json and its SVG sheets under assets/art/level4/: the drawings
+of level 4, the room of the cuckoo clock.
 
 Run from anywhere:  python3 levels/level4/make_drawing.py
-The art is placeholder drawing: captioned boxes, so every prop, pick-up, item icon, panel and
-frame can be told apart and read on screen.
+The pictures are in art.py (this room) and roomkit.py (helpers shared with level 5); this
+script lays out the symbols, their frames and placements, and writes both outputs.
 """
 import json
 import math
 import os
 import sys
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tools"))
-from drawkit import box, ellipse, flat, line, paint, poly, rect, rrect, text  # noqa: E402
-
 HERE = os.path.dirname(os.path.abspath(__file__))
-OUT = os.path.normpath(os.path.join(HERE, "..", "..", "assets", "drawings", "level4.json"))
+sys.path.insert(0, HERE)
+import art as A  # noqa: E402
+from roomkit import ROOT, Scene, Sheet, controls, hand_shape, round_button, tap_area, text  # noqa: E402
+from svgkit import shade  # noqa: E402
+
+OUT = os.path.join(ROOT, "assets", "drawings", "level4.json")
 
 SYMBOLS = []
 
-# ---------------------------------------------------------------------------- primitives
+PROPS = Sheet("level4/props.svg")
+ITEMS = Sheet("level4/items.svg")
+LOCKS = Sheet("level4/locks.svg")
+PANELS = Sheet("level4/panels.svg")
+UI = Sheet("level4/controls.svg")
 
 
 def child(name, symbol, x=0, y=0, frames=None, scale=None, **kw):
@@ -42,326 +49,198 @@ def symbol(name, art=(), children=(), frames=1, cls=None, labels=None):
     return name
 
 
-def per_frame(captions, x, y, w, h, size, ink="#ffffff"):
-    """One caption per frame: {frame: caption}."""
-    return [text(x, y, w, h, t, size, ink, "center", True, [f, f]) for f, t in captions.items()]
+def drawn(sheet, gid, shapes, frames=None, scale=None):
+    """Draws shapes as part gid of the sheet and returns the art item that places it."""
+    sheet.part(gid, scale).add(shapes)
+    return sheet.place(gid, frames)
 
+
+def states(sheet, base, count, draw):
+    """One part per frame (draw(f) gives its shapes): the art items of a clip's frames."""
+    return [drawn(sheet, f"{base}-{f}", draw(f), [f, f]) for f in range(1, count + 1)]
+
+
+d_props, d_items, d_locks, d_panels = PROPS.doc, ITEMS.doc, LOCKS.doc, PANELS.doc
 
 # ---------------------------------------------------------------------------- items
 
-ITEMS = {
-    1: ("Red book", "#c0392b"),
-    2: ("Blue book", "#2e86c1"),
-    3: ("Green book", "#229954"),
-    4: ("Small chest", "#9c640c"),
-    5: ("Screwdriver", "#d35400"),
-    6: ("Gear", "#7f8c8d"),
-    7: ("Pendulum", "#b7950b"),
-    8: ("Spring", "#6c3483"),
-    9: ("DOOR KEY", "#f1c40f"),
-    10: ("Small key", "#a04000"),
-    11: ("Cuckoo bird", "#16a085"),
-}
-
-# Icon frames of the panel items' obj<N> (frame -> caption).
-ICON_FRAMES = {
-    1: {1: "Red book", 2: "Red book (read)"},
-    2: {1: "Blue book", 2: "Blue book (read)"},
-    3: {1: "Green book", 2: "Green book (open)"},
-    4: {1: "Small chest", 2: "Small chest", 3: "Small chest", 4: "Small chest",
-        5: "Small chest", 6: "Small chest", 7: "Small chest (open)"},
-}
+ITEMS_COUNT = 11
+# Frames of the panel items' icons obj<N>: which picture each frame shows.
+ICON_FRAMES = {1: [1, 2], 2: [1, 2], 3: [1, 2], 4: [1, 1, 1, 1, 1, 1, 7]}
+# Scale of each pick-up where it lies (a compartment, a panel, the corner).
+PICKUP_SCALE = {1: 1.5, 2: 1.7, 3: 1.5, 4: 2.4, 5: 1.5, 6: 1.5, 7: 1.4, 8: 1.4, 9: 0.8, 10: 1.2,
+                11: 1.5}
 
 SLOT = 110
 SLOT_X = [0, 400, 525, 650, 775, 900]  # centres of the five visible places (index 1..5)
 SLOT_Y = 645
 
-
-def item_icon(n):
-    label, colour = ITEMS[n]
-    frames = ICON_FRAMES.get(n, {1: label})
-    count = max(frames)
-    art = []
-    for f in range(1, count + 1):
-        cap = frames.get(f, label)
-        art.append(rrect(-48, -48, 96, 96, 14, colour, "#ffffff", 3, [f, f]))
-        art.append(text(-46, -44, 92, 24, "#%d" % n, 16, "#ffffffcc", "center", True, [f, f]))
-        size = 15 if max(len(w) for w in cap.split()) <= 9 else 12
-        art.append(text(-47, -16, 94, 52, cap, size, "#ffffff", "center", True, [f, f]))
-    symbol("l4_obj%d" % n, art, frames=count)
+for n in range(1, ITEMS_COUNT + 1):
+    pictures = ICON_FRAMES.get(n, [1])
+    icon_art = []
+    for f, state in enumerate(pictures, 1):
+        gid = f"icon{n}-{state}"
+        if gid not in ITEMS.doc._ids:
+            ITEMS.part(gid, 0.9).add(A.item_art(d_items, n, state))
+        icon_art.append(ITEMS.place(gid, [f, f]))
+    symbol("l4_obj%d" % n, [tap_area(-50, -50, 100, 100)] + icon_art, frames=len(pictures))
     # The strip item stobj<N>: its child obj<N> shows the icon's state.
-    return symbol("l4_stobj%d" % n, [], [child("obj%d" % n, "l4_obj%d" % n)])
+    symbol("l4_stobj%d" % n, [], [child("obj%d" % n, "l4_obj%d" % n)])
+    s = PICKUP_SCALE[n]
+    half = max(34, 48 * s)
+    symbol("l4_thing%d" % n, [tap_area(-half, -half, 2 * half, 2 * half),
+                              drawn(ITEMS, f"thing{n}", A.item_art(d_items, n), scale=s)])
 
-
-def pickup(n, w=104, h=70):
-    """A pick-up: the object with its caption and a 'take' hint."""
-    label, colour = ITEMS[n]
-    return symbol("l4_thing%d" % n, flat(
-        rrect(-w / 2, -h / 2, w, h, 12, colour, "#ffffff", 3),
-        text(-w / 2 + 2, -h / 2 + 6, w - 4, 30, label, 15, "#ffffff", "center", True),
-        text(-w / 2 + 2, h / 2 - 24, w - 4, 20, "(take)", 13, "#ffffffcc", "center"),
-    ))
-
-
-for n in ITEMS:
-    item_icon(n)
-    pickup(n)
-
-# A copy of a pick-up that only shows (the overview's view of items 2 and 4).
-for n in (2, 4):
-    label, colour = ITEMS[n]
-    symbol("l4_view%d" % n, flat(
-        rrect(-50, -26, 100, 52, 10, colour, "#ffffff", 2),
-        text(-48, -22, 96, 22, label, 14, "#ffffff", "center", True),
-        text(-48, 2, 96, 20, "(look closer)", 12, "#ffffffcc", "center")))
+# Copies of pick-ups that only show (the overview's blue book on the rug, chest in the corner).
+symbol("l4_view2", [drawn(ITEMS, "view2", A.item_art(d_items, 2), scale=0.8)])
+symbol("l4_view4", [drawn(ITEMS, "view4", A.item_art(d_items, 4), scale=0.9)])
 
 # ---------------------------------------------------------------------------- controls
 
-symbol("l4_slot", [rrect(-SLOT / 2, -SLOT / 2, SLOT, SLOT, 10, "#2b2b2b", "#9a9a9a", 2)])
-symbol("l4_storagedevice", flat(
-    rect(240, 582, 800, 126, "#1b1b1bdd", "#777777", 2),
-    text(250, 584, 200, 18, "INVENTORY", 13, "#bbbbbb", "left", True),
-), [child("pos%d" % k, "l4_slot", SLOT_X[(k - 1) % 5 + 1], SLOT_Y + 1000 * ((k - 1) // 5))
-    for k in range(1, 31)]
-  + [child("stobj%d" % n, "l4_stobj%d" % n, -200 - 10 * n, SLOT_Y, hand=True) for n in ITEMS])
-symbol("l4_prev", box(-45, -45, 90, 90, "#3d7ebf", "< PAGE", 16))
-symbol("l4_next", box(-45, -45, 90, 90, "#3d7ebf", "PAGE >", 16))
-symbol("l4_arrowblock", [rect(-47, -47, 94, 94, "#00000001")])  # takes taps, shows nothing
-symbol("l4_back", box(0, 0, 150, 56, "#c0392b", "< BACK", 20, stroke="#ffffff"))
-symbol("l4_panelstop", [rect(0, 0, 1280, 578, "#000000aa")])
-symbol("l4_close", box(-70, -24, 140, 48, "#922b21", "X  CLOSE", 18, stroke="#ffffff"))
+controls(UI, "#8a5a2e")
+symbol("l4_slot", [UI.place("slot")])
+symbol("l4_storagedevice", [UI.place("strip", dx=640, dy=645)],
+       [child("pos%d" % k, "l4_slot", SLOT_X[(k - 1) % 5 + 1], SLOT_Y + 1000 * ((k - 1) // 5))
+        for k in range(1, 31)]
+       + [child("stobj%d" % n, "l4_stobj%d" % n, -200 - 10 * n, SLOT_Y, hand=True)
+          for n in range(1, ITEMS_COUNT + 1)])
+symbol("l4_prev", [tap_area(-45, -45, 90, 90), UI.place("prev")])
+symbol("l4_next", [tap_area(-45, -45, 90, 90), UI.place("next")])
+symbol("l4_arrowblock", [tap_area(-47, -47, 94, 94)])  # takes taps, shows nothing
+symbol("l4_back", [tap_area(0, 0, 84, 84), UI.place("back")])
+symbol("l4_panelstop", [{"type": "rect", "x": 0, "y": 0, "w": 1280, "h": 578, "fill": "#000000aa"}])
+symbol("l4_close", [tap_area(-40, -40, 80, 80), UI.place("close")])
 
 
-def hotspot(name, w, h, caption, colour="#ffffff", size=16):
-    """A framed tap area with its caption bar (links and use hotspots)."""
-    return symbol(name, [
-        rect(0, 0, w, h, colour + "14", colour + "cc", 2),
-        rect(0, 0, w, 26 if size <= 16 else 30, "#000000aa"),
-        text(4, 3, w - 8, 24, caption, size, "#ffffff", "left", True),
-    ])
-
-
-def button(name, w, h, caption, colour="#1f618d"):
-    """An in-scene link drawn as a button."""
-    return symbol(name, box(0, 0, w, h, colour, caption, 17, stroke="#ffffff"))
+def hotspot(name, x, y, w, h):
+    """An invisible tap area (a use hotspot or a link over the thing it stands for), drawn at
+    (x, y) from its clip's origin."""
+    return symbol(name, [tap_area(x, y, w, h)])
 
 
 # ---------------------------------------------------------------------------- props
 # Each prop is drawn at its close-up size around its registration point; the overview shows
 # the same clips scaled down.
 
-# A compartment of a case: shut on frames 1..shut, open with its pick-up on frame `offers`,
-# emptied on the frames after it (if any).
-def compartment(name, shut_colour, shut_caption, open_colour, title, item, shut=1, offers=2,
-                frames=2):
-    art = box(-115, -110, 230, 220, shut_colour, shut_caption, 20, frames=[1, shut])
-    art += [rrect(-115, -110, 230, 220, 10, open_colour, "#ffffff", 3, frames=[offers, frames]),
-            text(-110, -104, 220, 26, title, 18, "#000000", "center", True, frames=[offers, offers])]
+def compartment(name, item, shut, opened, emptied=None, shut_frames=1, offers=2, frames=2,
+                at=(0, 20)):
+    """A compartment of a case: shut on frames 1..shut_frames, open with its pick-up on frame
+    `offers`, emptied on the frames after it (if any). shut/opened/emptied draw a frame."""
+    art = [drawn(PROPS, f"{name}-shut", shut(1) if callable(shut) else shut, [1, shut_frames])]
+    art.append(drawn(PROPS, f"{name}-open", opened, [offers, offers]))
     if frames > offers:
-        art.append(text(-110, -20, 220, 40, title + "\n(empty)", 18, "#000000", "center", True,
-                        frames=[offers + 1, frames]))
-    return symbol(name, art, [child("thing%d" % item, "l4_thing%d" % item, 0, 20,
+        art.append(drawn(PROPS, f"{name}-empty", emptied or opened, [offers + 1, frames]))
+    return symbol(name, art, [child("thing%d" % item, "l4_thing%d" % item, at[0], at[1],
                                     frames=[offers, offers], hand=True)],
                   frames=frames, cls=name)
 
 
-# A case of two parts side by side (the cabinet, the box, the cupboard).
-def case(name, colour, title, left, right, cls=None):
-    return symbol(name, [rrect(-290, -165, 580, 340, 14, colour, "#ffffff", 4),
-                         text(-280, -160, 560, 30, title, 24, "#ffffff", "center", True)],
+def case(name, shapes, left, right, cls=None):
+    return symbol(name, [drawn(PROPS, name, shapes)],
                   [child(left[0], left[1], -140, 25), child(right[0], right[1], 140, 25)], cls=cls)
 
 
 # -- the cabinet colorcup: the colour compartment co (item 6) and the number compartment num
 # (item 11).
-compartment("sersdh_943", "#7b241c", "COLOUR\ncompartment\n(locked)", "#f5b7b1", "COLOUR: open",
-            6, frames=3)
-compartment("dasgfcopy_942", "#1b4f72", "NUMBER\ncompartment\n(locked)", "#aed6f1",
-            "NUMBER: open", 11, frames=3)
-case("l4_colorcup", "#4a3320", "CABINET", ("co", "sersdh_943"), ("num", "dasgfcopy_942"))
+compartment("sersdh_943", 6, A.compartment_shut(d_props, A.RED, "colour"),
+            A.recess(d_props, 230, 220, A.RED), frames=3)
+compartment("dasgfcopy_942", 11, A.compartment_shut(d_props, A.BLUE, "number"),
+            A.recess(d_props, 230, 220, A.BLUE), frames=3)
+case("l4_colorcup", A.case_front(d_props, A.PINE), ("co", "sersdh_943"), ("num", "dasgfcopy_942"))
 
 # -- the box boxx: its lid box (item 10) and its back panel boxr (item 1).
-compartment("hcvnxvcvcvcopy_789", "#6e2c00", "BOX LID\nclosed\n(tap to open)", "#dc7633",
-            "BOX LID: open", 10)
-compartment("jbvcbvbcopy_791", "#424949", "BACK PANEL\nscrewed shut", "#d5dbdb",
-            "BACK PANEL: off", 1, shut=3, offers=4, frames=4)
-case("l4_boxx", "#5d4037", "WOODEN BOX (front)", ("box", "hcvnxvcvcvcopy_789"),
+BOXWOOD = "#7a4f2e"
+compartment("hcvnxvcvcvcopy_789", 10, A.hatch_shut(d_props, BOXWOOD), A.hatch_open(d_props, BOXWOOD),
+            at=(0, 30))
+compartment("jbvcbvbcopy_791", 1, A.screw_panel(d_props), A.cavity(d_props), shut_frames=3,
+            offers=4, frames=4, at=(0, 10))
+case("l4_boxx", A.wooden_box(d_props), ("box", "hcvnxvcvcvcopy_789"),
      ("boxr", "jbvcbvbcopy_791"), cls="hvbcxbvmbvcbvccopy_788")
 # -- bocup: the same box seen from behind; its boxr unscrews and sends the level round.
-symbol("jbvcbvbcopy_954", flat(
-    box(-115, -110, 230, 220, "#424949", "BACK SCREWS\n(use a tool)", 20, frames=[1, 1]),
-    box(-115, -110, 230, 220, "#7b7d7d", "unscrewing...", 20, frames=[2, 2]),
-    box(-115, -110, 230, 220, "#b3b6b7", "screws out!\nthe panel drops", 20, ink="#000000",
-        frames=[3, 3]),
-), frames=3, cls="jbvcbvbcopy_954")
-case("l4_bocup", "#4e342e", "WOODEN BOX (back)", ("box", "hcvnxvcvcvcopy_789"),
+symbol("jbvcbvbcopy_954", [
+    drawn(PROPS, "backplate-1", A.screw_panel(d_props, 20), [1, 1]),
+    drawn(PROPS, "backplate-2", A.screw_panel(d_props, 80, 0.8), [2, 2]),
+    drawn(PROPS, "backplate-3", A.screw_panel_dropping(d_props), [3, 3]),
+], frames=3, cls="jbvcbvbcopy_954")
+case("l4_bocup", A.wooden_box(d_props, back=True), ("box", "hcvnxvcvcvcopy_789"),
      ("boxr", "jbvcbvbcopy_954"), cls="hvbcxbvmbvcbvccopy_788")
 
+SAGE_DOOR = "#4f8a5a"  # the painted door of the symbol compartment
 # -- the cupboard cup: its drawer box1 (item 8) and its symbol compartment clo (item 3).
-compartment("xvcmvcvcopy7_796", "#4a235a", "DRAWER\nclosed\n(tap to open)", "#d2b4de",
-            "DRAWER: open", 8)
-compartment("fgyfj_969", "#0b5345", "SYMBOL\ncompartment\n(locked)", "#a9dfbf", "SYMBOLS: open",
-            3, frames=3)
-case("l4_cup", "#1c2833", "CUPBOARD", ("box1", "xvcmvcvcopy7_796"), ("clo", "fgyfj_969"),
+compartment("xvcmvcvcopy7_796", 8, A.drawer_front(d_props, A.GREEN), A.drawer_open(d_props, A.GREEN),
+            at=(0, 14))
+compartment("fgyfj_969", 3, A.compartment_shut(d_props, SAGE_DOOR, "symbol"),
+            A.recess(d_props, 230, 220, SAGE_DOOR), frames=3)
+case("l4_cup", A.case_front(d_props, A.GREEN), ("box1", "xvcmvcvcopy7_796"), ("clo", "fgyfj_969"),
      cls="nmbmcvbcnvbvcopy2_795")
 
 # -- the fan: blades fr (frame 15 running, showing the colour ribbons) and its lamp sw.
-fan_art = [ellipse(-130, -150, 260, 260, "#d5d8dc", "#ffffff", 4),
-           text(-130, -190, 260, 30, "FAN", 24, "#ffffff", "center", True)]
-for f in range(1, 15):
-    fan_art.append(text(-120, 82, 240, 26, "still", 20, "#566573", "center", True, [f, f]))
-    fan_art.append(poly([-8, -20, 8, -20, 4, -120, -4, -120], "#566573", None, 2, [f, f]))
-    fan_art.append(poly([-8, -20, 8, -20, 4, 80, -4, 80], "#566573", None, 2, [f, f]))
-fan_art += [
-    line([0, -20, -120, -100], "#27ae60", 14, [15, 15]),
-    line([0, -20, 0, -145], "#e74c3c", 14, [15, 15]),
-    line([0, -20, 120, -100], "#2e86c1", 14, [15, 15]),
-    text(-130, 30, 260, 60, "ribbons fly:\nGREEN  RED  BLUE", 20, "#1c2833", "center", True,
-         [15, 15]),
-]
-symbol("l4_fr", fan_art, frames=15)
-symbol("l4_sw", flat(
-    box(-60, -20, 120, 40, "#641e16", "power: OFF", 14, frames=[1, 1]),
-    box(-60, -20, 120, 40, "#1e8449", "power: ON", 14, frames=[2, 2]),
-), frames=2)
-symbol("l4_fan", [rect(-10, 110, 20, 90, "#7b7d7d"), rect(-90, 190, 180, 20, "#7b7d7d")],
-       [child("fr", "l4_fr", 0, 0), child("sw", "l4_sw", 0, 160)])
-symbol("l4_okp", flat(
-    rrect(-90, -70, 180, 140, 12, "#212f3d", "#ffffff", 3),
-    text(-85, -64, 170, 24, "FAN SWITCH", 16, "#ffffff", "center", True),
-    ellipse(-36, -30, 72, 72, "#e74c3c", "#ffffff", 3),
-    text(-36, -6, 72, 24, "ON", 18, "#ffffff", "center", True)))
+symbol("l4_fr", [drawn(PROPS, "fan-still", A.fan_head(d_props, False), [1, 14]),
+                 drawn(PROPS, "fan-running", A.fan_head(d_props, True), [15, 15])], frames=15)
+symbol("l4_sw", [drawn(PROPS, "lamp-off", A.power_lamp(d_props, False), [1, 1]),
+                 drawn(PROPS, "lamp-on", A.power_lamp(d_props, True), [2, 2])], frames=2)
+FAN_LAMP_Y = 160
+symbol("l4_fan", [drawn(PROPS, "fan-neck", A.fan_neck(d_props))],
+       [child("fr", "l4_fr", 0, 0), child("sw", "l4_sw", 0, FAN_LAMP_Y)])
+symbol("l4_okp", [tap_area(-90, -70, 180, 140), drawn(PROPS, "switch", A.wall_switch(d_props))])
 
 # -- the cuckoo clock: slots s1 (pendulum) and s2 (gear, then spring), the bird sti, the mouth.
-symbol("xnvmnxcmvxcv_839", flat(
-    box(-55, -45, 110, 90, "#2c3e50", "PENDULUM\nslot: empty", 13, stroke="#ffffff",
-        frames=[1, 1]),
-    box(-55, -45, 110, 90, ITEMS[7][1], "pendulum\ngoing in...", 13, stroke="#ffffff",
-        frames=[2, 2]),
-    box(-55, -45, 110, 90, ITEMS[7][1], "PENDULUM\nswinging", 13, stroke="#ffffff",
-        frames=[3, 3]),
-), frames=3, cls="xnvmnxcmvxcv_839")
-S2_CAPS = {1: "GEAR slot:\nempty", 2: "gear in\n(no spring)", 3: "spring in...",
-           4: "winding...", 5: "GEAR + SPRING\nwound"}
-s2_art = []
-for f, t in S2_CAPS.items():
-    colour = "#2c3e50" if f == 1 else (ITEMS[6][1] if f == 2 else ITEMS[8][1])
-    s2_art += box(-55, -45, 110, 90, colour, t, 13, stroke="#ffffff", frames=[f, f])
-symbol("xbmcvbcvbcopy9_840", s2_art, frames=5, cls="xbmcvbcvbcopy9_840")
-symbol("l4_sti", flat(
-    ellipse(-50, -30, 100, 60, ITEMS[11][1], "#ffffff", 2),
-    text(-50, -12, 100, 24, "bird perch", 13, "#ffffff", "center", True)))
-symbol("jvxmcvnxcv_844", flat(
-    box(-70, -32, 140, 64, "#1b2631", "door: shut", 14, stroke="#ffffff", frames=[1, 1]),
-    rrect(-70, -32, 140, 64, 8, "#f9e79f", "#ffffff", 2, frames=[2, 2]),
-), [child("thing9", "l4_thing9", 0, 0, frames=[2, 2], hand=True)], frames=2,
-    cls="jvxmcvnxcv_844")
-clock_art = [
-    poly([0, -260, 210, -120, -210, -120], "#6e2c00", "#ffffff", 3),
-    rrect(-180, -120, 360, 380, 10, "#873600", "#ffffff", 3),
-    ellipse(-90, -110, 180, 180, "#fdfefe", "#1c2833", 4),
-    text(-170, 228, 340, 26, "CUCKOO CLOCK", 18, "#ffffff", "center", True),
-    text(-88, -90, 176, 20, "XII", 14, "#1c2833", "center", True),
-    text(-88, -5, 176, 20, "VI  .  III", 14, "#1c2833", "center", True, [1, 1]),
-    line([0, -20, 0, -90], "#1c2833", 5, [2, 2]),
-    line([0, -20, 55, -20], "#1c2833", 7, [2, 2]),
-    text(-170, 90, 340, 60, "It strikes three!\nCuckoo! The door opened.", 17, "#f9e79f",
-         "center", True, [2, 2]),
-]
-symbol("l4_cuckoo", clock_art, [
-    child("mouth", "jvxmcvnxcv_844", 0, -190),
-    child("s1", "xnvmnxcmvxcv_839", -90, 130, frames=[1, 1]),
-    child("s2", "xbmcvbcvbcopy9_840", 90, 130, frames=[1, 1]),
-    child("sti", "l4_sti", 0, 40, frames=[1, 1], alpha=0.3),
+symbol("xnvmnxcmvxcv_839", states(PROPS, "s1", 3, lambda f: A.s1_frame(d_props, f)), frames=3,
+       cls="xnvmnxcmvxcv_839")
+symbol("xbmcvbcvbcopy9_840", states(PROPS, "s2", 5, lambda f: A.s2_frame(d_props, f)), frames=5,
+       cls="xbmcvbcvbcopy9_840")
+STI_AT = (0, 44)
+symbol("l4_sti", [drawn(PROPS, "bird", A.bird(d_props, 0, 0, 0.85))])
+symbol("jvxmcvnxcv_844", states(PROPS, "mouth", 2, lambda f: A.mouth_frame(d_props, f)),
+       [child("thing9", "l4_thing9", 0, 0, frames=[2, 2], hand=True)], frames=2,
+       cls="jvxmcvnxcv_844")
+MOUTH_AT, S1_AT, S2_AT = (0, -190), (-90, 130), (90, 130)
+symbol("l4_cuckoo", [drawn(PROPS, "clock-1", A.cuckoo_house(d_props, False), [1, 1]),
+                     drawn(PROPS, "clock-2", A.cuckoo_house(d_props, True), [2, 2])], [
+    child("mouth", "jvxmcvnxcv_844", *MOUTH_AT),
+    child("s1", "xnvmnxcmvxcv_839", *S1_AT, frames=[1, 1]),
+    child("s2", "xbmcvbcvbcopy9_840", *S2_AT, frames=[1, 1]),
+    child("sti", "l4_sti", *STI_AT, frames=[1, 1], alpha=0.3),
 ], frames=2, cls="HRUU5HJ5555copy6_833")
 # The view copy of s2 beside the clock face on "zoom13".
-symbol("l4_s2copy", flat(
-    box(-80, -50, 160, 100, "#2c3e50", "Gear slot:\nempty", 16, stroke="#ffffff",
-        frames=[1, 1]),
-    box(-80, -50, 160, 100, ITEMS[6][1], "Gear slot:\ngear in", 16, stroke="#ffffff",
-        frames=[2, 2]),
-), frames=2)
+symbol("l4_s2copy", states(PROPS, "s2window", 2, lambda f: A.s2_window(d_props, f)), frames=2)
 
 # -- the door clip and the end clip (fdoor on "zoom17" and "zoom18").
-door = [rrect(-150, -230, 300, 460, 8, "#6e2c00", "#ffffff", 4)]
-door += per_frame({1: "DOOR: locked\n(use the door key)", 2: "DOOR: unlocking...",
-                   3: "DOOR: opening..."}, -140, -210, 280, 70, 22)
-door += [ellipse(90, -10, 30, 30, "#f1c40f", None, 2, [1, 2]),
-         rrect(-150, -230, 300, 460, 8, "#f9e79f", "#ffffff", 4, [3, 3]),
-         text(-140, -20, 280, 40, "light!", 26, "#1c2833", "center", True, [3, 3])]
-symbol("nmnmncopy5_974", door, frames=3, cls="nmnmncopy5_974")
-exitdoor = [rrect(-120, -200, 240, 400, 8, "#6e2c00", "#ffffff", 4, [1, 3])]
-exitdoor += per_frame({1: "THE DOOR\n(locked)", 2: "THE DOOR", 3: "THE DOOR"}, -110, -180,
-                      220, 60, 20)
-exitdoor += [rrect(-120, -200, 240, 400, 8, "#f9e79f", "#ffffff", 4, [4, 4]),
-             text(-110, -40, 220, 80, "DOOR OPEN\nYou escaped!", 26, "#1c2833", "center",
-                  True, [4, 4])]
-symbol("nmnmncopy6_785", exitdoor, frames=4, cls="nmnmncopy6_785")
+symbol("nmnmncopy5_974", states(PROPS, "door", 3, lambda f: A.door_clip_frame(d_props, f)),
+       frames=3, cls="nmnmncopy5_974")
+symbol("nmnmncopy6_785", [drawn(PROPS, "exitdoor-shut", A.end_door_frame(d_props, 1), [1, 3]),
+                          drawn(PROPS, "exitdoor-open", A.end_door_frame(d_props, 4), [4, 4])],
+       frames=4, cls="nmnmncopy6_785")
 
 # ---------------------------------------------------------------------------- puzzles
 
 # solve1 ("zoom4"): four digit dials n1..n4 in numcup; frame f shows the digit f mod 10.
-digit = []
-for f in range(1, 11):
-    digit.append(text(-40, -30, 80, 60, str(f % 10), 48, "#1c2833", "center", True, [f, f]))
-symbol("l4_digit", flat(rrect(-45, -60, 90, 120, 10, "#fdfefe", "#1c2833", 3), digit),
-       frames=10)
+drum = drawn(LOCKS, "drum", A.digit_drum(d_locks))
+symbol("l4_digit", [tap_area(-45, -60, 90, 120), drum]
+       + [text(-40, -30, 80, 60, str(f % 10), 48, "#2b2118", "center", True, [f, f])
+          for f in range(1, 11)], frames=10)
 symbol("l4_numcup", [], [child("n%d" % k, "l4_digit", -165 + 110 * (k - 1), 0)
                          for k in range(1, 5)])
-symbol("solve1", flat(
-    rrect(-300, -190, 600, 380, 18, "#1b4f72", "#ffffff", 4),
-    text(-290, -180, 580, 30, "NUMBER LOCK (tap a dial to turn it)", 22, "#ffffff", "center",
-         True),
-    text(-290, 120, 580, 50, "Four digits. Seen a note? Two notes?", 18, "#d6eaf8",
-         "center"),
-), [child("numcup", "l4_numcup", 0, -10)], cls="solve1")
+symbol("solve1", [drawn(LOCKS, "numberlock", A.number_lock(d_locks))],
+       [child("numcup", "l4_numcup", 0, -10)], cls="solve1")
 
 # solve2 ("zoom3"): three colour cells c1..c3 in color; frames red, green, blue.
-COLOURS = [("RED", "#e74c3c"), ("GREEN", "#27ae60"), ("BLUE", "#2e86c1")]
-cc = []
-for f, (nm, col) in enumerate(COLOURS, 1):
-    cc += box(-60, -60, 120, 120, col, nm, 22, stroke="#ffffff", frames=[f, f], r=16)
-symbol("l4_colourcell", cc, frames=3)
+symbol("l4_colourcell", [tap_area(-60, -60, 120, 120)]
+       + [drawn(LOCKS, f"gem-{f}", A.gem(d_locks, c), [f, f]) for f, c in enumerate(A.GEM_COLOURS, 1)],
+       frames=3)
 symbol("l4_color", [], [child("c%d" % k, "l4_colourcell", -150 + 150 * (k - 1), 0)
                         for k in range(1, 4)])
-symbol("solve2", flat(
-    rrect(-300, -190, 600, 380, 18, "#7b241c", "#ffffff", 4),
-    text(-290, -180, 580, 30, "COLOUR LOCK (tap a cell to change it)", 22, "#ffffff", "center",
-         True),
-    text(-290, 120, 580, 50, "Three colours. Something that spins might tell.", 18,
-         "#fadbd8", "center"),
-), [child("color", "l4_color", 0, -10)], cls="solve2")
+symbol("solve2", [drawn(LOCKS, "colourlock", A.colour_lock(d_locks))],
+       [child("color", "l4_color", 0, -10)], cls="solve2")
 
 # solve3 ("zoom15"): four symbol tiles p1..p4 in clo; frames circle, triangle, square, star.
-SHAPES = ["CIRCLE", "TRIANGLE", "SQUARE", "STAR"]
-
-
-def star(cx, cy, r1, r2, n=5):
-    pts = []
-    for i in range(2 * n):
-        r = r1 if i % 2 == 0 else r2
-        a = math.radians(-90 + 180.0 * i / n)
-        pts += [round(cx + r * math.cos(a), 1), round(cy + r * math.sin(a), 1)]
-    return pts
-
-
-tile = []
-for f in range(1, 5):
-    tile.append(rrect(-55, -65, 110, 130, 10, "#fdfefe", "#1c2833", 3, [f, f]))
-    tile.append(text(-55, 36, 110, 22, SHAPES[f - 1], 14, "#1c2833", "center", True, [f, f]))
-tile += [ellipse(-30, -50, 60, 60, "#1c2833", None, 2, [1, 1]),
-         poly([0, -52, 34, 10, -34, 10], "#1c2833", None, 2, [2, 2]),
-         rect(-30, -50, 60, 60, "#1c2833", None, 2, [3, 3]),
-         poly(star(0, -20, 36, 15), "#1c2833", None, 2, [4, 4])]
-symbol("l4_tile", tile, frames=4)
+symbol("l4_tile", [tap_area(-55, -65, 110, 130)]
+       + [drawn(LOCKS, f"tile-{f}", A.symbol_tile(d_locks, s), [f, f]) for f, s in enumerate(A.SHAPE_NAMES, 1)],
+       frames=4)
 symbol("l4_clo", [], [child("p%d" % k, "l4_tile", -195 + 130 * (k - 1), 0)
                       for k in range(1, 5)])
-symbol("solve3", flat(
-    rrect(-300, -190, 600, 380, 18, "#0b5345", "#ffffff", 4),
-    text(-290, -180, 580, 30, "SYMBOL LOCK (tap a tile to change it)", 22, "#ffffff",
-         "center", True),
-    text(-290, 120, 580, 50, "Four symbols, told in two places.", 18, "#d1f2eb", "center"),
-), [child("clo", "l4_clo", 0, -10)], cls="solve3")
+symbol("solve3", [drawn(LOCKS, "symbollock", A.symbol_lock(d_locks))],
+       [child("clo", "l4_clo", 0, -10)], cls="solve3")
 
 # solve4 ("zoom13"): the clock face. The big hand turns with rotation = angle + (-95), so it
 # is drawn pointing at 95 degrees; the small hand (offset +95) is drawn at -95 degrees. Each
@@ -370,38 +249,35 @@ symbol("solve3", flat(
 BIG_LEN, SMALL_LEN = 170, 110
 
 
-def hand_poly(length, deg, half):
-    a = math.radians(deg)
-    ux, uy = math.cos(a), math.sin(a)
-    px, py = -uy * half, ux * half
-    pts = [(px, py), (ux * length + px * 0.4, uy * length + py * 0.4),
-           (ux * length - px * 0.4, uy * length - py * 0.4), (-px, -py)]
-    return [round(v, 2) for p in pts for v in p]
-
-
 def tip(length, deg):
     a = math.radians(deg)
     return round(length * math.cos(a), 2), round(length * math.sin(a), 2)
 
 
-symbol("l4_tested", [rect(-12, -12, 24, 24, "#ffffff00")])
-symbol("l4_target", [rect(-15, -15, 30, 30, "#00000000")])
+def hand_area(length, deg, half):
+    """A tap area along a hand: a box round its middle, wide enough for a finger."""
+    mx, my = tip(length * 0.55, deg)
+    w = max(64, abs(math.cos(math.radians(deg))) * length * 0.9 + 2 * half)
+    h = max(64, abs(math.sin(math.radians(deg))) * length * 0.9 + 2 * half)
+    return tap_area(round(mx - w / 2, 2), round(my - h / 2, 2), round(w, 2), round(h, 2))
+
+
+symbol("l4_tested", [{"type": "rect", "x": -12, "y": -12, "w": 24, "h": 24, "fill": "#ffffff00"}])
+symbol("l4_target", [{"type": "rect", "x": -15, "y": -15, "w": 30, "h": 30, "fill": "#00000000"}])
 bx, by = tip(BIG_LEN, 95)
-symbol("l4_bigStroke", [poly(hand_poly(BIG_LEN, 95, 9), "#1c2833", "#ffffff", 2)],
+symbol("l4_bigStroke", [hand_area(BIG_LEN, 95, 14),
+                        drawn(LOCKS, "bighand", hand_shape(d_locks, BIG_LEN, 95, 11, "#1c1c1c"))],
        [child("hit", "l4_tested", bx, by, mouseEnabled=False)])
 sx, sy = tip(SMALL_LEN, -95)
-symbol("l4_smallStroke", [poly(hand_poly(SMALL_LEN, -95, 12), "#922b21", "#ffffff", 2)],
+symbol("l4_smallStroke", [hand_area(SMALL_LEN, -95, 16),
+                          drawn(LOCKS, "smallhand", hand_shape(d_locks, SMALL_LEN, -95, 15, "#a8322a"))],
        [child("kit", "l4_tested", sx, sy, mouseEnabled=False)])
-dial = [ellipse(-210, -210, 420, 420, "#fdfefe", "#1c2833", 6)]
+dial = [drawn(LOCKS, "clockface", A.clock_face_puzzle(d_locks))]
 for h in range(1, 13):
     a = math.radians(-90 + 30 * h)
-    dial.append(text(round(185 * math.cos(a) - 20, 1), round(185 * math.sin(a) - 12, 1), 40,
-                     24, str(h), 20, "#1c2833", "center", True))
-dial += [text(-300, 216, 600, 26, "CLOCK FACE: drag the hands to the right time", 18,
-              "#ffffff", "center", True),
-         text(-300, 240, 600, 22, "big hand: black, small hand: red", 15, "#dddddd",
-              "center"),
-         ellipse(-14, -14, 28, 28, "#1c2833")]
+    dial.append(text(round(126 * math.cos(a) - 24, 1), round(126 * math.sin(a) - 17, 1), 48,
+                     34, str(h), 28, "#2b1a0e", "center", True))
+dial.append(drawn(LOCKS, "clockpin", [d_locks.circle(0, 0, 16, fill=A.BRASS, stroke="#5a4410", width=2)]))
 symbol("solve4", dial, [
     child("hit1", "l4_target", 0, -BIG_LEN, alpha=0, mouseEnabled=False),
     child("hit2", "l4_target", SMALL_LEN, 0, alpha=0, mouseEnabled=False),
@@ -411,194 +287,248 @@ symbol("solve4", dial, [
 
 # ---------------------------------------------------------------------------- panels
 # In position (580, 330); the art spans -300..300 x -260..230 around it.
+panel_bg = drawn(PANELS, "frame", A.panel_frame(d_panels))
+CLOSE_AT = (238, -200)
 
 
-def panel_art(title, colour):
-    return flat(rrect(-300, -260, 600, 490, 18, colour, "#ffffff", 4),
-                text(-280, -246, 420, 30, title, 22, "#ffffff", "left", True))
+def book(name, n, page, cls=None, kids=()):
+    """A book in its panel: the closed cover (frame 1), open on its clue page (frame 2)."""
+    colour = A.ITEM_COLOURS[n]
+    closed = drawn(PANELS, f"book{n}-closed", A.book(d_panels, 0, 0, 220, 300, colour), [1, 1])
+    spread = drawn(PANELS, f"book{n}-open", A.open_book(d_panels, 0, 0, 500, 330, colour) + page, [2, 2])
+    return symbol(name, [tap_area(-110, -150, 220, 300, [1, 1]), closed, spread], list(kids),
+                  frames=2, cls=cls)
 
 
-def book(name, colour, title, page, cls=None, kids=()):
-    return symbol(name, flat(
-        box(-150, -110, 300, 220, colour, title + "\n(tap to open)", 22, stroke="#ffffff",
-            frames=[1, 1]),
-        rrect(-230, -130, 460, 260, 8, "#fdfefe", "#1c2833", 3, frames=[2, 2]),
-        line([0, -130, 0, 130], "#1c2833", 2, frames=[2, 2]),
-        text(-220, -120, 440, 30, title + " (open)", 18, "#1c2833", "center", True,
-             frames=[2, 2]),
-        page,
-    ), list(kids), frames=2, cls=cls)
+def page_lines(d, x0, y0, w, rows, gap=22):
+    """Lines of small handwriting, as wavy strokes (no words)."""
+    segs = []
+    for k in range(rows):
+        y = y0 + k * gap
+        L = w * (0.9 if k % 3 else 0.7)
+        segs.append(f"M{x0},{y} q8,-6 16,0 t16,0 t16,0 t16,0 t16,0 t16,0 t16,0 t16,0 t16,0 t16,0"[: 14 + int(L / 16) * 7])
+    return [d.path(" ".join(segs), stroke="#6a5a44", width=2, opacity=0.7)]
 
 
-# Panel 1, the red book: what the clock must show.
-book("l4_bookm", ITEMS[1][1], "RED BOOK", flat(
-    text(-220, -80, 210, 140, "\"The cuckoo sings at three o'clock.\"", 20, "#1c2833",
-         "center", True, [2, 2]),
-    ellipse(40, -80, 160, 160, "#fdfefe", "#1c2833", 3, [2, 2]),
-    line([120, 0, 120, -66], "#1c2833", 5, [2, 2]),
-    line([120, 0, 170, 0], "#922b21", 7, [2, 2])))
-symbol("adsegcopy_923", panel_art("Close-up: the red book", "#641e16"),
-       [child("bookm", "l4_bookm", 0, 0, hand=True), child("close1_mc", "l4_close", 200, -222)],
-       cls="adsegcopy_923")
+# Panel 1, the red book: what the clock must show (a clock drawn at three o'clock).
+red_page = (page_lines(d_panels, -210, -110, 180, 9)
+            + A.clock_dial(d_panels, 120, -20, 90)
+            + A.clock_hands(d_panels, 120, -20, 90, 3, 0)
+            + A.bird(d_panels, 120, 110, 0.8))
+book("l4_bookm", 1, red_page)
+symbol("adsegcopy_923", [panel_bg], [child("bookm", "l4_bookm", 0, 0, hand=True),
+                                     child("close1_mc", "l4_close", *CLOSE_AT)], cls="adsegcopy_923")
+
+
+def four_boxes(d, cx, cy, shapes, k=1.0):
+    """Four boxes in a row, some with a symbol: which symbols go where on the lock."""
+    out = []
+    for i, s in enumerate(shapes):
+        x = cx + (i - 1.5) * 54 * k
+        out.append(d.rrect(x - 22 * k, cy - 26 * k, 44 * k, 52 * k, 6 * k, fill="#fffaf0", stroke="#4a3a2a", width=2.5 * k))
+        if s:
+            out += A.shape_mark(d, s, x, cy, 13 * k, "#1f3a28")
+    return out
+
+
 # Panel 2, the blue book: the first two symbols.
-book("l4_bookm1", ITEMS[2][1], "BLUE BOOK", flat(
-    text(-220, -80, 210, 160, "Symbol lock,\nfirst two:", 20, "#1c2833", "center", True,
-         [2, 2]),
-    text(10, -80, 210, 160, "SQUARE\nthen\nSTAR", 24, "#1c2833", "center", True, [2, 2])))
-symbol("qwear_927", panel_art("Close-up: the blue book", "#154360"),
-       [child("bookm1", "l4_bookm1", 0, 0, hand=True), child("close2_mc", "l4_close", 200, -222)],
-       cls="qwear_927")
+blue_page = page_lines(d_panels, -210, -110, 180, 9) + four_boxes(d_panels, 120, -10, ["square", "star", None, None])
+book("l4_bookm1", 2, blue_page)
+symbol("qwear_927", [panel_bg], [child("bookm1", "l4_bookm1", 0, 0, hand=True),
+                                 child("close2_mc", "l4_close", *CLOSE_AT)], cls="qwear_927")
 # Panel 3, the green book: hollow, the pendulum inside.
-book("xcvmnxcmcv_933", ITEMS[3][1], "GREEN BOOK", flat(
-    text(-220, -80, 210, 160, "The pages are\ncut hollow...", 20, "#1c2833", "center", True,
-         [2, 2]),
-    rect(20, -70, 190, 150, "#7d6608", "#1c2833", 2, [2, 2])),
-    cls="xcvmnxcmcv_933", kids=[child("thing7", "l4_thing7", 115, 10, frames=[2, 2], hand=True)])
-symbol("QEWT_931", panel_art("Close-up: the green book", "#145a32"),
-       [child("bookm2", "xcvmnxcmcv_933", 0, 0, hand=True),
-        child("close3_mc", "l4_close", 200, -222)], cls="QEWT_931")
+green_page = (page_lines(d_panels, -210, -110, 180, 9)
+              + [d_panels.rrect(40, -120, 150, 250, 10, fill="#3a2a1a", stroke="#8c7b5c", width=3),
+                 d_panels.rrect(50, -110, 130, 230, 8, fill="#24180e")])
+book("xcvmnxcmcv_933", 3, green_page, cls="xcvmnxcmcv_933",
+     kids=[child("thing7", "l4_thing7", 115, 10, frames=[2, 2], hand=True)])
+symbol("QEWT_931", [panel_bg], [child("bookm2", "xcvmnxcmcv_933", 0, 0, hand=True),
+                                child("close3_mc", "l4_close", *CLOSE_AT)], cls="QEWT_931")
 # Panel 4, the small chest: its keyhole hitstobj1 takes the small key; sh opens.
-SH_CAPS = {1: "CHEST: locked", 2: "key turns...", 3: "click...", 4: "lid lifts...",
-           5: "lid lifts...", 6: "almost...", 7: "CHEST: open"}
-sh_art = []
-for f, t in SH_CAPS.items():
-    colour = "#784212" if f < 7 else "#f5cba7"
-    sh_art.append(rrect(-150, -120, 300, 240, 12, colour, "#ffffff", 3, [f, f]))
-    sh_art.append(text(-140, -112, 280, 30, t, 22, "#ffffff" if f < 7 else "#1c2833", "center",
-                       True, [f, f]))
-    if 1 < f < 7:
-        sh_art.append(rect(-150, -120 - 12 * f, 300, 20, "#a04000", None, 2, [f, f]))
-symbol("sfdsxh_898", sh_art, [child("thing5", "l4_thing5", 0, 20, frames=[7, 7], hand=True)],
+SH_AT = (0, -10)
+symbol("sfdsxh_898", states(PANELS, "chest", 7, lambda f: A.chest_frame(d_panels, f)),
+       [child("thing5", "l4_thing5", 0, -70, frames=[7, 7], hand=True)],
        frames=7, cls="sfdsxh_898")
-hotspot("l4_keyhole", 170, 90, "keyhole (use)", "#f9e79f")
-symbol("awdst_934", flat(panel_art("Close-up: the small chest", "#4d3319"),
-                         text(-280, 180, 560, 30, "Select an item below, then tap the keyhole.",
-                              16, "#dddddd")),
-       [child("sh", "sfdsxh_898", -60, 10),
-        child("hitstobj1", "l4_keyhole", 110, -45, hand=True),
-        child("close4_mc", "l4_close", 200, -222)], cls="awdst_934")
+kx, ky = A.CHEST_KEYHOLE
+hotspot("l4_keyhole", 0, 0, 90, 80)
+symbol("awdst_934", [panel_bg],
+       [child("sh", "sfdsxh_898", *SH_AT),
+        child("hitstobj1", "l4_keyhole", SH_AT[0] + kx - 45, SH_AT[1] + ky - 40, hand=True),
+        child("close4_mc", "l4_close", *CLOSE_AT)], cls="awdst_934")
 
 # ---------------------------------------------------------------------------- links, hotspots
 
-REGION_W, REGION_H = 245, 240
-TOP_X = [12 + 253 * i for i in range(5)]
-BOT_X = [12 + 126 + 253 * i for i in range(4)]
-ROW_Y = [82, 328]
-HIT = {  # link -> (x, y, caption)
-    1: (TOP_X[0], ROW_Y[0], "1 Shelf note"), 2: (TOP_X[1], ROW_Y[0], "2 Cabinet"),
-    3: (TOP_X[2], ROW_Y[0], "3 Corner"), 4: (TOP_X[3], ROW_Y[0], "4 Fan"),
-    5: (TOP_X[4], ROW_Y[0], "5 Wooden box"), 6: (BOT_X[0], ROW_Y[1], "6 Cuckoo clock"),
-    7: (BOT_X[1], ROW_Y[1], "7 Cupboard"), 8: (BOT_X[2], ROW_Y[1], "8 Rug"),
-    9: (BOT_X[3], ROW_Y[1], "9 Door wall"),
+# The overview's links: each an invisible area over its object, its centre on the furniture
+# (not on the live props drawn over it, which would take the tap).
+HIT = {
+    1: (372, 92, 196, 136),     # the shelf and the note above it
+    2: (372, 246, 196, 306),    # the cabinet
+    3: (1046, 596, 228, 198),   # the corner, the chest on the floor
+    4: (218, 150, 136, 410),    # the fan
+    5: (782, 276, 196, 276),    # the box on its table
+    6: (646, 20, 132, 380),     # the cuckoo clock with its chains
+    7: (1002, 120, 252, 432),   # the cupboard
+    8: (8, 596, 228, 198),      # the rug
+    9: (28, 96, 180, 456),      # the door
 }
-# Each overview link is the bar on top of its region; the region below shows what is there
-# (the props are live: their parts can be tapped from here too).
-LINK_H = 46
-for n, (x, y, cap) in HIT.items():
-    symbol("l4_hit%d" % n, box(0, 0, REGION_W, LINK_H, "#1f618d", cap + ": look >", 17,
-                                stroke="#ffffff", r=6))
+for n, (x, y, w, h) in HIT.items():
+    hotspot("l4_hit%d" % n, 0, 0, w, h)
 
+# In-scene links: invisible areas over what they lead to, or buttons with an arrow.
+symbol("l4_zss1", [tap_area(10, -150, 230, 220)])   # over the colour compartment
+symbol("l4_zss2", [tap_area(10, -150, 230, 220)])   # over the number compartment
+symbol("l4_zss5", [tap_area(10, -150, 230, 220)])   # over the symbol compartment
+UI.part("round").add(round_button(UI.doc, 0, 0, 50, "#8a5a2e", "round"))
+UI.part("down").add(round_button(UI.doc, 0, 0, 50, "#8a5a2e", "down"))
+symbol("l4_zss3", [tap_area(60, 0, 110, 110), UI.place("round", dx=115, dy=55)])   # go round
+symbol("l4_zss4", [tap_area(60, 0, 110, 110), UI.place("down", dx=115, dy=55)])    # look under
+symbol("l4_zss6", [tap_area(-10, -320, 240, 400)])  # over the door across the room
+hotspot("l4_hitstobj2", 0, 0, 200, 180)  # the screws of the back panel
+hotspot("l4_hitstobj3", 0, 0, 120, 110)  # the pendulum slot
+hotspot("l4_hitstobj4", 0, 0, 120, 110)  # the gear slot
+hotspot("l4_hitstobj6", 0, 0, 120, 100)  # the door's lock
 
-def centre(n, dy=0):
-    x, y, _ = HIT[n]
-    return x + REGION_W / 2, y + LINK_H + (REGION_H - LINK_H) / 2 + dy
+# ---------------------------------------------------------------------------- the scenes
 
-
-button("l4_zss1", 250, 60, "Colour lock >", "#922b21")
-button("l4_zss2", 250, 60, "Number lock >", "#1b4f72")
-button("l4_zss3", 230, 110, "Go round\nthe back >")
-button("l4_zss4", 230, 110, "Look under\nthe box >")
-button("l4_zss5", 250, 60, "Symbol lock >", "#0b5345")
-button("l4_zss6", 220, 80, "Go to the door >", "#6e2c00")
-button("l4_zss7", 220, 110, "Look at the\nclock face >")
-button("l4_zss8", 220, 110, "Open the\nclock works >")
-hotspot("l4_hitstobj2", 200, 180, "screws (use)", "#f9e79f")
-hotspot("l4_hitstobj3", 120, 110, "slot (use)", "#f9e79f", 14)
-hotspot("l4_hitstobj4", 120, 110, "slot (use)", "#f9e79f", 14)
-hotspot("l4_hitstobj5", 140, 90, "perch (use)", "#f9e79f", 14)
-hotspot("l4_hitstobj6", 120, 100, "lock (use)", "#f9e79f", 14)
-
-# ---------------------------------------------------------------------------- the level
-
-SCENES = {
-    1: ("Room overview", "#3b4a5a"), 2: ("Shelf with a note", "#3f3626"),
-    3: ("The cabinet", "#4a3b2a"), 4: ("Colour lock", "#3b2f2f"),
-    5: ("Number lock", "#23303f"), 6: ("The corner", "#2f3b3b"), 7: ("The fan", "#263f3c"),
-    8: ("The wooden box", "#3f3a22"), 9: ("Behind the box", "#3a2f22"),
-    10: ("Under the box", "#2f2a22"), 11: ("The cuckoo clock", "#35283f"),
-    12: ("Inside the clock", "#2a203a"), 13: ("Nothing here", "#222222"),
-    14: ("The clock face", "#1f2f3f"), 15: ("The cupboard", "#1f3530"),
-    16: ("Symbol lock", "#203a2a"), 17: ("The rug", "#3f2a22"), 18: ("The door", "#3f2222"),
-    19: ("The door wall", "#33261d"),
-}
 LABELS = {"bg1": 1}
 LABELS.update({"zoom%d" % k: k + 1 for k in range(1, 19)})
+SCENES = {}
+
+
+def scene(frame):
+    s = Scene("level4/%s.svg" % ("bg1" if frame == 1 else "zoom%d" % (frame - 1)))
+    SCENES[frame] = s
+    return s, s.doc
+
 
 art = []
-for f, (title, colour) in SCENES.items():
-    art.append(rect(0, 0, 1280, 800, colour, None, 2, [f, f]))
-    art.append(text(200, 12, 880, 40, "Room 4 - %s" % title, 28, "#ffffff", "center", True,
-                    [f, f]))
-art.append(text(8, 716, 262, 60, "Tip: tap an item, then tap where to use it.", 15,
-                "#cccccc", "left", False, [1, 1]))
-
 kids = []
 F = LABELS
-# -- bg1: the links lowest, the props and view copies above them.
-for n, (x, y, _) in HIT.items():
-    art.append(rrect(x, y, REGION_W, REGION_H, 6, "#ffffff12", "#ffffff55", 2, [1, 1]))
-    kids.append(child("hit%d" % n, "l4_hit%d" % n, x, y, frames=[1, 1], hand=True))
-x, y = centre(1)
-art += box(x - 95, y - 55, 190, 110, "#fdebd0", "a note:\n\"5 8 _ _\"", 18, ink="#1c2833",
-           frames=[1, 1])
-x, y = centre(2)
-kids.append(child("colorcup", "l4_colorcup", x, y, frames=[1, 1], scale=0.4))
-x, y = centre(3)
-kids.append(child("thing4", "l4_view4", x, y, frames=[1, 1], mouseEnabled=False))
-x, y = centre(4, -10)
-kids.append(child("fan", "l4_fan", x, y, frames=[1, 1], scale=0.46))
-x, y = centre(5)
-kids.append(child("boxx", "l4_boxx", x, y, frames=[1, 1], scale=0.4))
-x, y = centre(6, 8)
-kids.append(child("cuckoo_clock", "l4_cuckoo", x, y, frames=[1, 1], scale=0.36))
-x, y = centre(7)
-kids.append(child("cup", "l4_cup", x, y, frames=[1, 1], scale=0.4))
-x, y = centre(8)
-kids.append(child("thing2", "l4_view2", x, y, frames=[1, 1], mouseEnabled=False))
-x, y = centre(9)
-art += box(x - 50, y - 90, 100, 180, "#6e2c00", "door", 16, frames=[1, 1])
 
-# -- zoom1 (frame 2): the note and the cabinet.
-art += box(120, 170, 360, 240, "#fdebd0", "A NOTE ON THE SHELF:\n\nnumber lock\nstarts with\n5  8",
-           22, ink="#1c2833", frames=[2, 2])
+# -- bg1: the room. The links lowest, the props and view copies above them.
+s, d = scene(1)
+FLOOR_Y = 545
+CLOCK_X = 712  # the wall left of the clock stays bare: a tap there does nothing
+s.add(A.room_back(d, FLOOR_Y, rail=400))
+s.add(A.lamp_glow(d, 890, 160, 260, 0.35))
+s.add(A.window(d, 822, 80, 140, 150))
+s.add(A.plain_door(d, 40, 110, 156, 435))
+s.add(A.shelf(d, 380, 196, 180, 0.8))
+s.add(A.note_paper(d, 400, 118, 62, 70, tilt=-5))
+s.add([d.rrect(488, 150, 16, 46, 4, fill="#e9e0c8"), d.path("M496,150 q-4,-10 0,-16 q4,6 0,16", fill="#ffb030"),
+       d.rect(520, 160, 30, 36, fill=A.BLUE, rx=3), d.rect(524, 164, 22, 28, fill="#e9d8b0")])
+s.add(A.cabinet_carcass(d, 374, 255, 192, 285, 0.8))
+s.add(A.fan_stand(d, 286, 340, FLOOR_Y + 6, 0.8))
+s.add(A.side_table(d, 790, 402, 180, FLOOR_Y - 402, 0.8))
+s.add(A.clock_chains(d, CLOCK_X, 192, 110, 0.7))
+s.add(A.cupboard_top(d, 1012, 140, 232, 262, 0.8))
+s.add([d.rect(1012, 400, 232, 140, fill=d.vgrad(shade(A.GREEN, -0.1), shade(A.GREEN, -0.3)))])
+s.add(A.cupboard_foot(d, 1012, 538, 232, 0.8))
+s.add(A.rug(d, 122, 700, 210, 120))
+s.add([d.polygon([1046, 800, 1140, 596, 1280, 596, 1280, 800], fill="#000000", opacity=0.12)])
+art.append(s.place([1, 1]))
+for n, (x, y, w, h) in HIT.items():
+    kids.append(child("hit%d" % n, "l4_hit%d" % n, x, y, frames=[1, 1], hand=True))
+kids.append(child("colorcup", "l4_colorcup", 470, 318, frames=[1, 1], scale=0.32))
+kids.append(child("thing4", "l4_view4", 1160, 700, frames=[1, 1], mouseEnabled=False))
+kids.append(child("fan", "l4_fan", 286, 262, frames=[1, 1], scale=0.46))
+kids.append(child("boxx", "l4_boxx", 880, 350, frames=[1, 1], scale=0.3))
+kids.append(child("cuckoo_clock", "l4_cuckoo", CLOCK_X, 118, frames=[1, 1], scale=0.36))
+kids.append(child("cup", "l4_cup", 1128, 468, frames=[1, 1], scale=0.38))
+kids.append(child("thing2", "l4_view2", 122, 696, frames=[1, 1], mouseEnabled=False))
+
+# -- zoom1 (frame 2): the note on the wall above the shelf, the cabinet beside it.
+s, d = scene(2)
+s.add(A.room_back(d, 640, rail=470, step=84))
+s.add(A.shelf(d, 90, 450, 450, 1.6))
+s.add(A.note_paper(d, 150, 130, 320, 290, tilt=-3))
+s.add(A.cabinet_carcass(d, 700, 230, 360, 400, 1.2))
+art.append(s.place([2, 2]))
+art.append(text(160, 220, 300, 100, "5 8 _ _", 72, "#1f3f8a", "center", True, [2, 2]))
 kids.append(child("colorcup", "l4_colorcup", 880, 320, frames=[2, 2], scale=0.6))
-# -- zoom2 (frame 3): the cabinet close up, a link over each locked compartment.
+
+# -- zoom2 (frame 3): the cabinet close up; a link over each locked compartment.
+s, d = scene(3)
+s.add(A.room_back(d, 640, rail=430, step=96))
+s.add(A.cabinet_carcass(d, 336, 150, 608, 470, 1.6))
+art.append(s.place([3, 3]))
 kids += [child("colorcup", "l4_colorcup", 640, 320, frames=[3, 3]),
          child("zss1", "l4_zss1", 640 - 140 - 125, 320 + 25 + 40, frames=[3, 3], hand=True),
          child("zss2", "l4_zss2", 640 + 140 - 125, 320 + 25 + 40, frames=[3, 3], hand=True)]
-# -- zoom3, zoom4 (frames 4, 5): the locks.
+
+
+def door_surface(d, colour):
+    """A painted door seen close, filling the scene (behind a lock)."""
+    return [d.rect(0, 0, 1280, 800, fill=d.vgrad(shade(colour, 0.1), shade(colour, -0.25))),
+            d.rrect(120, 40, 1040, 620, 30, fill="none", stroke=shade(colour, 0.3), width=8, opacity=0.7),
+            d.rrect(140, 60, 1000, 580, 24, fill="none", stroke=shade(colour, -0.35), width=5, opacity=0.7)] + \
+        A.flowers(d, 190, 600, 50) + A.flowers(d, 1090, 600, 50)
+
+
+# -- zoom3, zoom4 (frames 4, 5): the locks, set in their painted doors.
+s, d = scene(4)
+s.add(door_surface(d, A.RED))
+art.append(s.place([4, 4]))
+s, d = scene(5)
+s.add(door_surface(d, A.BLUE))
+art.append(s.place([5, 5]))
 kids += [child("solve2", "solve2", 640, 310, frames=[4, 4]),
          child("solve1", "solve1", 640, 310, frames=[5, 5])]
-# -- zoom5 (frame 6): the corner with the small chest.
-art.append(text(240, 160, 800, 40, "Something lies in the corner.", 24, "#ffffff", "center",
-                False, [6, 6]))
+
+# -- zoom5 (frame 6): the corner, the small chest on the floor.
+s, d = scene(6)
+s.add(A.wallpaper(d, 0, 0, 1280, 470, 110, light=-0.15))
+s.add([d.polygon([0, 0, 420, 0, 420, 470, 0, 560], fill="#000000", opacity=0.18)])
+s.add(A.floor(d, 470, board=70))
+s.add([d.polygon([0, 560, 420, 470, 420, 448, 0, 532], fill=d.vgrad(A.WALNUT, A.FLOOR_DARK)),
+       d.rect(420, 448, 860, 22, fill=d.vgrad(shade(A.WALNUT, 0.1), shade(A.WALNUT, -0.3))),
+       d.line(420, 0, 420, 470, "#000000", 3, opacity=0.25)])
+s.add(d.shadow(640, 420, 210, 30, 0.35))
+art.append(s.place([6, 6]))
 kids.append(child("thing4", "l4_thing4", 640, 330, frames=[6, 6], hand=True))
-# -- zoom6 (frame 7): the fan and its switch.
+
+# -- zoom6 (frame 7): the fan and its switch on the wall.
+s, d = scene(7)
+s.add(A.room_back(d, 660, rail=500, step=90))
+s.add(A.fan_stand(d, 520, 470, 660, 1.5))
+s.add([d.path("M520,650 C620,690 760,660 880,560 S960,420 960,390", stroke="#f2ecdc", width=6)])
+art.append(s.place([7, 7]))
 kids += [child("fan", "l4_fan", 520, 300, frames=[7, 7]),
          child("okp", "l4_okp", 960, 320, frames=[7, 7], hand=True)]
-# -- zoom7 (frame 8): the box, and two ways round it.
+
+# -- zoom7 (frame 8): the box on its table, and two ways round it.
+s, d = scene(8)
+s.add(A.room_back(d, 680, rail=420, step=96))
+s.add(A.side_table(d, 290, 486, 700, 194, 2.2))
+art.append(s.place([8, 8]))
 kids += [child("boxx", "l4_boxx", 640, 310, frames=[8, 8]),
          child("zss4", "l4_zss4", 40, 230, frames=[8, 8], hand=True),
          child("zss3", "l4_zss3", 1010, 230, frames=[8, 8], hand=True)]
+
 # -- zoom8 (frame 9): the box from behind, its screws a use hotspot.
+s, d = scene(9)
+s.add(A.room_back(d, 680, rail=420, step=96))
+s.add(A.side_table(d, 210, 486, 700, 194, 2.2))
+art.append(s.place([9, 9]))
 kids += [child("bocup", "l4_bocup", 560, 310, frames=[9, 9]),
-         child("hitstobj2", "l4_hitstobj2", 560 + 140 - 100, 310 + 25 - 60, frames=[9, 9],
+         child("hitstobj2", "l4_hitstobj2", 560 + 140 - 100, 310 + 25 - 60 - 30, frames=[9, 9],
                hand=True)]
-# -- zoom9 (frame 10): the label under the box.
-art += box(340, 150, 600, 300, "#fdebd0",
-           "A LABEL UNDER THE BOX:\n\nsymbol lock, last two:\nCIRCLE then TRIANGLE", 24,
-           ink="#1c2833", frames=[10, 10])
-# -- zoom10 (frame 11): the clock, its perch hotspot and two links.
+
+# -- zoom9 (frame 10): under the box, a label glued to its bottom boards.
+s, d = scene(10)
+s.add([d.rect(0, 0, 1280, 800, fill=d.vgrad("#3a2414", "#1e120a"))])
+s.add([d.rect(0, 120 + 130 * k, 1280, 124, fill=d.vgrad(shade("#7a4f2e", -0.1 * (k % 2)), shade("#7a4f2e", -0.35)))
+       for k in range(4)])
+s.add([d.path(" ".join(f"M0,{y} q320,{(-1) ** k * 10} 640,0 t640,0" for k, y in enumerate(range(150, 640, 40))),
+              stroke="#3a2414", width=2, opacity=0.4)])
+s.add([d.rect(366, 206, 560, 300, fill="#000000", opacity=0.25, rx=6),
+       d.rect(360, 200, 560, 300, fill=d.vgrad("#fbf4df", "#e9dcb8"), stroke="#b9a27a", width=2, rx=6)])
+s.add(page_lines(d, 420, 240, 440, 2, 30))
+s.add(four_boxes(d, 640, 390, [None, None, "circle", "triangle"], 2.0))
+s.add([d.path("M0,0 L1280,0 L1280,60 Q640,110 0,60 Z", fill="#000000", opacity=0.35)])
+art.append(s.place([10, 10]))
+
+# -- zoom10 (frame 11): the clock, its perch, its face and its works.
 CLOCK_AT, CLOCK_SC = (640, 320), 0.9
 
 
@@ -606,38 +536,91 @@ def on_clock(lx, ly):
     return CLOCK_AT[0] + lx * CLOCK_SC, CLOCK_AT[1] + ly * CLOCK_SC
 
 
+for f in (11, 12):
+    s, d = scene(f)
+    s.add(A.room_back(d, 700, rail=520, step=90))
+    s.add(A.clock_chains(d, 640, on_clock(0, 212)[1], 150, 1.4))
+    art.append(s.place([f, f]))
 # One placement per scene: each entry makes its own clock.
 kids += [child("cuckoo_clock", "l4_cuckoo", CLOCK_AT[0], CLOCK_AT[1], frames=[f, f],
                scale=CLOCK_SC) for f in (11, 12)]
-px, py = on_clock(0, 40)
-kids += [child("hitstobj5", "l4_hitstobj5", px - 70, py - 45, frames=[11, 11], hand=True),
-         child("zss7", "l4_zss7", 100, 220, frames=[11, 11], hand=True),
-         child("zss8", "l4_zss8", 960, 220, frames=[11, 11], hand=True)]
+# The perch hotspot between the face and the works; the face and the works are links.
+px, py = on_clock(*STI_AT)
+fx, fy = on_clock(A.CLOCK_FACE[0], A.CLOCK_FACE[1])
+fr_ = (A.CLOCK_FACE[2] + 18) * CLOCK_SC
+ZSS7_AT, ZSS8_AT = (100, 220), (960, 220)
+symbol("l4_zss7", [tap_area(round(fx - fr_ - ZSS7_AT[0], 2), round(fy - fr_ - ZSS7_AT[1], 2),
+                            round(2 * fr_, 2), round(fr_ + (py - 36 - fy), 2))])
+wx0, wy0 = on_clock(-150, 75)
+wx1, wy1 = on_clock(150, 187)
+symbol("l4_zss8", [tap_area(round(wx0 - ZSS8_AT[0], 2), round(wy0 - ZSS8_AT[1], 2),
+                            round(wx1 - wx0, 2), round(wy1 - wy0, 2))])
+hotspot("l4_hitstobj5", 0, 0, 140, round(wy0 + 4 - (py - 36), 2))
+kids += [child("hitstobj5", "l4_hitstobj5", px - 70, round(py - 36, 2), frames=[11, 11], hand=True),
+         child("zss7", "l4_zss7", *ZSS7_AT, frames=[11, 11], hand=True),
+         child("zss8", "l4_zss8", *ZSS8_AT, frames=[11, 11], hand=True)]
 # -- zoom11 (frame 12): the clock's works: hotspots over s1 and s2.
-p1x, p1y = on_clock(-90, 130)
-p2x, p2y = on_clock(90, 130)
+p1x, p1y = on_clock(*S1_AT)
+p2x, p2y = on_clock(*S2_AT)
 kids += [child("hitstobj3", "l4_hitstobj3", p1x - 60, p1y - 55, frames=[12, 12], hand=True),
          child("hitstobj4", "l4_hitstobj4", p2x - 60, p2y - 55, frames=[12, 12], hand=True)]
-art += [text(40, 200, 300, 90, "The clock's works:\na pendulum slot\nand a gear slot", 20,
-             "#ffffff", "left", True, [12, 12])]
-# -- zoom12 (frame 13): nothing.
-# -- zoom13 (frame 14): the clock face and the gear slot beside it.
+
+# -- zoom12 (frame 13): nothing leads here; a bare stretch of wall.
+s, d = scene(13)
+s.add(A.room_back(d, 640, rail=470, step=84))
+art.append(s.place([13, 13]))
+
+# -- zoom13 (frame 14): the clock face close up, the gear slot's window beside it.
+s, d = scene(14)
+s.add([d.rect(0, 0, 1280, 800, fill=d.vgrad(shade(A.CARVED, 0.15), shade(A.CARVED, -0.3)))])
+s.add([d.path(" ".join(f"M{x},0 V800" for x in range(60, 1280, 120)), stroke="#2e1a0b", width=3, opacity=0.5)])
+s.add([d.rrect(960, 200, 240, 200, 20, fill=shade(A.CARVED, -0.25), stroke=shade(A.CARVED, 0.25), width=4)])
+art.append(s.place([14, 14]))
 kids += [child("solve4", "solve4", 640, 308, frames=[14, 14]),
          child("s2", "l4_s2copy", 1080, 300, frames=[14, 14], mouseEnabled=False)]
-# -- zoom14 (frame 15): the cupboard, a link over its locked compartment.
+
+# -- zoom14 (frame 15): the cupboard's lower part, a link over its locked compartment.
+s, d = scene(15)
+s.add(A.room_back(d, 640, rail=470, step=96))
+s.add(A.cupboard_top(d, 330, -150, 620, 300, 2.0))
+s.add([d.rect(330, 150, 620, 360, fill=d.vgrad(shade(A.GREEN, -0.1), shade(A.GREEN, -0.3)))])
+s.add(A.cupboard_foot(d, 330, 500, 620, 2.0))
+art.append(s.place([15, 15]))
 kids += [child("cup", "l4_cup", 640, 320, frames=[15, 15]),
          child("zss5", "l4_zss5", 640 + 140 - 125, 320 + 25 + 40, frames=[15, 15], hand=True)]
-# -- zoom15 (frame 16): the symbol lock.
+
+# -- zoom15 (frame 16): the symbol lock in the green door.
+s, d = scene(16)
+s.add(door_surface(d, SAGE_DOOR))
+art.append(s.place([16, 16]))
 kids.append(child("solve3", "solve3", 640, 310, frames=[16, 16]))
-# -- zoom16 (frame 17): the rug: the second note and the blue book.
-art += box(140, 170, 420, 240, "#fdebd0", "WRITTEN ON THE RUG:\n\nnumber lock\nends with\n3  0",
-           22, ink="#1c2833", frames=[17, 17])
+
+# -- zoom16 (frame 17): the rug, two digits stitched into it, the blue book on it.
+s, d = scene(17)
+s.add(A.floor(d, 0, board=110))
+s.add(A.rug(d, 560, 330, 1040, 560))
+s.add([d.rrect(150, 190, 420, 240, 30, fill="#e9d8b0", stroke="#8e2a21", width=6)])
+art.append(s.place([17, 17]))
+art.append(text(170, 250, 380, 100, "_ _ 3 0", 80, "#8e2a21", "center", True, [17, 17]))
 kids.append(child("thing2", "l4_thing2", 880, 300, frames=[17, 17], hand=True))
+
 # -- zoom17 (frame 18): the door, its lock a use hotspot.
-kids += [child("fdoor", "nmnmncopy5_974", 640, 310, frames=[18, 18]),
-         child("hitstobj6", "l4_hitstobj6", 640 + 90 - 60, 310 + 5 - 50, frames=[18, 18],
-               hand=True)]
+DOOR_AT = (640, 310)
+s, d = scene(18)
+s.add(A.room_back(d, 560, rail=420, step=90))
+s.add([d.rect(DOOR_AT[0] - 190, DOOR_AT[1] - 270, 380, 520, fill=d.vgrad(shade(A.WALNUT, 0.1), shade(A.WALNUT, -0.3)), rx=8)])
+art.append(s.place([18, 18]))
+kx, ky = A.DOOR_KEYHOLE
+kids += [child("fdoor", "nmnmncopy5_974", *DOOR_AT, frames=[18, 18]),
+         child("hitstobj6", "l4_hitstobj6", DOOR_AT[0] + kx - 60, DOOR_AT[1] + ky - 50,
+               frames=[18, 18], hand=True)]
+
 # -- zoom18 (frame 19): the door wall, the end clip and the clock.
+s, d = scene(19)
+s.add(A.room_back(d, 560, rail=420, step=70))
+s.add(A.clock_chains(d, 930, 320 + 212 * 0.55, 90, 0.85))
+s.add(A.rug(d, 420, 640, 420, 120))
+art.append(s.place([19, 19]))
 kids += [child("fdoor", "nmnmncopy6_785", 420, 320, frames=[19, 19]),
          child("zss6", "l4_zss6", 420 - 110, 320 + 120, frames=[19, 19], hand=True),
          child("cuckoo_clock", "l4_cuckoo", 930, 320, frames=[19, 19], scale=0.55)]
@@ -658,6 +641,8 @@ kids += [child("back_btn", "l4_back", 20, 12, hand=True, visible=False),
 
 symbol("level4", art, kids, frames=19, cls="level4", labels=LABELS)
 
+for sheet in (PROPS, ITEMS, LOCKS, PANELS, UI, *SCENES.values()):
+    sheet.write()
 with open(OUT, "w") as fh:
     json.dump({"symbols": SYMBOLS}, fh, indent=1)
     fh.write("\n")

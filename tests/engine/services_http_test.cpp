@@ -15,6 +15,7 @@
 
 #include "engine/services/Fakes.h"
 #include "engine/services/Real.h"
+#include "tests/TestOutput.h"
 
 using namespace std::chrono_literals;
 using engine::CurlHttp;
@@ -368,7 +369,7 @@ TEST_F(FakeHttpTest, DownMissingAndTamperedServers) {
 }
 
 TEST_F(FakeHttpTest, ServesFilesFromAFolderByUrlPath) {
-    std::string tmpl = (std::filesystem::temp_directory_path() / "fakehttp-XXXXXX").string();
+    std::string tmpl = (testOutDir() / "fakehttp-XXXXXX").string();
     ASSERT_NE(mkdtemp(tmpl.data()), nullptr);
     std::ofstream(tmpl + "/level11.pkg", std::ios::binary) << "LEVEL";
     std::ofstream(std::filesystem::path(tmpl).parent_path() / "secret.fakehttp", std::ios::binary) << "S";

@@ -11,6 +11,7 @@
 
 #include "engine/services/Fakes.h"
 #include "engine/services/FileStore.h"
+#include "tests/TestOutput.h"
 
 namespace fs = std::filesystem;
 using engine::FileStore;
@@ -41,7 +42,7 @@ std::vector<fs::path> filesIn(const fs::path& dir, const std::string& containing
 class FileStoreTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        std::string tmpl = (fs::temp_directory_path() / "storetest-XXXXXX").string();
+        std::string tmpl = (testOutDir() / "storetest-XXXXXX").string();
         ASSERT_NE(mkdtemp(tmpl.data()), nullptr);
         dir = tmpl;
     }
@@ -72,7 +73,7 @@ std::shared_ptr<MemoryStoreProvider> makeProvider(const fs::path&) {
 }
 
 TYPED_TEST(StoreContract, MissingKeyIsNotZeroAndValuesRefuseNonFinite) {
-    std::string tmpl = (fs::temp_directory_path() / "storecontract-XXXXXX").string();
+    std::string tmpl = (testOutDir() / "storecontract-XXXXXX").string();
     ASSERT_NE(mkdtemp(tmpl.data()), nullptr);
     auto provider = makeProvider<TypeParam>(tmpl);
     auto s = provider->open("save");

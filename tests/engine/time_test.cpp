@@ -129,4 +129,70 @@ TEST_F(TimeTest, TickOrderIsTimersTweensTimelinesEnterFrame) {
     EXPECT_EQ(order, (std::vector<std::string>{"timer", "tween", "timeline", "enter"}));
 }
 
+
+// ------------------------------------------------------------------ delays against the ticks
+
+// Ticks come at k * 1000 / 60 ms. A delay of `ms` started at `start` runs in the first tick at
+// or after start + ms; an interval's n-th call in the first tick at or after start + n * ms.
+// The times are whole milliseconds, so the expected tick is found in whole numbers.
+long long firstTickAtOrAfter(long long ms) { return (ms * 60 + 999) / 1000; }
+double tickTime(long long k) { return double(k) * 1000.0 / 60.0; }
+
+TEST(TickTiming, ADelayRunsInTheFirstTickAtOrAfterItsTimeFromWhenItWasStarted) {
+    // Started between ticks (a tap) or at a tick's own time (a delay or a frame script).
+    const std::vector<long long> starts = {0, 1, 16, 17, 50, 100, 201, 250, 1000, 1234, 10000};
+    const std::vector<long long> delays = {1, 15, 16, 17, 33, 34, 50, 100, 200, 300, 400, 500, 1000, 1500};
+    for (long long start : starts)
+        for (long long ms : delays) {
+            SCOPED_TRACE("started at " + std::to_string(start) + ", " + std::to_string(ms) + " ms");
+            Runtime r(makeFakeServices());
+            r.advance(double(start));
+            double ranAt = -1;
+            r.handle([&] { r.scheduler().after(nullptr, double(ms), [&] { ranAt = r.now(); }); });
+            const long long k = firstTickAtOrAfter(start + ms);
+            // Up to the tick before: not yet; through that tick: done, at its time.
+            r.advance(tickTime(k) - double(start) - 1);
+            EXPECT_LT(ranAt, 0) << "ran early, at " << ranAt;
+            r.advance(1);
+            EXPECT_NEAR(ranAt, tickTime(k), 1e-6);
+        }
+}
+
+TEST(TickTiming, ADelayStartedInsideATickCountsFromThatTicksTime) {
+    // A chain: the second delay starts in the tick that ran the first one.
+    struct Row { long long first, second; };
+    for (Row row : {Row{100, 100}, Row{100, 200}, Row{200, 200}, Row{300, 300}, Row{50, 250}, Row{17, 33},
+                    Row{16, 1}, Row{1000, 1000}, Row{400, 500}, Row{133, 200}, Row{183, 300}, Row{60, 100}}) {
+        SCOPED_TRACE(std::to_string(row.first) + " then " + std::to_string(row.second));
+        Runtime r(makeFakeServices());
+        double firstAt = -1, secondAt = -1;
+        r.scheduler().after(nullptr, double(row.first), [&] {
+            firstAt = r.now();
+            r.scheduler().after(nullptr, double(row.second), [&] { secondAt = r.now(); });
+        });
+        r.advance(5000);
+        const long long k1 = firstTickAtOrAfter(row.first);
+        // From tick k1's time t1, the first tick at or after t1 + second: k1 + ceil(second * 60 / 1000).
+        const long long k2 = k1 + firstTickAtOrAfter(row.second);
+        EXPECT_NEAR(firstAt, tickTime(k1), 1e-6);
+        EXPECT_NEAR(secondAt, tickTime(k2), 1e-6);
+    }
+}
+
+TEST(TickTiming, AnIntervalsCallsFollowItsStartAndNeverDrift) {
+    for (long long start : {0LL, 7LL, 100LL}) {
+        for (long long ms : {16LL, 17LL, 50LL, 100LL, 200LL, 1000LL}) {
+            SCOPED_TRACE("from " + std::to_string(start) + " every " + std::to_string(ms));
+            Runtime r(makeFakeServices());
+            r.advance(double(start));
+            std::vector<double> calls;
+            r.handle([&] { r.scheduler().every(nullptr, double(ms), [&] { calls.push_back(r.now()); }); });
+            r.advance(double(60 * ms));
+            ASSERT_GE(calls.size(), 50u);
+            for (size_t n = 1; n <= calls.size(); ++n)
+                ASSERT_NEAR(calls[n - 1], tickTime(firstTickAtOrAfter(start + (long long)n * ms)), 1e-6) << "call " << n;
+        }
+    }
+}
+
 }  // namespace

@@ -328,6 +328,93 @@ TEST_F(RoomTest, AClueItemLeavesOnceAfterItsPuzzleIsSolved) {
     EXPECT_EQ(held, (std::vector<int>{1, 2, 3, 5, 0}));
 }
 
+// How an item leaves the strip in each strip variant: a clue removal of its puzzle (levels 3
+// to 10), a consumption (level 1), or a puzzle freeing its block (level 2).
+struct Removal {
+    int level;
+    int item;   // a panel item
+    int other;  // an item picked up after it
+    std::function<void(framework::Level&)> remove;
+};
+
+std::vector<Removal> removals() {
+    auto clue = [](const char* open, int k) {
+        return [open, k](framework::Level& l) {
+            l.setFlag(open);
+            l.freefun(k);
+        };
+    };
+    return {
+        {1, 2, 5, [](framework::Level& l) { l.consume(2); }},
+        {2, 1, 5, [](framework::Level& l) {  // as level 2's shape lock takes the purse out, once picked
+             if (!l.flag("n1")) return;
+             l.itemClip(1)->setVisible(false);
+             l.freeSlotOf(1);
+         }},
+        {5, 4, 1, clue("open8", 1)},   // level 5's sol2 and the code note
+        {6, 7, 1, clue("opendrag", 3)},  // level 6's drag board and its card
+        {7, 8, 9, clue("opendesign", 1)},  // level 7's sofa lock and the folded note
+    };
+}
+
+TEST_F(RoomTest, AnItemTakenOffTheStripWhileItsPanelIsOpenStaysHiddenAtTheClose) {
+    for (const Removal& r : removals()) {
+        SCOPED_TRACE("level " + std::to_string(r.level));
+        started(row(r.level));
+        pick(r.item);
+        pick(r.other);
+        if (r.level == 1) lvl->setFlag("a5");  // the close then shows the item with its icon
+        tapItem(r.item);
+        const int index = lvl->panelOfItem(r.item);
+        ASSERT_GE(index, 0);
+        ASSERT_TRUE(lvl->flag(lvl->params().panels[size_t(index)].guard));
+        act([&] { r.remove(*lvl); });
+        EXPECT_FALSE(lvl->holdsSlot(r.item));
+        closeTap(index);
+        rt.advance(600);
+        EXPECT_FALSE(lvl->flag(lvl->params().panels[size_t(index)].guard));
+        EXPECT_FALSE(obj(item(r.item))->visible()) << "the close showed a removed item again";
+        EXPECT_TRUE(obj(item(r.other))->visible());
+        // Levels 1 and 3 to 10 close the gap; level 2's puzzles leave the block free.
+        EXPECT_EQ(lvl->slotItem(1), r.level == 2 ? 0 : r.other);
+        // Another panel's close, later, shows nothing of it either.
+        for (size_t i = 0; i < lvl->params().panels.size(); ++i) {
+            const int n = lvl->params().panels[i].item;
+            if (n == r.item || lvl->holdsSlot(n) || n == r.other) continue;
+            pick(n);
+            tapItem(n);
+            closeTap(int(i));
+            rt.advance(600);
+            break;
+        }
+        EXPECT_FALSE(obj(item(r.item))->visible());
+        act([&] { host->removeChild(lvl); });
+    }
+}
+
+TEST_F(RoomTest, RemovingAnItemNotPickedYetChangesNothingAndItWorksOncePicked) {
+    for (const Removal& r : removals()) {
+        SCOPED_TRACE("level " + std::to_string(r.level));
+        started(row(r.level));
+        pick(r.other);
+        act([&] { r.remove(*lvl); });
+        EXPECT_EQ(lvl->slotItem(1), r.other);
+        EXPECT_EQ(lvl->slotItem(2), 0);
+        EXPECT_TRUE(obj(item(r.other))->visible());
+        ASSERT_TRUE(pick(r.item));
+        EXPECT_TRUE(lvl->holdsSlot(r.item));
+        EXPECT_EQ(lvl->slotItem(2), r.item);
+        EXPECT_TRUE(obj(item(r.item))->visible()) << "picked, but shown nowhere";
+        tapItem(r.item);
+        const int index = lvl->panelOfItem(r.item);
+        EXPECT_TRUE(lvl->flag(lvl->params().panels[size_t(index)].guard)) << "its panel does not open";
+        closeTap(index);
+        rt.advance(600);
+        EXPECT_TRUE(obj(item(r.item))->visible());
+        act([&] { host->removeChild(lvl); });
+    }
+}
+
 // ------------------------------------------------------------------ start, props, dropping
 
 TEST_F(RoomTest, TheStartFunctionDoesItsOnceStepsOnceAndHidesEveryTime) {

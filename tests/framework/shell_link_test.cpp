@@ -91,7 +91,9 @@ TEST_F(HostedLevelTest, TheEndSequenceScoresStoresAndSendsTheShellOn) {
     EXPECT_EQ(stored("timeCount1"), seconds);
     EXPECT_EQ(main->currentLabel(), "addlevel");
     act([&] { lvl->runEndSequence(); });  // runs once
-    rt.advance(310);
+    rt.advance(299);
+    EXPECT_EQ(main->currentLabel(), "addlevel");
+    rt.advance(1 + engine::kTickMs);  // the first tick at or after 300 ms
     EXPECT_EQ(main->currentLabel(), "escapepage");
     rt.advance(3000);
     EXPECT_EQ(main->timeCount[1], seconds);  // the score stopped the level timer

@@ -54,28 +54,64 @@ protected:
         rt.handle([&] { level->goScene(label); });
     }
     engine::Clip* clip(const std::string& path) { return level->clipPart(path); }
+    // Runs the press listeners of the part at `path`, as a tap's pointer down there would.
+    void pressPart(const std::string& path) {
+        engine::DisplayObject* o = level->part(path);
+        ASSERT_NE(o, nullptr) << path;
+        engine::Event e;
+        e.type = engine::EventType::Press;
+        e.target = e.currentTarget = o;
+        rt.handle([&] { o->dispatch(e); });
+    }
     int frameOf(const std::string& path) {
         engine::Clip* c = clip(path);
         return c ? c->currentFrame() : -1;
     }
 
-    // Enters the row's scene afresh (from `away`, or from `awayAlt` when the scene is `away`)
-    // with its flags set, and checks what it shows.
+    // Whether the part at `path` is shown. A part that is not there fails the test: a check
+    // that something is hidden must not pass because the path finds nothing.
+    bool shown(const std::string& path) {
+        engine::DisplayObject* o = level->part(path);
+        EXPECT_NE(o, nullptr) << "no part at " << path;
+        return o && o->visible();
+    }
+
+    // Whether anything at `path` is to be seen, where the part may also have left with its
+    // frame (then false). Restore tables use expectShows.
+    bool showing(const std::string& path) {
+        engine::DisplayObject* o = level->part(path);
+        return o && o->visible();
+    }
+
+    // The check every restore table shares: the part at `path` exists and shows `frame`
+    // (> 0), or is shown or hidden as `visible` says (frame 0), or has `alpha` (frame -1).
+    void expectShows(const std::string& path, int frame, bool visible, double alpha = 1) {
+        engine::DisplayObject* o = level->part(path);
+        ASSERT_NE(o, nullptr) << "no part at " << path;
+        if (frame > 0) {
+            EXPECT_EQ(frameOf(path), frame) << path;
+        } else if (frame == 0) {
+            EXPECT_EQ(o->visible(), visible) << path;
+        } else {
+            EXPECT_EQ(o->alpha(), alpha) << path;
+        }
+    }
+
+    // Enters `scene` afresh (from `away`, or from `awayAlt` when the scene is `away`) with
+    // `flags` set.
+    void enterWith(const std::string& scene, const std::vector<std::string>& flags, const std::string& away,
+                   const std::string& awayAlt) {
+        go(scene == away ? awayAlt : away);
+        for (auto& f : flags) level->setFlag(f);
+        go(scene);
+        ASSERT_EQ(level->currentLabel(), scene);
+    }
+
+    // Enters the row's scene afresh with its flags set, and checks what it shows.
     void expectRestore(const RestoreRow& r, const std::string& away, const std::string& awayAlt) {
         ASSERT_TRUE(loaded);
-        go(r.scene == away ? awayAlt : away);
-        for (auto& f : r.flags) level->setFlag(f);
-        go(r.scene);
-        ASSERT_EQ(level->currentLabel(), r.scene);
-        engine::DisplayObject* o = level->part(r.path);
-        ASSERT_NE(o, nullptr) << r.path;
-        if (r.frame > 0) {
-            EXPECT_EQ(frameOf(r.path), r.frame);
-        } else if (r.frame == 0) {
-            EXPECT_EQ(o->visible(), r.visible);
-        } else {
-            EXPECT_EQ(o->alpha(), r.alpha);
-        }
+        enterWith(r.scene, r.flags, away, awayAlt);
+        expectShows(r.path, r.frame, r.visible, r.alpha);
     }
 
     engine::Runtime rt;

@@ -6,6 +6,7 @@
 
 #include "engine/services/FileStore.h"
 #include "tests/shell/ShellFixture.h"
+#include "tests/TestOutput.h"
 
 TEST(ScoreOf, Table) {
     struct Case {
@@ -242,7 +243,7 @@ TEST_F(Store, AWriteThatFailsLosesNothing) {
 class StoreFile : public ShellTest {
 protected:
     static std::string dir() {
-        static std::string d = (std::filesystem::temp_directory_path() /
+        static std::string d = (testOutDir() /
                                 ("shell-store-" + std::to_string(::getpid()))).string();
         return d;
     }

@@ -21,6 +21,7 @@
 #include "engine/services/Fakes.h"
 #include "engine/services/FileStore.h"
 #include "shell/Main.h"
+#include "shell/nature/randomNumber.h"
 #include "tools/roomescape-play/Script.h"
 
 namespace play {
@@ -30,7 +31,8 @@ struct Options {
     std::optional<uint32_t> seed;   // seeds the shell's shuffle before each launch
     std::string assetDir = ROOMESCAPE_ASSET_DIR;
     std::string packageDir = ROOMESCAPE_PACKAGE_DIR;
-    std::function<void(uint32_t)> applySeed;  // how the seed reaches the game
+    // How the seed reaches the game: the shell's shuffle by default.
+    std::function<void(uint32_t)> applySeed = [](uint32_t s) { nature::randomNumber::seed(s); };
     std::ostream* log = &std::cout;           // dump output
 };
 
@@ -298,6 +300,15 @@ private:
             rt.handle([app] { app->back(); });
             return std::nullopt;
         }
+        if (verb == "seed") {
+            auto n = args.size() == 1 ? parseSeed(args[0]) : std::nullopt;
+            if (!n) return "seed takes one whole number from 0 to 4294967295";
+            if (!opt_.applySeed) return "this runner has no way to seed the game's shuffle";
+            // From here on, and at every later restart of this play.
+            opt_.seed = *n;
+            opt_.applySeed(*n);
+            return std::nullopt;
+        }
         if (verb == "restart") {
             if (!args.empty()) return "restart takes nothing";
             return launch();
@@ -320,11 +331,7 @@ private:
             return std::nullopt;
         }
         if (verb == "expect") return expect(rest);
-        if (verb == "shot") {  // a picture of the screen, for looking at a play's state
-            if (args.size() != 1) return "shot takes one file name";
-            if (!engine::renderToPng(rt_->stage(), args[0])) return "could not write " + args[0];
-            return std::nullopt;
-        }
+        if (verb == "shot") return shot(args);
         if (verb == "dump") {
             if (args.size() != 1) return "dump takes one path";
             engine::DisplayObject* obj = nullptr;
@@ -333,6 +340,24 @@ private:
             return std::nullopt;
         }
         return "unknown command '" + verb + "'";
+    }
+
+    // A picture of the screen, for looking at a play's state while writing it (committed plays
+    // never take one). The file's folder is made when it is missing.
+    std::optional<std::string> shot(const std::vector<std::string>& args) {
+        namespace fs = std::filesystem;
+        if (args.size() != 1) return "shot takes one file name";
+        const fs::path file(args[0]);
+        if (file.filename().empty()) return "shot wants a file name, not the folder " + args[0];
+        const fs::path folder = file.parent_path();
+        std::error_code ec;
+        if (!folder.empty() && !fs::is_directory(folder, ec)) {
+            fs::create_directories(folder, ec);
+            if (ec || !fs::is_directory(folder))
+                return "cannot make the folder " + folder.string() + (ec ? ": " + ec.message() : "");
+        }
+        if (!engine::renderToPng(rt_->stage(), file.string())) return "could not write " + file.string();
+        return std::nullopt;
     }
 
     static std::optional<engine::AdKind> adKind(const std::string& s) {

@@ -1,6 +1,7 @@
 #pragma once
 // Parsing helpers of the play-script runner: lines, words, numbers and object paths.
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <optional>
 #include <string>
@@ -49,6 +50,13 @@ inline std::optional<double> parseNumber(const std::string& s) {
     double v = std::strtod(b, &end);
     if (end != b + s.size() || !std::isfinite(v)) return std::nullopt;
     return v;
+}
+
+// A seed of the shuffle: a whole number from 0 to 4294967295, or nothing.
+inline std::optional<uint32_t> parseSeed(const std::string& s) {
+    auto n = parseNumber(s);
+    if (!n || *n < 0 || *n > 4294967295.0 || *n != std::floor(*n)) return std::nullopt;
+    return uint32_t(*n);
 }
 
 // An expected value as written: a "quoted" value loses its quotes.

@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "shell/nature/randomNumber.h"
 #include "tools/roomescape-play/Runner.h"
 
 namespace {
@@ -35,10 +34,9 @@ int main(int argc, char** argv) {
                 if (v.empty()) return usage("--store wants a folder");
                 opt.storeDir = v;
             } else {
-                auto n = play::parseNumber(v);
-                if (!n || *n < 0 || *n > 4294967295.0 || *n != double(uint32_t(*n)))
-                    return usage("--seed wants a whole number from 0 to 4294967295");
-                opt.seed = uint32_t(*n);
+                auto n = play::parseSeed(v);
+                if (!n) return usage("--seed wants a whole number from 0 to 4294967295");
+                opt.seed = *n;
             }
         } else if (a == "-h" || a == "--help") {
             usage("scripted plays");
@@ -50,7 +48,6 @@ int main(int argc, char** argv) {
         }
     }
     if (files.empty()) return usage("no play files given");
-    opt.applySeed = [](uint32_t s) { nature::randomNumber::seed(s); };
 
     int passed = 0, failed = 0;
     for (auto& f : files) {

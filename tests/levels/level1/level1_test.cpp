@@ -162,12 +162,17 @@ TEST_P(UseTable, SceneFrameAndGateAreTested) {
         call(r.fn, target.get());
         expectNoUse(r, r.item);
     } else {
-        // close-up targets and the pot take their item in any scene
+        // Close-up targets and the pot test no scene: the target tapped while the level shows
+        // another scene still takes its item (the pot's clip lives on its own scene only, so it
+        // is held from there).
+        engine::DisplayObject* t = level->part(r.target);
+        ASSERT_NE(t, nullptr) << r.target;
+        auto target = t->self();
         go("s6");
-        if (level->part(r.target)) {
-            call(r.fn, level->part(r.target));
-            EXPECT_TRUE(level->flag(r.flag));
-        }
+        ASSERT_NE(level->currentLabel(), r.scene);
+        call(r.fn, target.get());
+        EXPECT_TRUE(level->flag(r.flag));
+        EXPECT_FALSE(level->itemClip(r.item)->visible());
     }
 }
 

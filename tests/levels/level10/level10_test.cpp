@@ -40,10 +40,6 @@ protected:
         e.target = e.currentTarget = o;
         rt.handle([o, &e] { o->dispatch(e); });
     }
-    bool shown(const std::string& path) {
-        engine::DisplayObject* o = level->part(path);
-        return o && o->visible();
-    }
     void toFrame(const std::string& path, int frame) {
         rt.handle([&] { level->toFrame(path, frame); });
     }

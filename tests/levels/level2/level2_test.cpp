@@ -3,6 +3,7 @@
 // clue items that the puzzles take out of the strip without closing the gap.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <string>
 #include <tuple>
@@ -11,6 +12,7 @@
 #include "engine/Runtime.h"
 #include "engine/display/Shape.h"
 #include "engine/services/Fakes.h"
+#include "tests/Ticks.h"
 #include "tests/levels/LevelFixture.h"
 #include "levels/level2/level2.h"
 #include "puzzles/clockhands/ClockHands.h"
@@ -61,10 +63,6 @@ protected:
     int frameOf(const std::string& path) {
         Clip* c = level->clipPart(path);
         return c ? c->currentFrame() : -1;
-    }
-    bool shown(const std::string& path) {
-        DisplayObject* o = level->part(path);
-        return o && o->visible();
     }
     std::string timeText() {
         auto* t = dynamic_cast<engine::Text*>(level->part("time_txt"));
@@ -282,14 +280,8 @@ TEST_P(Level2RestoreTable, TheSceneShowsWhatItsFlagsCallFor) {
     const RestoreRow& r = GetParam();
     ASSERT_TRUE(loaded);
     enter(r.scene, r.flags);
-    DisplayObject* o = level->part(r.path);
-    ASSERT_NE(o, nullptr) << r.path;
-    if (r.frame > 0) {
-        EXPECT_EQ(frameOf(r.path), r.frame);
-    } else if (r.frame == 0) {
-        EXPECT_FALSE(o->visible());
-    } else if (r.frame == -1) {
-        EXPECT_EQ(o->alpha(), 1);
+    if (r.frame >= -1) {
+        expectShows(r.path, r.frame, false, 1);
     } else {
         // the pendulum swings on from frame 3 and never comes back to its still frames
         EXPECT_GE(frameOf(r.path), 3);
@@ -470,6 +462,58 @@ TEST_F(Level2Test, TheClockTakesThePhotoOutOnlyOnceItsGatesHold) {
     EXPECT_EQ(level->currentLabel(), "page6");
     EXPECT_EQ(frameOf("cuckoo_clock1"), 2);
 }
+
+// ------------------------------------------------------------------ delays against the ticks
+
+class Level2Timing : public Level2Test, public ::testing::WithParamInterface<double> {
+protected:
+    // Moves the clock `offset` ms past the next tick, so that what follows starts at a tick's
+    // time (offset 0) or between two ticks.
+    void startAt(double offset) {
+        rt.advance(firstTickAtOrAfter(rt.now() + 1) - rt.now());
+        rt.advance(offset);
+    }
+    void advanceTo(double t) { rt.advance(t - rt.now()); }
+};
+
+TEST_P(Level2Timing, TheDoorUnlocksInTheFirstTickAtOrAfter200MsFromTheKey) {
+    ASSERT_TRUE(loaded);
+    enter("key_zoom");
+    take(7);
+    select(7);
+    startAt(GetParam());
+    const double t0 = rt.now();
+    use("key_hit");
+    ASSERT_EQ(frameOf("door42"), 2);
+    advanceTo(firstTickAtOrAfter(t0 + 200) - 0.5);
+    EXPECT_EQ(frameOf("door42"), 2) << "unlocked early";
+    advanceTo(firstTickAtOrAfter(t0 + 200));
+    EXPECT_EQ(frameOf("door42"), 3) << "unlocked late";
+    if (GetParam() == 0) {
+        EXPECT_EQ(firstTickAtOrAfter(t0 + 200), t0 + 200);  // a tick falls on the very time
+    }
+}
+
+TEST_P(Level2Timing, TheNumberWheelsTakeTapsFromTheFirstTickAtOrAfter100Ms) {
+    ASSERT_TRUE(loaded);
+    level->setFlag("a10");
+    go("bg1");
+    startAt(GetParam());
+    const double t0 = rt.now();
+    go("puzzle2");  // the wheels are made and wire themselves 100 ms later
+    auto* wheels = dynamic_cast<puzzles::DialLock*>(level->part("lev2_puzzle3"));
+    ASSERT_NE(wheels, nullptr);
+    const double wired = firstTickAtOrAfter(t0 + 100);
+    advanceTo(wired - 0.5);
+    tap("lev2_puzzle3.n1");
+    EXPECT_EQ(wheels->ownCount(1), 1) << "a tap before the wiring is lost";
+    advanceTo(wired);
+    tap("lev2_puzzle3.n1");
+    EXPECT_EQ(wheels->ownCount(1), 2) << "a tap right at the wiring's tick counts";
+}
+
+// Started at a tick's time, and 0.5, 5 and 16 ms after one.
+INSTANTIATE_TEST_SUITE_P(Level2, Level2Timing, ::testing::Values(0.0, 0.5, 5.0, 16.0));
 
 // ------------------------------------------------------------------ the unplaced key holder
 

@@ -50,10 +50,6 @@ protected:
         e.target = e.currentTarget = o;
         rt.handle([&] { level->useTap(e); });
     }
-    bool shown(const std::string& path) {
-        engine::DisplayObject* o = level->part(path);
-        return o && o->visible();
-    }
 
 };
 
@@ -115,7 +111,7 @@ TEST_P(Level3Uses, MatchConsumesTheItemSetsTheFlagAndChangesTheProp) {
     EXPECT_DOUBLE_EQ(valueOf(r), r.value);
     // Only the brick's hotspot is hidden by its use; the crank socket lives on the window's
     // frame 2 and leaves with it.
-    EXPECT_EQ(shown(r.hotspot), r.use != 2 && r.use != 3);
+    EXPECT_EQ(showing(r.hotspot), r.use != 2 && r.use != 3);
 }
 
 TEST_P(Level3Uses, AnyOtherItemOnlyEndsTheSelection) {
@@ -319,13 +315,9 @@ TEST_P(Level3Restores, SceneShowsWhatItsFlagsSay) {
             EXPECT_NE(frameOf(r.path), r.frame) << s << " before";
         }
         for (const std::string& f : r.flags) level->setFlag(f);
-        go(s == "zoom10" ? "zoom15" : "zoom10");
-        go(s);
-        if (r.frame > 0) {
-            EXPECT_EQ(frameOf(r.path), r.frame) << s;
-        } else {
-            EXPECT_EQ(shown(r.path), r.visible) << s;
-        }
+        SCOPED_TRACE(s);
+        enterWith(s, {}, "zoom10", "zoom15");
+        expectShows(r.path, r.frame, r.visible);
         for (const std::string& f : r.flags) level->setFlag(f, false);
     }
 }

@@ -251,6 +251,25 @@ TEST_F(Level5Test, PuzzleBoxShowsItsOpenIconOnceSolvedUntilTheKeyIsTaken) {
     EXPECT_EQ(icon->currentFrame(), 2);
 }
 
+TEST_F(Level5Test, TheCodeNoteOpenInItsPanelLeavesForGoodWhenTheCupboardLockOpens) {
+    ASSERT_TRUE(loaded);
+    take(8);
+    hold(4);  // its panel (4) opens; the note gives the cupboard's code
+    ASSERT_TRUE(level->flag("panelvar1"));
+    rt.handle([&] { level->goScene("zoom15"); });
+    for (auto [cell, taps] : {std::pair{"sol2.numcup.n1", 5}, {"sol2.numcup.n2", 9}, {"sol2.numcup.n3", 4}})
+        for (int t = 0; t < taps; ++t) pressPart(cell);
+    rt.advance(350);
+    ASSERT_TRUE(level->flag("open8"));
+    EXPECT_EQ(level->currentLabel(), "zoom13");
+    EXPECT_FALSE(level->itemClip(4)->visible());
+    rt.handle([&] { level->closePanel(level->panelOfItem(4)); });
+    rt.advance(600);
+    EXPECT_FALSE(level->itemClip(4)->visible()) << "the close showed the note again";
+    EXPECT_EQ(level->slotItem(1), 8);
+    EXPECT_EQ(level->slotItem(2), 0);
+}
+
 struct ClueRow {
     int k;
     const char* openFlag;

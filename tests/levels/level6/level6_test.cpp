@@ -38,10 +38,6 @@ protected:
         e.target = e.currentTarget = o;
         rt.handle([&] { o->dispatch(e); });
     }
-    bool shown(const std::string& path) {
-        engine::DisplayObject* o = level->part(path);
-        return o && o->visible();
-    }
 };
 
 // ------------------------------------------------------------------ the use table
@@ -173,69 +169,54 @@ TEST_F(Level6Test, EveryZoomSceneGoesBackToItsOwnParent) {
 
 // ------------------------------------------------------------------ restores
 
-struct RestoreRow {
-    const char* scene;
-    std::vector<std::string> flags;
-    const char* prop;
-    int frame;
-};
-
-void PrintTo(const RestoreRow& r, std::ostream* os) { *os << r.scene << " " << r.prop; }
+using leveltest::RestoreRow;
 
 class Level6Restores : public Level6Test, public ::testing::WithParamInterface<RestoreRow> {};
 
-TEST_P(Level6Restores, SceneShowsThePropAtTheFrameOfItsLastSetFlag) {
-    const RestoreRow& r = GetParam();
-    ASSERT_TRUE(loaded);
-    set(r.flags);
-    go("s3");  // the level stands on "bg1": leave it, so that its entry runs again
-    go(r.scene);
-    EXPECT_EQ(frameOf(r.prop), r.frame);
-}
+TEST_P(Level6Restores, SceneShowsWhatItsFlagsSay) { expectRestore(GetParam(), "s3", "s2"); }
+
+// Done links and used hotspots stay hidden.
+const std::vector<std::string> kDone = {"openlight", "opendrag", "use3", "openmaple", "openstar", "use1", "use5"};
 
 INSTANTIATE_TEST_SUITE_P(
     Level6, Level6Restores,
-    ::testing::Values(RestoreRow{"s6", {}, "puxx", 1}, RestoreRow{"s6", {"use1"}, "puxx", 2},
-                      RestoreRow{"s6", {"use1", "openswap"}, "puxx", 3},
-                      RestoreRow{"s6", {"use1", "openswap", "opendraw"}, "puxx", 4},
-                      RestoreRow{"s5", {"opendraw"}, "puxx", 4},
-                      RestoreRow{"s7", {"use2"}, "draw1", 3},
-                      RestoreRow{"s7", {"use2", "ph2"}, "draw1", 4},
-                      RestoreRow{"s7", {"use2", "ph2", "n6"}, "draw1", 5},
-                      RestoreRow{"s2", {"use2", "ph2"}, "draw1", 4},
-                      RestoreRow{"s8", {"openlight"}, "draw2", 2},
-                      RestoreRow{"s11", {"opendrag"}, "pipepuz", 2},
-                      RestoreRow{"s14", {"use3"}, "sec_bg", 6},
-                      RestoreRow{"s14", {"use10"}, "escapeway.locker", 4},
-                      RestoreRow{"s14", {"openfinal"}, "escapeway.exxit", 2},
-                      RestoreRow{"bg1", {"use3"}, "sec_bg", 6},
-                      RestoreRow{"s15", {"ph5"}, "bagg", 3},
-                      RestoreRow{"s17", {"use4"}, "cupboard1", 6},
-                      RestoreRow{"s17", {"openmaple"}, "cupboard2", 2},
-                      RestoreRow{"s19", {"ph6"}, "books", 2},
-                      RestoreRow{"s20", {"use5"}, "bulbconn", 4},
-                      RestoreRow{"s21", {"use7"}, "tubeclue.button2", 3},
-                      RestoreRow{"s21", {"use6", "use7", "use8"}, "tubeclue", 1},
-                      RestoreRow{"s21", {"use6", "use7", "use8", "use9"}, "tubeclue", 2},
-                      RestoreRow{"s22", {"use8"}, "button3", 4},
-                      RestoreRow{"s23", {"openstar"}, "starr", 2},
-                      RestoreRow{"s1", {"openstar", "use4", "ph5"}, "starr", 2},
-                      RestoreRow{"s29", {"use10"}, "locker", 4},
-                      RestoreRow{"s29", {"openfinal"}, "exxit", 2}));
-
-TEST_F(Level6Test, DoneLinksAndUsedHotspotsStayHidden) {
-    ASSERT_TRUE(loaded);
-    set({"openlight", "opendrag", "use3", "openmaple", "openstar", "use1", "use5"});
-    const std::vector<std::pair<const char*, const char*>> hidden = {
-        {"s8", "hita1"}, {"s11", "hita2"}, {"s14", "hita3"}, {"s17", "hita7"}, {"s23", "hitb"},
-        {"s6", "hitobj1"}, {"s20", "hitobj5"}, {"s30", "hitobj3"}};
-    for (const auto& [scene, part] : hidden) {
-        go(scene);
-        EXPECT_FALSE(shown(part)) << scene << " " << part;
-    }
-    go("s14");
-    EXPECT_TRUE(shown("hita8"));
-}
+    ::testing::Values(RestoreRow{"s6", {}, "puxx", 1, true},
+                      RestoreRow{"s6", {"use1"}, "puxx", 2, true},
+                      RestoreRow{"s6", {"use1", "openswap"}, "puxx", 3, true},
+                      RestoreRow{"s6", {"use1", "openswap", "opendraw"}, "puxx", 4, true},
+                      RestoreRow{"s5", {"opendraw"}, "puxx", 4, true},
+                      RestoreRow{"s7", {"use2"}, "draw1", 3, true},
+                      RestoreRow{"s7", {"use2", "ph2"}, "draw1", 4, true},
+                      RestoreRow{"s7", {"use2", "ph2", "n6"}, "draw1", 5, true},
+                      RestoreRow{"s2", {"use2", "ph2"}, "draw1", 4, true},
+                      RestoreRow{"s8", {"openlight"}, "draw2", 2, true},
+                      RestoreRow{"s11", {"opendrag"}, "pipepuz", 2, true},
+                      RestoreRow{"s14", {"use3"}, "sec_bg", 6, true},
+                      RestoreRow{"s14", {"use10"}, "escapeway.locker", 4, true},
+                      RestoreRow{"s14", {"openfinal"}, "escapeway.exxit", 2, true},
+                      RestoreRow{"bg1", {"use3"}, "sec_bg", 6, true},
+                      RestoreRow{"s15", {"ph5"}, "bagg", 3, true},
+                      RestoreRow{"s17", {"use4"}, "cupboard1", 6, true},
+                      RestoreRow{"s17", {"openmaple"}, "cupboard2", 2, true},
+                      RestoreRow{"s19", {"ph6"}, "books", 2, true},
+                      RestoreRow{"s20", {"use5"}, "bulbconn", 4, true},
+                      RestoreRow{"s21", {"use7"}, "tubeclue.button2", 3, true},
+                      RestoreRow{"s21", {"use6", "use7", "use8"}, "tubeclue", 1, true},
+                      RestoreRow{"s21", {"use6", "use7", "use8", "use9"}, "tubeclue", 2, true},
+                      RestoreRow{"s22", {"use8"}, "button3", 4, true},
+                      RestoreRow{"s23", {"openstar"}, "starr", 2, true},
+                      RestoreRow{"s1", {"openstar", "use4", "ph5"}, "starr", 2, true},
+                      RestoreRow{"s29", {"use10"}, "locker", 4, true},
+                      RestoreRow{"s29", {"openfinal"}, "exxit", 2, true},
+                      RestoreRow{"s8", kDone, "hita1", 0, false},
+                      RestoreRow{"s11", kDone, "hita2", 0, false},
+                      RestoreRow{"s14", kDone, "hita3", 0, false},
+                      RestoreRow{"s17", kDone, "hita7", 0, false},
+                      RestoreRow{"s23", kDone, "hitb", 0, false},
+                      RestoreRow{"s6", kDone, "hitobj1", 0, false},
+                      RestoreRow{"s20", kDone, "hitobj5", 0, false},
+                      RestoreRow{"s30", kDone, "hitobj3", 0, false},
+                      RestoreRow{"s14", kDone, "hita8", 0, true}));
 
 TEST_F(Level6Test, ViewCopiesOfferNothingAndHideWhatWasTaken) {
     ASSERT_TRUE(loaded);
@@ -270,6 +251,47 @@ TEST_F(Level6Test, ClueItemRemovalsActOnceAfterTheirPuzzle) {
         EXPECT_EQ(level->slotFree(left + 1), 0) << "one slot freed per removal";
         EXPECT_EQ(level->slotFree(left), left > 0 ? 1 : 0);
     }
+}
+
+TEST_F(Level6Test, TheCodeCardOpenInItsPanelLeavesForGoodWhenTheLockerLockOpens) {
+    ASSERT_TRUE(loaded);
+    hold(2, false);
+    hold(12);  // its panel (6) opens; the card shows the locker's code
+    set({"ph8"});
+    go("s29");
+    rt.advance(350);  // the lock takes taps 300 ms after it is shown
+    ASSERT_TRUE(level->flag("panelvar1"));
+    for (auto [cell, taps] : {std::pair{"code.z1", 2}, {"code.z2", 4}, {"code.z3", 8}})
+        for (int t = 0; t < taps; ++t) press(cell);
+    rt.advance(350);
+    ASSERT_TRUE(level->flag("openfinal"));
+    EXPECT_TRUE(level->flag("fr2"));
+    EXPECT_FALSE(level->itemClip(12)->visible());
+    rt.handle([&] { level->closePanel(level->panelOfItem(12)); });
+    rt.advance(600);
+    EXPECT_FALSE(level->itemClip(12)->visible()) << "the close showed the card again";
+    EXPECT_EQ(level->slotItem(1), 2);
+    EXPECT_EQ(level->slotItem(2), 0);
+}
+
+TEST_F(Level6Test, TheWayCardPickedAfterThePipeBoardWasSolvedIsShownAndOpensItsPanel) {
+    ASSERT_TRUE(loaded);
+    // The pipe board's success step before the way card (7) was ever picked up.
+    set({"opendrag"});
+    rt.handle([&] { level->freefun(3); });
+    EXPECT_TRUE(level->flag("fr3"));
+    // The yellow box (6) yields the card in its panel.
+    hold(6);
+    press("panel3_mc.ybox.yebox");
+    press("panel3_mc.ybox.object7");
+    ASSERT_TRUE(level->flag("n7"));
+    rt.handle([&] { level->closePanel(level->panelOfItem(6)); });
+    rt.advance(600);
+    EXPECT_EQ(level->slotItem(1), 7);
+    EXPECT_TRUE(level->itemClip(7)->visible()) << "picked, but shown nowhere";
+    rt.handle([&] { level->select(7); });
+    EXPECT_TRUE(level->flag("panelvar1")) << "its panel does not open";
+    EXPECT_TRUE(level->holdsSlot(7));
 }
 
 TEST_F(Level6Test, TheOrangeBoxLeavesTheStripAtTheCloseAfterItsGearWasTaken) {

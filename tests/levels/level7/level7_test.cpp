@@ -55,10 +55,6 @@ protected:
         rt.handle([&] { level->select(item); });
         rt.advance(600);
     }
-    bool shown(const std::string& path) {
-        engine::DisplayObject* o = level->part(path);
-        return o && o->visible();
-    }
     bool onStrip(int n) { return level->slotItem(level->itemSlot(n)) == n && level->itemClip(n)->visible(); }
 
 };
@@ -114,7 +110,7 @@ TEST_P(Level7Uses, MatchSetsTheFlagMovesThePropAndTakesTheItem) {
     press(r.hotspot);
     EXPECT_TRUE(level->flag("use" + std::to_string(r.use)));
     EXPECT_EQ(frameOf(r.moved), r.frame);
-    EXPECT_EQ(shown(r.hotspot), !r.hidesHotspot);
+    EXPECT_EQ(showing(r.hotspot), !r.hidesHotspot);
     EXPECT_EQ(shown("stop_mc"), r.showsStop);
     EXPECT_FALSE(level->itemClip(r.item)->visible());
     EXPECT_EQ(level->slotItem(1), 12);
@@ -220,6 +216,25 @@ TEST_F(Level7Test, ToysInEitherOrderOpenTheShelf300msAfterTheSecond) {
     }
 }
 
+TEST_F(Level7Test, TheFoldedNoteOpenInItsPanelLeavesForGoodWhenTheSofaLockOpens) {
+    ASSERT_TRUE(loaded);
+    hold(8);  // its panel (2) opens
+    put(9);
+    set({"ph2"});
+    go("s13");
+    rt.advance(350);
+    ASSERT_TRUE(level->flag("panelvar1"));
+    for (auto [cell, taps] : {std::pair{"puzzleg1.z1", 2}, {"puzzleg1.z2", 3}, {"puzzleg1.z3", 1}})
+        for (int t = 0; t < taps; ++t) press(cell);
+    rt.advance(350);
+    ASSERT_TRUE(level->flag("opendesign"));
+    EXPECT_EQ(level->currentLabel(), "s11");
+    EXPECT_EQ(level->slotItem(1), 9);
+    close(2);
+    EXPECT_FALSE(level->itemClip(8)->visible()) << "the close showed the note again, beneath item 9";
+    EXPECT_EQ(level->slotItem(2), 0);
+}
+
 // ------------------------------------------------------------------ restores
 
 struct RestoreRow {
@@ -284,12 +299,9 @@ class Level7Restores : public Level7Test, public ::testing::WithParamInterface<R
 TEST_P(Level7Restores, SceneShowsWhatItsFlagsSay) {
     const RestoreRow& r = GetParam();
     ASSERT_TRUE(loaded);
-    set(r.flags);
-    go("s7");  // away, so that the overview is entered afresh too
-    go(r.scene);
-    EXPECT_EQ(level->currentLabel(), r.scene);
-    for (const auto& [path, frame] : r.frames) EXPECT_EQ(frameOf(path), frame) << path;
-    for (const auto& [path, vis] : r.visible) EXPECT_EQ(shown(path), vis) << path;
+    enterWith(r.scene, r.flags, "s7", "s6");  // from away, so that the overview is entered afresh too
+    for (const auto& [path, frame] : r.frames) expectShows(path, frame, true);
+    for (const auto& [path, vis] : r.visible) expectShows(path, 0, vis);
 }
 
 INSTANTIATE_TEST_SUITE_P(Room7, Level7Restores, ::testing::ValuesIn(restoreRows()),

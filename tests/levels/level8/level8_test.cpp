@@ -54,10 +54,6 @@ protected:
         static const int items[] = {0, 1, 3, 4, 5, 8, 7, 11, 14, 12};
         return items[k];
     }
-    bool shown(const std::string& path) {
-        engine::DisplayObject* o = level->part(path);
-        return o && o->visible();
-    }
     bool onStrip(int n) { return level->itemSlot(n) > 0 && level->slotItem(level->itemSlot(n)) == n; }
     std::string coinText() {
         auto* t = dynamic_cast<engine::Text*>(level->part("inventory.obj10.coin_txt"));
@@ -305,13 +301,8 @@ class Level8Restores : public Level8Test, public ::testing::WithParamInterface<R
 TEST_P(Level8Restores, TheSceneShowsWhatTheFlagsSay) {
     const RestoreRow& r = GetParam();
     ASSERT_TRUE(loaded);
-    set(r.flags);
-    go("s1");  // leave the overview, so that "bg1" is entered anew too
-    go(r.scene);
-    if (r.frame > 0)
-        EXPECT_EQ(frameOf(r.path), r.frame);
-    else
-        EXPECT_EQ(shown(r.path), r.visible);
+    enterWith(r.scene, r.flags, "s1", "bg1");  // from away, so that "bg1" is entered anew too
+    expectShows(r.path, r.frame, r.visible);
 }
 
 INSTANTIATE_TEST_SUITE_P(

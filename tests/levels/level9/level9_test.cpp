@@ -52,10 +52,6 @@ protected:
         engine::Clip* c = level->clipPart(path);
         return c ? c->currentFrame() : -1;
     }
-    bool shown(const std::string& path) {
-        engine::DisplayObject* o = level->part(path);
-        return o && o->visible();
-    }
 
 };
 
@@ -173,14 +169,11 @@ class Level9Restores : public Level9Test, public ::testing::WithParamInterface<R
 TEST_P(Level9Restores, TheSceneShowsWhatTheFlagsSay) {
     const RestoreRow& r = GetParam();
     ASSERT_TRUE(loaded);
-    set(r.flags);
-    if (level->currentLabel() == r.scene) go("s2");  // a goto to the shown frame does nothing
-    go(r.scene);
-    ASSERT_EQ(level->currentLabel(), r.scene);
+    enterWith(r.scene, r.flags, "s2", "s3");  // a goto to the shown frame does nothing
     if (std::string(r.prop) == "frame")
-        EXPECT_EQ(frameOf(r.path), r.value);
+        expectShows(r.path, r.value, true);
     else
-        EXPECT_EQ(shown(r.path), r.value == 1);
+        expectShows(r.path, 0, r.value == 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, Level9Restores, ::testing::Values(

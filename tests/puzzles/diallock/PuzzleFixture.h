@@ -59,8 +59,10 @@ protected:
     std::map<std::string, std::function<void(framework::Level&)>> scripts;
 
     // Hosts level `p.level` of row `p` with `labels`; `symbols` join the drawing and the
-    // placements `placed` join the level's symbol (give them "frames").
-    void enter(framework::Params p, std::vector<std::string> labels, const json& symbols, const json& placed) {
+    // placements `placed` join the level's symbol (give them "frames"); `inPanels` maps a panel
+    // of the row to placements that join that panel (a child of that name already there stays).
+    void enter(framework::Params p, std::vector<std::string> labels, const json& symbols, const json& placed,
+               const json& inPanels = json::object()) {
         labels_ = labels;
         p.pickSideEffects.clear();
         fwtest::nextParams() = p;
@@ -81,9 +83,18 @@ protected:
         const std::string cls = "level" + std::to_string(p.level);
         const std::string tag = "_pz";
         json doc = json::parse(fwtest::drawingFor(p, labels, tag, cls));
-        for (auto& s : doc["symbols"])
+        for (auto& s : doc["symbols"]) {
             if (s["name"] == "fwlevel" + tag)
                 for (const auto& c : placed) s["children"].push_back(c);
+            for (const auto& [panel, extra] : inPanels.items()) {
+                if (s["name"] != "panel_" + panel + tag) continue;
+                for (const auto& c : extra) {
+                    bool there = false;
+                    for (const auto& have : s["children"]) there = there || have["name"] == c["name"];
+                    if (!there) s["children"].push_back(c);
+                }
+            }
+        }
         for (const auto& s : symbols) doc["symbols"].push_back(s);
         std::string err;
         ASSERT_TRUE(rt.library().loadString(doc.dump(), "puzzle fixture", err)) << err;

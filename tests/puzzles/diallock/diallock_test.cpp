@@ -1,9 +1,11 @@
-// The dial lock: every member's data run through the one mechanism (solving, the success step
-// and its order), wrap-around, the wiring delay, gate flags, the running count, and the step
-// dropped with its scene.
+// The dial lock: every lock the levels register, made from its own class with its own data and
+// dialled to the solution its level's clue gives (so a changed answer fails that lock's cases),
+// through the one mechanism (solving, the success step and its order), wrap-around, the wiring
+// delay, gate flags, the running count, and the step dropped with its scene.
 #include <random>
 
 #include "puzzles/diallock/DialLock.h"
+#include "tests/Ticks.h"
 #include "tests/puzzles/diallock/PuzzleFixture.h"
 
 using framework::Params;
@@ -26,84 +28,95 @@ ENGINE_REGISTER_CLASS(pztest_lock);
 
 namespace {
 
-// One member of the family: its level's row, its data, and where its lock stands.
+// The data of a registered lock, read from a made instance of its class.
+DialLockParams realParams(const std::string& cls) {
+    const auto* make = engine::ClassRegistry::find(cls);
+    if (!make) return {};
+    auto made = (*make)();
+    auto* lock = dynamic_cast<puzzles::DialLock*>(made.get());
+    return lock ? lock->lockParams() : DialLockParams{};
+}
+
+// One lock of the game: its class (registered by a level, or the test's own `pztest_lock`),
+// its level's row, the frames the level's clue says each cell must show, and where it stands.
+// The lock's other data is the registered class's own (`p`, read when the case is made).
 struct LockCase {
     std::string name;
     int level;
-    DialLockParams p;
+    std::vector<int> solution;        // the frame each cell is dialled to
     std::vector<std::string> scenes;  // the level's scenes; the lock stands on "pz"
     std::string holderProp{};         // the lock stands on frame 2 of this prop of "pz"
-    int clueItem = 0;                 // picked up first; freefun's clue item
+    DialLockParams p{};
+    std::string cls{};                // "" : the class `name`
+    std::vector<int> clueItems{};     // the items of the lock's freefun in its level's row
 };
 
 std::ostream& operator<<(std::ostream& os, const LockCase& c) { return os << c.name; }
 
 const std::vector<std::string> kScenes2{"bg1", "z1", "z2", "pz", "page2"};
 
+// A registered lock: its real data, its success scene among the scenes, its clue items.
+LockCase game(std::string name, int level, std::vector<int> solution, std::vector<std::string> scenes = {},
+              std::string holderProp = "") {
+    LockCase c{name, level, std::move(solution), std::move(scenes), std::move(holderProp)};
+    c.p = realParams(name);
+    if (c.scenes.empty()) c.scenes = {level == 2 ? "bg1" : level >= 6 && level <= 9 ? "bg1" : "s1", "z1", "z2", "pz"};
+    const std::string& target = c.p.success.scene;
+    if (!target.empty() && std::find(c.scenes.begin(), c.scenes.end(), target) == c.scenes.end())
+        c.scenes.push_back(target);
+    const auto clues = Params::forLevel(level).clues;
+    if (c.p.success.freefun > 0 && c.p.success.freefun <= int(clues.size()))
+        c.clueItems = clues[size_t(c.p.success.freefun - 1)].items;
+    return c;
+}
+
+// Every dial lock the levels register, with the solution their clues give.
 std::vector<LockCase> members() {
-    std::vector<LockCase> v;
-    v.push_back({"lev2_puzzle1", 2,
-                 {.cellPrefix = "n", .frames = 3, .answers = {1, 2, 3}, .gates = {"a1", "a11", "a2", "a3"},
-                  .wireDelayMs = 100, .disarm = false, .dropCursor = false, .takeOut = {.item = 1, .ifFlag = "n1"},
-                  .success = {.openFlag = "a4", .scene = "page2", .interAd = Ad::InStep}},
-                 kScenes2});
-    v.push_back({"lev2_puzzle3", 2,
-                 {.cellPrefix = "n", .frames = 10, .answers = {8, 3, 5}, .gates = {"a10"}, .wireDelayMs = 100,
-                  .wireUnless = "a12", .ownCounts = true,
-                  .success = {.delayMs = 200, .openFlag = "a12", .scene = "page2"}},
-                 kScenes2});
-    v.push_back({"lev2_puzzle2", 2,
-                 {.cellPrefix = "n", .frames = 9,
-                  .answers = {{2, 4}, 9, 9, 6, 8, 9, 5, {3, 1}, 8, {2, 4}, 5, {3, 1}, 9, 9, {2, 4}, {2, 4}, 9, 9, 9, 9, 5, 7, 9, 9},
-                  .gates = {"a6"}, .wireDelayMs = 100, .disarm = false, .dropCursor = false,
-                  .success = {.openFlag = "a8", .prop = "line_puz", .propFrame = 3}},
-                 kScenes2, "line_puz"});
-    v.push_back({"puz4", 3,
-                 {.cellPrefix = "d", .frames = 10, .answers = {9, 8}, .gates = {"open1"},
-                  .success = {.openFlag = "open6", .freefun = 1, .scene = "zoom4"}},
-                 {"bg1", "z1", "z2", "pz", "zoom4"}, "", 5});
-    v.push_back({"solve1", 4,
-                 {.cellPrefix = "n", .holder = "numcup", .frames = 10, .answers = {5, 8, 3, 10}, .gates = {"cl1", "cl2"},
-                  .success = {.openFlag = "open10", .scene = "zoom2"}},
-                 {"bg1", "z1", "zoom2", "pz"}});
-    v.push_back({"sol2", 5,
-                 {.cellPrefix = "n", .holder = "numcup", .frames = 10, .answers = {6, 10, 5}, .gates = {"th4"},
-                  .success = {.openFlag = "open8", .freefun = 1, .scene = "zoom13", .interAd = Ad::InStep}},
-                 {"bg1", "z1", "z2", "pz", "zoom13"}, "", 4});
-    v.push_back({"sol3", 5,
-                 {.cellPrefix = "l", .frames = 5, .answers = {4, 1, 3, 2}, .gates = {"use4"},
-                  .success = {.openFlag = "open9", .selfFrame = 2}},
-                 {"bg1", "z1", "z2", "pz"}});
-    v.push_back({"puzzlef1", 6,
-                 {.cellPrefix = "z", .frames = 10, .answers = {9, 3, 7, 5}, .gates = {"ph1"}, .test = puzzles::Test::RunningCount,
-                  .wireDelayMs = 300, .dropCursor = false,
-                  .success = {.openFlag = "opennumber", .freefun = 1, .prop = "boxx", .propFrame = 3}},
-                 {"s1", "z1", "z2", "pz"}, "boxx", 2});
-    v.push_back({"puzzlef4", 6,
-                 {.cellPrefix = "z", .frames = 10, .answers = {3, 5, 9}, .gates = {"ph8"}, .test = puzzles::Test::RunningCount,
-                  .wireDelayMs = 300, .dropCursor = false, .display = "s",
-                  .success = {.openFlag = "openfinal", .prop = "exxit", .propFrame = 2}},
-                 {"s1", "z1", "z2", "pz"}});
-    v.push_back({"puzzleg6", 7,
-                 {.cellPrefix = "z", .frames = 4, .answers = {1, 3, 2, 4, 4, 3, 2, 1}, .gates = {"ph9"},
-                  .wireDelayMs = 100, .inner = "s", .button = "b1", .startFrames = {4, 3, 2, 1, 1, 3, 2, 4},
-                  .success = {.openFlag = "openwheel", .prop = "blackbox", .propFrame = 4}},
-                 {"s1", "z1", "z2", "pz"}});
-    v.push_back({"puzzleh2", 8,
-                 {.cellPrefix = "z", .frames = 26, .answers = {7, 18, 1, 22, 5, 12}, .gates = {"ph5", "use1"},
-                  .test = puzzles::Test::RunningCount, .wireDelayMs = 300, .dropCursor = false,
-                  .success = {.openFlag = "openpaper", .scene = "s5"}},
-                 {"s1", "z1", "s5", "pz"}});
-    v.push_back({"numPzl1_lvl1", 10,
-                 {.cellPrefix = "s", .frames = 10, .answers = {4, 1, 4, 1}, .gates = {"use1"}, .test = puzzles::Test::RunningCount,
-                  .wireDelayMs = 300, .success = {.openFlag = "su", .prop = "baseImage.cse", .propFrame = 2}},
-                 {"s1", "z1", "z2", "pz"}});
-    return v;
+    return {
+        game("lev2_puzzle1", 2, {1, 2, 3}, kScenes2),
+        game("lev2_puzzle2", 2, {2, 9, 9, 6, 8, 9, 5, 3, 8, 2, 5, 3, 9, 9, 2, 2, 9, 9, 9, 9, 5, 7, 9, 9}, kScenes2,
+             "line_puz"),
+        game("lev2_puzzle3", 2, {8, 3, 5}, kScenes2),
+        game("puz1", 3, {6, 8, 3, 10}, {"bg1", "z1", "z2", "pz"}),
+        game("puz2", 3, {6, 8, 4, 2}, {"bg1", "z1", "z2", "pz"}),
+        game("puz3", 3, {3, 8, 5, 6}, {"bg1", "z1", "z2", "pz"}),
+        game("puz4", 3, {9, 8}, {"bg1", "z1", "z2", "pz"}),
+        game("puz5", 3, {4, 3, 1, 2}, {"bg1", "z1", "z2", "pz"}),
+        game("solve1", 4, {5, 8, 3, 10}, {"bg1", "z1", "z2", "pz"}),
+        game("solve2", 4, {2, 1, 3}, {"bg1", "z1", "z2", "pz"}),
+        game("solve3", 4, {3, 4, 1, 2}, {"bg1", "z1", "z2", "pz"}),
+        game("sol1", 5, {3, 2, 1}, {"bg1", "z1", "z2", "pz"}),
+        game("sol2", 5, {6, 10, 5}, {"bg1", "z1", "z2", "pz"}),
+        game("sol3", 5, {4, 1, 3, 2}, {"bg1", "z1", "z2", "pz"}),
+        game("puzzlef1", 6, {9, 3, 7, 5}),
+        game("puzzlef2", 6, {4, 1, 2, 3}),
+        game("puzzlef3", 6, {13, 1, 16, 12, 5}),
+        game("puzzlef4", 6, {3, 5, 9}),
+        game("puzzleg1", 7, {3, 4, 2, 1}),
+        game("puzzleg2", 7, {2, 5, 5}),
+        game("puzzleg3", 7, {9, 6, 4, 2}),
+        game("puzzleg4", 7, {3, 4, 5}),
+        game("puzzleg5", 7, {10, 8, 6, 4}),
+        game("puzzleg6", 7, {1, 3, 2, 4, 4, 3, 2, 1}),
+        game("puzzleh1", 8, {4, 3, 2, 1}),
+        game("puzzleh2", 8, {7, 18, 1, 22, 5, 12}),
+        game("puzzleh3", 8, {20, 21, 12, 9, 16}),
+        game("puzzleh4", 8, {3, 1, 2, 7}),
+        game("puzzlei1", 9, {4, 3, 2, 1}),
+        game("puzzlei2", 9, {10, 4, 7, 9}),
+        game("puzzlei3", 9, {8, 6, 4}),
+        game("puzzlei4", 9, {3, 9, 7, 4}),
+        game("puzzlei5", 9, {3, 1, 4, 2}),
+        game("puzzlei6", 9, {4, 7, 3, 8}),
+        game("puzzlei7", 9, {3, 4, 2, 1}),
+        game("puzzlei8", 9, {6, 10, 4, 8}),
+        game("numPzl1_lvl1", 10, {4, 1, 4, 1}),
+    };
 }
 
 // The lock's drawing for `p`: cells of p.frames frames in a row (in the holder when there is
 // one), the displays, the discs' inner clips and the button; two frames of its own.
-json lockSymbols(const DialLockParams& p, json& placeOnScene) {
+json lockSymbols(const DialLockParams& p, json& placeOnScene, const std::string& cls = "pztest_lock") {
     const int k = int(p.answers.size());
     const int frames = p.frames > 0 ? p.frames : 10;
     json syms = json::array({framedSymbol("pz_cell", frames), framedSymbol("pz_box4", 4, 80, 40)});
@@ -123,7 +136,7 @@ json lockSymbols(const DialLockParams& p, json& placeOnScene) {
                         {"children", json::array({child(p.inner, "pz_cell", 6, 6)})}});
         syms.back()["children"][0]["frames"] = json::array({1, 4});
     }
-    json lock{{"name", "pz_lock"}, {"class", "pztest_lock"}, {"frames", 2}, {"children", json::array()}};
+    json lock{{"name", "pz_lock"}, {"class", cls}, {"frames", 2}, {"children", json::array()}};
     if (!p.holder.empty()) {
         syms.push_back({{"name", "pz_holder"}, {"children", cells}});
         lock["children"].push_back(child(p.holder, "pz_holder", 0, 0));
@@ -142,18 +155,33 @@ protected:
     // Hosts the level of `c` with its lock on "pz" (or on frame 2 of its holder prop there),
     // with every gate set and its clue item (if any) picked up. The level stays on "z1".
     void host(const LockCase& c, bool gates = true) {
+        ASSERT_FALSE(c.p.answers.empty()) << c.name << " is no registered dial lock";
         nextLock() = c.p;
         Params row = Params::forLevel(c.level);
         row.overview = c.scenes[0];
-        if (c.clueItem) row.clues = {{.openFlag = c.p.success.openFlag, .onceFlag = "fr1", .items = {c.clueItem}}};
         json lockPlace;
-        json syms = lockSymbols(c.p, lockPlace);
+        json syms = lockSymbols(c.p, lockPlace, c.cls.empty() ? c.name : c.cls);
         const int pz = int(std::find(c.scenes.begin(), c.scenes.end(), "pz") - c.scenes.begin()) + 1;
         json placed = json::array();
-        for (const char* prop : {"boxx", "exxit", "blackbox"})
-            placed.push_back(onFrames(child(prop, "pz_box4", 1000, 100), pz, pz));
-        placed.push_back(onFrames(child("baseImage", "pz_base", 0, 0), pz, pz));
-        syms.push_back({{"name", "pz_base"}, {"children", json::array({child("cse", "pz_box4", 1000, 200)})}});
+        json inPanels = json::object();
+        // The prop the success step moves on: on "pz", or inside its holder (a panel or a clip).
+        const std::string& prop = c.p.success.prop;
+        if (!prop.empty() && prop != c.holderProp) {
+            const size_t dot = prop.find('.');
+            if (dot == std::string::npos) {
+                placed.push_back(onFrames(child(prop, "pz_box4", 1000, 100), pz, pz));
+            } else {
+                const std::string head = prop.substr(0, dot), tail = prop.substr(dot + 1);
+                bool panel = false;
+                for (const auto& ps : row.panels) panel = panel || ps.panel == head;
+                if (panel) {
+                    inPanels[head] = json::array({child(tail, "pz_box4", 10, 200)});
+                } else {
+                    syms.push_back({{"name", "pz_hold_" + head}, {"children", json::array({child(tail, "pz_box4", 1000, 200)})}});
+                    placed.push_back(onFrames(child(head, "pz_hold_" + head, 0, 0), pz, pz));
+                }
+            }
+        }
         if (c.holderProp == "line_puz") {
             syms.push_back({{"name", "pz_linebox"}, {"frames", 3}, {"art", json::array({pztest::box(20, 20)})},
                             {"children", json::array({onFrames(lockPlace, 2, 2)})}});
@@ -161,11 +189,12 @@ protected:
         } else {
             placed.push_back(onFrames(lockPlace, pz, pz));
         }
-        enter(row, c.scenes, syms, placed);
-        if (c.clueItem) pick(c.clueItem);
+        enter(row, c.scenes, syms, placed, inPanels);
+        for (int n : c.clueItems) pick(n);
         if (c.p.takeOut.item) pick(c.p.takeOut.item);
         // A gate may be a picked flag: set or cleared after the pick-ups.
         for (const auto& g : c.p.gates) lvl->setFlag(g, gates);
+        solution_ = c.solution;
     }
     // Enters "pz" (and shows the holder's lock frame) and waits out the wiring delay.
     puzzles::DialLock* show(const LockCase& c, bool wait = true) {
@@ -188,12 +217,11 @@ protected:
         const int from = nextLock().ownCounts ? lock()->ownCount(k) : frameOf(k);
         return ((frame - from) % f + f) % f;
     }
-    // Sets every cell to its first answer frame by taps; returns the number of taps made.
+    // Sets every cell to the case's solution by taps; returns the number of taps made.
     int dial(const std::function<void()>& beforeLastTap = {}) {
-        const auto& p = nextLock();
         std::vector<int> plan;
-        for (int k = 1; k <= int(p.answers.size()); ++k)
-            for (int t = tapsTo(k, p.answers[size_t(k - 1)].frames[0]); t > 0; --t) plan.push_back(k);
+        for (int k = 1; k <= int(solution_.size()); ++k)
+            for (int t = tapsTo(k, solution_[size_t(k - 1)]); t > 0; --t) plan.push_back(k);
         for (size_t i = 0; i < plan.size(); ++i) {
             if (i + 1 == plan.size() && beforeLastTap) beforeLastTap();
             tapCell(plan[i]);
@@ -209,6 +237,7 @@ protected:
         tap(cellPath(k));  // selects the disc
         tap(lockPath() + "." + p.button);
     }
+    std::vector<int> solution_;
 };
 
 class DialLockMembers : public DialLockTest, public ::testing::WithParamInterface<LockCase> {};
@@ -224,7 +253,7 @@ TEST_P(DialLockMembers, OpensOnTheTapThatSetsTheLastCellAndRunsTheSuccessStepInO
         scripts[s.scene] = [&](framework::Level& l) {
             adsOnArrival = adCount();
             flagOnArrival = l.flag(s.openFlag);
-            clueGoneOnArrival = c.clueItem && !l.itemClip(c.clueItem)->visible();
+            clueGoneOnArrival = !c.clueItems.empty() && !l.itemClip(c.clueItems[0])->visible();
         };
     host(c);
     auto* lk = show(c);
@@ -242,20 +271,26 @@ TEST_P(DialLockMembers, OpensOnTheTapThatSetsTheLastCellAndRunsTheSuccessStepInO
     EXPECT_EQ(lk->cell(1)->hasEventListener(engine::EventType::Press), !c.p.disarm);
     EXPECT_EQ(lk->cell(1)->buttonMode, !c.p.dropCursor || !c.p.disarm);
 
-    rt.advance(s.delayMs - 20);
+    // The step runs in the first tick at or after its delay from the winning tap.
+    const double due = firstTickAtOrAfter(rt.now() + s.delayMs);
+    rt.advance(due - 0.5 - rt.now());
     EXPECT_FALSE(lvl->flag(s.openFlag));
     EXPECT_EQ(lvl->currentLabel(), "pz");
-    rt.advance(40);
+    rt.advance(0.5);
     EXPECT_TRUE(lvl->flag(s.openFlag));
     if (!s.scene.empty()) {
         EXPECT_EQ(lvl->currentLabel(), s.scene);
         EXPECT_TRUE(flagOnArrival);
         EXPECT_EQ(adsOnArrival - ads0, s.interAd == Ad::AtWin ? 1 : 0);
-        if (c.clueItem) { EXPECT_TRUE(clueGoneOnArrival); }
+        if (!c.clueItems.empty()) { EXPECT_TRUE(clueGoneOnArrival); }
     }
-    if (!s.prop.empty()) { EXPECT_EQ(dynamic_cast<engine::Clip*>(lvl->find(s.prop))->currentFrame(), s.propFrame); }
+    if (!s.prop.empty()) {
+        auto* moved = dynamic_cast<engine::Clip*>(lvl->find(s.prop));
+        ASSERT_NE(moved, nullptr) << s.prop;
+        EXPECT_EQ(moved->currentFrame(), s.propFrame);
+    }
     if (s.selfFrame) { EXPECT_EQ(lock()->currentFrame(), s.selfFrame); }
-    if (c.clueItem) { EXPECT_FALSE(lvl->itemClip(c.clueItem)->visible()); }
+    for (int n : c.clueItems) EXPECT_FALSE(lvl->itemClip(n)->visible()) << "clue item " << n;
     EXPECT_EQ(adCount() - ads0, s.interAd == Ad::None ? 0 : 1);
 }
 
@@ -312,7 +347,7 @@ TEST_P(DialLockMembers, LeavingTheSceneWithinTheDelayDropsTheStep) {
     rt.advance(1000);
     EXPECT_FALSE(lvl->flag(c.p.success.openFlag));
     EXPECT_EQ(lvl->currentLabel(), "z1");
-    if (c.clueItem) { EXPECT_TRUE(lvl->itemClip(c.clueItem)->visible()); }
+    for (int n : c.clueItems) EXPECT_TRUE(lvl->itemClip(n)->visible()) << "clue item " << n;
     EXPECT_EQ(adCount() - ads0, c.p.success.interAd == Ad::AtWin ? 1 : 0);
     // The next showing is a fresh lock: start frames, not armed during its delay.
     auto* fresh = show(c, false);
@@ -326,10 +361,23 @@ TEST_P(DialLockMembers, LeavingTheSceneWithinTheDelayDropsTheStep) {
 INSTANTIATE_TEST_SUITE_P(Members, DialLockMembers, ::testing::ValuesIn(members()),
                          [](const auto& info) { return info.param.name; });
 
+TEST(DialLockFamily, EveryRegisteredDialLockIsAMemberHere) {
+    engine::Runtime rt(engine::makeFakeServices());
+    std::vector<std::string> known;
+    for (const auto& c : members()) known.push_back(c.name);
+    for (const auto& [name, make] : engine::ClassRegistry::all()) {
+        if (name.rfind("pztest", 0) == 0 || name.rfind("fwtest", 0) == 0) continue;
+        if (!dynamic_cast<puzzles::DialLock*>(make().get())) continue;
+        EXPECT_NE(std::find(known.begin(), known.end(), name), known.end()) << name << " has no case here";
+    }
+}
+
 // ------------------------------------------------------------------ single rules
 
 LockCase plain(DialLockParams p, int level = 3) {
-    return {"plain", level, std::move(p), {"bg1", "z1", "z2", "pz", "zoom4"}};
+    std::vector<int> solution;
+    for (const auto& a : p.answers) solution.push_back(a.frames[0]);
+    return {"plain", level, std::move(solution), {"bg1", "z1", "z2", "pz", "zoom4"}, "", std::move(p), "pztest_lock"};
 }
 
 TEST_F(DialLockTest, EveryFrameCountWrapsFromItsLastFrameToFrameOne) {
