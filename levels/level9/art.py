@@ -219,7 +219,7 @@ def switch(d):
     return [rr(d, -40, -26, 80, 52, 10, CREAM), rr(d, -12, -18, 24, 36, 6, "#f5b041")]
 
 
-def cupboard(d, opened=False, lock="#2f6b6b"):
+def cupboard(d, opened=False, lock="#2f6b6b", cells=4):
     """A cupboard door 200 x 220; open shows the dark inside and the door swung aside."""
     c = shade(OAK, 0.05)
     if opened:
@@ -231,7 +231,13 @@ def cupboard(d, opened=False, lock="#2f6b6b"):
     out = [rr(d, -100, -110, 200, 220, 6, c),
            d.rrect(-84, -94, 168, 188, 4, fill="none", stroke=shade(c, -0.3), width=3),
            rr(d, 60, -20, 14, 40, 6, BRASS),
-           rr(d, -30, -20, 60, 44, 8, lock)]
+           rr(d, -36, -20, 72, 44, 8, lock)]
+    if cells == "shapes":
+        for i, k in enumerate(("circle", "square", "triangle", "star")):
+            out.append(symbol_shape(d, k, -24 + 16 * i, 2, 6, "#ffffff"))
+    else:
+        for i in range(cells):
+            out.append(d.rect(-6 * cells + 1 + 12 * i, -10, 10, 24, fill="#ffffff"))
     return out
 
 

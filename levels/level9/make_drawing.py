@@ -311,11 +311,12 @@ openable("hjtyju_2823", "hjtyju_2823", 1, UPPER, 220, 150)
 openable("yr_2824", "yr_2824", 2, MIDDLE, 220, 150)
 openable("dsffgdh_2556", "dsffgdh_2556", 1, UPPER, 220, 150, view=True)
 openable("fdgfg_2577", "fdgfg_2577", 2, MIDDLE, 220, 150, view=True)
-CUP = {"cupboard1": ("l9_ged_2853", "ged_2853", 6, "#8a5a36"),
-       "cupboard2": ("l9_gety_2854", "gety_2854", 8, "#a8553f"),
-       "cupboard3": ("l9__67u_2510", "_67u_2510", 13, "#5a3a5e")}
-for inst, (symbol, cls, item, lockc) in CUP.items():
-    openable(symbol, cls, item, two("cupboard-" + inst, lambda d, o, c=lockc: A.cupboard(d, o, c)),
+CUP = {"cupboard1": ("l9_ged_2853", "ged_2853", 6, "#8a5a36", 3),
+       "cupboard2": ("l9_gety_2854", "gety_2854", 8, "#a8553f", 4),
+       "cupboard3": ("l9__67u_2510", "_67u_2510", 13, "#5a3a5e", "shapes")}
+for inst, (symbol, cls, item, lockc, cells) in CUP.items():
+    openable(symbol, cls, item,
+             two("cupboard-" + inst, lambda d, o, c=lockc, n=cells: A.cupboard(d, o, c, n)),
              200, 220)
 WDOOR = two("wardrobe-door", A.wardrobe_door)
 openable("gfretg_2884", "gfretg_2884", 11, WDOOR, 220, 240)
@@ -659,8 +660,8 @@ scenes = {
     "s33": [A.store(d, 560), rr(d, 300, 200, 360, 330, 8, shade(A.PLANK, 0.05))],
     "s35": [A.store(d, 460)],
     "s37": [A.study(d, 600), shelf(d)],
-    "s38": [A.study(d, 560), table(d, 1040, 430, 240)],
-    "s39": [A.study(d, 560)],
+    "s38": [A.study(d, 512), table(d, 1040, 430, 240)],
+    "s39": [A.study(d, 522)],
     "empty": [A.study(d, 560)],
 }
 for key, parts in scenes.items():
@@ -706,7 +707,7 @@ kids += [view("wall", "juygk_2852", (260, 200), 0, 0.4, f1),
          view("glass", "dfwerf_2869", (520, 175), 0, 0.55, f1),
          view("lamps", "r45_2875", (720, 110), 0, 0.5, f1),
          view("object10", "l9_picture10", (790, 520), 0, 1, f1),
-         view("alamary", "l9_alamary_view", (1035, 300), 0, 0.72, f1),
+         view("alamary", "l9_alamary_view", (1035, 314), 0, 0.72, f1),
          view("drawopen", "fgdf_2762", (705, 335), 0, 0.6, f1),
          view("cutboxx", "ghdsff_2788", (490, 490), 0, 0.5, f1)]
 for n, (x, y, w, h) in OVJ.items():
@@ -757,7 +758,7 @@ kids += [place("wall", "fsdfsdcopy_2733", 640, 280, f),
 f = F["s21"]
 kids += [place("glass", "dfwerf_2869", 420, 300, f, scaleX=1.4, scaleY=1.4),
          place("hitobj4", "l9_hitobj4", 420 - 150, 300 - 140, f, hand=True),
-         view("alamary", "l9_alamary_view", (1000, 320), 0, 0.7, f)]
+         view("alamary", "l9_alamary_view", (1000, 400), 0, 0.7, f)]
 kids.append(place("lamps", "r45_2875", 640, 300, F["s25"], scaleX=1.5, scaleY=1.5))
 f = F["s27"]
 kids += [place("swappuz", "fewt_2879", 460, 300, f),
