@@ -249,10 +249,16 @@ def key_drawer(d, f):
                d.rrect(-114, -70, 228, 140, 6, fill="none", stroke=shade(c, -0.2), width=2),
                rr(d, -40, -42, 80, 18, 9, BRASS),
                keyhole(d, 0, 20, 1.3)], 0, slide)]
-    if 2 <= f <= 5:
-        ang = 0 if f == 2 else 90
-        out.append(at(at(key_shape(d), 0, 0, 0.9, ang), 0, 20 + slide))
+    if 2 <= f <= 5:  # the key in the keyhole: its bow and a bit of its stem, turned from f 3
+        out.append(at(key_in(d), 0, 20 + slide, 1, 0 if f == 2 else 90))
     return out
+
+
+def key_in(d, c=BRASS):
+    return [d.ellipse(0, 0, 9, 5, fill="#000000", opacity=0.35),
+            rr(d, -5, -34, 10, 34, 3, c),
+            d.circle(0, -52, 22, fill=d.vgrad(shade(c, 0.3), shade(c, -0.2)), stroke=ol(c), width=2),
+            d.circle(0, -52, 9, fill=shade(c, -0.5))]
 
 
 def key_shape(d, c=BRASS):
