@@ -512,22 +512,22 @@ ICONS = {"r1": lambda d: d.polygon([-14, 6, 0, -8, 14, 6], fill="#17202a"),
 TRIGGERS = ["r1", "k1", "m1", "w1", "l1", "d1", "sq1"]
 for f in range(1, 5):
     c = PAINT[f - 1]
-    col.part("pot-%d" % f, [d.rrect(4, 6, 150, 50, 12, fill="#000000", opacity=0.25),
-                            d.rrect(0, 0, 150, 50, 12, fill="#efe7f3", stroke="#6d4d7e", width=2.5),
-                            d.ellipse(108, 25, 30, 18, fill=c, stroke="#17202a", width=2),
-                            d.ellipse(100, 19, 10, 5, fill="#ffffff", opacity=0.5)])
+    col.part("pot-%d" % f, [d.rrect(4, 6, 150, 60, 12, fill="#000000", opacity=0.25),
+                            d.rrect(0, 0, 150, 62, 12, fill="#efe7f3", stroke="#6d4d7e", width=2.5),
+                            d.ellipse(108, 31, 30, 20, fill=c, stroke="#17202a", width=2),
+                            d.ellipse(100, 24, 10, 5, fill="#ffffff", opacity=0.5)])
 for t in TRIGGERS:
     col.part("sign-" + t, [d.circle(0, 0, 18, fill="#ffffff", stroke="#6d4d7e", width=2),
                            ICONS[t](d)])
     sym("l8_trig_" + t, [col.use("pot-%d" % f, frames=f) for f in range(1, 5)]
-        + [col.use("sign-" + t, x=34, y=25), pad(0, 0, 150, 50)], frames=4)
+        + [col.use("sign-" + t, x=34, y=31), pad(0, 0, 150, 64)], frames=4)
 for f in range(1, 7):
     col.part("swatch-%d" % f, [d.rrect(-30, -26, 68, 60, 12, fill="#000000", opacity=0.25),
                                d.rrect(-34, -30, 68, 60, 12, fill=SWATCH[f - 1], stroke="#ffffff",
                                        width=3),
                                d.rrect(-28, -24, 56, 12, 6, fill="#ffffff", opacity=0.25)])
 sym("l8_swatch", [col.use("swatch-%d" % f, frames=f) for f in range(1, 7)]
-    + [pad(-34, -30, 68, 60)], frames=6)
+    + [pad(-36, -33, 72, 66)], frames=6)
 for f, s in enumerate(SKY, 1):
     c = "#eef2f6" if s is None else SWATCH[s - 1]
     col.part("sky-%d" % f, [d.rect(0, 0, 520, 410, fill=c, stroke="#17202a", width=2.5),
@@ -551,7 +551,7 @@ for i, (lx, ly) in enumerate(A.LEAVES, 1):
     col_kids.append(place("ll%d" % i, "l8_leaf", BX + 410 + lx * 0.9, BY + 250 + ly,
                           **still()))
 for i, t in enumerate(TRIGGERS):
-    col_kids.append(place(t, "l8_trig_" + t, 110, -215 + 58 * i, hand=True))
+    col_kids.append(place(t, "l8_trig_" + t, 110, -229 + 66 * i, hand=True))
 for k in range(1, 7):
     col_kids.append(place("s%d" % k, "l8_swatch", 330 + 80 * ((k - 1) % 2),
                           -180 + 110 * ((k - 1) // 2), hand=True))

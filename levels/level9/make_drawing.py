@@ -234,7 +234,7 @@ for k in range(1, 9):  # a brass stud beside each mark
     sym("l9_markn%d" % k, [{"type": "ellipse", "x": -4, "y": -4, "w": 8, "h": 8, "fill": "#a07820"}])
 sym("l9_light", [clock.use("light")])
 sym("l9_tip", [clock.use("tip")])
-sym("l9_needle", [clock.use("needle"), pad(-16, -R + 10, 32, R + 24)], [place("h3", "l9_tip", 0, -R)])
+sym("l9_needle", [clock.use("needle"), pad(-32, -R + 10, 64, R + 24)], [place("h3", "l9_tip", 0, -R)])
 clock_kids = []
 for k, (x, y) in MARKS.items():
     clock_kids.append(place("a%d" % k, "l9_mark", x, y, **still()))
