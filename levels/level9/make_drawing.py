@@ -1,54 +1,34 @@
 #!/usr/bin/env python3
-"""Writes assets/drawings/level9.json: the drawings of level 9 (the overview "bg1", the second
-overview "s1" behind the screwed panel, and the zoom scenes up to "s39").
+"""Writes assets/drawings/level9.json and its SVG sheets in assets/art/level9/: the drawings of
+level 9 (the study "bg1", the store room "s1" behind the screwed panel, and the zoom scenes up
+to "s39"), drawn with levels/level9/art.py.
 
 Run from anywhere:  python3 levels/level9/make_drawing.py
-Placeholder art: captioned boxes, so every prop, pick-up, item icon and frame reads on screen.
+The output is deterministic.
 """
 import json
 import math
 import os
+import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
-OUT = os.path.normpath(os.path.join(HERE, "..", "..", "assets", "drawings", "level9.json"))
+sys.path.insert(0, HERE)
+import art as A  # noqa: E402
+from kit import (Sheet, arrow_icon, at, cross_icon, glow, pad, round_button, rr,  # noqa: E402
+                 shade, symbol_shape, text)
+
+ROOT = os.path.normpath(os.path.join(HERE, "..", ".."))
+OUT = os.path.join(ROOT, "assets", "drawings", "level9.json")
+ART_DIR = os.path.join(ROOT, "assets", "art")
 
 SYMBOLS = []
-
-# ---------------------------------------------------------------------------- art helpers
-
-
-def prim(kind, frames=None, fill=None, stroke=None, width=2, **geo):
-    """One art primitive; `frames` is a frame number or [from, to]."""
-    a = {"type": kind}
-    a.update(geo)
-    if fill:
-        a["fill"] = fill
-    if stroke:
-        a["stroke"] = stroke
-        a["width"] = width
-    if frames is not None:
-        a["frames"] = [frames, frames] if isinstance(frames, int) else list(frames)
-    return a
+SHEETS = []
 
 
-def label(x, y, w, h, s, size=18, ink="#ffffff", align="center", bold=True, frames=None):
-    return prim("text", frames, fill=ink, x=x, y=y, w=w, h=h, text=s, size=size,
-                align=align, bold=bold)
-
-
-def box(x, y, w, h, colour, caption="", size=16, ink="#ffffff", frames=None,
-        stroke="#000000", r=8):
-    """A rounded box, its caption centred."""
-    out = [prim("rrect", frames, colour, stroke, 2, x=x, y=y, w=w, h=h, r=r)]
-    if caption:
-        th = size * 1.3 * (caption.count("\n") + 1) + 4
-        out.append(label(x + 2, y + h / 2 - th / 2, w - 4, th, caption, size, ink,
-                         frames=frames))
-    return out
-
-
-def centred(w, h, colour, caption, size=16, frames=None, stroke="#000000", ink="#ffffff"):
-    return box(-w / 2, -h / 2, w, h, colour, caption, size, ink, frames, stroke)
+def sheet(rel, w, h, cols=1):
+    s = Sheet("level9/" + rel, w, h, cols)
+    SHEETS.append(s)
+    return s
 
 
 def place(name, symbol, x=0, y=0, frames=None, **kw):
@@ -78,77 +58,59 @@ def sym(name, art=(), kids=(), frames=1, cls=None, labels=None):
     return name
 
 
-def framed(captions, w, h, colour, size=17, ink="#ffffff", stroke="#ffffff"):
-    """One captioned box per frame: {frame: caption} or [caption, ...]."""
-    items = captions.items() if isinstance(captions, dict) else enumerate(captions, 1)
-    out = []
-    for f, t in items:
-        c = colour[f - 1] if isinstance(colour, list) else colour
-        out += centred(w, h, c, t, size, frames=f, stroke=stroke, ink=ink)
-    return out
+def hotspot(name, w, h):
+    """An invisible tap area over a drawn object (its top left at the placement)."""
+    return sym(name, [pad(0, 0, w, h)])
 
 
 # ---------------------------------------------------------------------------- items
 
-ITEMS = {  # number -> (name, colour)
-    1: ("Chain box", "#6e2c00"),
-    2: ("Small key", "#b7950b"),
-    3: ("Bolt cutter", "#566573"),
-    4: ("Clock card", "#1f618d"),
-    5: ("Screwdriver", "#922b21"),
-    6: ("Make-up case", "#a93226"),
-    7: ("Lipstick", "#c0392b"),
-    8: ("Lamp box", "#7d6608"),
-    9: ("Lamp", "#d4ac0d"),
-    10: ("Number note", "#1e8449"),
-    11: ("Crowbar", "#34495e"),
-    12: ("Symbol card", "#6c3483"),
-    13: ("Digit card", "#117864"),
-    14: ("Knife", "#5d6d7e"),
-    15: ("Tile", "#935116"),
-    16: ("Rope box", "#784212"),
-    17: ("EXIT KEY", "#d68910"),
-    18: ("Hook", "#283747"),
+ICON_DRAW = {  # number -> drawings per icon frame, and the scale that fits a slot
+    1: ([lambda d, f=f: A.chain_box(d, f) for f in range(1, 7)], 0.24),
+    2: ([A.small_key], 0.62),
+    3: ([A.bolt_cutter], 0.42),
+    4: ([lambda d: A.clock_card(d), lambda d: A.clock_card(d, True)], [0.5, 0.2]),
+    5: ([A.screwdriver], 0.45),
+    6: ([lambda d: A.makeup_case(d), lambda d: A.makeup_case(d, True)], [0.38, 0.2]),
+    7: ([A.lipstick], 0.62),
+    8: ([lambda d: A.lamp_box(d), lambda d: A.lamp_box(d, True)], [0.28, 0.28]),
+    9: ([A.lamp], 0.85),
+    10: ([lambda d: A.number_note(d), lambda d: A.number_note(d, True)], [0.5, 0.21]),
+    11: ([A.crowbar], 0.45),
+    12: ([lambda d: A.symbol_card(d), lambda d: A.symbol_card(d, True)], [0.5, 0.19]),
+    13: ([lambda d: A.digit_card(d), lambda d: A.digit_card(d, True)], [0.5, 0.21]),
+    14: ([A.knife], 0.45),
+    15: ([A.tile_item], 0.85),
+    16: ([lambda d, f=f: A.rope_box(d, f) for f in (1, 2)], 0.24),
+    17: ([A.exit_key], 0.62),
+    18: ([A.hook], 0.6),
 }
-# Panel items show a second icon once their panel's content changed.
-ICON2 = {1: "(cut open)", 4: "(read)", 6: "(opened)", 8: "(opened)", 10: "(read)",
-         12: "(read)", 13: "(read)", 16: "(used)"}
+
+items = sheet("items.svg", 700, 360, cols=6)
+for k, (draws, _) in ICON_DRAW.items():
+    for f, draw in enumerate(draws, 1):
+        items.part("item%d-%d" % (k, f), draw(items.doc))
 
 
-def icon(n):
-    name, colour = ITEMS[n]
-    caps = [name] + ([name + "\n" + ICON2[n]] * (5 if n == 1 else 1) if n in ICON2 else [])
-    # item 1's icon follows its chain box: frames 2 to 6 show it cut open
-    art = []
-    for f, cap in enumerate(caps, 1):
-        art.append(prim("rrect", f, colour, "#ffffff", 3, x=-46, y=-46, w=92, h=92, r=14))
-        art.append(label(-44, -42, 88, 20, "#%d" % n, 14, "#ffffffcc", frames=f))
-        art.append(label(-45, -18, 90, 56, cap, 13 if len(cap) <= 12 else 11, frames=f))
-    return sym("l9_icon%d" % n, art, frames=len(caps))
+def item_art(k, f=1, s=1.0, frames=None, x=0, y=0):
+    return items.use("item%d-%d" % (k, f), frames=frames, s=s, x=x, y=y)
 
 
-def pickup_sym(n, w=104, h=66, hint="(take)"):
-    name, colour = ITEMS[n]
-    return sym("l9_object%d" % n,
-               [prim("rrect", None, colour, "#ffffff", 3, x=-w / 2, y=-h / 2, w=w, h=h, r=12),
-                label(-w / 2 + 2, -h / 2 + 6, w - 4, 28, name, 14),
-                label(-w / 2 + 2, h / 2 - 24, w - 4, 20, hint, 12, "#ffffffcc", bold=False)])
+def scale_of(k, f=1):
+    s = ICON_DRAW[k][1]
+    return s[f - 1] if isinstance(s, list) else s
 
 
-def picture_sym(n, hint="(lies there)"):
-    name, colour = ITEMS[n]
-    return sym("l9_picture%d" % n,
-               [prim("rrect", None, colour + "aa", "#ffffff", 2, x=-52, y=-33, w=104, h=66,
-                     r=12),
-                label(-50, -27, 100, 28, name, 14), label(-50, 9, 100, 20, hint, 12,
-                                                          "#ffffffcc", bold=False)])
-
-
-for n in ITEMS:
-    icon(n)
-    pickup_sym(n)
-for n in ITEMS:
-    picture_sym(n)
+ICON_SHIFT = {1: -93, 16: -80}  # the chain and the rope run out to the right of their boxes
+for k, (draws, _) in ICON_DRAW.items():
+    art = [item_art(k, f, scale_of(k, f), frames=f, x=ICON_SHIFT.get(k, 0) * scale_of(k, f))
+           for f in range(1, len(draws) + 1)]
+    art.append(pad(-46, -46, 92, 92))
+    sym("l9_icon%d" % k, art, frames=len(draws))
+for k in ICON_DRAW:
+    sym("l9_object%d" % k, [item_art(k, 1, scale_of(k) * 1.15), pad(-52, -33, 104, 66)])
+for k in ICON_DRAW:
+    sym("l9_picture%d" % k, [item_art(k, 1, scale_of(k) * 0.9)])
 
 
 def pick(n, x=0, y=0, frames=None):
@@ -160,70 +122,87 @@ def view_of(n, x=0, y=0, frames=None):
     return place("object%d" % n, "l9_picture%d" % n, x, y, frames, **still())
 
 
-# ---------------------------------------------------------------------------- generic clips
+# ---------------------------------------------------------------------------- hotspots
 
-
-def link_sym(name, w, h, caption, colour="#ffdd88"):
-    """A tappable area: a frame with a caption bar."""
-    return sym(name, [prim("rect", None, colour + "14", colour + "cc", 2, x=0, y=0, w=w, h=h),
-                      prim("rect", None, "#000000aa", x=0, y=0, w=w, h=26),
-                      label(4, 3, w - 8, 22, caption, 15, align="left")])
-
-
-def use_sym(name, w, h, caption):
-    """A use hotspot: a yellow frame with its instruction."""
-    return sym(name, [prim("rect", None, "#f4d03f22", "#f4d03f", 3, x=0, y=0, w=w, h=h),
-                      label(4, 4, w - 8, h - 8, caption, 15, "#f9e79f")])
-
-
-def use_spot(k, caption, w=230, h=110):
-    return use_sym("l9_hitobj%d" % k, w, h, caption + "\nselect an item,\nthen tap here")
-
-
-for k, cap in {1: "KEYHOLE of the\nlower drawer", 2: "CHAIN", 3: "SCREWS",
-               4: "GLASS", 5: "BOARD FRAME", 6: "STUCK DRAWER", 7: "TAPED BOX",
-               8: "ROPE KNOT", 9: "EXIT LOCK", 10: "HOOK RING"}.items():
-    use_spot(k, cap)
+USE = {1: (130, 100), 2: (200, 120), 3: (320, 240), 4: (300, 280), 5: (440, 280),
+       6: (320, 220), 7: (380, 280), 8: (230, 110), 9: (140, 120), 10: (230, 110)}
+for k, (w, h) in USE.items():
+    hotspot("l9_hitobj%d" % k, w, h)
 
 # ---------------------------------------------------------------------------- dials
 
-SHAPES = ["CIRCLE", "SQUARE", "TRIANGLE", "STAR"]
-COLOURS = [("RED", "#c0392b"), ("GREEN", "#1e8449"), ("BLUE", "#2e86c1"),
-           ("YELLOW", "#d4ac0d")]
+locks = sheet("locks.svg", 800, 520, cols=4)
+d = locks.doc
+locks.part("wheel", [d.rrect(-52, -60, 104, 120, 12, fill=d.vgrad("#fbf6ea", "#d8ccb0"),
+                             stroke="#2a2320", width=3),
+                     d.rect(-52, -60, 104, 20, fill="#000000", opacity=0.12),
+                     d.rect(-52, 40, 104, 20, fill="#000000", opacity=0.12)])
+locks.part("wheel-wide", [d.rrect(-65, -60, 130, 120, 12, fill=d.vgrad("#fbf6ea", "#d8ccb0"),
+                                  stroke="#2a2320", width=3),
+                          d.rect(-65, -60, 130, 20, fill="#000000", opacity=0.12),
+                          d.rect(-65, 40, 130, 20, fill="#000000", opacity=0.12)])
+SHAPES = ["circle", "square", "triangle", "star"]
+SHAPE_COL = ["#f5a25d", "#7fd1c7", "#f08cae", "#f4d03f"]
+for i, k in enumerate(SHAPES):
+    locks.part("shape-" + k, [symbol_shape(d, k, 0, 0, 32, SHAPE_COL[i], shade(SHAPE_COL[i], -0.45))])
+COLOURS = ["#e0443a", "#3fb86a", "#3a7bd5", "#f4d03f"]  # red, green, blue, yellow
+for i, c in enumerate(COLOURS):
+    locks.part("colour-%d" % (i + 1), [glow(d, 0, 0, 50, c, 0.5),
+                                       d.circle(0, 0, 34, fill=d.rgrad(shade(c, 0.45), c),
+                                                stroke=shade(c, -0.45), width=3)])
 
 
-def dial(name, values, fills, ink="#17202a", w=104, h=120):
-    art = []
-    for f, v in enumerate(values, 1):
-        fill = fills[f - 1] if isinstance(fills, list) else fills
-        art.append(prim("rrect", f, fill, "#17202a", 3, x=-w / 2, y=-h / 2, w=w, h=h, r=10))
-        art.append(label(-w / 2, -26, w, 52, v, 30 if len(v) < 4 else 17, ink, frames=f))
-    art.append(label(-w / 2, h / 2 - 22, w, 18, "tap", 12, "#566573", bold=False))
-    return sym(name, art, frames=len(values))
+def dial(name, kind, count):
+    wide = kind != "digits"
+    art = [locks.use("wheel-wide" if wide else "wheel"),
+           pad(-65 if wide else -52, -60, 130 if wide else 104, 120)]
+    for f in range(1, count + 1):
+        if kind == "digits":
+            art.append(text(-52, -30, 104, 60, str(f), 40, "#2a2320", frames=f))
+        elif kind == "shapes":
+            art.append(locks.use("shape-" + SHAPES[f - 1], frames=f))
+        else:
+            art.append(locks.use("colour-%d" % f, frames=f))
+    return sym(name, art, frames=count)
 
 
-dial("l9_dial10", [str(v) for v in range(1, 11)], "#fdfefe")
-dial("l9_dialshape", SHAPES, "#f4ecf7", "#4a235a", 130)
-dial("l9_dialcolour", [c for c, _ in COLOURS], [h for _, h in COLOURS], "#ffffff", 130)
+dial("l9_dial10", "digits", 10)
+dial("l9_dialshape", "shapes", 4)
+dial("l9_dialcolour", "colours", 4)
 
-LOCKS = {  # class -> (cells, dial symbol, title, hint)
-    "puzzlei1": (4, "l9_dialshape", "LOCK of the upper drawer", "The poster knows."),
-    "puzzlei2": (4, "l9_dial10", "LOCK of the middle drawer", "A calendar page?"),
-    "puzzlei3": (3, "l9_dial10", "LOCK of the left cupboard", "Three numbers on a picture."),
-    "puzzlei4": (4, "l9_dial10", "LOCK of the middle cupboard", "Look through the glass."),
-    "puzzlei5": (4, "l9_dialcolour", "LOCK of the lamp box", "Coloured lights..."),
-    "puzzlei6": (4, "l9_dial10", "LOCK of the wardrobe", "The number note."),
-    "puzzlei7": (4, "l9_dialshape", "LOCK of the right cupboard", "The symbol card."),
-    "puzzlei8": (4, "l9_dial10", "LOCK inside the taped box", "The digit card."),
+LOCKS = {  # class -> (cells, dial symbol, body colour)
+    "puzzlei1": (4, "l9_dialshape", "#6c3483"),
+    "puzzlei2": (4, "l9_dial10", "#2f6b6b"),
+    "puzzlei3": (3, "l9_dial10", "#8a5a36"),
+    "puzzlei4": (4, "l9_dial10", "#a8553f"),
+    "puzzlei5": (4, "l9_dialcolour", "#b7950b"),
+    "puzzlei6": (4, "l9_dial10", "#3fb86a"),
+    "puzzlei7": (4, "l9_dialshape", "#5a3a5e"),
+    "puzzlei8": (4, "l9_dial10", "#4a4f57"),
 }
-for cls, (cells, dsym, title, hint) in LOCKS.items():
+
+
+def lock_body(key, w, h, c, hasp=True):
+    if key not in locks.places:
+        d = locks.doc
+        shackle = (f"M{-w * 0.3} {-h / 2 + 10} L{-w * 0.3} {-h / 2 - 50} Q{-w * 0.3} {-h / 2 - 120} "
+                   f"0 {-h / 2 - 120} Q{w * 0.3} {-h / 2 - 120} {w * 0.3} {-h / 2 - 50} "
+                   f"L{w * 0.3} {-h / 2 + 10}")
+        locks.part(key, [d.rrect(-w / 2 + 8, -h / 2 + 10, w, h, 30, fill="#000000", opacity=0.3),
+                         d.path(shackle, stroke="#b8c0c8", width=34) if hasp else "",
+                         d.path(shackle, stroke="#e4e8ec", width=10, opacity=0.6) if hasp else "",
+                         rr(d, -w / 2, -h / 2, w, h, 30, c),
+                         d.rrect(-w / 2 + 14, -h / 2 + 10, w - 28, 16, 8, fill="#ffffff", opacity=0.18),
+                         d.rrect(-w / 2 + 26, -80, w - 52, 170, 14, fill=shade(c, -0.55))])
+    return locks.use(key)
+
+
+for cls, (cells, dsym, colour) in LOCKS.items():
     gap = 150 if dsym == "l9_dial10" else 165
     x0 = -gap * (cells - 1) / 2
     small = cls == "puzzlei5"  # sits in a panel: a little smaller
-    w, h = (640, 300) if small else (720, 360)
-    sym(cls, [prim("rrect", None, "#2c3e50", "#ffffff", 4, x=-w / 2, y=-h / 2, w=w, h=h, r=16),
-              label(-w / 2 + 20, -h / 2 + 12, w - 40, 30, title, 22),
-              label(-w / 2 + 20, h / 2 - 46, w - 40, 36, hint, 16, "#d5dbdb", bold=False)],
+    w, h = (700, 260) if small else (720, 360)
+    sym(cls, [lock_body(cls, w, h, colour, not small)],
         [place("z%d" % k, dsym, x0 + gap * (k - 1), 5, hand=True) for k in range(1, cells + 1)],
         cls=cls)
 
@@ -234,329 +213,307 @@ MARKS = {}
 for k in range(1, 9):  # a1 at the top, clockwise every 45 degrees
     ang = math.radians(-90 + 45 * (k - 1))
     MARKS[k] = (round(R * math.cos(ang), 2), round(R * math.sin(ang), 2))
-sym("l9_mark", [prim("ellipse", None, "#f7dc6f", "#17202a", 2, x=-18, y=-18, w=36, h=36)])
-for k in range(1, 9):
-    sym("l9_markn%d" % k, [label(-20, -12, 40, 24, str(k), 18, "#17202a")])
-sym("l9_light", [prim("ellipse", None, "#85c1e9", "#ffffff", 2, x=-16, y=-16, w=32, h=32)])
-sym("l9_tip", [prim("ellipse", None, "#e74c3c", x=-8, y=-8, w=16, h=16)])
-sym("l9_needle", [prim("poly", None, "#17202a", points=[-8, 0, 0, -R + 6, 8, 0, 0, 14]),
-                  prim("ellipse", None, "#17202a", x=-14, y=-14, w=28, h=28)],
-    [place("h3", "l9_tip", 0, -R)])
+clock = sheet("clock.svg", 640, 640, cols=3)
+d = clock.doc
+clock.part("mark", [d.circle(0, 0, 18, fill=d.rgrad("#fff3b0", "#e0b83a"), stroke="#2a2320", width=2)])
+clock.part("light", [d.circle(0, 0, 16, fill=d.rgrad("#dff2ff", "#6aa8d8"), stroke="#ffffff", width=2)])
+clock.part("tip", [d.circle(0, 0, 8, fill="#c0392b")])
+clock.part("needle", [d.polygon([-8, 0, 0, -R + 6, 8, 0, 0, 14], fill="#2a2320"),
+                      d.circle(0, 0, 14, fill=d.rgrad("#e8c060", "#a07820"), stroke="#2a2320", width=2)])
+clock.part("dial", [d.circle(6, 10, 232, fill="#000000", opacity=0.3),
+                    d.circle(0, 0, 232, fill=d.vgrad(shade(A.WOOD, 0.15), shade(A.WOOD, -0.2)),
+                             stroke=shade(A.WOOD, -0.45), width=3),
+                    d.circle(0, 0, 206, fill=d.rgrad("#fffaf0", "#eadcb8"), stroke="#4d5656", width=6),
+                    [d.line(196 * math.sin(math.radians(a)), -196 * math.cos(math.radians(a)),
+                            184 * math.sin(math.radians(a)), -184 * math.cos(math.radians(a)),
+                            "#4d5656", 2) for a in range(0, 360, 15)]])
+clock.part("lightbar", [d.rrect(-290, -26, 580, 52, 26, fill=d.vgrad(shade(A.WOOD, 0.1), shade(A.WOOD, -0.2)),
+                                stroke=shade(A.WOOD, -0.45), width=2)])
+sym("l9_mark", [clock.use("mark")])
+for k in range(1, 9):  # a brass stud beside each mark
+    sym("l9_markn%d" % k, [{"type": "ellipse", "x": -4, "y": -4, "w": 8, "h": 8, "fill": "#a07820"}])
+sym("l9_light", [clock.use("light")])
+sym("l9_tip", [clock.use("tip")])
+sym("l9_needle", [clock.use("needle"), pad(-32, -R + 10, 64, R + 24)], [place("h3", "l9_tip", 0, -R)])
 clock_kids = []
 for k, (x, y) in MARKS.items():
     clock_kids.append(place("a%d" % k, "l9_mark", x, y, **still()))
-    clock_kids.append(place("n%d" % k, "l9_markn%d" % k, x * 1.27, y * 1.27, **still()))
+    clock_kids.append(place("n%d" % k, "l9_markn%d" % k, x * 1.2, y * 1.2, **still()))
 for k in range(1, 9):
     clock_kids.append(place("s%d" % k, "l9_light", -245 + 70 * (k - 1), 235, **still()))
 clock_kids.append(place("smallneedle", "l9_needle", 0, 0, rotation=45, hand=True))
-sym("puzzleiclock",
-    [prim("ellipse", None, "#fdfefe", "#4d5656", 8, x=-210, y=-210, w=420, h=420),
-     label(-300, -262, 600, 30, "THE CLOCK: drag the needle onto the marks", 20),
-     label(-300, 256, 600, 24, "eight lights answer a right move", 14, "#d5dbdb", bold=False)],
-    clock_kids, cls="puzzleiclock")
+sym("puzzleiclock", [clock.use("dial"), clock.use("lightbar", y=235)], clock_kids, cls="puzzleiclock")
 
 # ---------------------------------------------------------------------------- the tile board
 
 TILE = 96
-TILE_COLOURS = ["#c0392b", "#d35400", "#f1c40f", "#27ae60", "#16a085", "#2980b9",
-                "#8e44ad", "#2c3e50", "#7f8c8d"]
-tile_art = []
+tiles = sheet("tiles.svg", 120, 120, cols=5)
+d = tiles.doc
 for p in range(1, 10):
-    tile_art.append(prim("rect", p, TILE_COLOURS[p - 1], "#ffffff", 2, x=-TILE / 2,
-                         y=-TILE / 2, w=TILE, h=TILE))
-    tile_art.append(label(-TILE / 2, -20, TILE, 40, str(p), 30, frames=p))
-tile_art.append(prim("rect", 10, "#17202a", "#566573", 2, x=-TILE / 2, y=-TILE / 2, w=TILE,
-                     h=TILE))
-tile_art.append(label(-TILE / 2, -12, TILE, 24, "(hole)", 14, "#7f8c8d", frames=10))
-sym("l9_hit", [prim("rect", None, "#ffffff01", x=-20, y=-20, w=40, h=40)])
-sym("l9_tile", tile_art, [place("hit", "l9_hit", 0, 0, **still())], frames=10)
-sym("l9_addpuzzle", [a for a in tile_art if a["frames"][0] <= 9]
-    + [prim("rect", None, None, "#ffffff", 4, x=-TILE / 2, y=-TILE / 2, w=TILE, h=TILE)],
-    [place("hit", "l9_hit", 0, 0, **still())], frames=9)
-sym("l9_pusept1", [prim("rect", None, "#17202a", "#ffffff", 3, x=-150, y=-150, w=300, h=300)],
+    tiles.part("piece%d" % p, A.tile_piece(d, p, TILE))
+tiles.part("hole", [d.rect(-TILE / 2, -TILE / 2, TILE, TILE, fill=d.vgrad("#140e0a", "#2e2218"),
+                           stroke="#5a4030", width=2)])
+tiles.part("lift", [d.rect(-TILE / 2, -TILE / 2, TILE, TILE, fill="none", stroke="#f4d03f", width=4)])
+tile_art = [tiles.use("piece%d" % p, frames=p) for p in range(1, 10)]
+tile_art.append(tiles.use("hole", frames=10))
+sym("l9_hit", [{"type": "rect", "x": -20, "y": -20, "w": 40, "h": 40, "fill": "#ffffff01"}])
+sym("l9_tile", tile_art + [pad(-TILE / 2, -TILE / 2, TILE, TILE)],
+    [place("hit", "l9_hit", 0, 0, **still())], frames=10)
+sym("l9_addpuzzle", tile_art[:9] + [tiles.use("lift")], [place("hit", "l9_hit", 0, 0, **still())],
+    frames=9)
+board = sheet("board.svg", 440, 440, cols=2)
+d = board.doc
+board.part("board", [d.rrect(-166, -160, 340, 340, 16, fill="#000000", opacity=0.3),
+                     d.rrect(-170, -170, 340, 340, 16, fill=d.vgrad(shade(A.WOOD, 0.15), shade(A.WOOD, -0.2)),
+                             stroke=shade(A.WOOD, -0.45), width=3),
+                     d.rect(-152, -152, 304, 304, fill="#140e0a")])
+board.part("torn", [d.rect(-160, -160, 320, 320, fill="#f4ead2", stroke="#c9b48a", width=3),
+                    d.polygon([-160, -160, -120, -175, -60, -162, 0, -176, 60, -160, 120, -172, 160, -160],
+                              fill="#f4ead2")])
+sym("l9_pusept1", [board.use("board")],
     [place("c%d" % k, "l9_tile", -100 + 100 * ((k - 1) % 3), -100 + 100 * ((k - 1) // 3),
            hand=True) for k in range(1, 10)])
-sym("puzzleidrag", [label(-200, -196, 400, 26, "Put the tiles in order 1 to 9", 18),
-                    label(-220, 158, 440, 22, "press a tile, drag it, let go", 14, "#d5dbdb",
-                          bold=False)],
-    [place("pusept1", "l9_pusept1", 0, 0)], cls="puzzleidrag")
+sym("puzzleidrag", [], [place("pusept1", "l9_pusept1", 0, 0)], cls="puzzleidrag")
 
 # The tile picture: a fixed scrambled copy of the board (takes no taps).
-sym("Symbol1copy12_2610", [label(-150, -186, 300, 24, "a torn picture of tiles", 15)],
+sym("Symbol1copy12_2610", [board.use("torn")],
     [place("s%d" % k, "l9_tile", -100 + 100 * ((k - 1) % 3), -100 + 100 * ((k - 1) // 3),
            **still()) for k in range(1, 10)], cls="Symbol1copy12_2610")
 
-# ---------------------------------------------------------------------------- openables
+# ---------------------------------------------------------------------------- props
 
-DRAWER = "#5d4037"
-OPEN = "#d7ccc8"
+props = sheet("props.svg", 760, 520, cols=6)
 
 
-def openable(symbol, cls, item, shut, opened, w=220, h=150, view=False):
-    art = [centred(w, h, DRAWER, shut, 16, frames=1, stroke="#ffffff"),
-           prim("rrect", 2, OPEN, "#ffffff", 3, x=-w / 2, y=-h / 2, w=w, h=h, r=8),
-           label(-w / 2 + 4, -h / 2 + 4, w - 8, 22, opened, 15, "#3e2723", frames=2)]
+def prop(key, draw, f=None, frames=None, s=1.0, x=0, y=0):
+    gid = key if f is None else "%s-%d" % (key, f)
+    if gid not in props.places:
+        props.part(gid, draw(props.doc) if f is None else draw(props.doc, f))
+    return props.use(gid, frames=frames, s=s, x=x, y=y)
+
+
+def frames_of(key, draw, count):
+    return [prop(key, draw, f, frames=f) for f in range(1, count + 1)]
+
+
+def two(key, draw):
+    return frames_of(key, lambda d, f: draw(d, f == 2), 2)
+
+
+def openable(symbol, cls, item, pics, w, h, view=False):
     kid = view_of(item, 0, 16, 2) if view else pick(item, 0, 16, 2)
-    return sym(symbol, art, [kid], frames=2, cls=cls)
+    return sym(symbol, pics + ([] if view else [pad(-w / 2, -h / 2, w, h)]), [kid], frames=2, cls=cls)
 
 
-openable("hjtyju_2823", "hjtyju_2823", 1, "UPPER DRAWER\nlocked (symbol lock)",
-         "UPPER DRAWER: open")
-openable("yr_2824", "yr_2824", 2, "MIDDLE DRAWER\nlocked (number lock)",
-         "MIDDLE DRAWER: open")
-openable("dsffgdh_2556", "dsffgdh_2556", 1, "UPPER DRAWER\nlocked", "UPPER DRAWER: open",
-         view=True)
-openable("fdgfg_2577", "fdgfg_2577", 2, "MIDDLE DRAWER\nlocked", "MIDDLE DRAWER: open",
-         view=True)
-CUP = {"cupboard1": ("l9_ged_2853", "ged_2853", 6, "LEFT"),
-       "cupboard2": ("l9_gety_2854", "gety_2854", 8, "MIDDLE"),
-       "cupboard3": ("l9__67u_2510", "_67u_2510", 13, "RIGHT")}
-for inst, (symbol, cls, item, side) in CUP.items():
-    openable(symbol, cls, item, "%s CUPBOARD\nlocked" % side, "%s CUPBOARD: open" % side,
+UPPER = two("drawer-upper", lambda d, o: A.drawer(d, o, "#6c3483"))
+MIDDLE = two("drawer-middle", lambda d, o: A.drawer(d, o, "#2f6b6b"))
+openable("hjtyju_2823", "hjtyju_2823", 1, UPPER, 220, 150)
+openable("yr_2824", "yr_2824", 2, MIDDLE, 220, 150)
+openable("dsffgdh_2556", "dsffgdh_2556", 1, UPPER, 220, 150, view=True)
+openable("fdgfg_2577", "fdgfg_2577", 2, MIDDLE, 220, 150, view=True)
+CUP = {"cupboard1": ("l9_ged_2853", "ged_2853", 6, "#8a5a36", 3),
+       "cupboard2": ("l9_gety_2854", "gety_2854", 8, "#a8553f", 4),
+       "cupboard3": ("l9__67u_2510", "_67u_2510", 13, "#5a3a5e", "shapes")}
+for inst, (symbol, cls, item, lockc, cells) in CUP.items():
+    openable(symbol, cls, item,
+             two("cupboard-" + inst, lambda d, o, c=lockc, n=cells: A.cupboard(d, o, c, n)),
              200, 220)
-openable("gfretg_2884", "gfretg_2884", 11, "WARDROBE DOOR\nlocked", "WARDROBE: open", 220, 240)
-openable("gffg_2807", "gffg_2807", 11, "WARDROBE DOOR\nlocked", "WARDROBE: open", 220, 240,
-         view=True)
+WDOOR = two("wardrobe-door", A.wardrobe_door)
+openable("gfretg_2884", "gfretg_2884", 11, WDOOR, 220, 240)
+openable("gffg_2807", "gffg_2807", 11, WDOOR, 220, 240, view=True)
+
+wall_sheet = prop("cupwall", lambda d: [d.rrect(-354, -150, 720, 320, 12, fill="#000000", opacity=0.3),
+                                         rr(d, -360, -160, 720, 320, 12, A.WOOD),
+                                         rr(d, -372, -176, 744, 24, 6, shade(A.WOOD, 0.1)),
+                                         [d.line(x, -150, x, 150, shade(A.WOOD, -0.4), 3)
+                                          for x in (-115, 115)]])
 
 
 def wall(symbol, cls, frames):
     kids = [place(inst, CUP[inst][0], -230 + 230 * i, 20) for i, inst in enumerate(CUP)]
-    return sym(symbol, [prim("rrect", None, "#3e2723", "#ffffff", 3, x=-360, y=-160, w=720,
-                             h=320, r=12),
-                        label(-350, -154, 700, 26, "THE CUPBOARD WALL", 20)],
-               kids, frames=frames, cls=cls)
+    return sym(symbol, [wall_sheet], kids, frames=frames, cls=cls)
 
 
 wall("fsdfsdcopy_2733", "fsdfsdcopy_2733", 5)
 wall("juygk_2852", "juygk_2852", 4)
+WARDROBE = prop("wardrobe", A.wardrobe)
+sym("l9_alamary", [WARDROBE], [place("alamary1", "gfretg_2884", 0, 20)])
+sym("l9_alamary_view", [WARDROBE], [place("alamary1", "gffg_2807", 0, 20)])
 
+# The lower desk drawer: its keyhole (s9) and its opening (s3).
+D3 = frames_of("drawer-lower", lambda d, f: A.drawer(d, f == 3, "key" if f < 3 else None), 3)
+key_in = prop("key-in", lambda d: at(A.key(d, "#c9a227"), 0, 20, 0.8, 90))
+sym("o9il_2841", [D3[0], dict(D3[0], frames=[2, 2]), dict(key_in, frames=[2, 2])], frames=2,
+    cls="o9il_2841")
+sym("hyrtucopy_2831", [D3[0], dict(D3[0], frames=[2, 2]), D3[2]], [pick(3, 0, 16, 3)], frames=3,
+    cls="hyrtucopy_2831")
+sym("dfhgfsdfsdf_2588", [D3[0], dict(D3[0], frames=[2, 2]), D3[2]], [view_of(3, 0, 16, 3)],
+    frames=3, cls="dfhgfsdfsdf_2588")
 
-def alamary(symbol, inner):
-    return sym(symbol, [prim("rrect", None, "#4a235a", "#ffffff", 3, x=-150, y=-170, w=300,
-                             h=340, r=10),
-                        label(-140, -164, 280, 24, "WARDROBE", 18)],
-               [place("alamary1", inner, 0, 20)])
-
-
-alamary("l9_alamary", "gfretg_2884")
-alamary("l9_alamary_view", "gffg_2807")
-
-# ---------------------------------------------------------------------------- the desk drawer
-
-DRAW3 = {1: "LOWER DRAWER\nlocked with a key", 2: "LOWER DRAWER\nthe key turns..."}
-sym("o9il_2841", framed(DRAW3, 220, 150, DRAWER), frames=2, cls="o9il_2841")
-sym("hyrtucopy_2831",
-    framed({1: "LOWER DRAWER\nlocked with a key", 2: "LOWER DRAWER\nopening..."}, 220, 150,
-           DRAWER)
-    + [prim("rrect", 3, OPEN, "#ffffff", 3, x=-110, y=-75, w=220, h=150, r=8),
-       label(-106, -71, 212, 22, "LOWER DRAWER: open", 15, "#3e2723", frames=3)],
-    [pick(3, 0, 16, 3)], frames=3, cls="hyrtucopy_2831")
-sym("dfhgfsdfsdf_2588",
-    framed({1: "LOWER DRAWER\nlocked", 2: "LOWER DRAWER"}, 220, 150, DRAWER)
-    + [prim("rrect", 3, OPEN, "#ffffff", 3, x=-110, y=-75, w=220, h=150, r=8),
-       label(-106, -71, 212, 22, "LOWER DRAWER: open", 15, "#3e2723", frames=3)],
-    [view_of(3, 0, 16, 3)], frames=3, cls="dfhgfsdfsdf_2588")
-
-# ---------------------------------------------------------------------------- the wall clock
+# The wall clock: it springs open once the needle puzzle is solved.
+CLK = frames_of("clock", A.wall_clock, 6)
 
 
 def clock_frames(view):
-    caps = {1: "WALL CLOCK\nits door is shut\n(the needle inside)"}
-    caps.update({f: "WALL CLOCK\nclick... (%d)" % f for f in range(2, 6)})
-    art = framed(caps, 230, 200, "#1b4f72")
-    art += [prim("rrect", 6, "#aed6f1", "#ffffff", 3, x=-115, y=-100, w=230, h=200, r=10),
-            label(-110, -96, 220, 22, "WALL CLOCK: open", 15, "#1b2631", frames=6)]
-    kids = [place("smallneedle", "l9_needle", 70, -40, frames=6, scaleX=0.2, scaleY=0.2,
-                  **still()),
-            (view_of if view else pick)(5, 0, 20, 6)]
-    return art, kids
+    kids = [place("smallneedle", "l9_needle", 0, -5, frames=6, scaleX=0.45, scaleY=0.45,
+                  rotation=200, **still()),
+            (view_of if view else pick)(5, 0, 52, 6)]
+    return CLK, kids
 
 
 art, kids = clock_frames(False)
-sym("juyk_2843", art, kids, frames=6, cls="juyk_2843")
+sym("juyk_2843", art + [pad(-115, -100, 230, 200)], kids, frames=6, cls="juyk_2843")
 art, kids = clock_frames(True)
 sym("fgj_2622", art, kids, frames=6, cls="fgj_2622")
 
-# ---------------------------------------------------------------------------- the screwed panel
+# The screwed panel.
+SEC = frames_of("panel", A.screwed_panel, 14)
+hotspot("l9_clickse", 272, 192)
+sym("hgcopy3_2848", SEC, frames=14, cls="hgcopy3_2848")
+sym("jtyujcopy_2845", SEC, [place("clickse", "l9_clickse", -136, -96, frames=14, hand=True)],
+    frames=14, cls="jtyujcopy_2845")
 
-SEC = {1: "SCREWED PANEL\nfour screws hold it"}
-SEC.update({f: "SCREWED PANEL\nunscrewing... %d" % (f - 1) for f in range(2, 14)})
-sec_art = framed(SEC, 300, 220, "#616a6b")
-sec_art += [prim("rrect", 14, "#17202a", "#ffffff", 3, x=-150, y=-110, w=300, h=220, r=8),
-            label(-146, -104, 292, 24, "PANEL: open - a way through!", 16, frames=14)]
-link_sym("l9_clickse", 240, 120, "Go through")
-sym("hgcopy3_2848", sec_art, frames=14, cls="hgcopy3_2848")
-sym("jtyujcopy_2845", sec_art, [place("clickse", "l9_clickse", -120, -40, frames=14,
-                                      hand=True)], frames=14, cls="jtyujcopy_2845")
+# The tall glass and the lamps.
+hotspot("l9_zoomno", 188, 168)
+sym("dfwerf_2869", frames_of("glass", A.glass, 5),
+    [place("zoomno", "l9_zoomno", -94, -84, frames=5, hand=True)], frames=5, cls="dfwerf_2869")
+sym("l9_light1", [prop("switch", lambda d: A.switch(d)), pad(-40, -32, 80, 64)])
+hotspot("l9_lights", 300, 170)
+sym("r45_2875", two("lamps", A.lamps),
+    [place("light1", "l9_light1", 0, 130, frames=1, hand=True),
+     place("lights", "l9_lights", -150, -85, frames=2, hand=True)], frames=2, cls="r45_2875")
 
-# ---------------------------------------------------------------------------- glass, lamps
-
-GLASS = {1: "TALL GLASS\nfoggy, nothing to see", 2: "GLASS\nrubbing... 1",
-         3: "GLASS\nrubbing... 2", 4: "GLASS\nrubbing... 3"}
-link_sym("l9_zoomno", 200, 60, "Look closer")
-sym("dfwerf_2869", framed(GLASS, 220, 200, "#5499c7")
-    + centred(220, 200, "#d6eaf8", "GLASS: clear now,\nsomething is written\nbehind it", 15,
-              frames=5, ink="#1b2631"),
-    [place("zoomno", "l9_zoomno", -100, 40, frames=5, hand=True)], frames=5, cls="dfwerf_2869")
-
-sym("l9_light1", [centred(120, 60, "#f5b041", "SWITCH\n(tap)", 15)])
-link_sym("l9_lights", 200, 60, "Look closer")
-sym("r45_2875", [centred(300, 170, "#424949", "FOUR LAMPS\nall dark", 18, frames=1,
-                         stroke="#ffffff"),
-                 centred(300, 170, "#fcf3cf", "FOUR LAMPS\nlit!", 18, frames=2,
-                         ink="#1b2631")],
-    [place("light1", "l9_light1", 0, 50, frames=1, hand=True),
-     place("lights", "l9_lights", -100, 40, frames=2, hand=True)], frames=2, cls="r45_2875")
-
-# ---------------------------------------------------------------------------- drawopen, cutboxx
-
-DO = {1: "STUCK DRAWER\nit will not move"}
-DO.update({f: "STUCK DRAWER\nprising... %d" % (f - 1) for f in range(2, 6)})
-do_art = framed(DO, 240, 160, DRAWER)
-do_art += [prim("rrect", 6, OPEN, "#ffffff", 3, x=-120, y=-80, w=240, h=160, r=8),
-           label(-116, -76, 232, 22, "DRAWER: open", 15, "#3e2723", frames=6)]
-sym("grt6y_2888", do_art, [pick(12, 0, 16, 6)], frames=6, cls="grt6y_2888")
-sym("fgdf_2762", do_art, [view_of(12, 0, 16, 6)], frames=6, cls="fgdf_2762")
-
-CB = {1: "TAPED BOX\nwrapped in tape"}
-CB.update({f: "TAPED BOX\ncutting... %d" % (f - 1) for f in range(2, 24)})
-cb_art = framed(CB, 280, 200, "#935116")
-cb_art += [prim("rrect", [24, 25], "#f6ddcc", "#ffffff", 3, x=-140, y=-100, w=280, h=200, r=8),
-           label(-136, -96, 272, 22, "TAPED BOX: cut open", 15, "#6e2c00", frames=24),
-           label(-136, -96, 272, 22, "TAPED BOX: unlocked", 15, "#6e2c00", frames=25)]
-link_sym("l9_hitb", 230, 100, "A lock inside: look")
-sym("ty54_2890", cb_art, [place("hitb", "l9_hitb", -115, -40, frames=24, hand=True),
-                          pick(16, -62, 20, 25), pick(17, 62, 20, 25)],
-    frames=25, cls="ty54_2890")
-sym("ghdsff_2788", cb_art, [place("hitb", "l9_hitb", -115, -40, frames=24, **still()),
-                            view_of(16, -62, 20, 25), view_of(17, 62, 20, 25)],
+# The stuck drawer and the taped box.
+DO = frames_of("stuck", A.stuck_drawer, 6)
+sym("grt6y_2888", DO, [pick(12, 0, 16, 6)], frames=6, cls="grt6y_2888")
+sym("fgdf_2762", DO, [view_of(12, 0, 16, 6)], frames=6, cls="fgdf_2762")
+TB = []
+for f in range(1, 26):  # the cutting frames share eleven pictures
+    key = f if f in (1, 24, 25) else 2 + 2 * ((f - 2) // 2)
+    TB.append(prop("taped", A.taped_box, key, frames=f))
+hotspot("l9_hitb", 140, 90)
+sym("ty54_2890", TB, [place("hitb", "l9_hitb", -70, -45, frames=24, hand=True),
+                      pick(16, -62, 50, 25), pick(17, 62, 50, 25)], frames=25, cls="ty54_2890")
+sym("ghdsff_2788", TB, [place("hitb", "l9_hitb", -70, -45, frames=24, **still()),
+                        view_of(16, -62, 50, 25), view_of(17, 62, 50, 25)],
     frames=25, cls="ghdsff_2788")
 
-# ---------------------------------------------------------------------------- the tile board prop
-
-SW = {1: "BOARD FRAME\nempty: a tile board\nis missing", 2: "BOARD\nthe tiles are in"}
-sw_art = framed(SW, 320, 200, "#6e2c00")
-sw_art += [prim("rrect", 3, "#fad7a0", "#ffffff", 3, x=-160, y=-100, w=320, h=200, r=8),
-           label(-156, -96, 312, 22, "BOARD: solved, it opened", 15, "#6e2c00", frames=3)]
-sym("fewt_2879", sw_art, [pick(15, 0, 20, 3)], frames=3, cls="fewt_2879")
-sym("g_2608", sw_art, [view_of(15, 0, 20, 3)], frames=3, cls="g_2608")
+# The board frame on the table.
+BF = frames_of("boardframe", A.board_frame, 3)
+sym("fewt_2879", BF, [pick(15, 0, 20, 3)], frames=3, cls="fewt_2879")
+sym("g_2608", BF, [view_of(15, 0, 20, 3)], frames=3, cls="g_2608")
 # In "s28" the board itself stands on frame 2.
-sym("l9_swappuz28", [centred(320, 200, "#6e2c00", SW[1], 17, frames=1, stroke="#ffffff")]
-    + sw_art[-2:], [place("puzzleidrag", "puzzleidrag", 0, 20, frames=2), pick(15, 0, 20, 3)],
+sym("l9_swappuz28", [BF[0], BF[2]],
+    [place("puzzleidrag", "puzzleidrag", 0, 20, frames=2), pick(15, 0, 20, 3)],
     frames=3, cls="fewt_2879")
 
-# ---------------------------------------------------------------------------- exit and end
-
-EX = {1: "EXIT DOOR\nlocked"}
-EX.update({f: "EXIT DOOR\nopening... %d" % (f - 1) for f in range(2, 7)})
-sym("ghfsd_copy5_2908", framed(EX, 260, 360, "#6e2c00", 20), frames=6, cls="ghfsd_copy5_2908")
-END = {f: "EXIT CORRIDOR\nclosed off" for f in range(1, 7)}
-END.update({7: "EXIT CORRIDOR\na hatch with a ring\n(hang something on it)",
-            8: "EXIT CORRIDOR", 9: "EXIT CORRIDOR", 10: "HOOK ON THE RING\npulling...",
-            11: "THE HATCH\nopens...", 12: "THE HATCH\nis open", 13: "YOU ESCAPED!"})
-sym("g547y_2893", framed(END, 300, 380, ["#1c2833"] * 12 + ["#f9e79f"], 19),
-    [place("hitobj10", "l9_hitobj10", -115, 60, frames=[7, 13], hand=True)], frames=13,
-    cls="g547y_2893")
+# The exit door and the corridor with its hatch (the end clip).
+sym("ghfsd_copy5_2908", frames_of("exitdoor", A.exit_door, 6), frames=6, cls="ghfsd_copy5_2908")
+COR = []
+for f in range(1, 14):
+    key = 1 if f <= 6 else 7 if f <= 9 else f
+    COR.append(prop("corridor", A.corridor, key, frames=f))
+sym("g547y_2893", COR, [place("hitobj10", "l9_hitobj10", -115, -200, frames=[7, 13], hand=True)],
+    frames=13, cls="g547y_2893")
 
 # ---------------------------------------------------------------------------- panel contents
 
+panels = sheet("panels.svg", 560, 420, cols=4)
 
-def card(cls, child, tap_caption, clue, colour, kids2=(), frames=2):
+
+def drawn(key, draw, s=1.0, frames=None, x=0, y=0):
+    if key not in panels.places:
+        panels.part(key, draw(panels.doc))
+    return panels.use(key, frames=frames, s=s, x=x, y=y)
+
+
+def card(cls, child, closed, opened, extra=(), kids2=(), frames=2, tap=(300, 200)):
     """A clue card: frame 1 waits for a tap on `child`; frame 2 shows the clue."""
-    sym("l9_%s_tap" % child, [centred(300, 110, colour, tap_caption, 18, stroke="#ffffff")])
-    art = [centred(480, 300, "#fdfefe", clue, 22, frames=2, stroke=colour, ink="#17202a")]
+    w, h = tap
+    sym("l9_%s_tap" % child, [closed, pad(-w / 2, -h / 2, w, h)])
     kids = [place(child, "l9_%s_tap" % child, 0, 0, frames=1, hand=True)] + list(kids2)
-    return sym(cls, art, kids, frames=frames, cls=cls)
+    return sym(cls, [opened] + list(extra), kids, frames=frames, cls=cls)
 
 
-card("uiklocopy_2702", "arclue", "CLOCK CARD\n(tap to read it)",
-     "The clock's needle:\nfirst to mark 8,\nthen to mark 5,\nlast to mark 4", "#1f618d")
-card("_6y5u_2719", "cluee", "NUMBER NOTE\n(tap to read it)",
-     "For the wardrobe:\n4   7   3   8", "#1e8449")
-card("jujcopy2_2723", "cldesi", "SYMBOL CARD\n(tap to read it)",
-     "For the right cupboard:\nTRIANGLE  STAR\nSQUARE  CIRCLE", "#6c3483")
-card("liul_2726", "noclue", "DIGIT CARD\n(tap to read it)",
-     "For the box's lock:\n6   10   4   8", "#117864")
-sym("l9_makeup_tap", [centred(300, 130, "#a93226", "MAKE-UP CASE\nclosed (tap it)", 18,
-                              stroke="#ffffff")])
-sym("yukcopy_2707", [centred(420, 260, "#f5b7b1", "", frames=2, stroke="#a93226"),
-                     label(-200, -120, 400, 26, "The case is open:", 18, "#641e16", frames=2)],
+card("uiklocopy_2702", "arclue", drawn("clockcard", lambda d: A.clock_card(d), 1.6),
+     drawn("clockcard-open", lambda d: A.clock_card(d, True), 0.8, frames=[2, 2]))
+card("_6y5u_2719", "cluee", drawn("numnote", lambda d: A.number_note(d), 1.6),
+     drawn("numnote-open", lambda d: A.number_note(d, True), 0.8, frames=[2, 2]),
+     [text(-150, -40, 300, 80, "4  7  3  8", 54, "#1e6a3a", frames=2)])
+card("jujcopy2_2723", "cldesi", drawn("symcard", lambda d: A.symbol_card(d), 1.6),
+     drawn("symcard-open", lambda d: A.symbol_card(d, True), 0.8, frames=[2, 2]))
+card("liul_2726", "noclue", drawn("digcard", lambda d: A.digit_card(d), 1.6),
+     drawn("digcard-open", lambda d: A.digit_card(d, True), 0.8, frames=[2, 2]),
+     [text(-150, -40, 300, 80, "6  10  4  8", 50, "#0e5a4a", frames=2)])
+sym("l9_makeup_tap", [drawn("makeup", lambda d: A.makeup_case(d), 1.3), pad(-150, -80, 300, 160)])
+sym("yukcopy_2707", [drawn("makeup-open", lambda d: A.makeup_case(d, True), 0.9, frames=[2, 2])],
     [place("makeup", "l9_makeup_tap", 0, 0, frames=1, hand=True), pick(7, 0, 20, 2)],
     frames=2, cls="yukcopy_2707")
-sym("l9_box1_tap", [centred(300, 130, "#7d6608", "LAMP BOX\nclosed (tap it)", 18,
-                            stroke="#ffffff")])
-sym("juycopy_2711", [prim("rrect", 3, "#fcf3cf", "#7d6608", 3, x=-220, y=-120, w=440, h=240,
-                          r=10),
-                     label(-210, -112, 420, 26, "LAMP BOX: open", 18, "#7d6608", frames=3)],
+sym("l9_box1_tap", [drawn("lampbox", lambda d: A.lamp_box(d), 1.2), pad(-180, -90, 360, 180)])
+sym("juycopy_2711", [drawn("lampbox-open", lambda d: A.lamp_box(d, True), 1.2, frames=[3, 3])],
     [place("box1", "l9_box1_tap", 0, 0, frames=1, hand=True),
-     place("puzzlei5", "puzzlei5", 0, 10, frames=2, scaleX=0.8, scaleY=0.8),
+     place("puzzlei5", "puzzlei5", 0, 10, frames=2, scaleX=0.7, scaleY=0.7),
      pick(9, 0, 20, 3)], frames=3, cls="juycopy_2711")
-CH = {1: "CHAIN BOX\nheld shut by a chain"}
-CH.update({f: "CHAIN BOX\ncutting the chain... %d" % (f - 1) for f in range(2, 6)})
-sym("gfk_2557", framed(CH, 300, 200, "#6e2c00")
-    + [prim("rrect", 6, "#edbb99", "#ffffff", 3, x=-150, y=-100, w=300, h=200, r=8),
-       label(-146, -96, 292, 22, "CHAIN BOX: open", 15, "#6e2c00", frames=6)],
-    [pick(4, 0, 20, 6)], frames=6, cls="gfk_2557")
-sym("kyucopy_2729", [centred(300, 200, "#784212", "ROPE BOX\na knotted rope hangs\nout of it",
-                             17, frames=1, stroke="#ffffff"),
-                     centred(300, 200, "#f0b27a", "", frames=2, stroke="#ffffff"),
-                     label(-146, -96, 292, 22, "ROPE: cut loose", 15, "#6e2c00", frames=2)],
-    [pick(18, 0, 20, 2)], frames=2, cls="kyucopy_2729")
+sym("gfk_2557", frames_of("chainbox", A.chain_box, 6), [pick(4, 0, 20, 6)], frames=6, cls="gfk_2557")
+sym("kyucopy_2729", frames_of("ropebox", A.rope_box, 2), [pick(18, 0, 20, 2)], frames=2,
+    cls="kyucopy_2729")
 
 PW, PH = 640, 410
-sym("l9_close", [centred(140, 46, "#922b21", "X  CLOSE", 18, stroke="#ffffff")])
+ui = sheet("ui.svg", 700, 460, cols=3)
+d = ui.doc
+ui.part("close", round_button(d, 38, "#a8553f", cross_icon(d, 14, "#ffffff")))
+ui.part("panel", [d.rrect(-316, -197, 640, 410, 26, fill="#000000", opacity=0.3),
+                  d.rrect(-320, -205, 640, 410, 26, fill=d.vgrad("#fbf6ea", "#ecdfc4"),
+                          stroke="#5a3a20", width=5),
+                  d.rrect(-302, -187, 604, 374, 18, fill="none", stroke="#c9a87a", width=3)])
+ui.part("slot", [d.rrect(-52, -52, 104, 104, 14, fill=d.vgrad("#3a4a48", "#2a3634"), stroke="#8aa8a0",
+                         width=2)])
+ui.part("bar", [d.rrect(0, 0, 780, 136, 22, fill=d.vgrad("#3f5a56", "#263634"), stroke="#1a2624",
+                        width=3),
+                d.rrect(8, 6, 764, 14, 7, fill="#ffffff", opacity=0.1)])
+ui.part("prev", round_button(d, 40, "#2f6b6b", arrow_icon(d, 0, 0, 36, "#ffffff", True)))
+ui.part("next", round_button(d, 40, "#2f6b6b", arrow_icon(d, 0, 0, 36, "#ffffff", False)))
+ui.part("back", round_button(d, 40, "#a8553f", arrow_icon(d, -4, 0, 34, "#ffffff", True)))
+sym("l9_close", [ui.use("close", x=10, y=10), pad(-30, -30, 80, 80)])
 
 
-def panel_art(title, colour):
-    return [prim("rrect", None, colour, "#ffffff", 4, x=-PW / 2, y=-PH / 2, w=PW, h=PH, r=18),
-            label(-PW / 2 + 20, -PH / 2 + 12, 420, 28, title, 20, align="left")]
-
-
-def panel(symbol, k, title, colour, content, cls=None, extra=()):
+def panel(symbol, k, content, cls=None, extra=()):
     kids = list(content) + list(extra) + [place("close%d" % k, "l9_close", PW / 2 - 90,
                                                 -PH / 2 + 32, hand=True)]
-    return sym(symbol, [panel_art(title, colour)], kids, cls=cls)
+    return sym(symbol, [ui.use("panel")], kids, cls=cls)
 
 
-panel("l9_panel1", 1, "Close-up: the clock card", "#154360",
-      [place("card", "uiklocopy_2702", 0, 20)])
-panel("try_2704", 2, "Close-up: the chain box", "#4a2a12",
-      [place("chainbox", "gfk_2557", -110, 30)],
-      cls="try_2704", extra=[place("hitobj2", "l9_hitobj2", 90, -30, hand=True)])
-panel("l9_panel4", 4, "Close-up: the make-up case", "#641e16",
-      [place("card", "yukcopy_2707", 0, 20)])
-panel("l9_panel5", 5, "Close-up: the lamp box", "#4d3d06", [place("boxx", "juycopy_2711", 0, 20)])
-panel("l9_panel6", 6, "Close-up: the number note", "#145a32",
-      [place("card", "_6y5u_2719", 0, 20)])
-panel("l9_panel7", 7, "Close-up: the symbol card", "#4a235a",
-      [place("card", "jujcopy2_2723", 0, 20)])
-panel("l9_panel8", 8, "Close-up: the digit card", "#0e6251",
-      [place("card", "liul_2726", 0, 20)])
-panel("y6h_2728", 9, "Close-up: the rope box", "#4a2a12",
-      [place("ropeset", "kyucopy_2729", -110, 30)],
-      cls="y6h_2728", extra=[place("hitobj8", "l9_hitobj8", 90, -30, hand=True)])
+panel("l9_panel1", 1, [place("card", "uiklocopy_2702", 0, 20)])
+panel("try_2704", 2, [place("chainbox", "gfk_2557", -110, 30)],
+      cls="try_2704", extra=[place("hitobj2", "l9_hitobj2", 100, -10, hand=True)])
+panel("l9_panel4", 4, [place("card", "yukcopy_2707", 0, 20)])
+panel("l9_panel5", 5, [place("boxx", "juycopy_2711", 0, 20)])
+panel("l9_panel6", 6, [place("card", "_6y5u_2719", 0, 20)])
+panel("l9_panel7", 7, [place("card", "jujcopy2_2723", 0, 20)])
+panel("l9_panel8", 8, [place("card", "liul_2726", 0, 20)])
+panel("y6h_2728", 9, [place("ropeset", "kyucopy_2729", -110, 30)],
+      cls="y6h_2728", extra=[place("hitobj8", "l9_hitobj8", 90, -40, hand=True)])
 
 # ---------------------------------------------------------------------------- level-wide clips
 
 SLOT_X = [0, 400, 520, 640, 760, 880]
 SLOT_Y = 650
-sym("l9_slot", [prim("rrect", None, "#2b2b2b", "#9a9a9a", 2, x=-52, y=-52, w=104, h=104, r=10)])
+sym("l9_slot", [ui.use("slot")])
 slots = []
 for k in range(1, 31):
     page, col = divmod(k - 1, 5)
     slots.append(place("pos%d" % k, "l9_slot", SLOT_X[col + 1], SLOT_Y + 1000 * page))
-sym("l9_inventory", [prim("rect", None, "#1b1b1bdd", "#777777", 2, x=250, y=582, w=780, h=136),
-                     label(260, 584, 200, 16, "INVENTORY", 12, "#bbbbbb", "left")],
+sym("l9_inventory", [ui.use("bar", x=250, y=582)],
     slots + [place("obj%d" % n, "l9_icon%d" % n, -200 - 10 * n, SLOT_Y, hand=True)
-             for n in ITEMS])
-sym("l9_prev", [centred(90, 90, "#3d7ebf", "< PAGE")])
-sym("l9_next", [centred(90, 90, "#3d7ebf", "PAGE >")])
-sym("l9_block", [prim("rect", None, "#00000001", x=-47, y=-47, w=94, h=94)])
-sym("l9_back", [box(0, 0, 150, 56, "#c0392b", "< BACK", 20, stroke="#ffffff")])
-sym("l9_panelstop", [prim("rect", None, "#000000aa", x=0, y=0, w=1280, h=578)])
-sym("l9_stop", [prim("rect", None, "#00000001", x=0, y=0, w=1280, h=800)])
+             for n in ICON_DRAW])
+sym("l9_prev", [ui.use("prev"), pad(-45, -45, 90, 90)])
+sym("l9_next", [ui.use("next"), pad(-45, -45, 90, 90)])
+sym("l9_block", [{"type": "rect", "x": -47, "y": -47, "w": 94, "h": 94, "fill": "#00000001"}])
+sym("l9_back", [ui.use("back", x=44, y=44), pad(0, 0, 88, 88)])
+sym("l9_panelstop", [{"type": "rect", "x": 0, "y": 0, "w": 1280, "h": 578, "fill": "#000000aa"}])
+sym("l9_stop", [{"type": "rect", "x": 0, "y": 0, "w": 1280, "h": 800, "fill": "#00000001"}])
 
-# ---------------------------------------------------------------------------- the level
+# ---------------------------------------------------------------------------- the scenes
 
 LABELS = {"bg1": 1}
 LABELS.update({"s%d" % k: k + 1 for k in range(1, 7)})
@@ -566,191 +523,269 @@ LABELS["s13"] = 14
 LABELS.update({"s%d" % k: k + 1 for k in range(14, 40)})
 F = LABELS  # frame of a label
 
-TITLES = {
-    "bg1": "Overview", "s1": "Behind the panel (second room)", "s2": "The poster",
-    "s3": "The desk", "s4": "Lock of the upper drawer", "s5": "Lock of the middle drawer",
-    "s6": "(nothing here)", "s43": "(nothing here)", "s7": "The calendar",
-    "s8": "(nothing here)", "s9": "The lower drawer", "s10": "The wall clock",
-    "s11": "The clock's needle", "s13": "The screwed panel", "s14": "The screws",
-    "s15": "(nothing here)", "s16": "The picture", "s17": "The cupboard wall",
-    "s18": "Lock of the left cupboard", "s19": "Lock of the middle cupboard",
-    "s20": "(nothing here)", "s21": "The tall glass", "s22": "Behind the glass",
-    "s23": "(nothing here)", "s24": "(nothing here)", "s25": "The lamps",
-    "s26": "The lit lamps", "s27": "The board table", "s28": "The board frame",
-    "s29": "The floor", "s30": "The wardrobe", "s31": "Lock of the wardrobe",
-    "s32": "(nothing here)", "s33": "The stuck drawer", "s34": "Lock of the right cupboard",
-    "s35": "The taped box", "s36": "Lock inside the box", "s37": "The shelf",
-    "s38": "The exit corridor", "s39": "The exit door",
+rooms = sheet("scenes.svg", 1280, 800, cols=4)
+d = rooms.doc
+
+
+def poster(d):
+    out = [d.rect(-176, -214, 360, 440, fill="#000000", opacity=0.2),
+           rr(d, -180, -220, 360, 440, 6, "#f4ead2"),
+           d.rect(-160, -200, 320, 400, fill=d.vgrad("#1f3a3a", "#2f5a5a"))]
+    cols = ["#f4d03f", "#f08cae", "#7fd1c7", "#f5a25d"]
+    for i, kind in enumerate(["star", "triangle", "square", "circle"]):
+        y = -150 + 100 * i
+        out.append(symbol_shape(d, kind, -40, y, 36, cols[i], shade(cols[i], -0.4)))
+        for j in range(i + 1):
+            out.append(d.circle(40 + 18 * j, y, 6, fill="#f4ead2"))
+    return out
+
+
+def calendar(d):
+    out = [d.rect(-196, -226, 400, 460, fill="#000000", opacity=0.2),
+           rr(d, -200, -230, 400, 460, 8, "#fdfaf2"),
+           d.rect(-200, -230, 400, 70, fill="#a8553f"),
+           [d.circle(x, -230, 10, fill="#4a4f57") for x in (-120, 120)]]
+    return out
+
+
+CAL_DAYS = {10: 1, 4: 2, 7: 3, 9: 4}  # circled days: how many dots mark their order
+
+
+def calendar_art():
+    """The calendar's numbers are the game's text; four days circled, dots tell their order."""
+    out = []
+    x0, y0 = 640 - 156, 150 + 96
+    for dday in range(1, 31):
+        c, r = (dday - 1) % 7, (dday - 1) // 7
+        out.append(text(x0 + 52 * c - 20, y0 + 62 * r - 18, 40, 36, str(dday), 22, "#3a2d24",
+                        frames=F["s7"], bold=False))
+    return out
+
+
+def calendar_marks(d):
+    out = []
+    x0, y0 = 640 - 156, 150 + 96
+    for dday, order in CAL_DAYS.items():
+        c, r = (dday - 1) % 7, (dday - 1) // 7
+        x, y = x0 + 52 * c, y0 + 62 * r
+        out.append(d.circle(x, y, 24, fill="none", stroke="#c0392b", width=4))
+        for j in range(order):
+            out.append(d.circle(x - 6 * (order - 1) + 12 * j, y + 32, 4, fill="#c0392b"))
+    return out
+
+
+def picture(d):
+    """The painting of s16: three hills, with 8, 6 and 4 birds over them."""
+    out = [d.rect(-250, -170, 500, 340, fill="#000000", opacity=0.2),
+           rr(d, -260, -180, 520, 360, 8, A.BRASS),
+           d.rect(-230, -150, 460, 300, fill=d.vgrad("#f6d7a7", "#a8cfe6")),
+           d.path("M-230 150 L-230 60 Q-140 -60 -50 60 Q20 -90 100 60 Q170 -20 230 40 L230 150 Z",
+                  fill=d.vgrad("#7aa56c", "#4f7a40")),
+           d.path("M-230 150 L-230 110 Q-60 60 100 110 Q180 90 230 100 L230 150 Z", fill="#5c8a4a")]
+    return out
+
+
+def birds(d, n, cx, cy):
+    out = []
+    for i in range(n):
+        x, y = cx + (i % 4) * 26 - 40, cy + (i // 4) * 22
+        out.append(d.path(f"M{x - 9} {y} Q{x - 4} {y - 7} {x} {y} Q{x + 4} {y - 7} {x + 9} {y}",
+                          stroke="#2a2320", width=2.5))
+    return out
+
+
+def shelf(d):
+    return [rr(d, 300, 400, 680, 26, 6, A.OAK),
+            [rr(d, 330 + 22 * i, 300, 20, 100, 3, c) for i, c in
+             enumerate(("#a8553f", "#2f6b6b", "#d4a843", "#5a3a5e"))],
+            rr(d, 860, 330, 80, 70, 10, "#c46a3e")]
+
+
+def table(d, x, y, w):
+    return [d.shadow(x, y + 170, w / 2 + 20, 20, 0.3), rr(d, x - w / 2, y, w, 26, 6, A.OAK),
+            [rr(d, lx, y + 24, 24, 150, 4, shade(A.OAK, -0.2)) for lx in (x - w / 2 + 20, x + w / 2 - 44)]]
+
+
+# The study, seen whole.
+OV = {1: (250, 70, 150, 190), 2: (540, 250, 280, 250), 3: (430, 90, 100, 130),
+      4: (600, 70, 120, 140), 5: (1040, 280, 180, 150), 6: (850, 90, 150, 130),
+      7: (860, 230, 160, 70), 8: (40, 150, 180, 320), 9: (850, 330, 160, 170)}
+ov = [A.study(d, 500), A.bulb(d, 640, 60),
+      # the corridor's opening (8)
+      d.path("M40 470 L40 230 Q130 140 220 230 L220 470 Z", fill="#1e1a16", stroke=shade(A.PANEL, -0.3), width=8),
+      at(poster(d), 325, 165, 0.38),
+      at(calendar(d), 480, 155, 0.25),
+      [d.circle(455 + 16 * (i % 5), 140 + 14 * (i // 5), 3, fill="#3a2d24") for i in range(20)],
+      at(picture(d), 925, 150, 0.27),
+      rr(d, 860, 285, 160, 10, 3, A.OAK),
+      at(A.desk(d), 680 - 520 * 0.42, 300 - 60 * 0.42, 0.42),
+      table(d, 930, 420, 160)]
+rooms.part("bg1", ov, 0, 0)
+ART = [rooms.use("bg1", frames=1)]
+
+# The store room behind the panel.
+OVJ = {1: (110, 120, 300, 150), 2: (455, 110, 130, 130), 3: (640, 60, 160, 100),
+       4: (720, 470, 140, 100), 5: (925, 160, 220, 270), 6: (620, 280, 170, 110),
+       7: (400, 420, 180, 130)}
+rooms.part("s1", [A.store(d, 440), A.bulb(d, 560, 40),
+                  rr(d, 600, 250, 210, 190, 8, shade(A.PLANK, 0.05)),  # the chest of the stuck drawer
+                  rr(d, 590, 240, 230, 18, 5, A.PLANK)], 0, 0)
+ART.append(rooms.use("s1", frames=F["s1"]))
+
+CAL = calendar_art()
+BIRDS = [(8, -140), (6, 20), (4, 160)]
+scenes = {
+    "s2": [A.study(d, 560), at(poster(d), 640, 290, 1.0)],
+    "s3": [A.study(d, 620), A.desk(d)],
+    "lock": [d.rect(0, 0, 1280, 800, fill=d.vgrad("#203a3a", "#122222")),
+             glow(d, 640, 320, 520, "#7fd1c7", 0.2)],
+    "s7": [A.study(d, 620), at(calendar(d), 640, 330, 1.0), calendar_marks(d)],
+    "s9": [A.study(d, 620), rr(d, 300, 160, 360, 330, 8, A.WOOD)],
+    "s10": [A.study(d, 560)],
+    "s13": [A.study(d, 560), rr(d, 990, 60, 180, 500, 8, A.WOOD)],
+    "s14": [A.study(d, 600)],
+    "s16": [A.study(d, 600), at(picture(d), 640, 300, 1.2),
+            [at(birds(d, n, x, -60), 640, 300, 1.2) for n, x in BIRDS]],
+    "s17": [A.store(d, 470)],
+    "s21": [A.store(d, 520)],
+    "s22": [A.store(d, 700), d.rrect(300, 90, 680, 460, 16, fill=d.vgrad("#cfe6ee", "#9cc3d0"),
+                                     stroke=shade(A.OAK, -0.3), width=14),
+            d.polygon([310, 100, 500, 100, 310, 300], fill="#ffffff", opacity=0.25)],
+    "s25": [A.store(d, 600)],
+    "s26": [A.store(d, 700), glow(d, 640, 320, 400, A.GLOW, 0.25)],
+    "s27": [A.study(d, 480), table(d, 460, 400, 460)],
+    "s28": [A.study(d, 600), rr(d, 180, 520, 520, 30, 6, A.OAK)],
+    "s29": [A.store(d, 200)],
+    "s30": [A.store(d, 520)],
+    "s33": [A.store(d, 560), rr(d, 300, 200, 360, 330, 8, shade(A.PLANK, 0.05))],
+    "s35": [A.store(d, 460)],
+    "s37": [A.study(d, 600), shelf(d)],
+    "s38": [A.study(d, 512), table(d, 1040, 430, 240)],
+    "s39": [A.study(d, 522)],
+    "empty": [A.study(d, 560)],
 }
-art = []
-for lab, f in F.items():
-    colour = "#2e4053" if lab == "bg1" else "#3b2f4a" if lab == "s1" else "#263238"
-    art.append(prim("rect", f, colour, x=0, y=0, w=1280, h=800))
-    art.append(label(200, 14, 880, 40, "Room 9 - %s" % TITLES[lab], 28, frames=f))
-art.append(label(8, 716, 230, 60, "Tip: tap an item, then where to use it.", 15, "#cccccc",
-                 "left", False, frames=1))
+for key, parts in scenes.items():
+    rooms.part(key, parts, 0, 0)
+for lab in F:
+    if lab in ("bg1", "s1"):
+        continue
+    key = lab if lab in scenes else "lock" if lab in ("s4", "s5", "s11", "s18", "s19", "s31", "s34",
+                                                     "s36") else "empty"
+    ART.append(rooms.use(key, frames=F[lab]))
+ART += CAL
+# the words behind the glass and the lamps' colours are the clues of their locks
+ART.append(text(340, 250, 600, 140, "3  9  7  4", 100, "#1f3a48", frames=F["s22"]))
+rooms.part("lit-lamps", A.lamps(d, True), 640, 330)
+ART.append(rooms.use("lit-lamps", frames=F["s26"], s=2.2, x=640, y=330))
 
 kids = []
-
-
-def at(lab):
-    return F[lab]
-
-
-# Clue scenes: big captioned notes.
-NOTES = {
-    "s2": "A POSTER of four symbols, in a row:\n\nSTAR   TRIANGLE   SQUARE   CIRCLE",
-    "s7": "A CALENDAR page, four days circled:\n\n10     4     7     9",
-    "s16": "A PICTURE with three numbers\npainted in its corner:\n\n8   6   4",
-    "s22": "Behind the clear glass, scratched in:\n\n3   9   7   4",
-    "s26": "The lamps, left to right:\n\nBLUE   RED   YELLOW   GREEN",
-}
-for lab, text in NOTES.items():
-    art += box(240, 130, 800, 380, "#fdfefe", text, 30, "#17202a", frames=at(lab),
-               stroke="#aab7b8")
-for lab in ("s6", "s43", "s8", "s15", "s20", "s23", "s24", "s32"):
-    art.append(label(240, 300, 800, 40, "Nothing to see here.", 24, frames=at(lab)))
-
-# "bg1": nine links in a grid, with views of what each part of the room shows.
-CW, CH2 = 236, 232
-CX = [22, 274, 526, 778, 1030]
-CY = [90, 330]
-HITS = {1: (0, 0, "Poster"), 2: (1, 0, "Desk"), 3: (2, 0, "Calendar"), 4: (3, 0, "Wall clock"),
-        5: (4, 0, "Screwed panel"), 6: (0, 1, "Picture"), 7: (1, 1, "Shelf"),
-        8: (2, 1, "Exit corridor"), 9: (3, 1, "Board table")}
-
-
-def cell(table, n):
-    c, r, _ = table[n]
-    return CX[c] + CW / 2, CY[r] + CH2 / 2 + 14
 
 
 def view(name, symbol, xy, dy=0, s=0.45, frames=1):
     return place(name, symbol, xy[0], xy[1] + dy, frames, scaleX=s, scaleY=s, **still())
 
 
-for n, cap in ((1, "a poster of\nsymbols"), (3, "a calendar"), (6, "a picture")):
-    x, y = cell(HITS, n)
-    art += box(x - 80, y - 50, 160, 100, "#5b2c6f", cap, 17, frames=1)
-kids += [view("draw1", "dsffgdh_2556", cell(HITS, 2), -65, 0.5),
-         view("draw2", "fdgfg_2577", cell(HITS, 2), 5, 0.5),
-         view("draw3", "dfhgfsdfsdf_2588", cell(HITS, 2), 75, 0.5),
-         view("arrowpuz", "fgj_2622", cell(HITS, 4), 0, 0.8),
-         view("sec_bg", "hgcopy3_2848", cell(HITS, 5), 0, 0.7),
-         view("object14", "l9_picture14", cell(HITS, 7), 0, 1),
-         view("escapeway", "g547y_2893", cell(HITS, 8), 0, 0.5),
-         view("swappuz", "g_2608", cell(HITS, 9), 0, 0.6)]
-for n, (c, r, cap) in HITS.items():
-    link_sym("l9_hit%d" % n, CW, CH2, "%s  (tap to look)" % cap)
-    kids.append(place("hit%d" % n, "l9_hit%d" % n, CX[c], CY[r], 1, hand=True))
+def mid(box):
+    x, y, w, h = box
+    return x + w / 2, y + h / 2
 
-# "s1": the second overview.
-HITJ = {1: (0, 0, "Cupboard wall"), 2: (1, 0, "Tall glass"), 3: (2, 0, "Lamps"),
-        4: (3, 0, "Floor"), 5: (4, 0, "Wardrobe"), 6: (0, 1, "Stuck drawer"),
-        7: (1, 1, "Taped box")}
-f1 = at("s1")
-kids += [view("wall", "juygk_2852", cell(HITJ, 1), 0, 0.3, f1),
-         view("glass", "dfwerf_2869", cell(HITJ, 2), 0, 0.8, f1),
-         view("lamps", "r45_2875", cell(HITJ, 3), 0, 0.7, f1),
-         view("object10", "l9_picture10", cell(HITJ, 4), 0, 1, f1),
-         view("alamary", "l9_alamary_view", cell(HITJ, 5), 0, 0.6, f1),
-         view("drawopen", "fgdf_2762", cell(HITJ, 6), 0, 0.8, f1),
-         view("cutboxx", "ghdsff_2788", cell(HITJ, 7), 0, 0.7, f1)]
-for n, (c, r, cap) in HITJ.items():
-    link_sym("l9_hitj%d" % n, CW, CH2, "%s  (tap to look)" % cap)
-    kids.append(place("hitj%d" % n, "l9_hitj%d" % n, CX[c], CY[r], f1, hand=True))
-art.append(label(560, 360, 680, 30, "(the way back is behind you: BACK)", 16, "#cccccc",
-                 frames=f1))
 
-# In-scene links.
-for name, cap in {"hita": "Look: upper drawer lock", "hita1": "Look: middle drawer lock",
-                  "hita2": "Look: lower drawer", "hita3": "Look: the needle",
-                  "hita4": "Look: the screws", "hita5": "Look: left lock",
-                  "hita6": "Look: middle lock", "hita7": "Look: the board frame",
-                  "hita8": "Look: the wardrobe lock", "hita9": "Look: right lock",
-                  "hitb1": "Go to the exit door"}.items():
-    link_sym("l9_" + name, 250, 90, cap)
+kids += [view("draw1", "dsffgdh_2556", (621, 346), 0, 0.42),
+         view("draw2", "fdgfg_2577", (621, 418), 0, 0.42),
+         view("draw3", "dfhgfsdfsdf_2588", (621, 485), 0, 0.42),
+         view("arrowpuz", "fgj_2622", (660, 140), 0, 0.5),
+         view("sec_bg", "hgcopy3_2848", (1130, 360), 0, 0.5),
+         view("object14", "l9_picture14", (940, 268), 0, 0.7),
+         view("escapeway", "g547y_2893", (130, 330), 0, 0.46),
+         view("swappuz", "g_2608", (930, 380), 0, 0.38)]
+for n, (x, y, w, h) in OV.items():
+    hotspot("l9_hit%d" % n, w, h)
+    kids.append(place("hit%d" % n, "l9_hit%d" % n, x, y, 1, hand=True))
 
-# "s3": the desk.
-f = at("s3")
+f1 = F["s1"]
+kids += [view("wall", "juygk_2852", (260, 200), 0, 0.4, f1),
+         view("glass", "dfwerf_2869", (520, 175), 0, 0.55, f1),
+         view("lamps", "r45_2875", (720, 110), 0, 0.5, f1),
+         view("object10", "l9_picture10", (790, 520), 0, 1, f1),
+         view("alamary", "l9_alamary_view", (1035, 314), 0, 0.72, f1),
+         view("drawopen", "fgdf_2762", (705, 335), 0, 0.6, f1),
+         view("cutboxx", "ghdsff_2788", (490, 490), 0, 0.5, f1)]
+for n, (x, y, w, h) in OVJ.items():
+    hotspot("l9_hitj%d" % n, w, h)
+    kids.append(place("hitj%d" % n, "l9_hitj%d" % n, x, y, f1, hand=True))
+
+LINKS = {"hita": (130, 100), "hita1": (130, 100), "hita2": (130, 100), "hita3": (300, 240),
+         "hita4": (300, 220), "hita5": (200, 220), "hita6": (200, 220), "hita7": (340, 220),
+         "hita8": (240, 260), "hita9": (200, 220), "hitb1": (280, 400)}
+for name, (w, h) in LINKS.items():
+    hotspot("l9_" + name, w, h)
+
+# "s3": the desk, its locks on the drawers.
+f = F["s3"]
 kids += [place("draw1", "hjtyju_2823", 380, 170, f), place("draw2", "yr_2824", 380, 340, f),
          place("draw3", "hyrtucopy_2831", 380, 500, f),
-         place("hita", "l9_hita", 620, 125, f, hand=True),
-         place("hita1", "l9_hita1", 620, 295, f, hand=True),
-         place("hita2", "l9_hita2", 620, 455, f, hand=True)]
-# Locks.
+         place("hita", "l9_hita", 315, 160, f, hand=True),
+         place("hita1", "l9_hita1", 315, 330, f, hand=True),
+         place("hita2", "l9_hita2", 315, 470, f, hand=True)]
 for lab, cls in (("s4", "puzzlei1"), ("s5", "puzzlei2"), ("s18", "puzzlei3"),
                  ("s19", "puzzlei4"), ("s31", "puzzlei6"), ("s34", "puzzlei7"),
                  ("s36", "puzzlei8")):
-    kids.append(place(cls, cls, 640, 320, at(lab)))
-# "s9": the lower drawer.
-f = at("s9")
-kids += [place("draw3", "o9il_2841", 480, 320, f),
-         place("hitobj1", "l9_hitobj1", 700, 260, f, hand=True)]
-# "s10": the wall clock; "s11": its needle.
-f = at("s10")
-kids += [place("arrowpuz", "juyk_2843", 480, 320, f),
-         place("sec_bg", "hgcopy3_2848", 1000, 240, f, scaleX=0.5, scaleY=0.5, **still()),
-         place("hita3", "l9_hita3", 680, 280, f, hand=True)]
-kids.append(place("puzzleiclock", "puzzleiclock", 640, 300, at("s11")))
-# "s13": the screwed panel, with views of the desk and the clock.
-f = at("s13")
-kids += [place("sec_bg", "jtyujcopy_2845", 460, 300, f),
-         place("hita4", "l9_hita4", 660, 250, f, hand=True),
+    kids.append(place(cls, cls, 640, 320, F[lab]))
+f = F["s9"]
+kids += [place("draw3", "o9il_2841", 480, 320, f, scaleX=1.4, scaleY=1.4),
+         place("hitobj1", "l9_hitobj1", 480 - 65, 320 + 28 - 50, f, hand=True)]
+f = F["s10"]
+kids += [place("arrowpuz", "juyk_2843", 480, 300, f, scaleX=1.3, scaleY=1.3),
+         place("sec_bg", "hgcopy3_2848", 1000, 420, f, scaleX=0.5, scaleY=0.5, **still()),
+         place("hita3", "l9_hita3", 480 - 150, 300 - 128, f, hand=True)]
+kids.append(place("puzzleiclock", "puzzleiclock", 640, 300, F["s11"]))
+f = F["s13"]
+kids += [place("sec_bg", "jtyujcopy_2845", 460, 340, f),
+         place("hita4", "l9_hita4", 460 - 150, 340 - 110, f, hand=True),
          view("draw1", "dsffgdh_2556", (1080, 150), 0, 0.5, f),
          view("draw2", "fdgfg_2577", (1080, 240), 0, 0.5, f),
          view("draw3", "dfhgfsdfsdf_2588", (1080, 330), 0, 0.5, f),
          view("arrowpuz", "fgj_2622", (1080, 470), 0, 0.6, f)]
-# "s14": the screws.
-f = at("s14")
-kids += [place("sec_bg", "hgcopy3_2848", 480, 320, f),
-         place("hitobj3", "l9_hitobj3", 700, 260, f, hand=True)]
-# "s17": the cupboard wall.
-f = at("s17")
-kids += [place("wall", "fsdfsdcopy_2733", 640, 250, f),
-         place("hita5", "l9_hita5", 285, 440, f, hand=True),
-         place("hita6", "l9_hita6", 515, 440, f, hand=True),
-         place("hita9", "l9_hita9", 745, 440, f, hand=True)]
-# "s21": the tall glass (and the wardrobe beside it).
-f = at("s21")
-kids += [place("glass", "dfwerf_2869", 420, 320, f),
-         place("hitobj4", "l9_hitobj4", 620, 260, f, hand=True),
-         view("alamary", "l9_alamary_view", (1050, 320), 0, 0.6, f)]
-# "s25": the lamps.
-kids.append(place("lamps", "r45_2875", 640, 320, at("s25")))
-# "s27": the board table; "s28": the board frame.
-f = at("s27")
+f = F["s14"]
+kids += [place("sec_bg", "hgcopy3_2848", 640, 300, f, scaleX=1.6, scaleY=1.6),
+         place("hitobj3", "l9_hitobj3", 640 - 160 * 1.5, 300 - 120 * 1.5, f, hand=True,
+               scaleX=1.5, scaleY=1.5)]
+f = F["s17"]
+kids += [place("wall", "fsdfsdcopy_2733", 640, 280, f),
+         place("hita5", "l9_hita5", 640 - 230 - 100, 300 - 110, f, hand=True),
+         place("hita6", "l9_hita6", 640 - 100, 300 - 110, f, hand=True),
+         place("hita9", "l9_hita9", 640 + 230 - 100, 300 - 110, f, hand=True)]
+f = F["s21"]
+kids += [place("glass", "dfwerf_2869", 420, 300, f, scaleX=1.4, scaleY=1.4),
+         place("hitobj4", "l9_hitobj4", 420 - 150, 300 - 140, f, hand=True),
+         view("alamary", "l9_alamary_view", (1000, 400), 0, 0.7, f)]
+kids.append(place("lamps", "r45_2875", 640, 300, F["s25"], scaleX=1.5, scaleY=1.5))
+f = F["s27"]
 kids += [place("swappuz", "fewt_2879", 460, 300, f),
-         place("hita7", "l9_hita7", 700, 250, f, hand=True),
-         place("picture", "Symbol1copy12_2610", 1080, 330, f, scaleX=0.5, scaleY=0.5)]
-f = at("s28")
+         place("hita7", "l9_hita7", 460 - 170, 300 - 110, f, hand=True),
+         place("picture", "Symbol1copy12_2610", 1000, 300, f, scaleX=0.55, scaleY=0.55)]
+f = F["s28"]
 kids += [place("swappuz", "l9_swappuz28", 440, 330, f),
-         place("hitobj5", "l9_hitobj5", 800, 260, f, hand=True)]
-# "s29": the floor.
-kids.append(pick(10, 640, 400, at("s29")))
-# "s30": the wardrobe, and the taped box in a corner.
-f = at("s30")
-kids += [place("alamary", "l9_alamary", 460, 330, f),
-         place("hita8", "l9_hita8", 680, 250, f, hand=True),
-         view("cutboxx", "ghdsff_2788", (1080, 380), 0, 0.6, f)]
-# "s33": the stuck drawer.
-f = at("s33")
-kids += [place("drawopen", "grt6y_2888", 480, 320, f),
-         place("hitobj6", "l9_hitobj6", 700, 260, f, hand=True)]
-# "s35": the taped box.
-f = at("s35")
-kids += [place("cutboxx", "ty54_2890", 480, 320, f),
-         place("hitobj7", "l9_hitobj7", 700, 260, f, hand=True)]
-# "s37": the shelf.
-kids.append(pick(14, 640, 380, at("s37")))
-# "s38": the exit corridor; "s39": the exit door.
-f = at("s38")
-kids += [place("escapeway", "g547y_2893", 440, 330, f),
-         place("hitb1", "l9_hitb1", 680, 250, f, hand=True),
-         view("swappuz", "g_2608", (1080, 330), 0, 0.5, f)]
-f = at("s39")
-kids += [place("escapeway", "ghfsd_copy5_2908", 480, 330, f),
-         place("hitobj9", "l9_hitobj9", 700, 260, f, hand=True)]
+         place("hitobj5", "l9_hitobj5", 440 - 220, 330 - 140, f, hand=True)]
+kids.append(pick(10, 640, 380, F["s29"]))
+f = F["s30"]
+kids += [place("alamary", "l9_alamary", 460, 320, f),
+         place("hita8", "l9_hita8", 460 - 120, 340 - 130, f, hand=True),
+         view("cutboxx", "ghdsff_2788", (1040, 440), 0, 0.6, f)]
+f = F["s33"]
+kids += [place("drawopen", "grt6y_2888", 480, 360, f, scaleX=1.3, scaleY=1.3),
+         place("hitobj6", "l9_hitobj6", 480 - 160, 360 - 110, f, hand=True)]
+f = F["s35"]
+kids += [place("cutboxx", "ty54_2890", 640, 320, f, scaleX=1.3, scaleY=1.3),
+         place("hitobj7", "l9_hitobj7", 640 - 190, 320 - 140, f, hand=True)]
+kids.append(pick(14, 640, 380, F["s37"]))
+f = F["s38"]
+kids += [place("escapeway", "g547y_2893", 440, 320, f),
+         place("hitb1", "l9_hitb1", 440 - 140, 320 - 190, f, hand=True),
+         view("swappuz", "g_2608", (1040, 380), 0, 0.5, f)]
+f = F["s39"]
+kids += [place("escapeway", "ghfsd_copy5_2908", 640, 330, f),
+         place("hitobj9", "l9_hitobj9", 640 + 94 - 70, 330 - 60, f, hand=True)]
 
 # Level-wide clips, above the scenes: the back button on every zoom scene, the blockers, the
 # panels (out of view at the start), the strip and its arrows.
@@ -772,9 +807,11 @@ kids += [place("backbtn", "l9_back", 20, 16, [2, 40], hand=True),
          place("next_hit", "l9_block", 980, SLOT_Y),
          place("stop_mc", "l9_stop", 0, 0)]
 
-sym("level9", art, kids, frames=40, cls="level9", labels=LABELS)
+sym("level9", ART, kids, frames=40, cls="level9", labels=LABELS)
 
+for s in SHEETS:
+    s.write(ART_DIR)
 with open(OUT, "w") as fh:
     json.dump({"symbols": SYMBOLS}, fh, indent=1)
     fh.write("\n")
-print("wrote", OUT, len(SYMBOLS), "symbols")
+print("wrote", OUT, len(SYMBOLS), "symbols,", len(SHEETS), "sheets")

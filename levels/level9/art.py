@@ -1,0 +1,572 @@
+"""Level 9's pictures: an old study with deep teal walls over oak panelling and a chequered
+floor, and behind its screwed panel a brick store room with a plank floor. Each thing is drawn
+once around its own origin at close-up size; overviews and view copies show it scaled down.
+"""
+import math
+import os
+import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "level8"))
+from kit import (at, disc, glow, keyhole, lines, ol, paper, rr, screw, shade,  # noqa: E402,F401
+                 star_pts, symbol_shape)
+
+WALL = "#2f6b6b"        # teal study wall
+PANEL = "#8a5a36"       # oak panelling
+CHECK_A = "#e9dcc0"
+CHECK_B = "#a8553f"
+BRICK = "#9a4f3c"
+MORTAR = "#c9a48a"
+PLANK = "#8c6a48"
+WOOD = "#7a4a2a"        # dark furniture
+OAK = "#a8703e"
+BRASS = "#d4a843"
+STEEL = "#a9b0b8"
+IRON = "#4a4f57"
+CREAM = "#f4ead2"
+GLOW = "#ffe6a0"
+INK = "#2a2320"
+
+
+# ---------------------------------------------------------------------------- rooms
+
+def study_wall(d, x, y, w, h, dado=None):
+    dado = dado if dado is not None else y + h * 0.55
+    out = [d.rect(x, y, w, h, fill=d.vgrad(shade(WALL, 0.12), shade(WALL, -0.12)))]
+    for sx in range(int(x), int(x + w), 90):  # a faint damask stripe
+        out.append(d.rect(sx + 40, y, 10, dado - y, fill=shade(WALL, 0.18), opacity=0.35))
+    out += [d.rect(x, dado, w, y + h - dado, fill=d.vgrad(shade(PANEL, 0.05), shade(PANEL, -0.15))),
+            d.rect(x, dado - 8, w, 12, fill=shade(PANEL, 0.2), stroke=ol(PANEL), width=1.5)]
+    for px in range(int(x) + 20, int(x + w) - 60, 160):
+        out.append(d.rrect(px, dado + 18, 130, y + h - dado - 36, 4, fill="none",
+                           stroke=shade(PANEL, -0.3), width=3))
+    return out
+
+
+def chequer(d, x, y, w, h, size=64):
+    out = [d.rect(x, y, w, h, fill=CHECK_A)]
+    for r, yy in enumerate(range(int(y), int(y + h), size)):
+        for c, xx in enumerate(range(int(x), int(x + w), size)):
+            if (r + c) % 2 == 0:
+                out.append(d.rect(xx, yy, min(size, x + w - xx), min(size, y + h - yy), fill=CHECK_B))
+    out.append(d.rect(x, y, w, h, fill="#000000", opacity=0.12))
+    return out
+
+
+def study(d, floor_y=500):
+    return [study_wall(d, 0, 0, 1280, floor_y, floor_y - 190), chequer(d, 0, floor_y, 1280, 800 - floor_y),
+            d.rect(0, floor_y - 16, 1280, 16, fill=d.vgrad(shade(PANEL, -0.2), shade(PANEL, -0.4))),
+            d.rect(0, floor_y, 1280, 14, fill="#000000", opacity=0.18)]
+
+
+def brick_wall(d, x, y, w, h):
+    out = [d.rect(x, y, w, h, fill=MORTAR)]
+    bw, bh = 80, 34
+    row = 0
+    for yy in range(int(y), int(y + h), bh):
+        off = -bw / 2 if row % 2 else 0
+        xx = x + off
+        k = 0
+        while xx < x + w:
+            c = shade(BRICK, ((k * 7 + row * 3) % 5 - 2) * 0.05)
+            bx = max(xx + 2, x)
+            out.append(d.rect(bx, yy + 2, min(xx + bw - 2, x + w) - bx, min(bh - 4, y + h - yy - 2),
+                              fill=c))
+            xx += bw
+            k += 1
+        row += 1
+    out.append(d.rect(x, y, w, 40, fill="#000000", opacity=0.2))
+    return out
+
+
+def planks(d, x, y, w, h):
+    out = [d.rect(x, y, w, h, fill=d.vgrad(shade(PLANK, -0.15), shade(PLANK, 0.05)))]
+    for i, yy in enumerate(range(int(y), int(y + h), 30)):
+        out.append(d.rect(x, yy, w, 2, fill=shade(PLANK, -0.35)))
+        for xx in range(int(x) + (i * 173) % 300, int(x + w), 300):
+            out.append(d.rect(xx, yy, 2, 30, fill=shade(PLANK, -0.3)))
+    return out
+
+
+def store(d, floor_y=520):
+    return [brick_wall(d, 0, 0, 1280, floor_y), planks(d, 0, floor_y, 1280, 800 - floor_y),
+            d.rect(0, floor_y, 1280, 16, fill="#000000", opacity=0.25)]
+
+
+def bulb(d, x, y):
+    return [d.line(x, 0, x, y - 20, "#3a3030", 2), glow(d, x, y, 200, GLOW, 0.3),
+            d.rrect(x - 8, y - 24, 16, 14, 3, fill=IRON),
+            d.circle(x, y, 14, fill=d.rgrad("#fffbe8", GLOW))]
+
+
+# ---------------------------------------------------------------------------- furniture
+
+def desk(d):
+    """The desk of s3: three drawers in a column at x 380 (y 170, 340, 500)."""
+    return [d.shadow(520, 620, 330, 24, 0.3),
+            rr(d, 220, 60, 600, 30, 8, OAK),
+            rr(d, 240, 86, 290, 530, 8, WOOD),
+            rr(d, 760, 86, 40, 530, 6, WOOD),
+            rr(d, 530, 86, 230, 30, 4, shade(WOOD, -0.1)),
+            # a lamp and books on the top
+            rr(d, 620, 24, 40, 38, 6, "#2f6b6b"), d.line(640, 24, 660, -10, IRON, 5),
+            [rr(d, 700 + 18 * i, 10, 16, 52, 3, c) for i, c in enumerate(("#a8553f", "#2f6b6b", "#d4a843"))]]
+
+
+def drawer(d, opened=False, lock=None, c=None):
+    """A drawer front 220 x 150 around (0, 0), with its lock; open shows its inside."""
+    c = c or shade(WOOD, 0.15)
+    if opened:
+        inner = shade(c, -0.55)
+        return [d.rrect(-112, -77, 224, 60, 6, fill=shade(c, -0.7)),
+                d.polygon([-118, -70, 118, -70, 108, -8, -108, -8], fill=inner, stroke=ol(c), width=2),
+                d.polygon([-106, -62, 106, -62, 98, -12, -98, -12],
+                          fill=d.vgrad(shade(inner, -0.35), shade(inner, 0.2))),
+                rr(d, -116, -10, 232, 96, 8, c),
+                rr(d, -36, 26, 72, 16, 8, BRASS)]
+    out = [d.rrect(-112, -77, 224, 154, 8, fill=shade(c, -0.55)),
+           rr(d, -110, -75, 220, 150, 8, c),
+           d.rrect(-96, -62, 192, 124, 6, fill="none", stroke=shade(c, -0.25), width=2),
+           rr(d, -36, -40, 72, 16, 8, BRASS)]
+    if lock == "key":
+        out += keyhole(d, 0, 20, 1.2)
+    elif lock:
+        out += [d.path("M-18 10 Q-18 -10 0 -10 Q18 -10 18 10", stroke=STEEL, width=6),
+                rr(d, -30, 8, 60, 46, 8, lock)]
+        for i in range(4):
+            out.append(d.rect(-24 + 12.5 * i, 20, 10, 22, fill="#ffffff"))
+    return out
+
+
+def wall_clock(d, f):
+    """The wall clock, 230 x 200: frames 1-5 its glass door shut (5 the latch springing),
+    frame 6 open with its needle gone."""
+    c = WOOD
+    out = [d.rrect(-108, -92, 230, 200, 20, fill="#000000", opacity=0.25),
+           rr(d, -115, -100, 230, 200, 20, c),
+           d.circle(0, -5, 80, fill=d.rgrad("#fffaf0", "#eadcb8"), stroke=ol(CREAM), width=2)]
+    for k in range(12):
+        a = math.radians(k * 30)
+        out.append(d.line(68 * math.sin(a), -5 - 68 * math.cos(a), 76 * math.sin(a),
+                          -5 - 76 * math.cos(a), INK, 3 if k % 3 == 0 else 1.5))
+    out += [d.line(0, -5, 0, -55, INK, 5), d.line(0, -5, 38, 15, INK, 4), d.circle(0, -5, 6, fill=INK)]
+    if f < 6:
+        shift = [0, 0, 3, 6, 10, 14][f - 1]
+        out += [d.circle(0, -5, 84, fill="#bfe3ee", opacity=0.25, stroke=BRASS, width=5),
+                rr(d, 80 + shift, -16, 16, 24, 4, BRASS)]
+    else:
+        out += [d.ellipse(-92, -5, 20, 84, fill="#bfe3ee", opacity=0.4, stroke=BRASS, width=4),
+                d.rrect(-60, 30, 120, 50, 8, fill=shade(c, -0.5))]
+    return out
+
+
+def screwed_panel(d, f):
+    """The screwed panel, 300 x 220: four screws come out over frames 2..13, 14 is the hole."""
+    if f == 14:
+        return [d.rrect(-150, -110, 300, 220, 8, fill=shade(PANEL, -0.5)),
+                d.rrect(-136, -96, 272, 192, 6, fill=d.vgrad("#120c08", "#3a2a20")),
+                glow(d, 0, 20, 120, GLOW, 0.15),
+                at(panel_plate(d, 13), 200, 40, 0.5, -18)]
+    return panel_plate(d, f)
+
+
+def panel_plate(d, f):
+    out = [d.rect(-144, -102, 300, 220, fill="#000000", opacity=0.2),
+           rr(d, -150, -110, 300, 220, 8, "#8d949c"),
+           d.rrect(-134, -94, 268, 188, 6, fill="none", stroke=shade("#8d949c", -0.25), width=2),
+           [d.line(-120, y, 120, y, shade("#8d949c", 0.25), 3) for y in (-40, 0, 40)]]
+    out_screws = max(0, min(4, (f - 1) // 3)) if f else 0
+    turning = (f - 1) % 3 if f and f > 1 else 0
+    for i, (x, y) in enumerate(((-128, -88), (128, -88), (-128, 88), (128, 88))):
+        if i >= out_screws:
+            out.append(at(screw(d, 0, 0, 10), x, y, 1, 30 * turning if i == out_screws else 0))
+        else:
+            out.append(d.circle(x, y, 5, fill="#2a2a2a"))
+    return out
+
+
+def glass(d, f):
+    """The tall glass, 220 x 200: foggy, wiped over frames 2..4, clear at 5."""
+    clear = (f - 1) / 4
+    out = [d.rrect(-104, -94, 220, 200, 10, fill="#000000", opacity=0.2),
+           rr(d, -110, -100, 220, 200, 10, OAK),
+           d.rect(-94, -84, 188, 168, fill=d.vgrad("#cfe6ee", "#9cc3d0")),
+           d.rect(-94, -84, 188, 168, fill="#f4f6f7", opacity=0.85 * (1 - clear))]
+    if f > 1:
+        out.append(d.path("M-80 60 Q-40 -60 0 40 Q40 -60 80 50", stroke="#ffffff",
+                          width=10 + 12 * f, opacity=0.25))
+    out.append(d.polygon([-94, -84, -30, -84, -94, 0], fill="#ffffff", opacity=0.25))
+    return out
+
+
+LAMP_COLOURS = ["#3a7bd5", "#e0443a", "#f4d03f", "#3fb86a"]   # left to right when lit
+
+
+def lamps(d, lit):
+    """Four lamps on a board, 300 x 170; lit they glow in their colours."""
+    out = [d.rrect(-146, -80, 300, 170, 14, fill="#000000", opacity=0.25),
+           rr(d, -150, -85, 300, 170, 14, WOOD)]
+    for i in range(4):
+        x = -105 + 70 * i
+        c = LAMP_COLOURS[i] if lit else "#8a8f96"
+        if lit:
+            out.append(glow(d, x, -30, 46, c, 0.6))
+        out += [d.rrect(x - 10, -8, 20, 16, 3, fill=IRON),
+                d.circle(x, -30, 22, fill=d.rgrad(shade(c, 0.5), c), stroke=ol(c), width=2)]
+    return out
+
+
+def switch(d):
+    return [rr(d, -40, -26, 80, 52, 10, CREAM), rr(d, -12, -18, 24, 36, 6, "#f5b041")]
+
+
+def cupboard(d, opened=False, lock="#2f6b6b", cells=4):
+    """A cupboard door 200 x 220; open shows the dark inside and the door swung aside."""
+    c = shade(OAK, 0.05)
+    if opened:
+        return [d.rrect(-100, -110, 200, 220, 6, fill=shade(c, -0.6)),
+                d.rrect(-90, -100, 180, 200, 4, fill=d.vgrad(shade(c, -0.75), shade(c, -0.5))),
+                d.rect(-90, 10, 180, 8, fill=shade(c, -0.3)),
+                d.polygon([-100, -110, -140, -96, -140, 124, -100, 110], fill=d.hgrad(shade(c, -0.2), c),
+                          stroke=ol(c), width=2)]
+    out = [rr(d, -100, -110, 200, 220, 6, c),
+           d.rrect(-84, -94, 168, 188, 4, fill="none", stroke=shade(c, -0.3), width=3),
+           rr(d, 60, -20, 14, 40, 6, BRASS),
+           rr(d, -36, -20, 72, 44, 8, lock)]
+    if cells == "shapes":
+        for i, k in enumerate(("circle", "square", "triangle", "star")):
+            out.append(symbol_shape(d, k, -24 + 16 * i, 2, 6, "#ffffff"))
+    else:
+        for i in range(cells):
+            out.append(d.rect(-6 * cells + 1 + 12 * i, -10, 10, 24, fill="#ffffff"))
+    return out
+
+
+def wardrobe(d, inner_open=False):
+    c = "#5a3a5e"
+    return [d.shadow(0, 172, 170, 16, 0.3),
+            rr(d, -150, -170, 300, 340, 10, c),
+            rr(d, -160, -184, 320, 22, 6, shade(c, 0.1)),
+            d.line(0, -160, 0, 160, shade(c, -0.4), 2)]
+
+
+def wardrobe_door(d, opened=False):
+    c = shade("#5a3a5e", 0.1)
+    if opened:
+        return [d.rrect(-110, -120, 220, 240, 6, fill="#1a1218"),
+                d.rect(-100, -100, 200, 6, fill="#6a6a70"),
+                d.polygon([-110, -120, -160, -100, -160, 140, -110, 120], fill=d.hgrad(shade(c, -0.2), c),
+                          stroke=ol(c), width=2)]
+    return [rr(d, -110, -120, 220, 240, 8, c),
+            d.rrect(-94, -104, 188, 208, 6, fill="none", stroke=shade(c, 0.25), width=2),
+            rr(d, -26, -10, 52, 40, 8, "#3fb86a"),
+            [d.rect(-22 + 11.5 * i, -2, 9, 22, fill="#ffffff") for i in range(4)],
+            rr(d, 80, -20, 12, 40, 5, BRASS)]
+
+
+def stuck_drawer(d, f):
+    """The stuck drawer, 240 x 160: frames 2..5 prised by the crowbar, 6 open."""
+    c = shade(PLANK, 0.1)
+    if f == 6:
+        return drawer(d, True, None, c)
+    gap = [0, 2, 6, 10, 16][f - 1]
+    out = [d.rrect(-122, -82, 244, 164, 6, fill=shade(c, -0.6)),
+           at([rr(d, -120, -80, 240, 160, 6, c),
+               d.line(-100, -20, 100, -20, shade(c, -0.25), 2), d.line(-100, 30, 100, 30, shade(c, -0.25), 2),
+               d.rrect(-40, -50, 80, 16, 6, fill=shade(c, -0.5))], 0, gap)]
+    if f > 1:
+        out.append(at(crowbar(d), 80, -60 + gap, 0.8, -40 + 5 * f))
+    return out
+
+
+def taped_box(d, f):
+    """The taped box, 280 x 200; frames 2..23 the tape is cut, 24 open with a lock inside,
+    25 the inner lid up."""
+    c = "#c08a52"
+    out = [d.ellipse(0, 104, 160, 14, fill="#000000", opacity=0.25)]
+    if f >= 24:
+        out += [d.path("M-140 -40 L-120 -150 L120 -150 L140 -40 Z", fill=d.vgrad(shade(c, -0.25), c),
+                       stroke=ol(c), width=2),
+                rr(d, -140, -40, 280, 140, 8, c),
+                d.rrect(-126, -34, 252, 50, 6, fill=shade(c, -0.6))]
+        if f == 24:
+            out += [rr(d, -60, -30, 120, 60, 10, IRON), [d.rect(-50 + 26 * i, -18, 20, 34, fill="#ffffff")
+                                                         for i in range(4)]]
+        return out
+    out += [rr(d, -140, -100, 280, 200, 8, c),
+            d.line(-140, -40, 140, -40, shade(c, -0.3), 2)]
+    cut = (f - 1) / 22
+    tape = "#d9d2b8"
+    out.append(d.rect(-24, -100, 48, 200, fill=tape, opacity=0.9))
+    out.append(d.rect(-140, -64, 280, 40, fill=tape, opacity=0.9))
+    if f > 1:
+        out.append(d.line(-140, -44, -140 + 280 * cut, -44, "#5a3a20", 3))
+    return out
+
+
+def board_frame(d, f):
+    """The board frame on the table, 320 x 200: 1 empty, 2 the tiles in, 3 the frame opened."""
+    out = [d.rrect(-154, -94, 320, 200, 12, fill="#000000", opacity=0.25),
+           rr(d, -160, -100, 320, 200, 12, WOOD),
+           d.rrect(-100, -90, 200, 180, 6, fill=shade(WOOD, -0.6))]
+    if f == 2:
+        for k in range(9):
+            out.append(d.rect(-96 + 64 * (k % 3), -86 + 58 * (k // 3), 60, 54, fill=TILE_COLOURS[k],
+                              opacity=0.8))
+    if f == 3:
+        out.append(d.rrect(-80, -70, 160, 140, 6, fill=d.vgrad("#1a120c", "#3a2a20")))
+    return out
+
+
+TILE_COLOURS = ["#7fb3d5", "#aed6f1", "#f7dc6f", "#5dade2", "#f5cba7", "#85c1e9",
+                "#58d68d", "#7dcea0", "#a9dfbf"]
+
+
+def tile_piece(d, p, size=96):
+    """Piece p (1..9) of the board's picture: a sailing boat under a sun, cut into 3 x 3."""
+    col, row = (p - 1) % 3, (p - 1) // 3
+    ox, oy = -size / 2 - col * size, -size / 2 - row * size
+    pic = [d.rect(0, 0, 3 * size, 3 * size, fill=d.vgrad("#8ec9ec", "#e8f4fa")),
+           d.circle(2.35 * size, 0.6 * size, 0.42 * size, fill="#f7c948", stroke="#e09a20", width=3),
+           d.rect(0, 2.1 * size, 3 * size, 0.9 * size, fill=d.vgrad("#3d7fb5", "#1f4f7a")),
+           d.path(f"M{0.4 * size} {2.2 * size} L{2.5 * size} {2.2 * size} L{2.1 * size} {2.6 * size} "
+                  f"L{0.8 * size} {2.6 * size} Z", fill="#a8553f", stroke="#5a2a1a", width=3),
+           d.rect(1.42 * size, 0.35 * size, 10, 1.85 * size, fill="#5a3a20"),
+           d.polygon([1.55 * size, 0.45 * size, 1.55 * size, 2.05 * size, 2.4 * size, 2.05 * size],
+                     fill="#fdfefe", stroke="#aab7b8", width=3),
+           d.polygon([1.38 * size, 0.7 * size, 1.38 * size, 2.05 * size, 0.7 * size, 2.05 * size],
+                     fill="#f5b7b1", stroke="#c0707a", width=3),
+           [d.path(f"M{x} {2.75 * size} q20 -14 40 0", stroke="#ffffff", width=3, opacity=0.7)
+            for x in (30, 150, 220)]]
+    # the piece is a square filled with the whole picture as a pattern, shifted to its part, so
+    # the square is all that is painted (and all that its bounds hold)
+    pid = f"tile{p}"
+    inner = "\n".join(x if isinstance(x, str) else x.svg() for x in _flat(pic))
+    return [f'<pattern id="{pid}" patternUnits="userSpaceOnUse" x="{ox}" y="{oy}" '
+            f'width="{3 * size}" height="{3 * size}">{inner}</pattern>',
+            d.rect(-size / 2, -size / 2, size, size, fill=f"url(#{pid})", stroke="#ffffff", width=2)]
+
+
+def _flat(parts):
+    for x in parts:
+        if isinstance(x, (list, tuple)):
+            yield from _flat(x)
+        else:
+            yield x
+
+
+def exit_door(d, f):
+    """The exit door, 260 x 360: 1 locked, 2..6 the key turns and the door opens."""
+    c = "#3e5a4a"
+    out = [rr(d, -140, -190, 280, 380, 6, shade(PANEL, -0.1))]
+    swing = [0, 0, 0, 10, 40, 90][f - 1]
+    if swing:
+        out.append(d.rect(-124, -174, 248, 364, fill=d.vgrad("#1c1a18", "#3a3028")))
+    w = 248 - swing * 2
+    out += [rr(d, -124, -174, w, 364, 4, c),
+            d.rrect(-104, -150, w - 40, 140, 6, fill="none", stroke=shade(c, 0.2), width=3),
+            d.rrect(-104, 10, w - 40, 150, 6, fill="none", stroke=shade(c, 0.2), width=3)]
+    kx = -124 + w - 30
+    out += [rr(d, kx - 14, -30, 28, 60, 8, BRASS)]
+    if f == 1:
+        out += keyhole(d, kx, 0, 0.9)
+    else:
+        out.append(at(exit_key(d), kx, 0, 0.7, 90 if f > 2 else 0))
+    return out
+
+
+def corridor(d, f):
+    """The exit corridor, 300 x 380: closed off by its door (1..6), then a hatch with a ring
+    in its ceiling (7..9), the hook on the ring (10), the hatch opening (11, 12), daylight (13)."""
+    out = [d.rect(-150, -190, 300, 380, fill=d.vgrad("#2a2420", "#4a3c30")),
+           d.polygon([-150, 190, -60, 90, 60, 90, 150, 190], fill=shade(PLANK, -0.2)),
+           d.polygon([-150, -190, -60, -110, 60, -110, 150, -190], fill="#1e1a16"),
+           d.rect(-60, -110, 120, 200, fill=shade(BRICK, -0.3))]
+    if f <= 6:
+        out.append(at(exit_door(d, 1), 0, 0, 1.05))
+        return out
+    hatch = {11: 20, 12: 60, 13: 60}.get(f, 0)
+    if f >= 11:
+        out.append(glow(d, 0, -150, 160, "#fffbe0", 0.8 if f == 13 else 0.5))
+    out += [d.ellipse(0, -150, 60, 18, fill="#fffbe0" if f >= 11 else "#3a3028"),
+            at(d.ellipse(0, 0, 60, 18, fill=IRON, stroke="#222222", width=2), 0, -150 - hatch, 1),
+            d.circle(0, -126 - hatch, 10, fill="none", stroke=BRASS, width=4)]
+    if f >= 10:
+        out.append(at(hook(d), 0, -80 - hatch, 1.2))
+    if f == 13:
+        out.append(d.rect(-150, -190, 300, 380, fill="#fffbe0", opacity=0.55))
+    return out
+
+
+# ---------------------------------------------------------------------------- items
+
+def chain_box(d, f=1):
+    """The chain box: chained (1), the chain cut over 2..5, open with the card (6)."""
+    c = "#6e4a2a"
+    out = [d.ellipse(0, 80, 150, 14, fill="#000000", opacity=0.25)]
+    if f == 6:
+        out += [d.path("M-130 -20 L-110 -130 L110 -130 L130 -20 Z", fill=d.vgrad(shade(c, -0.2), c),
+                       stroke=ol(c), width=2),
+                rr(d, -130, -20, 260, 100, 8, c), d.rrect(-118, -14, 236, 34, 5, fill=shade(c, -0.6))]
+        return out
+    out += [rr(d, -130, -70, 260, 150, 8, c), d.line(-130, -20, 130, -20, shade(c, -0.35), 2)]
+    cut = f - 1
+    for i in range(9):
+        x = -120 + 30 * i
+        if cut and 3 <= i <= 4 + cut // 2:
+            continue
+        out.append(d.ellipse(x, 10, 15, 9, fill="none", stroke=STEEL, width=5))
+    # the chain runs out to the right, to its padlock
+    if f < 6:
+        for i in range(5):
+            if cut and i == 1:
+                continue
+            out.append(d.ellipse(150 + 28 * i, 10 + 6 * i, 14, 8, fill="none", stroke=STEEL, width=5))
+        out += [d.path("M262 20 Q262 -6 284 -6 Q306 -6 306 20", stroke=STEEL, width=8),
+                rr(d, 252, 18, 64, 56, 10, IRON), keyhole(d, 284, 44, 0.7, STEEL)]
+    return out
+
+
+def small_key(d):
+    return at(key(d, "#c9a227"), 0, 0, 0.8, 40)
+
+
+def key(d, c):
+    return [d.circle(0, -50, 22, fill=d.vgrad(shade(c, 0.3), shade(c, -0.2)), stroke=ol(c), width=2),
+            d.circle(0, -50, 9, fill=shade(c, -0.5)), rr(d, -5, -30, 10, 80, 3, c),
+            rr(d, 4, 28, 16, 8, 2, c), rr(d, 4, 42, 12, 8, 2, c)]
+
+
+def exit_key(d):
+    c = "#e0b040"
+    return [d.circle(0, -56, 26, fill=d.vgrad(shade(c, 0.3), shade(c, -0.2)), stroke=ol(c), width=2),
+            d.polygon(star_pts(0, -56, 14), fill=shade(c, -0.35)),
+            rr(d, -6, -32, 12, 90, 3, c), rr(d, 5, 30, 20, 10, 2, c), rr(d, 5, 46, 14, 10, 2, c)]
+
+
+def bolt_cutter(d):
+    return [d.path("M-90 -30 L10 -4", stroke="#c0392b", width=14), d.path("M-90 30 L10 4", stroke="#c0392b", width=14),
+            d.path("M10 -4 L70 -14 L90 -4", stroke=STEEL, width=10),
+            d.path("M10 4 L70 14 L90 4", stroke=STEEL, width=10), d.circle(10, 0, 8, fill=IRON)]
+
+
+def clock_card(d, opened=False):
+    """The clock card: a small clock face with three dots beside the marks, one, two and three
+    dots for the first, second and last mark."""
+    if not opened:
+        return [rr(d, -80, -56, 160, 112, 10, "#1f5f8b"), d.circle(0, 0, 34, fill=CREAM, stroke=INK, width=2),
+                d.line(0, 0, 0, -22, INK, 3), d.line(0, 0, 16, 8, INK, 3)]
+    out = [paper(d, -220, -150, 440, 300, "#f4f8fb", fold=False),
+           d.circle(0, 0, 120, fill=CREAM, stroke=INK, width=4), d.circle(0, 0, 8, fill=INK)]
+    for k in range(1, 9):
+        a = math.radians(-90 + 45 * (k - 1))
+        out.append(d.circle(95 * math.cos(a), 95 * math.sin(a), 11, fill="#f7dc6f", stroke=INK, width=2))
+    for step, k in enumerate((8, 5, 4), 1):
+        a = math.radians(-90 + 45 * (k - 1))
+        cx, cy = 145 * math.cos(a), 145 * math.sin(a)
+        out.append(d.line(0, 0, 70 * math.cos(a), 70 * math.sin(a), "#c0392b", 3, opacity=0.7))
+        for j in range(step):
+            out.append(d.circle(cx + (j - (step - 1) / 2) * 16, cy, 6, fill="#c0392b"))
+    return out
+
+
+def screwdriver(d):
+    c = "#2e86c1"
+    return [rr(d, -90, -16, 80, 32, 14, c), rr(d, -14, -6, 90, 12, 4, STEEL),
+            d.polygon([76, -6, 96, -2, 96, 2, 76, 6], fill=shade(STEEL, -0.2))]
+
+
+def makeup_case(d, opened=False):
+    c = "#c0506f"
+    if opened:
+        return [rr(d, -200, -130, 400, 110, 16, shade(c, -0.1)), d.rrect(-180, -116, 360, 80, 8, fill="#e8eef2", opacity=0.8),
+                rr(d, -200, -20, 400, 140, 16, c),
+                [d.circle(-130 + 64 * i, 40, 22, fill=cc, stroke="#ffffff", width=3)
+                 for i, cc in enumerate(("#f5b7b1", "#d98880", "#bb8fce", "#f8c471", "#85c1e9"))]]
+    return [rr(d, -110, -60, 220, 120, 18, c), d.line(-110, -4, 110, -4, shade(c, -0.35), 2),
+            rr(d, -20, -12, 40, 16, 6, BRASS), d.circle(40, -34, 8, fill="#ffffff", opacity=0.5)]
+
+
+def lipstick(d):
+    return [rr(d, -20, 0, 40, 60, 6, "#2a2a30"), rr(d, -16, -26, 32, 28, 4, BRASS),
+            d.path("M-12 -26 L-12 -50 L12 -64 L12 -26 Z", fill="#d0303a")]
+
+
+def lamp_box(d, opened=False):
+    c = "#b7950b"
+    if opened:
+        return [d.path("M-150 -20 L-130 -120 L130 -120 L150 -20 Z", fill=d.vgrad(shade(c, -0.2), c),
+                       stroke=ol(c), width=2),
+                rr(d, -150, -20, 300, 110, 10, c), d.rrect(-136, -14, 272, 40, 6, fill=shade(c, -0.6))]
+    return [rr(d, -150, -70, 300, 150, 12, c), d.line(-150, -20, 150, -20, shade(c, -0.35), 2),
+            [d.circle(-60 + 40 * i, 30, 14, fill=cc, stroke="#ffffff", width=2)
+             for i, cc in enumerate(("#e0443a", "#3fb86a", "#3a7bd5", "#f4d03f"))]]
+
+
+def lamp(d):
+    return [d.circle(0, -14, 34, fill=d.rgrad("#fffbe8", "#f4d03f"), stroke="#b7950b", width=2),
+            rr(d, -16, 18, 32, 30, 4, STEEL), [d.line(-16, 26 + 7 * i, 16, 26 + 7 * i, IRON, 2) for i in range(3)]]
+
+
+def number_note(d, opened=False):
+    if not opened:
+        return [paper(d, -80, -60, 160, 120, "#eafaf1"), lines(d, -64, -30, 120, 4, 20, "#1e8449")]
+    return [paper(d, -200, -130, 400, 260, "#f6fbf7", fold=False)]
+
+
+def crowbar(d):
+    return [d.path("M-90 60 L60 -60 Q80 -76 96 -60", stroke="#c0392b", width=14),
+            d.path("M-90 60 L-100 76", stroke=STEEL, width=14)]
+
+
+def symbol_card(d, opened=False):
+    c = "#6c3483"
+    if not opened:
+        return [rr(d, -80, -56, 160, 112, 10, c),
+                [symbol_shape(d, k, -45 + 30 * i, 0, 11, "#ffffff") for i, k in
+                 enumerate(("circle", "square", "triangle", "star"))]]
+    out = [paper(d, -220, -130, 440, 260, "#f7f1fa", fold=False)]
+    cols = ["#f08cae", "#f4d03f", "#7fd1c7", "#f5a25d"]
+    for i, k in enumerate(("triangle", "star", "square", "circle")):
+        x = -150 + 100 * i
+        out.append(symbol_shape(d, k, x, -10, 38, cols[i], shade(cols[i], -0.45)))
+        for j in range(i + 1):
+            out.append(d.circle(x - 8 * i + 16 * j, 60, 5, fill="#6c3483"))
+    return out
+
+
+def digit_card(d, opened=False):
+    c = "#117864"
+    if not opened:
+        return [rr(d, -80, -56, 160, 112, 10, c), lines(d, -60, -24, 110, 3, 22, "#ffffff", 4)]
+    return [paper(d, -200, -130, 400, 260, "#f0faf7", fold=False)]
+
+
+def knife(d):
+    return [rr(d, -90, -12, 70, 24, 8, WOOD), [d.circle(-76 + 20 * i, 0, 3, fill=BRASS) for i in range(3)],
+            d.path("M-20 -10 L80 -10 Q100 -2 90 10 L-20 10 Z", fill=d.vgrad("#e8ecef", STEEL), stroke=ol(STEEL), width=1.5)]
+
+
+def rope_box(d, f=1):
+    c = "#8a5a36"
+    out = [d.ellipse(0, 80, 150, 14, fill="#000000", opacity=0.25),
+           rr(d, -130, -60, 260, 140, 10, c), d.line(-130, -10, 130, -10, shade(c, -0.35), 2)]
+    if f == 1:  # the rope runs out of the box to its big knot on the right
+        out += [d.path("M60 -40 Q160 -90 260 -20", stroke="#d9b77a", width=14),
+                d.circle(260, -20, 30, fill=d.rgrad("#e9c98a", "#b98a43"), stroke="#8a6a30", width=3),
+                d.path("M240 -34 Q262 -4 282 -34", stroke="#8a6a30", width=3),
+                d.path("M262 8 Q270 50 250 80", stroke="#d9b77a", width=12)]
+    else:
+        out += [d.path("M60 -40 Q120 -80 170 -60", stroke="#d9b77a", width=14),
+                d.path("M230 -10 Q250 40 240 80", stroke="#d9b77a", width=12)]
+    return out
+
+
+def hook(d):
+    return [d.path("M0 -60 L0 20 Q0 50 -26 50 Q-50 50 -50 24", stroke=IRON, width=10),
+            d.circle(0, -64, 10, fill="none", stroke=IRON, width=6)]
+
+
+def tile_item(d):
+    return [d.rect(-44, -44, 88, 88, fill="#5dade2", stroke="#ffffff", width=3),
+            d.polygon([-20, 30, -20, -30, 26, 30], fill="#fdfefe", stroke="#aab7b8", width=2),
+            d.rect(-44, 20, 88, 24, fill="#1f4f7a")]
