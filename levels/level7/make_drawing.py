@@ -1,56 +1,33 @@
 #!/usr/bin/env python3
-"""Writes assets/drawings/level7.json: the drawings of level 7 (the toy-maker's flat).
+"""Writes assets/drawings/level7.json and its sheets under assets/art/level7/: the drawings of
+level 7 (the toy-maker's flat).
 
 Run from anywhere:  python3 levels/level7/make_drawing.py
-Placeholder art: captioned boxes, so every prop, pick-up, item icon and frame reads on screen.
+A butter-yellow room with little flowers above a blue wainscot, cherry floorboards, white and
+mint furniture. The painter and the sheet writer are shared with level 6 (levels/level6/paint.py).
 """
 import json
+import math
 import os
+import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, HERE)
+sys.path.insert(0, os.path.join(HERE, "..", "level6"))
 OUT = os.path.normpath(os.path.join(HERE, "..", "..", "assets", "drawings", "level7.json"))
 
+from paint import Sheets, arrow_icon, clip_poly, circle_pts, hitbox, round_button, shade, text  # noqa: E402,E501
+import items7  # noqa: E402
+import rooms7 as rooms  # noqa: E402
+
+SH = Sheets("level7")
 SYMBOLS = []
 
-# ---------------------------------------------------------------------------- art helpers
+# ---------------------------------------------------------------------------- helpers
 
 
 def frames_of(frames):
     return [frames, frames] if isinstance(frames, int) else frames
-
-
-def prim(kind, frames=None, fill=None, stroke=None, width=2, **geo):
-    """One art primitive; `frames` is a frame number or [from, to]."""
-    a = {"type": kind}
-    a.update(geo)
-    if fill:
-        a["fill"] = fill
-    if stroke:
-        a["stroke"] = stroke
-        a["width"] = width
-    if frames is not None:
-        a["frames"] = frames_of(frames)
-    return a
-
-
-def label(x, y, w, h, s, size=18, ink="#ffffff", align="center", bold=True, frames=None):
-    return prim("text", frames, fill=ink, x=x, y=y, w=w, h=h, text=s, size=size,
-                align=align, bold=bold)
-
-
-def box(x, y, w, h, colour, caption="", size=16, ink="#ffffff", frames=None,
-        stroke="#000000", r=8):
-    """A rounded box, its caption centred."""
-    out = [prim("rrect", frames, colour, stroke, 2, x=x, y=y, w=w, h=h, r=r)]
-    if caption:
-        th = size * 1.3 * (caption.count("\n") + 1) + 4
-        out.append(label(x + 2, y + h / 2 - th / 2, w - 4, th, caption, size, ink,
-                         frames=frames))
-    return out
-
-
-def centred(w, h, colour, caption, size=16, frames=None, stroke="#000000", ink="#ffffff"):
-    return box(-w / 2, -h / 2, w, h, colour, caption, size, ink, frames, stroke)
 
 
 def place(name, sym_name, x=0, y=0, frames=None, **kw):
@@ -68,9 +45,7 @@ def still(**kw):
 
 
 def sym(name, art=(), kids=(), frames=1, cls=None, labels=None, stops=None):
-    s = {"name": name, "frames": frames,
-         "art": [a for part in art for a in (part if isinstance(part, list) else [part])],
-         "children": list(kids)}
+    s = {"name": name, "frames": frames, "art": list(art), "children": list(kids)}
     if cls:
         s["class"] = cls
     if labels:
@@ -81,57 +56,32 @@ def sym(name, art=(), kids=(), frames=1, cls=None, labels=None, stops=None):
     return name
 
 
-def hotspot(name, w, h, caption, colour="#ffdd88", size=16):
-    """A link: a frame with a caption bar, its registration point at the top left."""
-    return sym(name, [prim("rect", None, colour + "18", colour + "cc", 2, x=0, y=0, w=w, h=h),
-                      prim("rect", None, "#000000aa", x=0, y=0, w=w, h=26),
-                      label(4, 3, w - 8, 22, caption, size, align="left")])
+def drawn(name, w, h, draw, frames=None, cx=None, cy=None):
+    return SH.one(name, w, h, draw, cx, cy, frames)
 
 
-def use_spot(name, w, h, caption):
-    """A use hotspot: a yellow frame with its instruction; registration point at the centre."""
-    return sym(name, [prim("rect", None, "#f4d03f22", "#f4d03f", 3, x=-w / 2, y=-h / 2, w=w,
-                           h=h),
-                      label(-w / 2 + 4, -h / 2 + 4, w - 8, h - 8, caption, 14, "#f9e79f")])
+def framed(name, w, h, draws, cx=None, cy=None):
+    return SH.frames(name, w, h, draws, cx, cy)
 
 
-def tap_part(name, w, h, colour, caption, size=18):
-    """A tap part of a prop or panel content (registration point at the centre)."""
-    return sym(name, [centred(w, h, colour, caption + "\n(tap)", size, stroke="#ffffff")])
+def scaled(fn, s, *args):
+    return lambda p: fn(p.sub(0, 0, s), *args)
+
+
+def area(name, w, h):
+    """A tappable area over a drawn part (registration point at its centre), drawn nothing."""
+    return sym(name, [hitbox(w, h)])
+
+
+def corner_area(name, w, h):
+    """A tappable area whose registration point is its top left corner."""
+    return sym(name, [hitbox(w, h, 0, 0)])
 
 
 # ---------------------------------------------------------------------------- items
 
-ITEMS = {  # number -> (name, colour)
-    1: ("Photo: moon", "#34495e"),
-    2: ("Photo: tree", "#1e8449"),
-    3: ("Photo: boat", "#2874a6"),
-    4: ("Photo: house", "#a04000"),
-    5: ("Photo: cat", "#7d3c98"),
-    6: ("Tile box", "#b9770e"),
-    7: ("Drawer key", "#d4ac0d"),
-    8: ("Folded note", "#85929e"),
-    9: ("Screwdriver", "#c0392b"),
-    10: ("Black box", "#17202a"),
-    11: ("Toy box", "#e67e22"),
-    12: ("Diary", "#922b21"),
-    13: ("Door handle", "#7b7d7d"),
-    14: ("Scissors", "#5d6d7e"),
-    15: ("Teddy bear", "#a0522d"),
-    16: ("Toy robot", "#5499c7"),
-    17: ("Arrow card", "#148f77"),
-    18: ("Matchbox", "#cb4335"),
-}
-ICON_FRAMES = {  # panel items: one caption per icon frame
-    6: ["Tile box", "Tile box\n(solved)"],
-    8: ["Folded note", "Note (read)"],
-    10: ["Black box", "Black box\n(latch open)", "Black box\n(discs)", "Black box\n(open)"],
-    11: ["Toy box", "Toy box\n(lid open)", "Toy box\n(empty?)"],
-    12: ["Diary", "Diary (read)"],
-    17: ["Arrow card", "Arrow card\n(read)"],
-    18: ["Matchbox", "Matchbox\n(open)"],
-}
-PANEL_ITEMS = [6, 8, 10, 11, 12, 17, 18]
+ITEMS = list(range(1, 19))
+ICON_FRAMES = {6: 2, 8: 2, 10: 4, 11: 3, 12: 2, 17: 2, 18: 2}
 
 SLOT = 110
 SLOT_X = [400, 525, 650, 775, 900]
@@ -139,28 +89,17 @@ SLOT_Y = 690
 
 
 def icon(n):
-    name, colour = ITEMS[n]
-    caps = ICON_FRAMES.get(n, [name])
-    art = []
-    for f, cap in enumerate(caps, 1):
-        art.append(prim("rrect", f, colour, "#ffffff", 3, x=-48, y=-48, w=96, h=96, r=14))
-        tag = "#%d" % n + ("  (open)" if n in PANEL_ITEMS else "")
-        art.append(label(-46, -44, 92, 20, tag, 13, "#ffffffcc", frames=f))
-        art.append(label(-47, -22, 94, 60, cap, 14 if len(cap) <= 11 else 12, frames=f))
-    sym("l7_icon%d" % n, art, frames=len(caps))
-
-
-def pickup_art(n, hint, w=112, h=66):
-    name, colour = ITEMS[n]
-    return [prim("rrect", None, colour, "#ffffff", 3, x=-w / 2, y=-h / 2, w=w, h=h, r=12),
-            label(-w / 2 + 2, -h / 2 + 6, w - 4, 30, name, 14),
-            label(-w / 2 + 2, h / 2 - 22, w - 4, 18, hint, 12, "#ffffffcc", bold=False)]
+    count = ICON_FRAMES.get(n, 1)
+    fn = items7.ITEM_ART[n]
+    art = framed("icon%d" % n, 100, 100, {f: scaled(fn, 0.9, f) for f in range(1, count + 1)})
+    sym("l7_icon%d" % n, art + [hitbox(96, 96)], frames=count)
 
 
 for n in ITEMS:
     icon(n)
-    sym("l7_object%d" % n, [pickup_art(n, "(take)")])
-    sym("l7_pic%d" % n, [pickup_art(n, "")])  # the same thing where it only is a picture
+    fn = items7.ITEM_ART[n]
+    sym("l7_object%d" % n, drawn("object%d" % n, 110, 110, scaled(fn, 1.05)) + [hitbox(96, 90)])
+    sym("l7_pic%d" % n, drawn("pic%d" % n, 110, 110, scaled(fn, 1.05)))
 
 
 def take(n, x, y, frames=None):
@@ -175,61 +114,133 @@ def pic(n, x, y, frames=None):
 
 # ---------------------------------------------------------------------------- level-wide clips
 
-sym("l7_slot", [prim("rrect", None, "#2b2b2b", "#9a9a9a", 2, x=-55, y=-55, w=SLOT, h=SLOT,
-                     r=10)])
+def slot_art(p):
+    p.rect(-55, -55, 110, 110, ("v", "#e9e2d2", "#cfc5b0"), 16, ol="#8a7f68", lw=2)
+    p.rect(-47, -47, 94, 94, ("v", "#fbf7ee", "#ece4d2"), 12)
+
+
+sym("l7_slot", drawn("slot", 114, 114, slot_art))
 strip_kids = []
 for k in range(1, 31):
     page, col = divmod(k - 1, 5)
     strip_kids.append(place("pos%d" % k, "l7_slot", SLOT_X[col], SLOT_Y + 1000 * page))
 strip_kids += [place("obj%d" % n, "l7_icon%d" % n, -200 - 10 * n, SLOT_Y, hand=True)
                for n in ITEMS]
-sym("l7_inventory", [
-    prim("rect", None, "#1b1b1bdd", "#777777", 2, x=240, y=626, w=800, h=130),
-    label(345, 613, 400, 16, "INVENTORY (tap an item to select it)", 13, "#bbbbbb", "left"),
-], strip_kids)
-sym("l7_prev", [centred(90, 90, "#3d7ebf", "< PAGE")])
-sym("l7_next", [centred(90, 90, "#3d7ebf", "PAGE >")])
-sym("l7_block", [prim("rect", None, "#00000001", x=-47, y=-47, w=94, h=94)])
-sym("l7_back", [box(0, 0, 150, 56, "#c0392b", "< BACK", 20, stroke="#ffffff")])
-sym("l7_panelstop", [prim("rect", None, "#000000aa", x=0, y=0, w=1280, h=620)])
-sym("l7_stop", [prim("rect", None, "#00000055", x=0, y=0, w=1280, h=800),
-                label(440, 300, 400, 40, "... wait ...", 26, "#ffffffcc")])
-sym("l7_close", [centred(150, 48, "#922b21", "X  CLOSE", 18, stroke="#ffffff")])
-
-# ---------------------------------------------------------------------------- prop helpers
 
 
-def prop_art(nframes, captions, colour, open_colour="#d5dbdb", w=340, h=240, ink_open="#1c2833",
-             open_from=None):
-    """One box per frame with its caption at the top; frames from `open_from` look open."""
-    art = []
-    for f in range(1, nframes + 1):
-        is_open = open_from is not None and f >= open_from
-        art.append(prim("rrect", f, open_colour if is_open else colour, "#ffffff", 3,
-                        x=-w / 2, y=-h / 2, w=w, h=h, r=10))
-        cap = captions.get(f, "")
-        art.append(label(-w / 2 + 6, -h / 2 + 6, w - 12, 56, cap, 17,
-                         ink_open if is_open else "#ffffff", frames=f))
-    return art
+def bar_art(p):
+    p.rect(4, 6, 800, 128, "#000000", 24, op=0.22)
+    p.rect(0, 0, 800, 130, ("v", "#8fc9b0", "#5f9c83"), 24, ol="#3d6b58", lw=3)
+    p.rect(12, 8, 776, 12, "#ffffff", 6, op=0.25)
 
 
-# The photo frame: five gaps, each a clip photo1..photo5 (frame 2: the photo in it).
+strip_art = drawn("strip", 808, 138, bar_art, cx=0, cy=0)
+strip_art[0].update(x=240, y=626)
+sym("l7_inventory", strip_art, strip_kids)
+
+
+def page_button(direction):
+    def draw(p):
+        round_button(p, 42, "#e98a5a", lambda q: arrow_icon(q, direction, 21))
+    return drawn("page_" + direction, 92, 96, draw, cy=46) + [hitbox(90, 90)]
+
+
+sym("l7_prev", page_button("left"))
+sym("l7_next", page_button("right"))
+sym("l7_block", [hitbox(94, 94)])
+
+
+def back_art(p):
+    p.rect(3, 5, 96, 80, "#000000", 18, op=0.25)
+    p.rect(0, 0, 96, 80, ("v", "#f09a6a", "#c8643a"), 18, ol="#7a3416", lw=3)
+    p.rect(8, 6, 80, 14, "#ffffff", 7, op=0.2)
+    arrow_icon(p.sub(48, 40), "left", 24)
+
+
+sym("l7_back", drawn("back", 100, 86, back_art, cx=0, cy=0) + [hitbox(96, 80, 0, 0)])
+sym("l7_panelstop", [{"type": "rect", "x": 0, "y": 0, "w": 1280, "h": 620,
+                      "fill": "#18141aa8"}])
+sym("l7_stop", [hitbox(1280, 800, 0, 0)])
+
+
+def close_art(p):
+    round_button(p, 40, "#d0533a")
+    p.line(-15, -15, 15, 15, "#ffffff", 8)
+    p.line(-15, 15, 15, -15, "#ffffff", 8)
+
+
+sym("l7_close", drawn("close", 88, 94, close_art, cy=44) + [hitbox(84, 84)])
+
+
+# ---------------------------------------------------------------------------- props
+
+def prop_sheet(name, w, h, draws, scale=1.0):
+    return framed(name, (w + 80) * scale, (h + 80) * scale,
+                  {f: (lambda fn: lambda p: fn(p.sub(0, 0, scale)))(fn) for f, fn in draws.items()})
+
+
+def screw(p, x, y, r=7):
+    p.circle(x, y, r, ("v", "#e3e7ea", "#98a1a8"), ol=True)
+    p.line(x - r * 0.6, y - r * 0.6, x + r * 0.6, y + r * 0.6, "#5a636b", 2)
+
+
+def keyhole(p, x, y, s=1.0, plate="#d9b56a"):
+    p.ellipse(x, y, 14 * s, 20 * s, ("v", shade(plate, 0.2), shade(plate, -0.2)), ol=True)
+    p.circle(x, y - 4 * s, 4.5 * s, "#1a1410")
+    p.poly([(x - 3 * s, y - 2 * s), (x + 3 * s, y - 2 * s), (x + 5 * s, y + 10 * s),
+            (x - 5 * s, y + 10 * s)], "#1a1410")
+
+
+def dial_plate(p, x, y, n, faces, w=26, h=30):
+    """A small lock plate with n little dial windows (the lock a link leads to)."""
+    p.rect(x - n * w / 2 - 10, y - h / 2 - 10, n * w + 20, h + 20, ("v", "#d9b56a", "#9a7a3a"), 8,
+           ol=True)
+    for i in range(n):
+        cx = x - n * w / 2 + w * i + w / 2
+        p.rect(cx - w / 2 + 2, y - h / 2, w - 4, h, "#fbf7ee", 3, ol="#5a4a2a", lw=1.5)
+        faces(p, cx, y, i)
+
+
+# The photo frame: five gaps, each a clip photo1..photo5 (frame 2: the photo in it). A gap
+# shows the outline of the picture that belongs in it.
 GAPS = {1: (4, "house"), 2: (2, "tree"), 3: (5, "cat"), 4: (1, "moon"), 5: (3, "boat")}
 PHOTO_DX = [-220, -110, 0, 110, 220]
+
+
+def gap(what):
+    def draw(p):
+        p.rect(-45, -50, 90, 100, ("v", "#4a3428", "#3a281e"), 6, ol="#2a1a10")
+        g = p.sub(0, -4, 1.25, op=0.2)
+        items7.photo_picture(g, what)
+    return draw
+
+
+def photo_in(n):
+    def draw(p):
+        p.rect(-45, -50, 90, 100, "#fdfbf5", 4, ol="#a8a294")
+        items7.photo_picture(p.sub(0, -6, 1.4), items7.PHOTO_OF[n], 56, 52)
+    return draw
+
+
 for k, (item, shape) in GAPS.items():
-    sym("l7_photo%d" % k, [
-        prim("rrect", 1, "#1c2833", "#aab7b8", 2, x=-45, y=-50, w=90, h=100, r=6),
-        label(-44, -46, 88, 40, "gap:\n" + shape, 15, "#aab7b8", frames=1),
-        prim("rrect", 2, ITEMS[item][1], "#ffffff", 3, x=-45, y=-50, w=90, h=100, r=6),
-        label(-44, -30, 88, 60, shape.upper() + "\nphoto", 15, frames=2),
-    ], frames=2)
+    sym("l7_photo%d" % k, framed("photo_gap%d" % k, 94, 104, {1: gap(shape), 2: photo_in(item)}),
+        frames=2)
+
+
+def frame_board(done):
+    def draw(p):
+        p.rect(-274, -142, 560, 230, "#000000", 16, op=0.2)
+        p.rect(-280, -150, 560, 230, ("v", "#b57a4a", "#8a5430"), 16, ol=True, lw=3)
+        p.rect(-266, -136, 532, 202, ("v", "#f3e6cc", "#e3d3b0"), 10)
+        for x in PHOTO_DX:
+            p.rect(x - 49, -84, 98, 108, "#000000", 6, op=0.12)
+        if done:
+            p.rect(-60, 60, 120, 60, "#000000", 8, op=0.15)
+    return draw
 
 
 def photoframe(cls):
-    art = [prim("rrect", None, "#6e2c00", "#f5cba7", 6, x=-280, y=-150, w=560, h=300, r=14),
-           label(-270, -144, 540, 26, "PHOTO FRAME: five gaps", 18, frames=1),
-           label(-270, -144, 540, 26, "PHOTO FRAME: complete - a box dropped out!", 17,
-                 frames=2)]
+    art = prop_sheet(cls, 560, 300, {1: frame_board(False), 2: frame_board(True)})
     kids = [place("photo%d" % k, "l7_photo%d" % k, PHOTO_DX[k - 1], -30, **still())
             for k in GAPS]
     kids.append((take if cls == "kkyu_2153" else pic)(6, 0, 90, 2))
@@ -239,231 +250,673 @@ def photoframe(cls):
 photoframe("gdfhgfh_2058")  # view copy ("bg1", "s43")
 photoframe("kkyu_2153")     # openable ("s6")
 
-# The drawer chest draw1: locked; 2..5 the drawer sliding out; 6 open with items 8 and 9.
-DRAW = {1: "DRAWER CHEST\nlocked (a keyhole)", 2: "DRAWER CHEST\nthe key turns...",
-        3: "DRAWER CHEST\nclick...", 4: "DRAWER CHEST\nthe drawer slides...",
-        5: "DRAWER CHEST\nalmost open...", 6: "DRAWER CHEST: open"}
+
+# The drawer chest draw1: locked; 2..5 its middle drawer sliding out; 6 open with items 8, 9.
+def chest(slide):
+    def draw(p):
+        p.shadow(0, 126, 170, 14)
+        c = rooms.WHITE
+        p.rect(-160, -120, 320, 240, ("v", shade(c, 0.05), shade(c, -0.18)), 10, ol=True, lw=3)
+        p.rect(-170, -128, 340, 16, ("v", rooms.WOOD, shade(rooms.WOOD, -0.2)), 6, ol=True)
+        for y0 in (-100, 52):
+            p.rect(-144, y0, 288, 56, ("v", shade(rooms.MINT, 0.15), shade(rooms.MINT, -0.1)), 6,
+                   ol=True)
+            p.rect(-30, y0 + 22, 60, 12, "#c9a54a", 6, ol=True)
+        p.rect(-144, -30, 288, 74, "#2a2224", 4)
+        if slide < 1:
+            d = 60 * slide
+            p.rect(-144 - d * 0.2, -30 + d, 288 + d * 0.4, 74, ("v", shade(rooms.MINT, 0.2),
+                                                                 shade(rooms.MINT, -0.1)), 6,
+                   ol=True)
+            if slide == 0:
+                keyhole(p, 0, 6, 1.2)
+            else:
+                p.rect(-30, -4 + d, 60, 12, "#c9a54a", 6, ol=True)
+        else:
+            p.poly([(-144, -30), (144, -30), (170, 64), (-170, 64)], ("v", "#5a4434", "#7a5c44"),
+                   ol=True)
+            p.rect(-172, 60, 344, 46, ("v", shade(rooms.MINT, 0.2), shade(rooms.MINT, -0.1)), 6,
+                   ol=True)
+            p.rect(-30, 76, 60, 12, "#c9a54a", 6, ol=True)
+    return draw
+
+
+CHEST = {1: chest(0), 2: chest(0.2), 3: chest(0.45), 4: chest(0.7), 5: chest(0.9), 6: chest(1)}
 for cls, view in (("kik_2172", False), ("fdgdfdsfdsacopy2_1944", True)):
     maker = pic if view else take
-    sym(cls, prop_art(6, DRAW, "#784212", open_from=6),
-        [maker(8, -80, 40, 6), maker(9, 80, 40, 6)], frames=6, cls=cls)
+    sym(cls, prop_sheet(cls, 340, 260, CHEST), [maker(8, -80, 40, 6), maker(9, 80, 40, 6)],
+        frames=6, cls=cls)
+
+COLOUR_FACES = ["#e74c3c", "#f39c12", "#f7dc6f", "#58d68d", "#5dade2", "#bb8fce"]
+
+
+def colour_faces(p, x, y, i):
+    p.rect(x - 9, y - 11, 18, 22, COLOUR_FACES[(i * 2 + 1) % 6], 2)
+
 
 # The side cabinet draws1 (its colour lock on "s18"): open with item 17.
-CAB = {1: "SIDE CABINET\nshut by a colour lock", 2: "SIDE CABINET: open", 3: "SIDE CABINET\nwide open"}
-sym("_869_2181", prop_art(3, CAB, "#1a5276", open_from=2), [take(17, 0, 40, [2, 3])], frames=3,
-    cls="_869_2181")
-sym("fdgdfdsfdsacopy_1948", prop_art(2, CAB, "#1a5276", open_from=2), [pic(17, 0, 40, 2)],
-    frames=2, cls="fdgdfdsfdsacopy_1948")
+def cabinet(state):
+    def draw(p):
+        p.shadow(0, 126, 150, 12)
+        c = rooms.MINT
+        p.rect(-140, -110, 280, 230, ("v", shade(c, 0.1), shade(c, -0.2)), 10, ol=True, lw=3)
+        for lx in (-120, 100):
+            p.rect(lx, 116, 20, 14, shade(c, -0.4), 3)
+        p.rect(-126, -96, 252, 202, "#2e3a36", 6)
+        p.rect(-126, 30, 252, 8, shade(c, -0.2), 2)
+        if state == 1:
+            p.rect(-126, -96, 252, 202, ("v", shade(c, 0.2), shade(c, -0.05)), 6, ol=True)
+            p.rect(-100, -70, 200, 150, None, 6, ol=shade(c, -0.3), lw=2)
+            dial_plate(p, 70, -40, 3, colour_faces)
+        else:
+            w = 120 if state == 2 else 40
+            p.poly([(-126, -96), (-126 - w, -110), (-126 - w, 120), (-126, 106)],
+                   ("h", shade(c, -0.15), shade(c, 0.15)), ol=True)
+    return draw
+
+
+CABINET = {1: cabinet(1), 2: cabinet(2), 3: cabinet(3)}
+sym("_869_2181", prop_sheet("side_cabinet", 340, 260, CABINET), [take(17, 0, 40, [2, 3])],
+    frames=3, cls="_869_2181")
+sym("fdgdfdsfdsacopy_1948", prop_sheet("side_cabinet_view", 340, 260,
+                                       {1: CABINET[1], 2: CABINET[2]}),
+    [pic(17, 0, 40, 2)], frames=2, cls="fdgdfdsfdsacopy_1948")
+
+
+def symbol_faces(p, x, y, i):
+    items7.SYMBOL_DRAW[["circle", "square", "triangle", "star"][i]](p, x, y, 7, "#2d3142")
+
 
 # The sofa soffa (its symbol lock on "s13"): open with item 10.
-SOFA = {1: "SOFA\nits drawer has a symbol lock", 2: "SOFA: the drawer is open"}
-sym("kiyhk_2175", prop_art(2, SOFA, "#943126", open_from=2), [take(10, 0, 40, 2)], frames=2,
+SOFA = "#d9745a"
+
+
+def sofa(opened):
+    def draw(p):
+        p.shadow(0, 126, 200, 14)
+        p.rect(-160, -110, 320, 110, ("v", shade(SOFA, 0.15), shade(SOFA, -0.1)), 30, ol=True)
+        for x in (-150, 0):
+            p.rect(x + 10, -96, 130, 80, ("v", shade(SOFA, 0.25), shade(SOFA, 0.0)), 20, ol=True)
+        p.rect(-175, -20, 350, 50, ("v", shade(SOFA, 0.1), shade(SOFA, -0.15)), 18, ol=True)
+        for x in (-190, 150):
+            p.rect(x, -60, 40, 100, ("v", shade(SOFA, 0.2), shade(SOFA, -0.15)), 18, ol=True)
+        p.rect(-160, 30, 320, 80, ("v", "#c9a57a", "#9a7a50"), 6, ol=True)
+        if opened:
+            p.rect(-130, 34, 260, 40, "#2a1a12", 4)
+            p.poly([(-130, 74), (130, 74), (150, 120), (-150, 120)], ("v", "#b58f62", "#8a6a40"),
+                   ol=True)
+        else:
+            p.rect(-120, 40, 240, 60, ("v", "#d9b88a", "#b08a5a"), 6, ol=True)
+            dial_plate(p, 0, 70, 4, symbol_faces, 24, 26)
+        for x in (-150, 130):
+            p.rect(x, 110, 20, 14, "#5a3a22", 3)
+    return draw
+
+
+SOFAS = {1: sofa(False), 2: sofa(True)}
+sym("kiyhk_2175", prop_sheet("sofa", 400, 260, SOFAS), [take(10, 0, 40, 2)], frames=2,
     cls="kiyhk_2175")
-sym("gfdhdsff_2017", prop_art(2, SOFA, "#943126", open_from=2), [pic(10, 0, 40, 2)], frames=2,
+sym("gfdhdsff_2017", prop_sheet("sofa_view", 400, 260, SOFAS), [pic(10, 0, 40, 2)], frames=2,
     cls="gfdhdsff_2017")
 
+
+def digit_faces(p, x, y, i):
+    for j in range(3):
+        p.line(x - 5, y - 8 + 8 * j, x + 5, y - 8 + 8 * j, "#5a4a2a", 2)
+
+
 # The phone table phonedraw (its three-digit lock on "s22"): open with item 13.
-PHONE = {1: "PHONE TABLE\ndrawer with a 3-digit lock", 2: "PHONE TABLE: drawer open",
-         3: "PHONE TABLE\ndrawer wide open"}
-sym("kilko_2193", prop_art(3, PHONE, "#4a235a", open_from=2), [take(13, 0, 40, [2, 3])],
+def phone_table(state):
+    def draw(p):
+        p.shadow(0, 126, 150, 12)
+        c = rooms.WOOD
+        p.rect(-150, -70, 300, 24, ("v", shade(c, 0.25), shade(c, -0.05)), 6, ol=True)
+        p.rect(-130, -46, 260, 90, ("v", shade(c, 0.0), shade(c, -0.25)), 4, ol=True)
+        for lx in (-126, 108):
+            p.rect(lx, 44, 18, 80, ("h", shade(c, -0.1), shade(c, -0.35)), 3, ol=True)
+        # a telephone on top
+        p.poly([(-110, -70), (-30, -70), (-40, -104), (-100, -104)], ("v", "#e0523f", "#a52a1f"),
+               ol=True)
+        p.circle(-70, -88, 11, "#f6e8d0", ol=True)
+        p.path("M-116,-104 Q-70,-128 -24,-104 L-30,-112 Q-70,-134 -110,-112 Z", "#c0392b",
+               "#6e1a12", 2)
+        if state == 1:
+            p.rect(-110, -36, 220, 66, ("v", shade(c, 0.2), shade(c, -0.05)), 5, ol=True)
+            dial_plate(p, 50, -3, 3, digit_faces, 24, 26)
+            p.rect(-90, -8, 50, 10, "#c9a54a", 5, ol=True)
+        else:
+            d = 20 if state == 2 else 56
+            p.rect(-110, -36, 220, 66, "#2a1a12", 4)
+            p.poly([(-110, 30), (110, 30), (120 + d * 0.3, 30 + d), (-120 - d * 0.3, 30 + d)],
+                   ("v", "#8a6040", "#6a4428"), ol=True)
+            p.rect(-120 - d * 0.3, 26 + d, 240 + d * 0.6, 30, ("v", shade(c, 0.2), shade(c, -0.1)),
+                   5, ol=True)
+    return draw
+
+
+PHONE = {1: phone_table(1), 2: phone_table(2), 3: phone_table(3)}
+sym("kilko_2193", prop_sheet("phone_table", 340, 300, PHONE), [take(13, 0, 40, [2, 3])],
     frames=3, cls="kilko_2193")
-sym("FDSFD_2002", prop_art(2, PHONE, "#4a235a", open_from=2), [pic(13, 0, 40, 2)], frames=2,
-    cls="FDSFD_2002")
+sym("FDSFD_2002", prop_sheet("phone_table_view", 340, 300, {1: PHONE[1], 2: PHONE[2]}),
+    [pic(13, 0, 40, 2)], frames=2, cls="FDSFD_2002")
+
 
 # The cupboard mancupboard (its four-digit lock on "s25"): open with items 14 and 15.
-CUP = {1: "TALL CUPBOARD\na 4-digit lock", 2: "TALL CUPBOARD: open"}
-sym("iuol_2197", prop_art(2, CUP, "#145a32", open_from=2),
+def cupboard(opened):
+    def draw(p):
+        p.shadow(0, 130, 180, 14)
+        c = "#7fa7c9"
+        p.rect(-160, -130, 320, 256, ("v", shade(c, 0.1), shade(c, -0.2)), 10, ol=True, lw=3)
+        p.rect(-170, -140, 340, 18, ("v", rooms.WHITE, shade(rooms.WHITE, -0.2)), 6, ol=True)
+        p.rect(-146, -116, 292, 230, "#2a2e3a", 6)
+        p.rect(-146, 76, 292, 10, shade(c, -0.2), 2)
+        if opened:
+            for x, d in ((-146, -1), (146, 1)):
+                p.poly([(x, -116), (x + 60 * d, -132), (x + 60 * d, 132), (x, 114)],
+                       ("h", shade(c, 0.1), shade(c, -0.2)), ol=True)
+        else:
+            for x in (-146, 0):
+                p.rect(x, -116, 146, 230, ("v", shade(c, 0.2), shade(c, -0.05)), 6, ol=True)
+                p.rect(x + 18, -96, 110, 190, None, 5, ol=shade(c, -0.3), lw=2)
+            dial_plate(p, 0, -10, 4, digit_faces, 24, 26)
+    return draw
+
+
+CUPB = {1: cupboard(False), 2: cupboard(True)}
+sym("iuol_2197", prop_sheet("cupboard", 340, 300, CUPB),
     [take(14, -80, 40, 2), take(15, 80, 40, 2)], frames=2, cls="iuol_2197")
-sym("FDSFDcopy_2005", prop_art(2, CUP, "#145a32", open_from=2),
+sym("FDSFDcopy_2005", prop_sheet("cupboard_view", 340, 300, CUPB),
     [pic(14, -80, 40, 2), pic(15, 80, 40, 2)], frames=2, cls="FDSFDcopy_2005")
 
-# The pillow: a seam; 2..3 being cut; 4 cut open with item 16.
-PILLOW = {1: "PILLOW\nsomething hard inside;\nits seam is sewn tight", 2: "PILLOW\nsnip...",
-          3: "PILLOW\nsnip, snip...", 4: "PILLOW: cut open"}
-sym("lkulo_2200", prop_art(4, PILLOW, "#a9cce3", ink_open="#1c2833", open_from=4),
-    [take(16, 0, 50, 4)], frames=4, cls="lkulo_2200")
-sym("dfhf_1939", prop_art(4, PILLOW, "#a9cce3", ink_open="#1c2833", open_from=4),
-    [pic(16, 0, 50, 4)], frames=4, cls="dfhf_1939")
-for a in SYMBOLS[-2]["art"] + SYMBOLS[-1]["art"]:  # dark ink on the pale pillow
-    if a["type"] == "text":
-        a["fill"] = "#1c2833"
 
-# The toy shelf toycups: two seats toy1 (teddy) and toy2 (robot); 2: a drawer with item 18.
+# The pillow: a seam sewn tight; 2..3 cut; 4 cut open with item 16.
+def pillow(cut):
+    def draw(p):
+        p.shadow(0, 100, 170, 14, 0.2)
+        c = "#f3d3dd"
+        p.path("M-160,-60 Q-170,-90 -130,-90 L130,-90 Q170,-90 160,-60 L165,60 Q170,95 130,92 "
+               "L-130,92 Q-170,95 -165,60 Z", ("v", shade(c, 0.2), shade(c, -0.12)),
+               shade(c, -0.4), 2.5)
+        for x in range(-120, 130, 40):
+            p.circle(x, -20, 4, "#e8a0b4")
+        if cut < 3:
+            p.line(-120, 60, 120, 60, "#c0647a", 2)
+            for x in range(-116, 120, 12):
+                if cut == 0 or x > -116 + 240 * cut / 3:
+                    p.line(x, 54, x + 6, 66, "#8a2f48", 2)
+        if cut >= 1:
+            w = 80 * cut
+            p.path(f"M{-w},60 Q0,{60 + 14 * cut} {w},60 Q0,{60 - 10 * cut} {-w},60 Z", "#7a3a4a",
+                   "#c0647a", 2)
+        if cut >= 3:
+            p.ellipse(0, 64, 110, 26, "#5a2a38")
+            for dx in (-70, -40, 40, 70):
+                p.circle(dx, 40, 12, "#ffffff", op=0.9)
+    return draw
+
+
+PILLOWS = {1: pillow(0), 2: pillow(1), 3: pillow(2), 4: pillow(3)}
+sym("lkulo_2200", prop_sheet("pillow", 340, 240, PILLOWS), [take(16, 0, 50, 4)], frames=4,
+    cls="lkulo_2200")
+sym("dfhf_1939", prop_sheet("pillow_view", 340, 240, PILLOWS), [pic(16, 0, 50, 4)], frames=4,
+    cls="dfhf_1939")
+
+
+# The toy shelf toycups: two seats toy1 (teddy) and toy2 (robot); 2: its drawer with item 18.
+def seat(who, filled):
+    def draw(p):
+        p.rect(-60, -40, 120, 80, ("v", "#3d3a52", "#2a2840"), 10, ol="#1a1830")
+        p.ellipse(0, 28, 50, 10, ("v", "#e88a9a", "#c8647a"), ol=True)
+        fn = items7.teddy if who == "teddy" else items7.robot
+        if filled:
+            fn(p.sub(0, -4, 0.78))
+        else:
+            fn(p.sub(0, -4, 0.72, op=0.18))
+    return draw
+
+
 for k, (who, item) in enumerate((("teddy", 15), ("robot", 16)), 1):
-    sym("l7_toyseat%d" % k, [
-        prim("rrect", 1, "#1c2833", "#aab7b8", 2, x=-60, y=-40, w=120, h=80, r=8),
-        label(-58, -24, 116, 48, "empty seat:\n" + who, 14, "#aab7b8", frames=1),
-        prim("rrect", 2, ITEMS[item][1], "#ffffff", 3, x=-60, y=-40, w=120, h=80, r=8),
-        label(-58, -24, 116, 48, who.upper() + "\nsits here", 14, frames=2),
-    ], frames=2)
-TOYS = {1: "TOY SHELF\ntwo empty seats", 2: "TOY SHELF: a drawer slid open!"}
+    sym("l7_toyseat%d" % k, framed("toyseat%d" % k, 124, 84, {1: seat(who, False),
+                                                             2: seat(who, True)}), frames=2)
+
+
+def toy_shelf(opened):
+    def draw(p):
+        p.shadow(0, 140, 180, 14)
+        c = "#f4b860"
+        p.rect(-170, -70, 340, 210, ("v", shade(c, 0.1), shade(c, -0.2)), 10, ol=True, lw=3)
+        p.rect(-176, -78, 352, 16, ("v", rooms.WHITE, shade(rooms.WHITE, -0.2)), 5, ol=True)
+        p.rect(-150, 50, 300, 70, "#3a2a1a", 5)
+        if opened:
+            p.poly([(-150, 120), (150, 120), (168, 150), (-168, 150)], ("v", "#c98a3a", "#a06a28"),
+                   ol=True)
+            p.rect(-168, 140, 336, 26, ("v", shade(c, 0.2), shade(c, -0.1)), 5, ol=True)
+        else:
+            p.rect(-150, 50, 300, 70, ("v", shade(c, 0.25), shade(c, 0.0)), 5, ol=True)
+            p.rect(-30, 78, 60, 12, "#e98a5a", 6, ol=True)
+    return draw
+
+
+TOYS = {1: toy_shelf(False), 2: toy_shelf(True)}
 for cls, view in (("uiol_2202", False), ("fdgdfdsfdsacopy3_2052", True)):
-    sym(cls, prop_art(2, TOYS, "#6c3483", open_from=None, h=260),
+    sym(cls, prop_sheet(cls, 380, 300, TOYS),
         [place("toy1", "l7_toyseat1", -80, -10, **still()),
          place("toy2", "l7_toyseat2", 80, -10, **still()),
          (pic if view else take)(18, 0, 80, 2)], frames=2, cls=cls)
 
+
 # The exit door escapeway on "s29" (and "bg1"): frame 4 ends the level.
-DOOR = {1: "EXIT DOOR\nno handle on it", 2: "EXIT DOOR\nhandle on; the phone\nbeside it is locked",
-        3: "EXIT DOOR\nthe phone is unlocked", 4: "THE DOOR OPENS\nyou escaped!"}
-sym("io_2207", prop_art(4, DOOR, "#6e2c00", open_colour="#f9e79f", w=300, h=380, open_from=4)
-    + [prim("ellipse", [2, 3], "#f1c40f", x=100, y=20, w=30, h=30)], frames=4, cls="io_2207")
+DOOR = "#a0603a"
+
+
+def wall_phone(p, lamp):
+    p.rect(-40, -60, 80, 120, ("v", "#5a6470", "#3a424c"), 10, ol=True)
+    p.rect(-30, -50, 20, 90, ("v", "#2a2f36", "#1a1d21"), 8)
+    for i in range(3):
+        for j in range(3):
+            p.rect(2 + 11 * i, -30 + 12 * j, 8, 9, "#d0d6dc", 2)
+    if lamp:
+        p.circle(20, -46, 6, ("r", "#ff8a7a", "#c0281c") if lamp == 1 else ("r", "#9cf59a",
+                                                                            "#2f9f3a"), ol=True)
+
+
+def door(state):
+    def draw(p):
+        p.rect(-160, -200, 320, 400, ("v", "#f7f3ea", "#d8d0c0"), 8, ol=True, lw=3)
+        if state == 4:
+            p.rect(-140, -184, 280, 384, ("r", "#fffbe6", "#f3d46a"), 4)
+            p.poly([(-140, -184), (-210, -200), (-210, 216), (-140, 200)],
+                   ("h", shade(DOOR, -0.3), DOOR), ol=True)
+        else:
+            p.rect(-140, -184, 280, 384, ("v", shade(DOOR, 0.1), shade(DOOR, -0.2)), 4, ol=True)
+            for y0 in (-160, 10):
+                p.rect(-110, y0, 220, 150, None, 6, ol=shade(DOOR, -0.35), lw=3)
+            if state == 1:
+                p.circle(100, 10, 12, "#1a1410")
+                p.circle(100, 10, 18, None, ol="#c9a54a", lw=3)
+            else:
+                items7.door_handle(p.sub(112, 10, -0.9))
+        wall_phone(p.sub(230, -20, 0.9), 0 if state == 4 else (2 if state == 3 else 1))
+    return draw
+
+
+sym("io_2207", prop_sheet("door", 520, 420, {f: door(f) for f in range(1, 5)}), frames=4,
+    cls="io_2207")
+
 
 # The door close-up on "s30": the phone phonee with its ring animation clk.
-RING = ["", "RING", "RING RING", "RING RING RING", "...click", "CALL: the door unlocks!"]
-sym("l7_clk", [label(-120, -20, 240, 40, t, 20, "#f4d03f", frames=f)
-               for f, t in enumerate(RING, 1) if t], frames=len(RING), stops=[len(RING)])
-sym("l7_phonee", [prim("rrect", None, "#212f3c", "#ffffff", 3, x=-130, y=-90, w=260, h=180,
-                       r=16),
-                  label(-124, -86, 248, 24, "WALL PHONE", 17)],
+def ring(k):
+    def draw(p):
+        if k == 6:
+            p.circle(0, 0, 34, ("r", "#c9f7c0", "#2f9f3a"), ol=True)
+            p.path("M-14,0 L-4,11 L16,-12", None, "#ffffff", 6)
+            return
+        for i in range(k - 1):
+            r = 30 + 18 * i
+            p.path(f"M{-r},{-r * 0.5} Q{-r * 1.15},0 {-r},{r * 0.5}", None, "#f4d03f", 5)
+            p.path(f"M{r},{-r * 0.5} Q{r * 1.15},0 {r},{r * 0.5}", None, "#f4d03f", 5)
+    return draw
+
+
+sym("l7_clk", framed("phone_ring", 240, 100, {k: ring(k) for k in range(2, 7)}), frames=6,
+    stops=[6])
+
+
+def big_phone(p):
+    p.rect(-124, -86, 260, 180, "#000000", 16, op=0.25)
+    p.rect(-130, -90, 260, 180, ("v", "#5a6470", "#3a424c"), 16, ol=True, lw=3)
+    p.rect(-112, -74, 70, 150, ("v", "#2a2f36", "#1a1d21"), 30, ol=True)
+    p.circle(-77, -52, 14, "#3a424c")
+    p.circle(-77, 52, 14, "#3a424c")
+    p.rect(-20, -70, 130, 34, ("v", "#9fd9a8", "#6ab27a"), 4, ol=True)
+    for i in range(3):
+        for j in range(3):
+            p.rect(-16 + 44 * i, -28 + 26 * j, 36, 20, ("v", "#eef1f4", "#c5ccd3"), 4, ol=True)
+
+
+sym("l7_phonee", drawn("phone", 270, 190, big_phone),
     [place("clk", "l7_clk", 0, 50, **still())])
-tap_part("l7_zoomw", 220, 70, "#cb4335", "PHONE LOCK: look closer", 16)
-tap_part("l7_zoomw1", 220, 70, "#1e8449", "CALL: lift the receiver", 16)
-CLOSE = {1: "DOOR CLOSE-UP\nthe handle is missing", 2: "DOOR CLOSE-UP\nhandle on; the phone is locked",
-         3: "DOOR CLOSE-UP\nthe phone is unlocked"}
-sym("uio_2209", prop_art(3, CLOSE, "#5b2c0f", w=700, h=460),
+sym("l7_zoomw", [hitbox(260, 190, -130, -240)])
+sym("l7_zoomw1", [hitbox(260, 190, -130, -240)])
+
+
+def door_close(state):
+    def draw(p):
+        p.rect(-350, -230, 330, 460, ("v", shade(DOOR, 0.1), shade(DOOR, -0.2)), 0, ol=True)
+        p.rect(-330, -200, 290, 180, None, 6, ol=shade(DOOR, -0.35), lw=4)
+        p.rect(-330, 20, 290, 180, None, 6, ol=shade(DOOR, -0.35), lw=4)
+        p.rect(-20, -230, 20, 460, ("h", "#f7f3ea", "#d8d0c0"))
+        p.rect(-290, -40, 100, 80, ("v", "#d9b56a", "#9a7a3a"), 10, ol=True)
+        if state == 1:
+            p.circle(-240, 0, 22, "#1a1410")
+            p.circle(-240, 0, 30, None, ol="#7a5a2a", lw=4)
+        else:
+            items7.door_handle(p.sub(-228, 0, -1.5))
+        p.circle(150, -110, 12, ("r", "#9cf59a", "#2f9f3a") if state == 3 else
+                 ("r", "#ff8a7a", "#c0281c"), ol=True)
+    return draw
+
+
+sym("uio_2209", prop_sheet("door_close", 700, 460, {f: door_close(f) for f in range(1, 4)}),
     [place("phonee", "l7_phonee", 150, 20, mouseChildren=False),
      place("zoomw", "l7_zoomw", 150, 170, 2, hand=True),
      place("zoomw1", "l7_zoomw1", 150, 170, 3, hand=True)], frames=3, cls="uio_2209")
 
+
 # ---------------------------------------------------------------------------- the puzzles
 
-
-def dial(name, values, colours=None, w=100, h=120, size=30):
-    art = []
-    for f, v in enumerate(values, 1):
-        c = colours[f - 1] if colours else "#fdfefe"
-        ink = "#17202a"
-        art.append(prim("rrect", f, c, "#17202a", 3, x=-w / 2, y=-h / 2, w=w, h=h, r=10))
-        art.append(label(-w / 2, -24, w, 48, v, size if len(v) < 4 else 16, ink, frames=f))
-    art.append(label(-w / 2, h / 2 - 22, w, 18, "tap", 12, "#566573", bold=False))
-    return sym(name, art, frames=len(values))
+def drum(p, w, h, face):
+    p.rect(-w / 2, -h / 2, w, h, ("v", "#3a3f45", "#24282c"), 12, ol="#111111")
+    p.rect(-w / 2 + 6, -h / 2 + 6, w - 12, h - 12, ("v", "#d9d4c7", "#fbf8f0"), 8)
+    p.rect(-w / 2 + 6, -h / 2 + 6, w - 12, (h - 12) * 0.28, "#000000", 8, op=0.18)
+    p.rect(-w / 2 + 6, h / 2 - 6 - (h - 12) * 0.22, w - 12, (h - 12) * 0.22, "#000000", 8,
+           op=0.18)
+    if face:
+        face(p)
 
 
-dial("l7_dial10", [str(v) for v in range(1, 11)])
-SHAPES = ["CIRCLE", "SQUARE", "TRIANGLE", "STAR"]
-dial("l7_dialshape", SHAPES, w=130)
-COLOURS = [("RED", "#e74c3c"), ("ORANGE", "#f39c12"), ("YELLOW", "#f7dc6f"), ("GREEN", "#58d68d"),
-           ("BLUE", "#5dade2"), ("PURPLE", "#bb8fce")]
-dial("l7_dialcolour", [c for c, _ in COLOURS], [v for _, v in COLOURS], w=120)
+def dial(name, count, face_of, w=100, h=120, digits=False):
+    if digits:
+        art = drawn(name[3:], w + 4, h + 4, lambda p: drum(p, w, h, None), frames=[1, count])
+        art += [text(-w / 2, -28, w, 50, str(f), 44, "#2d2a26", "center", True, [f, f])
+                for f in range(1, count + 1)]
+    else:
+        art = framed(name[3:], w + 4, h + 4,
+                     {f: (lambda f: lambda p: drum(p, w, h, lambda q: face_of(q, f)))(f)
+                      for f in range(1, count + 1)})
+    return sym(name, art + [hitbox(w, h)], frames=count)
 
-LOCKS = {  # class -> (cells, dial, title, hint)
-    "puzzleg1": (4, "l7_dialshape", "SOFA DRAWER: symbol lock", "A folded note knows the order."),
-    "puzzleg2": (3, "l7_dial10", "PHONE TABLE: three digits", "Somebody wrote it in a diary."),
-    "puzzleg3": (4, "l7_dial10", "TALL CUPBOARD: four digits", "The notes on the wall?"),
-    "puzzleg4": (3, "l7_dialcolour", "SIDE CABINET: colour lock", "The painting has three stripes."),
-    "puzzleg5": (4, "l7_dial10", "PHONE LOCK: four digits", "Something small hides a number."),
+
+dial("l7_dial10", 10, None, digits=True)
+SHAPES = ["circle", "square", "triangle", "star"]
+dial("l7_dialshape", 4, lambda p, f: items7.SYMBOL_DRAW[SHAPES[f - 1]](p, 0, 0, 30, "#2d3142"),
+     w=130)
+dial("l7_dialcolour", 6, lambda p, f: p.rect(-40, -40, 80, 80, COLOUR_FACES[f - 1], 10, ol=True),
+     w=120)
+
+
+def lock_plate(base):
+    def draw(p):
+        p.rect(-372, -180, 760, 380, "#000000", 22, op=0.3)
+        p.rect(-380, -190, 760, 380, ("v", shade(base, 0.2), shade(base, -0.25)), 22, ol=True,
+               lw=3)
+        p.rect(-360, -110, 720, 240, "#1a1c20", 16, op=0.8)
+        p.rect(-366, -182, 732, 16, "#ffffff", 8, op=0.15)
+        for sx in (-350, 350):
+            for sy in (-160, 160):
+                screw(p, sx, sy, 9)
+    return draw
+
+
+LOCKS = {  # class -> (cells, dial, plate colour)
+    "puzzleg1": (4, "l7_dialshape", "#c98a5a"),
+    "puzzleg2": (3, "l7_dial10", "#b57a4a"),
+    "puzzleg3": (4, "l7_dial10", "#6f93ab"),
+    "puzzleg4": (3, "l7_dialcolour", "#5f9c83"),
+    "puzzleg5": (4, "l7_dial10", "#5a6470"),
 }
-for cls, (cells, dsym, title, hint) in LOCKS.items():
-    gap = 160
-    x0 = -gap * (cells - 1) / 2
-    kids = [place("z%d" % k, dsym, x0 + gap * (k - 1), 10, hand=True) for k in range(1, cells + 1)]
-    sym(cls, [prim("rrect", None, "#2c3e50", "#ffffff", 4, x=-380, y=-190, w=760, h=380, r=16),
-              label(-360, -176, 720, 30, title, 24),
-              label(-360, 130, 720, 40, hint, 17, "#d5dbdb", bold=False)], kids, cls=cls)
+for cls, (cells, dsym, base) in LOCKS.items():
+    gap_x = 160
+    x0 = -gap_x * (cells - 1) / 2
+    kids = [place("z%d" % k, dsym, x0 + gap_x * (k - 1), 10, hand=True)
+            for k in range(1, cells + 1)]
+    sym(cls, drawn("lock_" + cls, 780, 400, lock_plate(base), cx=392, cy=202), kids, cls=cls)
 
-# puzzleg6: eight discs, each with its arrow s; the TURN button b1 turns the selected disc.
-ARROWS = ["UP", "RIGHT", "DOWN", "LEFT"]
-sym("l7_arrow", [label(-40, -16, 80, 32, a, 18, "#17202a", frames=f)
-                 for f, a in enumerate(ARROWS, 1)], frames=4)
+# puzzleg6: eight discs, each with its arrow s; the button b1 turns the selected disc.
 DISC_COLOURS = ["#f5b7b1", "#abebc6", "#aed6f1", "#f9e79f"]
+sym("l7_arrow", framed("disc_arrow", 56, 56, {f: (lambda f: lambda p: items7.arrow(p, f, 22))(f)
+                                               for f in range(1, 5)}), frames=4)
+
+
+def disc(c):
+    def draw(p):
+        p.circle(0, 4, 45, "#000000", op=0.25)
+        p.circle(0, 0, 45, ("v", shade(c, 0.2), shade(c, -0.15)), ol=True, lw=3)
+        p.circle(0, 0, 36, shade(c, 0.3), op=0.6)
+        for i in range(12):
+            a = math.radians(30 * i)
+            p.line(40 * math.cos(a), 40 * math.sin(a), 44 * math.cos(a), 44 * math.sin(a),
+                   shade(c, -0.4), 2)
+    return draw
+
+
+disc_art = framed("disc", 96, 100, {f: disc(c) for f, c in enumerate(DISC_COLOURS, 1)})
 for k in range(1, 9):
-    sym("l7_disc%d" % k, [prim("ellipse", f, c, "#17202a", 3, x=-45, y=-45, w=90, h=90)
-                          for f, c in enumerate(DISC_COLOURS, 1)]
-        + [label(-30, -40, 60, 18, "disc %d" % k, 12, "#17202a")],
-        [place("s", "l7_arrow", 0, 8, **still())], frames=4)
-sym("l7_b1", [centred(200, 56, "#1e8449", "TURN the disc", 18, stroke="#ffffff")])
-sym("puzzleg6", [prim("rrect", None, "#1c2833", "#ffffff", 3, x=-330, y=-190, w=660, h=380, r=14),
-                 label(-320, -184, 640, 24, "BLACK BOX: tap a disc, then TURN it", 18)],
+    sym("l7_disc%d" % k, disc_art + [hitbox(90, 90)], [place("s", "l7_arrow", 0, 0, **still())],
+        frames=4)
+
+
+def turn_button(p):
+    p.rect(-96, -24, 200, 56, "#000000", 16, op=0.25)
+    p.rect(-100, -28, 200, 56, ("v", "#f4d03f", "#c9a01f"), 16, ol=True, lw=3)
+    p.path("M-14,-10 A14,14 0 1 0 12,-6", None, "#5a4a10", 5)
+    p.poly([(6, -16), (20, -8), (6, 0)], "#5a4a10")
+
+
+sym("l7_b1", drawn("disc_button", 206, 64, turn_button) + [hitbox(200, 56)])
+
+
+def black_inside(p):
+    p.rect(-322, -182, 660, 380, "#000000", 14, op=0.3)
+    p.rect(-330, -190, 660, 380, ("v", "#3a3f48", "#22262c"), 14, ol="#0c0e10", lw=3)
+    p.rect(-316, -176, 632, 352, None, 10, ol="#4a505a", lw=2)
+
+
+sym("puzzleg6", drawn("disc_box", 672, 392, black_inside, cx=332, cy=192),
     [place("z%d" % k, "l7_disc%d" % k, -240 + 160 * ((k - 1) % 4), -90 + 115 * ((k - 1) // 4),
            hand=True) for k in range(1, 9)]
     + [place("b1", "l7_b1", 0, 150, hand=True)], cls="puzzleg6")
 
+
 # puzzlegbutt: six tiles in two rows of three; b1 swaps within the row, b2 within the column.
-TILE_COLOURS = ["#e74c3c", "#f39c12", "#f7dc6f", "#58d68d", "#5dade2", "#bb8fce"]
-sym("l7_tile", [a for f, c in enumerate(TILE_COLOURS, 1) for a in
-                [prim("rrect", f, c, "#17202a", 3, x=-50, y=-45, w=100, h=90, r=8),
-                 label(-50, -22, 100, 44, "piece\n%d" % f, 17, "#17202a", frames=f)]], frames=6)
-sym("l7_bb1", [centred(200, 50, "#2e86c1", "SWAP IN ROW", 17, stroke="#ffffff")])
-sym("l7_bb2", [centred(200, 50, "#884ea0", "SWAP IN COLUMN", 17, stroke="#ffffff")])
-sym("puzzlegbutt", [prim("rrect", None, "#4d5656", "#ffffff", 3, x=-330, y=-190, w=660, h=380,
-                         r=14),
-                    label(-320, -184, 640, 48, "TILE BOX: pieces 1 2 3 / 4 5 6 in order.\n"
-                          "Tap a tile, then a button.", 16)],
+def rainbow_picture():
+    pic = [([(0, 0), (1, 0), (1, 1), (0, 1)], "#aee0f5")]
+    for i, c in enumerate(("#e74c3c", "#f39c12", "#f7dc6f", "#58d68d", "#5dade2", "#9b59b6")):
+        r0, r1 = 0.62 - 0.05 * i, 0.57 - 0.05 * i
+        outer = [(0.5 + r0 * math.cos(math.pi * (1 + t / 30)), 0.95 + r0 * 1.5 *
+                  math.sin(math.pi * (1 + t / 30))) for t in range(31)]
+        inner = [(0.5 + r1 * math.cos(math.pi * (2 - t / 30)), 0.95 + r1 * 1.5 *
+                  math.sin(math.pi * (2 - t / 30))) for t in range(31)]
+        pic.append((outer + inner, c))
+    pic.append((circle_pts(0.86, 0.18, 0.08, 30, 0.13), "#f9c93c"))
+    for cx, cy in ((0.1, 0.85), (0.2, 0.9), (0.85, 0.88), (0.94, 0.84)):
+        pic.append((circle_pts(cx, cy, 0.07, 20, 0.1), "#ffffff"))
+    pic.append(([(0, 1), (0, 0.86), (0.3, 0.8), (0.6, 0.88), (1, 0.8), (1, 1)], "#7cc06a"))
+    return pic
+
+
+RAINBOW = rainbow_picture()
+
+
+def tile_piece(k, w=100, h=90):
+    col, row = (k - 1) % 3, (k - 1) // 3
+
+    def draw(p):
+        x0, y0, x1, y1 = col / 3, row / 2, (col + 1) / 3, (row + 1) / 2
+        for pts, fill in RAINBOW:
+            part = clip_poly(pts, x0, y0, x1, y1)
+            if len(part) >= 3:
+                p.poly([((x - x0) * 3 * w - w / 2, (y - y0) * 2 * h - h / 2) for x, y in part],
+                       fill)
+        p.rect(-w / 2, -h / 2, w, h, None, 6, ol="#2d3142", lw=3)
+    return draw
+
+
+sym("l7_tile", framed("tile", 104, 94, {k: tile_piece(k) for k in range(1, 7)}) +
+    [hitbox(100, 90)], frames=6)
+
+
+def swap_button(vertical):
+    def draw(p):
+        p.rect(-96, -21, 200, 50, "#000000", 14, op=0.25)
+        p.rect(-100, -25, 200, 50, ("v", "#6fa8d6", "#3f78a6") if not vertical else
+               ("v", "#b58fd0", "#7f56a0"), 14, ol=True, lw=3)
+        g = p.sub(0, 0, 1, 90 if vertical else 0)
+        g.line(-30, 0, 30, 0, "#ffffff", 5)
+        g.poly([(-40, 0), (-26, -10), (-26, 10)], "#ffffff")
+        g.poly([(40, 0), (26, -10), (26, 10)], "#ffffff")
+    return draw
+
+
+sym("l7_bb1", drawn("tile_button_row", 206, 58, swap_button(False)) + [hitbox(200, 50)])
+sym("l7_bb2", drawn("tile_button_column", 206, 58, swap_button(True)) + [hitbox(200, 50)])
+
+
+def tile_tray(p):
+    p.rect(-322, -182, 660, 380, "#000000", 14, op=0.3)
+    p.rect(-330, -190, 660, 380, ("v", "#d89a4a", "#a86a28"), 14, ol=True, lw=3)
+    p.rect(-300, -120, 350, 220, ("v", "#5a3a1a", "#3a240e"), 8)
+
+
+sym("puzzlegbutt", drawn("tile_box", 672, 392, tile_tray, cx=332, cy=192),
     [place("z%d" % k, "l7_tile", -230 + 115 * ((k - 1) % 3), -60 + 100 * ((k - 1) // 3),
            hand=True) for k in range(1, 7)]
     + [place("b1", "l7_bb1", 200, -40, hand=True), place("b2", "l7_bb2", 200, 40, hand=True)],
     cls="puzzlegbutt")
 
+
 # ---------------------------------------------------------------------------- panel contents
 
-tap_part("l7_box1", 300, 160, "#b9770e", "TILE BOX\nthe lid is stuck")
-sym("juj_2120", [label(-330, 120, 660, 30, "The box is open: a key!", 20, frames=3)],
+def big(n, s, state=1):
+    return lambda p: items7.ITEM_ART[n](p.sub(0, 0, s), state)
+
+
+def tap_part(name, w, h, draw=None):
+    """A tap part of a panel content over the thing drawn (registration point at its centre)."""
+    art = drawn(name[3:], w + 60, h + 60, draw) if draw else []
+    return sym(name, art + [hitbox(w, h)])
+
+
+tap_part("l7_box1", 320, 240, big(6, 3.4))
+sym("juj_2120", framed("tile_box_open", 400, 300, {3: big(6, 3.2, 2)}, cy=120),
     [place("box1", "l7_box1", 0, 0, 1, hand=True),
      place("puzzlegbutt", "puzzlegbutt", 0, 0, 2),
      take(7, 0, 30, 3)], frames=3, cls="juj_2120")
 
-tap_part("l7_clues", 300, 160, "#85929e", "FOLDED NOTE\nunfold it")
-sym("jtyuj_2132", [centred(420, 220, "#fdfefe", "", frames=2, stroke="#566573"),
-                   label(-200, -90, 400, 180, "The sofa's symbols,\nleft to right:\n\n"
-                         "TRIANGLE  STAR\nSQUARE  CIRCLE", 22, "#17202a", frames=2)],
+
+def note_sheet(p, w=420, h=240):
+    p.rect(-w / 2 + 6, -h / 2 + 8, w, h, "#000000", 8, op=0.25)
+    p.rect(-w / 2, -h / 2, w, h, ("v", "#fffaf0", "#efe4cc"), 8, ol="#a89c80", lw=2)
+
+
+def note_symbols(p):
+    note_sheet(p)
+    for i, s in enumerate(("triangle", "star", "square", "circle")):
+        items7.SYMBOL_DRAW[s](p, -135 + 90 * i, 0, 30, "#2d3142")
+
+
+tap_part("l7_clues", 320, 240, big(8, 3.4))
+sym("jtyuj_2132", framed("note_open", 440, 260, {2: note_symbols}),
     [place("clues", "l7_clues", 0, 0, 1, hand=True)], frames=2, cls="jtyuj_2132")
 
-tap_part("l7_yebox", 300, 160, "#f4d03f", "BLACK BOX\na yellow latch", 18)
-use_spot("l7_hitobj10", 300, 140, "FOUR SCREWS hold the lid:\nselect an item,\nthen tap here")
-sym("EWTYcopy_2020", [label(-330, -150, 660, 30, "The latch is open; the lid is screwed on.",
-                            18, frames=2),
-                      label(-330, 120, 660, 30, "The box is open: a toy box inside!", 20,
-                            frames=4)],
+
+def black_lid(p):
+    p.rect(-200, -120, 400, 240, ("v", "#3a3f48", "#22262c"), 16, ol="#0c0e10", lw=3)
+    p.rect(-186, -106, 372, 212, ("v", "#4a505a", "#2f343c"), 10)
+    for x in (-160, 160):
+        for y in (-80, 80):
+            screw(p, x, y, 11)
+    p.rect(-30, -130, 60, 20, "#f1c40f", 4, ol=True)
+
+
+tap_part("l7_yebox", 320, 240, big(10, 3.4))
+area("l7_hitobj10", 300, 140)
+sym("EWTYcopy_2020", framed("black_box_open", 680, 400, {2: black_lid, 4: big(10, 3.4, 4)}),
     [place("yebox", "l7_yebox", 0, 0, 1, hand=True),
      place("hitobj10", "l7_hitobj10", 0, 0, 2, hand=True),
      place("puzzleg6", "puzzleg6", 0, 0, 3),
      take(11, 0, 30, 4)], frames=4, cls="EWTYcopy_2020")
 
-tap_part("l7_toyy", 300, 160, "#e67e22", "TOY BOX\nopen the lid")
-tap_part("l7_toyy1", 300, 160, "#af601a", "an inner lid\nlift it")
-sym("hycopy_2136", [label(-330, 120, 660, 30, "Under the inner lid: a diary!", 20, frames=3)],
+tap_part("l7_toyy", 320, 240, big(11, 3.4))
+tap_part("l7_toyy1", 320, 240)
+sym("hycopy_2136", framed("toy_box_open", 400, 300, {2: big(11, 3.4, 2), 3: big(11, 3.4, 3)}),
     [place("toyy", "l7_toyy", 0, 0, 1, hand=True),
      place("toyy1", "l7_toyy1", 0, 0, 2, hand=True),
      take(12, 0, 30, 3)], frames=3, cls="hycopy_2136")
 
-tap_part("l7_diary1", 300, 160, "#922b21", "DIARY\nopen it")
-tap_part("l7_diary2", 200, 60, "#641e16", "next page >", 16)
-sym("l__2140", [centred(460, 260, "#fdf2e9", "", frames=[2, 3], stroke="#641e16"),
-                label(-210, -110, 420, 150, "Monday. I locked the phone\ntable's drawer again:\n\n"
-                      "2  5  5", 22, "#641e16", frames=2),
-                label(-210, -60, 420, 120, "(the last page is empty)", 22, "#641e16",
-                      frames=3)],
+
+def diary_pages(k):
+    def draw(p):
+        p.rect(-226, -126, 460, 260, "#000000", 10, op=0.25)
+        p.rect(-240, -136, 480, 270, ("v", "#9a2f2a", "#6e1f1a"), 12, ol=True)
+        p.rect(-228, -126, 228, 250, ("v", "#fffaf0", "#efe4cc"), 4)
+        p.rect(0, -126, 228, 250, ("v", "#fffaf0", "#efe4cc"), 4)
+        p.line(0, -126, 0, 124, "#c9b99a", 3)
+        for i in range(8):
+            p.line(-210, -96 + 28 * i, -20, -96 + 28 * i, "#c9d3e0", 1.5)
+            p.line(20, -96 + 28 * i, 210, -96 + 28 * i, "#c9d3e0", 1.5)
+        if k == 2:
+            p.poly([(228, 124), (228, 84), (188, 124)], "#e3d5b8", ol=True)  # the page corner
+            p.rect(-12, 110, 24, 44, "#c0392b", 3, ol=True)  # the ribbon to turn the page
+            p.poly([(-12, 154), (0, 144), (12, 154)], "#fbf3df")
+            g = p.sub(-110, 44, 0.9)  # the red telephone drawn beside the number
+            g.poly([(-36, 18), (36, 18), (28, -10), (-28, -10)], "#e0523f", ol=True)
+            g.circle(0, 4, 9, "#f6e8d0", ol=True)
+            g.path("M-42,-10 Q0,-34 42,-10 L36,-18 Q0,-40 -36,-18 Z", "#c0392b", "#6e1a12", 2)
+    return draw
+
+
+tap_part("l7_diary1", 320, 260, big(12, 3.4))
+tap_part("l7_diary2", 200, 60)
+sym("l__2140", framed("diary_open", 500, 290, {2: diary_pages(2), 3: diary_pages(3)}) +
+    [text(-220, -110, 210, 80, "2  5  5", 48, "#7a2a22", "center", True, [2, 2])],
     [place("diary1", "l7_diary1", 0, 0, 1, hand=True),
      place("diary2", "l7_diary2", 0, 90, 2, hand=True)], frames=3, cls="l__2140")
 
-tap_part("l7_cluek", 300, 160, "#148f77", "ARROW CARD\nturn it over")
-sym("tyj_2144", [centred(560, 260, "#e8f8f5", "", frames=2, stroke="#0e6251"),
-                 label(-270, -120, 540, 240, "The eight discs of the black box:\n\n"
-                       "1 UP     2 DOWN    3 RIGHT   4 LEFT\n"
-                       "5 LEFT   6 DOWN    7 RIGHT   8 UP", 20, "#0e6251", frames=2)],
+# The arrow card: the eight discs of the black box as they stand in their box, each with the
+# arrow it must show.
+DISC_ANSWER = [1, 3, 2, 4, 4, 3, 2, 1]
+DISC_START = [4, 3, 2, 1, 1, 3, 2, 4]
+
+
+def arrow_card_face(p):
+    note_sheet(p, 560, 260)
+    for k in range(8):
+        x, y = -195 + 130 * (k % 4), -56 + 112 * (k // 4)
+        c = DISC_COLOURS[DISC_START[k] - 1]
+        p.circle(x, y, 44, ("v", shade(c, 0.2), shade(c, -0.15)), ol=True, lw=3)
+        items7.arrow(p.sub(x, y), DISC_ANSWER[k], 26)
+
+
+tap_part("l7_cluek", 320, 260, big(17, 3.2))
+sym("tyj_2144", framed("arrow_card_open", 580, 280, {2: arrow_card_face}),
     [place("cluek", "l7_cluek", 0, 0, 1, hand=True)], frames=2, cls="tyj_2144")
 
-tap_part("l7_numatch", 300, 160, "#cb4335", "MATCHBOX\nslide it open")
-sym("ju_2147", [centred(420, 220, "#fdedec", "", frames=2, stroke="#922b21"),
-                label(-200, -90, 400, 180, "Scratched inside:\n\n10  8  6  4", 26, "#922b21",
-                      frames=2)],
+
+def matchbox_open(p):
+    p.rect(-196, -106, 400, 220, "#000000", 10, op=0.25)
+    p.rect(-200, -110, 400, 220, ("v", "#f3e3c0", "#d9c59a"), 10, ol=True, lw=3)
+    p.rect(-180, -90, 360, 180, ("v", "#e8d4a8", "#cdb585"), 6)
+    p.rect(200, -90, 110, 180, ("v", "#e0523f", "#a52a1f"), 8, ol=True)
+    for i in range(5):
+        p.rect(-160 + 20 * i, 40, 10, 44, "#e8c79a", 2, ol=True, lw=1)
+        p.circle(-155 + 20 * i, 40, 7, "#c0392b")
+
+
+tap_part("l7_numatch", 320, 200, big(18, 3.4))
+sym("ju_2147", framed("matchbox_open", 640, 250, {2: matchbox_open}) +
+    [text(-170, -80, 340, 90, "10  8  6  4", 56, "#6e4a2a", "center", True, [2, 2])],
     [place("numatch", "l7_numatch", 0, 0, 1, hand=True)], frames=2, cls="ju_2147")
 
-PANELS = {  # panel -> (content class, content instance, title, colour)
-    1: ("juj_2120", "blbox", "Close-up: the tile box", "#6e4a0e"),
-    2: ("jtyuj_2132", "note", "Close-up: the folded note", "#4d5656"),
-    3: ("EWTYcopy_2020", "blackbox", "Close-up: the black box", "#1c2833"),
-    4: ("hycopy_2136", "toybox", "Close-up: the toy box", "#784212"),
-    5: ("l__2140", "diarry", "Close-up: the diary", "#4a1c16"),
-    6: ("tyj_2144", "card", "Close-up: the arrow card", "#0e6251"),
-    7: ("ju_2147", "matchbox", "Close-up: the matchbox", "#78281f"),
+PANELS = {  # panel -> (content class, content instance)
+    1: ("juj_2120", "blbox"), 2: ("jtyuj_2132", "note"), 3: ("EWTYcopy_2020", "blackbox"),
+    4: ("hycopy_2136", "toybox"), 5: ("l__2140", "diarry"), 6: ("tyj_2144", "card"),
+    7: ("ju_2147", "matchbox"),
 }
-for k, (cls, inst, title, colour) in PANELS.items():
-    sym("l7_panel%d" % k,
-        [prim("rrect", None, colour, "#ffffff", 4, x=-420, y=-300, w=840, h=505, r=18),
-         label(-400, -288, 560, 30, title, 22, align="left")],
-        [place(inst, cls, 0, -40), place("close%d" % k, "l7_close", 320, -265, hand=True)])
+
+
+def panel_frame(p):
+    p.rect(-412, -290, 840, 505, "#000000", 26, op=0.35)
+    p.rect(-420, -300, 840, 505, ("v", "#8fc9b0", "#5f9c83"), 26, ol="#3d6b58", lw=4)
+    p.rect(-404, -284, 808, 473, ("v", "#fbf3df", "#efe2c2"), 18)
+    p.rect(-404, -284, 808, 22, "#ffffff", 11, op=0.3)
+
+
+panel_art = drawn("panel", 852, 520, panel_frame, cx=424, cy=304)
+for k, (cls, inst) in PANELS.items():
+    sym("l7_panel%d" % k, panel_art,
+        [place(inst, cls, 0, -40), place("close%d" % k, "l7_close", 350, -250, hand=True)])
+
 
 # ---------------------------------------------------------------------------- the level
 
@@ -478,24 +931,6 @@ for k in range(14, 32):
     LABELS["s%d" % k] = k + 1
 assert LABELS["s31"] == 32
 
-TITLES = {
-    "bg1": "the living room", "s1": "under the lamp", "s2": "the bookshelf", "s3": "the window sill",
-    "s4": "the rug", "s5": "the plant pot", "s6": "the photo frame", "s43": "the photo frame, close",
-    "s10": "the drawer chest", "s11": "the sofa", "s13": "the sofa's symbol lock",
-    "s16": "the painting", "s17": "the side cabinet", "s18": "the cabinet's colour lock",
-    "s21": "the phone table", "s22": "the phone table's lock", "s23": "the wall of notes",
-    "s24": "the tall cupboard", "s25": "the cupboard's lock", "s26": "the bed",
-    "s27": "the toy shelf", "s28": "the toy shelf's seats", "s29": "the exit door",
-    "s30": "the door, close", "s31": "the phone lock",
-}
-art = []
-for lab, f in LABELS.items():
-    art.append(prim("rect", f, "#2e3b4a" if f == 1 else "#3b3229", x=0, y=0, w=1280, h=800))
-    art.append(label(200, 14, 880, 40, "Room 7 - " + TITLES.get(lab, "(nothing here)"), 28,
-                     frames=f))
-art.append(label(8, 760, 230, 36, "Tip: tap an item, then where to use it.", 13, "#cccccc",
-                 "left", False, frames=1))
-
 kids = []
 
 
@@ -503,139 +938,283 @@ def on(frame_label):
     return LABELS[frame_label]
 
 
-# "bg1": sixteen links in a 4 x 4 grid, each cell showing what lies behind it.
-CW, CH = 305, 126
-CX = [15 + 315 * c for c in range(4)]
-CY = [86 + 133 * r for r in range(4)]
-HITS = {1: "Lamp", 2: "Bookshelf", 3: "Window sill", 4: "Rug", 5: "Plant pot", 6: "Photo frame",
-        7: "Drawer chest", 8: "Sofa", 9: "Painting", 10: "Side cabinet", 11: "Phone table",
-        12: "Wall of notes", 13: "Tall cupboard", 14: "Bed", 15: "Toy shelf", 16: "Exit door"}
+def notes(p, x, y, s=1.0):
+    """The wall of notes: four sticky notes in a row, pinned."""
+    for k, c in enumerate(("#fff59d", "#ffcc80", "#a5d6a7", "#90caf9")):
+        nx, ny = x + 70 * s * k, y + (12 if k % 2 else 0) * s
+        g = p.sub(nx, ny, s, [-4, 3, -2, 5][k])
+        g.rect(-28, -30, 60, 64, "#000000", 3, op=0.18)
+        g.rect(-30, -32, 60, 64, c, 3, ol=True)
+        g.circle(0, -26, 5, "#c0392b", ol=True)
+        for i in range(3):
+            g.line(-18, -8 + 10 * i, 18, -8 + 10 * i, shade(c, -0.35), 2)
 
 
-def cell_centre(n):
-    c, r = (n - 1) % 4, (n - 1) // 4
-    return CX[c] + CW / 2, CY[r] + CH / 2 + 12
+def painting(p, x, y, w, h):
+    p.rect(x + 6, y + 8, w, h, "#000000", 6, op=0.2)
+    p.rect(x, y, w, h, ("v", "#d9b56a", "#9a7a3a"), 6, ol=True, lw=3)
+    iw = (w - 40) / 3
+    for k, c in enumerate(("#f7dc6f", "#58d68d", "#5dade2")):
+        p.rect(x + 20 + iw * k, y + 20, iw, h - 40, c)
+    p.rect(x + 20, y + 20, w - 40, h - 40, None, 2, ol="#6a5a3a", lw=2)
 
 
-OVERVIEW_PROPS = {6: ("photoframe", "gdfhgfh_2058", 0.3), 7: ("draw1", "fdgdfdsfdsacopy2_1944", 0.34),
-                  8: ("soffa", "gfdhdsff_2017", 0.34), 10: ("draws1", "fdgdfdsfdsacopy_1948", 0.34),
-                  11: ("phonedraw", "FDSFD_2002", 0.34), 13: ("mancupboard", "FDSFDcopy_2005", 0.34),
-                  14: ("pillow", "dfhf_1939", 0.34), 15: ("toycups", "fdgdfdsfdsacopy3_2052", 0.32),
-                  16: ("escapeway", "io_2207", 0.24)}
-for n in range(1, 17):
-    x, y = cell_centre(n)
-    art += box(CX[(n - 1) % 4], CY[(n - 1) // 4], CW, CH, "#26323e", frames=1, stroke="#566573")
-    if n <= 5:
-        kids.append(pic(n, x, y, 1))
-    elif n in OVERVIEW_PROPS:
-        inst, cls, s = OVERVIEW_PROPS[n]
-        kids.append(place(inst, cls, x, y, 1, scaleX=s, scaleY=s, **still()))
-    elif n == 9:
-        art += box(x - 80, y - 40, 160, 80, "#7d6608", "a painting", 16, frames=1)
-    elif n == 12:
-        art += box(x - 80, y - 40, 160, 80, "#fcf3cf", "notes", 16, "#17202a", frames=1)
-for n, cap in HITS.items():
-    hotspot("l7_hit%d" % n, CW, CH, cap + "  (tap to look)", "#ffffff", 15)
-    kids.append(place("hit%d" % n, "l7_hit%d" % n, CX[(n - 1) % 4], CY[(n - 1) // 4], 1,
-                      hand=True))
+def bg1(p):
+    rooms.room(p, 460, 330, 50, 30)
+    rooms.floor_lamp(p, 45, 470, 110, 0.9)
+    notes(p, 300, 170, 0.62)
+    painting(p, 470, 100, 120, 120)
+    rooms.window(p, 890, 60, 140, 170)
+    rooms.wall_shelf(p, 1080, 178, 190)
+    rooms.books(p, 1090, 178, 120, 60)
+    rooms.bed(p, 1070, 380, 210, 170)
+    rooms.rug(p, 560, 565, 150, 32)
+    rooms.plant_pot(p, 825, 612, 0.75)
+    rooms.wall_shelf(p, 1108, 296, 150, rooms.WOOD)
+
+
+def table(p, y, x0, x1, colour=rooms.WOOD):
+    p.shadow((x0 + x1) / 2, y + 300, (x1 - x0) * 0.5, 20)
+    p.rect(x0, y, x1 - x0, 28, ("v", shade(colour, 0.2), shade(colour, -0.1)), 6, ol=True)
+    p.rect(x0 + 20, y + 28, x1 - x0 - 40, 44, ("v", shade(colour, -0.1), shade(colour, -0.3)), 4,
+           ol=True)
+    for lx in (x0 + 30, x1 - 60):
+        p.rect(lx, y + 72, 30, 800 - y, ("h", shade(colour, -0.15), shade(colour, -0.4)), 4,
+               ol=True)
+
+
+def s1_bg(p):
+    rooms.room(p, 560, 380, 80, 50)
+    table(p, 400, 300, 980, rooms.WHITE)
+    p.rect(380, 240, 18, 160, "#5a5a5a", 3)
+    p.ellipse(389, 396, 50, 10, "#4a4a4a")
+    p.poly([(300, 250), (340, 150), (440, 150), (480, 250)], ("v", "#fbe3a8", "#e9b949"), ol=True)
+    p.glow(450, 330, 300, "#fff1c0", 0.55)
+
+
+def s2_bg(p):
+    p.rect(0, 0, 1280, 800, ("v", "#f1ede4", "#d8d0c0"))
+    for y in (130, 410, 690):
+        p.rect(40, y - 250, 1200, 250, ("v", "#3a3038", "#2a2228"), 4)
+        p.rect(30, y, 1220, 24, ("v", "#f7f3ea", "#cfc6b4"), 4, ol=True)
+    for y in (130, 410, 690):
+        rooms.books(p, 50, y, 480, 200)
+        rooms.books(p, 760, y, 470, 190)
+
+
+def s3_bg(p):
+    rooms.room(p, 640, 520, 80, 50)
+    rooms.window(p, 360, 60, 560, 320)
+
+
+def s4_bg(p):
+    rooms.floor(p, 0, 800, 70)
+    rooms.rug(p, 640, 380, 520, 240)
+
+
+def s5_bg(p):
+    rooms.room(p, 600, 460, 80, 50)
+    rooms.plant_pot(p, 640, 640, 3.2)
+
+
+def s6_bg(p):
+    rooms.room(p, 640, 470, 80, 50)
+    table(p, 430, 280, 1000, rooms.WHITE)
+
+
+def s43_bg(p):
+    rooms.wall(p, 800, 700, 90)
+
+
+def plain(p):
+    rooms.room(p)
+
+
+def floor_scene(horizon=480, wainscot=340):
+    return lambda p: rooms.room(p, horizon, wainscot, 80, 45)
+
+
+def s16_bg(p):
+    rooms.room(p, 640, 500, 80, 50)
+    painting(p, 390, 90, 500, 420)
+
+
+def s23_bg(p):
+    rooms.room(p, 640, 520, 80, 50)
+    p.rect(270, 90, 740, 330, ("v", "#c9a57a", "#a8844f"), 10, ol=True, lw=4)  # a cork board
+    for i in range(40):
+        p.circle(300 + (i * 97) % 680, 120 + (i * 53) % 270, 3, "#8a6a40", op=0.5)
+    g = p.sub(0, 0)
+    for k, c in enumerate(("#fff59d", "#ffcc80", "#a5d6a7", "#90caf9")):
+        x, y = 360 + 180 * k, 250 + (30 if k % 2 else 0)
+        q = g.sub(x, y, 1, [-4, 3, -2, 5][k])
+        q.rect(-66, -66, 140, 150, "#000000", 4, op=0.2)
+        q.rect(-70, -70, 140, 150, c, 4, ol=True)
+        q.circle(0, -58, 9, "#c0392b", ol=True)
+
+
+def s26_bg(p):
+    rooms.room(p, 520, 380, 80, 50)
+    p.rect(120, 380, 1040, 330, ("v", "#7fb3d5", "#4f87b0"), 30, ol=True)
+    p.rect(100, 430, 1080, 60, ("v", "#f1ede4", "#d8d0c0"), 20, ol=True)
+    p.rect(1140, 200, 60, 520, ("v", rooms.WOOD, shade(rooms.WOOD, -0.25)), 10, ol=True)
+
+
+def s27_bg(p):
+    rooms.room(p, 620, 520, 80, 50)
+
+
+def s28_bg(p):
+    p.rect(0, 0, 1280, 800, ("v", "#f4b860", "#c98a3a"))
+    p.rect(200, 140, 880, 340, ("v", "#3a2a1a", "#2a1e12"), 14)
+
+
+def s29_bg(p):
+    rooms.room(p, 560, 420, 80, 50)
+
+
+def s30_bg(p):
+    rooms.room(p, 640, 520, 80, 50)
+
+
+def lock_wall(p):
+    rooms.wall(p, 800, 620, 90)
+
+
+PHOTO_PLACES = {"s1": s1_bg, "s2": s2_bg, "s3": s3_bg, "s4": s4_bg, "s5": s5_bg}
+SCENES = dict(PHOTO_PLACES)
+FURNITURE = floor_scene()
+SCENES.update({"bg1": bg1, "s6": s6_bg, "s43": s43_bg, "s10": FURNITURE,
+               "s11": FURNITURE, "s13": lock_wall, "s16": s16_bg, "s17": FURNITURE,
+               "s18": lock_wall, "s21": FURNITURE, "s22": lock_wall, "s23": s23_bg,
+               "s24": FURNITURE, "s25": lock_wall, "s26": s26_bg, "s27": s27_bg,
+               "s28": s28_bg, "s29": s29_bg, "s30": s30_bg, "s31": lock_wall})
+for lab in LABELS:
+    SCENES.setdefault(lab, plain)
+art = []
+sheet_of = {}  # scenes drawn by the same function share one sheet
+for lab, draw in SCENES.items():
+    f = on(lab)
+    if draw not in sheet_of:
+        sheet_of[draw] = drawn("scene_" + lab, 1280, 800, draw, cx=0, cy=0)[0]
+    art.append(dict(sheet_of[draw], frames=[f, f]))
+for k, v in enumerate(["9", "6", "4", "2"]):
+    x, y = 360 + 180 * k, 250 + (30 if k % 2 else 0)
+    art.append(text(x - 60, y - 30, 120, 90, v, 72, "#2d3142", "center", True,
+                    [on("s23"), on("s23")]))
+
+# "bg1": the room; its sixteen links over the things they lead to.
+HITS = {1: (0, 110, 80, 380), 2: (1080, 100, 190, 90), 3: (880, 200, 160, 80),
+        4: (420, 522, 280, 90), 5: (760, 486, 130, 130), 6: (636, 104, 168, 90),
+        7: (578, 352, 144, 112), 8: (865, 340, 190, 122), 9: (460, 90, 140, 140),
+        10: (731, 362, 118, 100), 11: (437, 350, 126, 115), 12: (280, 120, 150, 120),
+        13: (283, 350, 134, 115), 14: (1070, 320, 200, 110), 15: (1110, 222, 150, 100),
+        16: (85, 200, 135, 262)}
+f = on("bg1")
+PHOTO_SPOTS = {1: (66, 478), 2: (1232, 150), 3: (958, 250), 4: (600, 558), 5: (835, 548)}
+for n, (x, y) in PHOTO_SPOTS.items():
+    kids.append(dict(pic(n, x, y, 1), scaleX=0.42, scaleY=0.42))
+OVERVIEW_PROPS = {"photoframe": ("gdfhgfh_2058", 720, 150, 0.3),
+                  "draw1": ("fdgdfdsfdsacopy2_1944", 650, 410, 0.45),
+                  "soffa": ("gfdhdsff_2017", 960, 400, 0.5),
+                  "draws1": ("fdgdfdsfdsacopy_1948", 790, 412, 0.42),
+                  "phonedraw": ("FDSFD_2002", 500, 410, 0.42),
+                  "mancupboard": ("FDSFDcopy_2005", 350, 408, 0.42),
+                  "pillow": ("dfhf_1939", 1150, 366, 0.4),
+                  "toycups": ("fdgdfdsfdsacopy3_2052", 1183, 262, 0.4),
+                  "escapeway": ("io_2207", 150, 376, 0.42)}
+for inst, (cls, x, y, s) in OVERVIEW_PROPS.items():
+    kids.append(place(inst, cls, x, y, 1, scaleX=s, scaleY=s, **still()))
+for n, (x, y, w, h) in HITS.items():
+    corner_area("l7_hit%d" % n, w, h)
+    kids.append(place("hit%d" % n, "l7_hit%d" % n, x, y, 1, hand=True))
 
 # "s1".."s5": one photo each.
 for k in range(1, 6):
-    f = on("s%d" % k)
-    art += box(440, 200, 400, 280, "#4d3b2a", "", frames=f, stroke="#aab7b8")
-    art.append(label(440, 210, 400, 30, "Something lies here:", 20, frames=f))
-    kids.append(take(k, 640, 360, f))
+    kids.append(take(k, 640, 360, on("s%d" % k)))
 
 # "s6": the photo frame; "s43": its gaps close up, the five photo hotspots over them.
-hotspot("l7_hita", 300, 90, "Look closer: the gaps")
+area("l7_hita", 560, 240)
 kids += [place("photoframe", "kkyu_2153", 640, 300, on("s6")),
-         place("hita", "l7_hita", 490, 470, on("s6"), hand=True)]
+         place("hita", "l7_hita", 640, 270, on("s6"), hand=True)]
 f = on("s43")
 kids.append(place("photoframe", "gdfhgfh_2058", 640, 310, f, scaleX=1.5, scaleY=1.5))
-sym("l7_hitobjphoto", [prim("rect", None, "#f4d03f11", "#f4d03f", 3, x=-65, y=-75, w=130, h=150),
-                       label(-62, 22, 124, 50, "put a photo\nhere", 13, "#f9e79f")])
+area("l7_hitobjphoto", 130, 150)
 for k in range(1, 6):
     kids.append(place("hitobj%d" % k, "l7_hitobjphoto", 640 + 1.5 * PHOTO_DX[k - 1], 310 - 45, f,
                       hand=True))
 
-# "s10": the drawer chest with its keyhole; the cabinet, the phone table and the cupboard.
+# "s10": the drawer chest with its keyhole; beside it the cabinet, the phone table, the cupboard.
 f = on("s10")
-use_spot("l7_hitobj6", 200, 100, "KEYHOLE\nselect an item,\nthen tap here")
+area("l7_hitobj6", 100, 100)
 kids += [place("draw1", "kik_2172", 420, 320, f, scaleX=1.3, scaleY=1.3),
-         place("hitobj6", "l7_hitobj6", 420, 500, f, hand=True),
-         place("draws1", "fdgdfdsfdsacopy_1948", 940, 180, f, scaleX=0.6, scaleY=0.6, **still()),
-         place("phonedraw", "FDSFD_2002", 940, 350, f, scaleX=0.6, scaleY=0.6, **still()),
-         place("mancupboard", "FDSFDcopy_2005", 940, 520, f, scaleX=0.6, scaleY=0.6, **still())]
+         place("hitobj6", "l7_hitobj6", 420, 328, f, hand=True),
+         place("draws1", "fdgdfdsfdsacopy_1948", 760, 402, f, scaleX=0.6, scaleY=0.6, **still()),
+         place("phonedraw", "FDSFD_2002", 950, 405, f, scaleX=0.6, scaleY=0.6, **still()),
+         place("mancupboard", "FDSFDcopy_2005", 1150, 404, f, scaleX=0.6, scaleY=0.6,
+               **still())]
 
 # "s11": the sofa and the link to its lock; "s13": the lock.
-hotspot("l7_hita1", 300, 90, "Look: the symbol lock")
+area("l7_hita1", 150, 90)
 kids += [place("soffa", "kiyhk_2175", 560, 330, on("s11"), scaleX=1.3, scaleY=1.3),
-         place("hita1", "l7_hita1", 880, 300, on("s11"), hand=True),
+         place("hita1", "l7_hita1", 560, 421, on("s11"), hand=True),
          place("puzzleg1", "puzzleg1", 640, 340, on("s13"))]
-
-# "s16": the painting, the clue of the colour lock.
-f = on("s16")
-art += box(390, 120, 500, 400, "#7d6608", "", frames=f, stroke="#ffffff")
-for k, (c, v) in enumerate([("YELLOW", "#f7dc6f"), ("GREEN", "#58d68d"), ("BLUE", "#5dade2")]):
-    art += box(420 + 150 * k, 170, 130, 300, v, c, 20, "#17202a", frames=f)
 
 # "s17": the side cabinet and its lock link; the phone table, the cupboard, the drawer chest.
 f = on("s17")
-hotspot("l7_hita3", 300, 90, "Look: the colour lock")
+area("l7_hita3", 130, 90)
 kids += [place("draws1", "_869_2181", 480, 330, f, scaleX=1.3, scaleY=1.3),
-         place("hita3", "l7_hita3", 330, 500, f, hand=True),
-         place("phonedraw", "FDSFD_2002", 980, 180, f, scaleX=0.6, scaleY=0.6, **still()),
-         place("mancupboard", "FDSFDcopy_2005", 980, 350, f, scaleX=0.6, scaleY=0.6, **still()),
-         place("draw1", "fdgdfdsfdsacopy2_1944", 980, 520, f, scaleX=0.6, scaleY=0.6, **still()),
+         place("hita3", "l7_hita3", 571, 278, f, hand=True),
+         place("phonedraw", "FDSFD_2002", 850, 412, f, scaleX=0.55, scaleY=0.55, **still()),
+         place("mancupboard", "FDSFDcopy_2005", 1020, 410, f, scaleX=0.55, scaleY=0.55,
+               **still()),
+         place("draw1", "fdgdfdsfdsacopy2_1944", 1180, 415, f, scaleX=0.5, scaleY=0.5,
+               **still()),
          place("puzzleg4", "puzzleg4", 640, 340, on("s18"))]
 
 # "s21": the phone table and its lock link; the cupboard. "s22": the lock.
 f = on("s21")
-hotspot("l7_hita2", 300, 90, "Look: the digit lock")
+area("l7_hita2", 130, 90)
 kids += [place("phonedraw", "kilko_2193", 480, 330, f, scaleX=1.3, scaleY=1.3),
-         place("hita2", "l7_hita2", 330, 500, f, hand=True),
-         place("mancupboard", "FDSFDcopy_2005", 980, 330, f, scaleX=0.6, scaleY=0.6, **still()),
+         place("hita2", "l7_hita2", 545, 326, f, hand=True),
+         place("mancupboard", "FDSFDcopy_2005", 980, 405, f, scaleX=0.6, scaleY=0.6, **still()),
          place("puzzleg2", "puzzleg2", 640, 340, on("s22"))]
-
-# "s23": the wall of notes, the clue of the cupboard's lock.
-f = on("s23")
-for k, v in enumerate(["9", "6", "4", "2"]):
-    art += box(300 + 180 * k, 200 + 40 * (k % 2), 140, 160, "#fcf3cf",
-               "note %d\n\n%s" % (k + 1, v), 26, "#17202a", frames=f)
 
 # "s24": the cupboard and its lock link; the phone table, the drawer chest, the cabinet.
 f = on("s24")
-hotspot("l7_hita4", 300, 90, "Look: the digit lock")
-kids += [place("mancupboard", "iuol_2197", 480, 330, f, scaleX=1.3, scaleY=1.3),
-         place("hita4", "l7_hita4", 330, 500, f, hand=True),
-         place("phonedraw", "FDSFD_2002", 980, 180, f, scaleX=0.6, scaleY=0.6, **still()),
-         place("draw1", "fdgdfdsfdsacopy2_1944", 980, 350, f, scaleX=0.6, scaleY=0.6, **still()),
-         place("draws1", "fdgdfdsfdsacopy_1948", 980, 520, f, scaleX=0.6, scaleY=0.6, **still()),
+area("l7_hita4", 150, 90)
+kids += [place("mancupboard", "iuol_2197", 480, 320, f, scaleX=1.3, scaleY=1.3),
+         place("hita4", "l7_hita4", 480, 307, f, hand=True),
+         place("phonedraw", "FDSFD_2002", 850, 412, f, scaleX=0.55, scaleY=0.55, **still()),
+         place("draw1", "fdgdfdsfdsacopy2_1944", 1010, 415, f, scaleX=0.5, scaleY=0.5,
+               **still()),
+         place("draws1", "fdgdfdsfdsacopy_1948", 1170, 410, f, scaleX=0.55, scaleY=0.55,
+               **still()),
          place("puzzleg3", "puzzleg3", 640, 340, on("s25"))]
 
 # "s26": the bed's pillow and its seam.
 f = on("s26")
-use_spot("l7_hitobj7", 220, 100, "THE SEAM\nselect an item,\nthen tap here")
+area("l7_hitobj7", 300, 70)
 kids += [place("pillow", "lkulo_2200", 560, 320, f, scaleX=1.3, scaleY=1.3),
-         place("hitobj7", "l7_hitobj7", 900, 320, f, hand=True)]
+         place("hitobj7", "l7_hitobj7", 560, 398, f, hand=True)]
 
 # "s27": the toy shelf and the link to its seats; "s28": the seats and their hotspots.
 f = on("s27")
-hotspot("l7_hita5", 300, 90, "Look closer: the seats")
+area("l7_hita5", 340, 130)
 kids += [place("toycups", "uiol_2202", 560, 320, f, scaleX=1.3, scaleY=1.3),
-         place("hita5", "l7_hita5", 880, 300, f, hand=True)]
+         place("hita5", "l7_hita5", 560, 307, f, hand=True)]
 f = on("s28")
-use_spot("l7_hitobjseat", 200, 130, "select a toy,\nthen tap here")
+area("l7_hitobjseat", 190, 130)
 kids += [place("toy1", "l7_toyseat1", 460, 300, f, scaleX=1.6, scaleY=1.6, **still()),
          place("toy2", "l7_toyseat2", 820, 300, f, scaleX=1.6, scaleY=1.6, **still()),
-         place("hitobj8", "l7_hitobjseat", 460, 460, f, hand=True),
-         place("hitobj9", "l7_hitobjseat", 820, 460, f, hand=True)]
+         place("hitobj8", "l7_hitobjseat", 460, 300, f, hand=True),
+         place("hitobj9", "l7_hitobjseat", 820, 300, f, hand=True)]
 
 # "s29": the exit door, the end clip; "s30": its close-up; "s31": the phone lock.
-hotspot("l7_hita7", 300, 90, "Look closer: the door")
-use_spot("l7_hitobj11", 200, 110, "HANDLE HOLE\nselect an item,\nthen tap here")
+area("l7_hita7", 420, 400)
+area("l7_hitobj11", 110, 110)
 kids += [place("escapeway", "io_2207", 560, 330, on("s29")),
-         place("hita7", "l7_hita7", 820, 300, on("s29"), hand=True),
+         place("hita7", "l7_hita7", 620, 330, on("s29"), hand=True),
          place("escapeway", "uio_2209", 560, 330, on("s30")),
          place("hitobj11", "l7_hitobj11", 320, 330, on("s30"), hand=True),
          place("puzzleg5", "puzzleg5", 640, 340, on("s31"))]
