@@ -248,6 +248,7 @@ void DrawListBuilder::place(const RasterEntry& e, const Matrix& m, double alpha,
     const double x0 = e.origin.x, y0 = e.origin.y, x1 = x0 + e.w / e.sx, y1 = y0 + e.h / e.sy;
     DrawQuad q;
     q.texture = e.texture;
+    q.id = e.id;
     q.w = e.w;
     q.h = e.h;
     q.opaque = e.opaque;
@@ -359,6 +360,7 @@ void DrawListBuilder::emitGlow(DisplayObject& o, const Matrix& m, double alpha, 
                     }
                 }
                 ge.raster.texture = SDL_CreateTextureFromSurface(cache_.renderer(), s);
+                ge.raster.id = raster::nextPictureId();
                 if (ge.raster.texture) {
                     SDL_SetTextureBlendMode(ge.raster.texture, SDL_BLENDMODE_BLEND);
                     SDL_SetTextureScaleMode(ge.raster.texture, SDL_ScaleModeLinear);

@@ -28,6 +28,7 @@ struct DrawText {
 // bottom-left), with the object's alpha.
 struct DrawQuad {
     SDL_Texture* texture = nullptr;
+    uint64_t id = 0;   // raster::nextPictureId() of the texture
     int w = 0, h = 0;  // texture size
     SDL_FPoint corners[4];
     bool axisAligned = false;  // corners form an upright rectangle (no rotation or flip)

@@ -50,11 +50,16 @@ Plan plan(Rect b, const Matrix& m, int outW, int outH);
 // `opaque` reports whether every pixel is fully opaque.
 SDL_Surface* toSdlSurface(const unsigned char* data, int stride, int w, int h, bool& opaque);
 
+// A fresh identity for a picture made into a texture: never given twice in a run, so two
+// frames that place the same id placed the same pixels (a texture's address may be reused).
+uint64_t nextPictureId();
+
 }  // namespace raster
 
 // One rasterised picture: a texture and where it sits in local space.
 struct RasterEntry {
     SDL_Texture* texture = nullptr;
+    uint64_t id = 0;        // raster::nextPictureId() of the texture
     int w = 0, h = 0;
     double sx = 1, sy = 1;  // texture pixels per local unit
     Point origin;           // local point at texture pixel (0, 0)
