@@ -8,6 +8,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <fstream>
@@ -15,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/display/Clip.h"
 #include "engine/render/Renderer.h"
 #include "framework/Level.h"
 #include "framework/Params.h"
@@ -51,16 +53,34 @@ struct Output {
         SDL_RenderFlush(sdl);
         return nowMs() - t0;
     }
-    // A warm frame: drawn once to fill the caches, then timed (best of three).
-    double warm(DisplayObject& root) {
+    // A frame as the game draws it (drawn only when the tree changed), in ms.
+    double next(DisplayObject& root) {
+        double t0 = nowMs();
+        renderer->draw(root);
+        SDL_RenderFlush(sdl);
+        return nowMs() - t0;
+    }
+    // A change on top of an unchanged picture with warm caches: made and undone once to fill
+    // the caches, then the frame drawing the change is timed (best of three).
+    double change(DisplayObject& root, const std::function<void()>& make, const std::function<void()>& undo) {
         DisplayObject::markDirty();
-        frame(root);
+        next(root);
+        make();
+        next(root);
+        undo();
+        next(root);
         double best = 1e9;
         for (int i = 0; i < 3; ++i) {
-            DisplayObject::markDirty();  // rebuilt as a changed frame would be
-            best = std::min(best, frame(root));
+            make();
+            best = std::min(best, next(root));
+            undo();
+            next(root);
         }
         return best;
+    }
+    // A frame where the tree was touched but the picture stays: building and comparing.
+    double steady(DisplayObject& root) {
+        return change(root, [] { DisplayObject::markDirty(); }, [] { DisplayObject::markDirty(); });
     }
 };
 
@@ -143,10 +163,39 @@ long rssKb() {
     return 0;
 }
 
+// The props of the level's present scene: clips of more than one frame, stopped.
+std::vector<Clip*> propsOf(DisplayObject& level) {
+    std::vector<Clip*> out;
+    std::function<void(DisplayObject&, int)> walk = [&](DisplayObject& o, int depth) {
+        auto* c = dynamic_cast<Container*>(&o);
+        if (!c || depth > 3) return;
+        for (const auto& ch : c->children()) {
+            auto* clip = dynamic_cast<Clip*>(ch.get());
+            if (clip && clip->visible() && !clip->isPlaying() && clip->totalFrames() > 1) out.push_back(clip);
+            else walk(*ch, depth + 1);  // a prop's own parts change with it
+        }
+    };
+    walk(level, 0);
+    return out;
+}
+
 struct Worst {
     double ms = 0;
     std::string where;
+    std::vector<std::pair<double, std::string>> all;
+    // The costliest frames, most first.
+    std::string top(size_t n) {
+        std::sort(all.begin(), all.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+        std::string out;
+        char buf[32];
+        for (size_t i = 0; i < std::min(n, all.size()); ++i) {
+            std::snprintf(buf, sizeof buf, " %.2f ms", all[i].first);
+            out += (i ? ";" : "") + std::string(buf) + " " + all[i].second;
+        }
+        return out;
+    }
     void note(double v, const std::string& w) {
+        all.emplace_back(v, w);
         if (v > ms) {
             ms = v;
             where = w;
@@ -164,9 +213,15 @@ int main(int argc, char** argv) {
 
     Output small(1280, 800), large(2560, 1600);
     Worst worstSmall, worstLarge, cold;
+    // A frame of a scene with nothing new in it, and a change on top of it, at both sizes.
     auto both = [&](DisplayObject& root, const std::string& where) {
-        worstSmall.note(small.warm(root), where);
-        worstLarge.note(large.warm(root), where);
+        worstSmall.note(small.steady(root), where);
+        worstLarge.note(large.steady(root), where);
+    };
+    auto changeBoth = [&](DisplayObject& root, const std::string& where, const std::function<void()>& make,
+                          const std::function<void()>& undo) {
+        worstSmall.note(small.change(root, make, undo), where);
+        worstLarge.note(large.change(root, make, undo), where);
     };
 
     // Launch to the first drawn frame (drawings loaded, Main built, one frame at 1280x800).
@@ -191,8 +246,12 @@ int main(int argc, char** argv) {
         rt.stage().addChild(room);
         Output fresh(1280, 800);
         roomCold = fresh.frame(rt.stage());
-        roomWarmSmall = small.warm(rt.stage());
-        roomWarmLarge = large.warm(rt.stage());
+        // One part of the room turns to its other look (a prop frame change).
+        DisplayObject* part = room->find("part7");
+        auto make = [part] { part->setAlpha(0.5); };
+        auto undo = [part] { part->setAlpha(1); };
+        roomWarmSmall = small.change(rt.stage(), make, undo);
+        roomWarmLarge = large.change(rt.stage(), make, undo);
         worstSmall.note(roomWarmSmall, "svg room");
         worstLarge.note(roomWarmLarge, "svg room");
     }
@@ -226,6 +285,21 @@ int main(int argc, char** argv) {
             step("wait 100");
             if (n == 1) cold.note(Output(1280, 800).frame(rt.stage()), name + " " + label);
             both(rt.stage(), name + " " + label);
+            // Each prop of the scene that has more than one frame shows its next one.
+            int props = 0;
+            std::vector<std::weak_ptr<DisplayObject>> found;
+            for (Clip* prop : propsOf(*lvl)) found.push_back(prop->weak_from_this());
+            for (const auto& weak : found) {
+                auto held = std::dynamic_pointer_cast<Clip>(weak.lock());
+                if (!held || !held->parent() || props++ == 6) continue;  // gone with an earlier change
+                Clip* prop = held.get();
+                const int was = prop->currentFrame();
+                const int to = was % prop->totalFrames() + 1;
+                changeBoth(rt.stage(), name + " " + label + " prop " + prop->name,
+                           [&] { rt.handle([&] { prop->gotoAndStop(to); }); },
+                           [&] { rt.handle([&] { prop->gotoAndStop(was); }); });
+                if (lvl->currentLabel() != label) break;  // the prop's frame moved the scene
+            }
         }
         const framework::Params& p = lvl->params();
         for (const framework::PanelSpec& spec : p.panels) {
@@ -233,23 +307,44 @@ int main(int argc, char** argv) {
             if (!panel) continue;
             Point was{panel->x(), panel->y()};
             Point in = spec.hasIn ? spec.in : p.panelIn;
-            rt.handle([&] { panel->setPos((was.x + in.x) / 2, (was.y + in.y) / 2); });
-            both(rt.stage(), name + " panel " + spec.panel);
+            // Half way in, one step of its slide (a thirtieth of the way).
+            Point mid{(was.x + in.x) / 2, (was.y + in.y) / 2}, by{(in.x - was.x) / 30, (in.y - was.y) / 30};
+            rt.handle([&] { panel->setPos(mid.x, mid.y); });
+            changeBoth(rt.stage(), name + " panel " + spec.panel,
+                       [&] { rt.handle([&] { panel->setPos(mid.x + by.x, mid.y + by.y); }); },
+                       [&] { rt.handle([&] { panel->setPos(mid.x, mid.y); }); });
             rt.handle([&] { panel->setPos(was.x, was.y); });
         }
-        if (n == 1) {  // the options panel sliding in
-            step("tap main.options");
-            step("wait 250");
-            both(rt.stage(), "options panel");
-            step("wait 400");
-            step("tap main.optionsPanel.closeOp");
-            step("wait 600");
+        if (n == 1) {  // the options panel sliding in and out: once to warm, then every frame timed
+            for (int pass = 0; pass < 2; ++pass) {
+                for (const char* tap : {"tap main.options", "tap main.optionsPanel.closeOp"}) {
+                    step(tap);
+                    for (int t = 0; t < 40; ++t) {
+                        step("wait 17");
+                        double a = small.next(rt.stage()), b = large.next(rt.stage());
+                        if (pass == 1 && t == 20 && getenv("BENCH_DEBUG")) {
+                            std::vector<Placed> pl;
+                            small.renderer->painter().place(small.renderer->lastList(), pl);
+                            for (auto& q : pl) std::printf("  mode %d opaque %d tint %d,%d,%d,%d at %d,%d %dx%d\n", int(q.mode), int(q.opaque), q.tint.r, q.tint.g, q.tint.b, q.tint.a, q.bounds.x, q.bounds.y, q.bounds.w, q.bounds.h);
+                        }
+                        if (pass == 1 && getenv("BENCH_DEBUG"))
+                            std::printf("%s t%d %.2f ms repaint %.2f of %zu\n", tap, t, a,
+                                        small.renderer->lastRepaintedPixels() / (1280.0 * 800), small.renderer->lastList().quads.size());
+                        if (pass == 1) {
+                            worstSmall.note(a, "options panel sliding");
+                            worstLarge.note(b, "options panel sliding");
+                        }
+                    }
+                }
+            }
         }
     }
     const double copySmall = copyMs(1280, 800), copyLarge = copyMs(2560, 1600);
     std::printf("svg room: cold %.2f ms, warm %.2f ms and %.2f ms\n", roomCold, roomWarmSmall, roomWarmLarge);
     std::printf("worst warm frame at 1280x800: %s; at 2560x1600: %s\n", worstSmall.where.c_str(),
                 worstLarge.where.c_str());
+    std::printf("costliest at 1280x800:%s\n", worstSmall.top(6).c_str());
+    std::printf("costliest at 2560x1600:%s\n", worstLarge.top(6).c_str());
     std::printf("cold scene entry at 1280x800: %.2f ms (%s)\n", cold.ms, cold.where.c_str());
     std::printf("launch to first frame: %.2f ms\n", launchMs);
     std::printf("RSS after every level: %.1f MB (caches %.1f MB and %.1f MB)\n", rssKb() / 1024.0,
