@@ -11,6 +11,8 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <functional>
 #include <string>
@@ -205,9 +207,70 @@ struct Worst {
 
 }  // namespace
 
+// Visits every scene and close-up panel of every level as the game shows them, drawing each
+// at 1280x800 with one window renderer (its own cache bound), and prints the memory held then.
+int rssAfterEveryLevel() {
+    play::Runner runner(play::Options{});
+    if (auto err = runner.start()) std::printf("launch failed: %s\n", err->c_str());
+    Runtime& rt = runner.runtime();
+    Output out(1280, 800);
+    auto step = [&](const std::string& c) {
+        runner.command(c);
+        out.next(rt.stage());
+    };
+    step("wait 3000");
+    step("tap main.play_btn");
+    step("wait 1100");
+    for (int n = 1; n <= 10; ++n) {
+        rt.handle([n] {
+            if (auto* m = shell::Main::instance()) {
+                m->lev = n;
+                m->gotoAndStop("addlevel");
+            }
+        });
+        step("wait 1000");
+        auto* lvl = framework::Level::current();
+        if (!lvl || !lvl->symbol()) continue;
+        for (const auto& [label, frame] : lvl->symbol()->labels) {
+            rt.handle([&, l = label] { lvl->goScene(l); });
+            step("wait 100");
+        }
+        for (const framework::PanelSpec& spec : lvl->params().panels) {
+            DisplayObject* panel = lvl->part(spec.panel);
+            if (!panel) continue;
+            Point was{panel->x(), panel->y()};
+            Point in = spec.hasIn ? spec.in : lvl->params().panelIn;
+            rt.handle([&] { panel->setPos(in.x, in.y); });
+            out.next(rt.stage());
+            rt.handle([&] { panel->setPos(was.x, was.y); });
+            out.next(rt.stage());
+        }
+    }
+    std::printf("rss %.1f caches %.1f\n", rssKb() / 1024.0, out.renderer->cacheBytes() / 1048576.0);
+    return 0;
+}
+
+// Runs a command and returns the first line it prints that starts with `prefix`, and the
+// time until it came.
+std::string firstLine(const std::string& cmd, const std::string& prefix, double& ms) {
+    double t0 = nowMs();
+    std::string found;
+    if (FILE* p = popen(cmd.c_str(), "r")) {
+        char buf[512];
+        while (std::fgets(buf, sizeof buf, p))
+            if (found.empty() && std::string(buf).rfind(prefix, 0) == 0) {
+                found = buf;
+                ms = nowMs() - t0;
+            }
+        pclose(p);
+    }
+    return found;
+}
+
 int main(int argc, char** argv) {
     setenv("SDL_VIDEODRIVER", "dummy", 0);
     setenv("SDL_AUDIODRIVER", "dummy", 0);
+    if (argc > 1 && std::string(argv[1]) == "--rss-child") return rssAfterEveryLevel();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
 
@@ -224,17 +287,25 @@ int main(int argc, char** argv) {
         worstLarge.note(large.change(root, make, undo), where);
     };
 
-    // Launch to the first drawn frame (drawings loaded, Main built, one frame at 1280x800).
-    double launchMs = 0;
-    {
-        play::Runner runner(play::Options{});
-        double t0 = nowMs();
-        if (auto err = runner.start()) std::printf("launch failed: %s\n", err->c_str());
-        Output first(1280, 800);
-        first.frame(runner.runtime().stage());
-        launchMs = nowMs() - t0;
-        runner.stop();
+    // Launch to the first drawn frame of the game itself (software renderer, no window
+    // manager), as it reports it and as seen from here (process start included); median of 5.
+    std::vector<double> inApp, seen;
+    for (int i = 0; i < 5; ++i) {
+        double wall = 0;
+        std::string line = firstLine(std::string("SDL_VIDEODRIVER=offscreen SDL_RENDER_DRIVER=software "
+                                                 "SDL_FRAMEBUFFER_ACCELERATION=0 SDL_AUDIODRIVER=dummy '") +
+                                         ROOMESCAPE_APP + "' --first-frame 2>/dev/null",
+                                     "first frame after", wall);
+        if (line.empty()) continue;
+        inApp.push_back(std::atof(line.c_str() + std::strlen("first frame after")));
+        seen.push_back(wall);
     }
+    auto median = [](std::vector<double> v) {
+        if (v.empty()) return -1.0;
+        std::sort(v.begin(), v.end());
+        return v[v.size() / 2];
+    };
+    const double launchMs = median(inApp), launchSeenMs = median(seen);
 
     // The drawn svg room.
     double roomCold = 0, roomWarmSmall = 0, roomWarmLarge = 0;
@@ -346,9 +417,15 @@ int main(int argc, char** argv) {
     std::printf("costliest at 1280x800:%s\n", worstSmall.top(6).c_str());
     std::printf("costliest at 2560x1600:%s\n", worstLarge.top(6).c_str());
     std::printf("cold scene entry at 1280x800: %.2f ms (%s)\n", cold.ms, cold.where.c_str());
-    std::printf("launch to first frame: %.2f ms\n", launchMs);
-    std::printf("RSS after every level: %.1f MB (caches %.1f MB and %.1f MB)\n", rssKb() / 1024.0,
-                small.renderer->cacheBytes() / 1048576.0, large.renderer->cacheBytes() / 1048576.0);
+    std::printf("launch to first frame: %.1f ms in the game, %.1f ms from its start (median of 5)\n", launchMs,
+                launchSeenMs);
+    double unused = 0;
+    std::string rss = firstLine(std::string("'") + argv[0] + "' --rss-child", "rss ", unused);
+    double rssMb = 0, cacheMb = 0;
+    if (std::sscanf(rss.c_str(), "rss %lf caches %lf", &rssMb, &cacheMb) == 2)
+        std::printf("RSS after every level at 1280x800: %.1f MB (renderer caches %.1f MB)\n", rssMb, cacheMb);
+    else
+        std::printf("RSS after every level: not measured\n");
     std::printf("worst frame: %.2f ms and %.2f ms; full-screen copy: %.2f ms and %.2f ms\n", worstSmall.ms,
                 worstLarge.ms, copySmall, copyLarge);
     return 0;

@@ -441,9 +441,10 @@ void Painter::placeText(const DrawText& t, std::vector<Placed>& out) {
 
 namespace {
 
-// The caches' bound for an output: eight full screens of pictures, within 24..256 MB.
+// The raster cache's bound for an output: four full screens of pictures (a scene's room, its
+// props and a panel, with room to go back and forth between two scenes), within 12..128 MB.
 size_t autoBound(int w, int h) {
-    return std::clamp<size_t>(size_t(std::max(w, 1)) * size_t(std::max(h, 1)) * 4 * 8, 24u << 20, 256u << 20);
+    return std::clamp<size_t>(size_t(std::max(w, 1)) * size_t(std::max(h, 1)) * 4 * 4, 12u << 20, 128u << 20);
 }
 
 }  // namespace
