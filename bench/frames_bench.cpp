@@ -74,7 +74,11 @@ struct Output {
         double best = 1e9;
         for (int i = 0; i < 3; ++i) {
             make();
+            uint64_t r0 = renderer->rasterCache().rasterisations();
             best = std::min(best, next(root));
+            if (getenv("BENCH_DEBUG") && w == 1280)
+                std::printf("change: repainted %.2f, rasterised %llu, %.2f ms\n", renderer->lastRepaintedPixels() / double(w * h),
+                            (unsigned long long)(renderer->rasterCache().rasterisations() - r0), best);
             undo();
             next(root);
         }
@@ -246,7 +250,7 @@ int rssAfterEveryLevel() {
             out.next(rt.stage());
         }
     }
-    std::printf("rss %.1f caches %.1f\n", rssKb() / 1024.0, out.renderer->cacheBytes() / 1048576.0);
+    std::printf("rss %.1f caches %.1f\n", rssKb() / 1024.0, (out.renderer->cacheBytes() + out.renderer->keptPictureBytes()) / 1048576.0);
     return 0;
 }
 

@@ -150,6 +150,7 @@ void DrawListBuilder::build(DisplayObject& root, DrawList& out, const Matrix& to
         alpha *= p->alpha();
     }
     if (shown) walk(root, toOutput * root.globalMatrix(), alpha, out);
+    cache_.endFrame();
     for (auto it = glows_.begin(); it != glows_.end();) {
         if (it->second.lastUsed != pass_) {
             if (it->second.raster.texture) SDL_DestroyTexture(it->second.raster.texture);

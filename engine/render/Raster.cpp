@@ -375,7 +375,6 @@ RasterEntry* RasterCache::store(uint64_t key, SDL_Surface* s, RasterEntry e) {
     slot.e = std::move(e);
     slot.lru = lru_.begin();
     bytes_ += slot.e.bytes;
-    evict();
     return &slot.e;
 }
 

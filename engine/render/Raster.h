@@ -69,8 +69,9 @@ struct RasterEntry {
     std::vector<std::shared_ptr<const SvgPart>> keep;  // svg parts whose address is in the key
 };
 
-// Rasters by key, least recently used evicted beyond a byte bound. Entries used in the
-// current frame are never evicted (a frame may overrun the bound for a moment).
+// Rasters by key, least recently used evicted beyond a byte bound when a frame ends. Entries
+// used in that frame are kept (a frame may overrun the bound for a moment); evicting only
+// then means a scene larger than the bound is not rasterised over and over within a frame.
 class RasterCache {
 public:
     RasterCache(SDL_Renderer* r, size_t maxBytes) : renderer_(r), maxBytes_(maxBytes) {}
@@ -79,6 +80,7 @@ public:
     RasterCache& operator=(const RasterCache&) = delete;
 
     void beginFrame() { ++frame_; }
+    void endFrame() { evict(); }
     uint64_t frame() const { return frame_; }
     RasterEntry* find(uint64_t key);
     // Takes the surface's pixels into a texture under the key (replacing an entry of that key).

@@ -477,8 +477,7 @@ void Renderer::deviceReset() {
 }
 
 size_t Renderer::cacheBytes() const {
-    return cache_.bytes() + builder_.glowBytes() + const_cast<Painter&>(painter_).textCache().bytes() +
-           (frame_ ? size_t(frameW_) * size_t(frameH_) * 4 : 0);
+    return cache_.bytes() + builder_.glowBytes() + const_cast<Painter&>(painter_).textCache().bytes();
 }
 
 Matrix designToOutput(int outW, int outH) {

@@ -133,6 +133,8 @@ public:
     DrawListBuilder& builder() { return builder_; }
     // Bytes of every texture the renderer keeps: art rasters, glows and text.
     size_t cacheBytes() const;
+    // Bytes of the picture kept between draws (one output-size texture).
+    size_t keptPictureBytes() const { return frame_ ? size_t(frameW_) * size_t(frameH_) * 4 : 0; }
     // Output pixels repainted by the last draw (the rest was kept from the frame before).
     long lastRepaintedPixels() const { return repainted_; }
 
