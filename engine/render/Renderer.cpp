@@ -289,10 +289,11 @@ void Painter::placeQuad(const DrawQuad& q, std::vector<Placed>& out) {
     out.push_back(p);
 }
 
-void Painter::paint(const std::vector<Placed>& placed, const SDL_Rect* clip) {
+void Painter::paint(const std::vector<Placed>& placed, const SDL_Rect* clip, size_t from) {
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     SDL_GetRendererOutputSize(renderer_, &outW_, &outH_);
-    for (const Placed& p : placed) {
+    for (size_t i = from; i < placed.size(); ++i) {
+        const Placed& p = placed[i];
         if (clip && !SDL_HasIntersection(clip, &p.bounds)) continue;
         SDL_SetTextureColorMod(p.texture, p.tint.r, p.tint.g, p.tint.b);
         SDL_SetTextureAlphaMod(p.texture, p.tint.a);
@@ -303,10 +304,12 @@ void Painter::paint(const std::vector<Placed>& placed, const SDL_Rect* clip) {
     }
 }
 
-SDL_Rect changedPixels(const std::vector<Placed>& before, const std::vector<Placed>& after, int outW, int outH) {
+SDL_Rect changedPixels(const std::vector<Placed>& before, const std::vector<Placed>& after, int outW, int outH,
+                       size_t* same) {
     const size_t na = before.size(), nb = after.size(), n = std::min(na, nb);
     size_t head = 0, tail = 0;
     while (head < n && before[head] == after[head]) ++head;
+    if (same) *same = head;
     while (tail < n - head && before[na - 1 - tail] == after[nb - 1 - tail]) ++tail;
     SDL_Rect d{0, 0, 0, 0};
     auto add = [&d](const SDL_Rect& r) {
@@ -455,11 +458,13 @@ Renderer::Renderer(SDL_Renderer* r) : renderer_(r), painter_(r), cache_(r, 24u <
 
 Renderer::~Renderer() {
     if (frame_) SDL_DestroyTexture(frame_);
+    if (base_) SDL_DestroyTexture(base_);
 }
 
 void Renderer::invalidate() {
     valid_ = false;
     frameValid_ = false;
+    baseValid_ = false;
 }
 
 void Renderer::deviceReset() {
@@ -470,9 +475,10 @@ void Renderer::deviceReset() {
     placed_.clear();
     next_.clear();
     if (frame_) SDL_DestroyTexture(frame_);
-    frame_ = nullptr;
+    if (base_) SDL_DestroyTexture(base_);
+    frame_ = base_ = nullptr;
     frameW_ = frameH_ = 0;
-    frameValid_ = false;
+    frameValid_ = baseValid_ = false;
     valid_ = false;
 }
 
@@ -489,13 +495,17 @@ Matrix designToOutput(int outW, int outH) {
 bool Renderer::ensureFrame(int w, int h) {
     if (frame_ && frameW_ == w && frameH_ == h) return true;
     if (frame_) SDL_DestroyTexture(frame_);
-    frame_ = nullptr;
-    frameValid_ = false;
+    if (base_) SDL_DestroyTexture(base_);
+    frame_ = base_ = nullptr;
+    frameValid_ = baseValid_ = false;
     frameW_ = frameH_ = 0;
     if (!SDL_RenderTargetSupported(renderer_)) return false;
     frame_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
     if (!frame_) return false;
     SDL_SetTextureBlendMode(frame_, SDL_BLENDMODE_NONE);
+    // The base is an extra: without it every repaint paints from the bottom.
+    base_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+    if (base_) SDL_SetTextureBlendMode(base_, SDL_BLENDMODE_NONE);
     frameW_ = w;
     frameH_ = h;
     return true;
@@ -515,6 +525,8 @@ bool Renderer::draw(DisplayObject& root, bool force) {
     SDL_SetRenderTarget(renderer_, nullptr);
     const bool kept = ensureFrame(ow, oh);
     SDL_Rect damage{0, 0, 0, 0};
+    size_t same = placed_.size();  // pictures at the bottom unchanged since the last draw
+    bool appended = false;
     if (changed || sharpen) {
         lastDirty_ = dirty;
         lastW_ = ow;
@@ -522,12 +534,15 @@ bool Renderer::draw(DisplayObject& root, bool force) {
         cache_.setMaxBytes(bound_ ? bound_ : autoBound(ow, oh));
         builder_.build(root, list_, designToOutput(ow, oh), ow, oh, sharpen);
         painter_.place(list_, next_);
-        damage = kept && frameValid_ ? changedPixels(placed_, next_, ow, oh) : SDL_Rect{0, 0, ow, oh};
+        same = 0;
+        damage = kept && frameValid_ ? changedPixels(placed_, next_, ow, oh, &same) : SDL_Rect{0, 0, ow, oh};
+        // Pictures were only added on top: the kept picture is what lies under them.
+        appended = kept && frameValid_ && same == placed_.size() && same < next_.size() && same > 0;
         placed_.swap(next_);
         ++frames_;
         valid_ = true;
     }
-    if (kept && !frameValid_) damage = SDL_Rect{0, 0, ow, oh};
+    if (kept && !frameValid_) damage = SDL_Rect{0, 0, ow, oh}, same = 0;
     repainted_ = kept ? long(damage.w) * long(damage.h) : long(ow) * long(oh);
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     if (!kept) {
@@ -535,12 +550,35 @@ bool Renderer::draw(DisplayObject& root, bool force) {
         painter_.paint(placed_);
     } else {
         if (damage.w > 0 && damage.h > 0) {
-            // Only the pixels that changed are painted again, into the kept picture.
+            if (baseValid_ && baseCount_ > same) baseValid_ = false;  // something under the top changed
+            if (base_ && appended && !(baseValid_ && baseCount_ == same)) {
+                SDL_SetRenderTarget(renderer_, base_);
+                SDL_RenderCopy(renderer_, frame_, nullptr, nullptr);
+                baseCount_ = same;
+                baseValid_ = true;
+            }
+            const bool whole = damage.w == ow && damage.h == oh;
+            if (base_ && whole && same > 0 && !(baseValid_ && baseCount_ == same)) {
+                // Painted whole anyway: the unchanged bottom goes into the base on the way.
+                SDL_SetRenderTarget(renderer_, base_);
+                SDL_RenderClear(renderer_);
+                painter_.paint(std::vector<Placed>(placed_.begin(), placed_.begin() + long(same)));
+                baseCount_ = same;
+                baseValid_ = true;
+            }
+            // Only the pixels that changed are painted again, into the kept picture, starting
+            // from the base when it holds the unchanged bottom.
             SDL_SetRenderTarget(renderer_, frame_);
             SDL_RenderSetClipRect(renderer_, &damage);
             SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-            SDL_RenderFillRect(renderer_, &damage);
-            painter_.paint(placed_, &damage);
+            size_t from = 0;
+            if (baseValid_ && baseCount_ <= same) {
+                SDL_RenderCopy(renderer_, base_, &damage, &damage);
+                from = baseCount_;
+            } else {
+                SDL_RenderFillRect(renderer_, &damage);
+            }
+            painter_.paint(placed_, &damage, from);
             SDL_RenderSetClipRect(renderer_, nullptr);
             SDL_SetRenderTarget(renderer_, nullptr);
             frameValid_ = true;

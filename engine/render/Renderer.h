@@ -84,8 +84,8 @@ public:
     void paint(const DrawList& list);
     // Resolves a frame's list into placed textures, in paint order (texts laid out).
     void place(const DrawList& list, std::vector<Placed>& out);
-    // Paints placed textures; with `clip`, only those touching it, and only inside it.
-    void paint(const std::vector<Placed>& placed, const SDL_Rect* clip = nullptr);
+    // Paints placed textures from `from` on; with `clip`, only those touching it, and only inside it.
+    void paint(const std::vector<Placed>& placed, const SDL_Rect* clip = nullptr, size_t from = 0);
     TextCache& textCache() { return text_; }
     // Texts measured for their layout (each costs a pass over the whole text).
     uint64_t measures() const { return text_.measures(); }
@@ -102,8 +102,10 @@ private:
 
 // The output pixels two frames' placed textures differ in: the bounds of what changed,
 // widened to whole pictures where a scaled or turned one is cut (so a partial repaint
-// leaves no seam). Empty (w == 0) when both frames are the same.
-SDL_Rect changedPixels(const std::vector<Placed>& before, const std::vector<Placed>& after, int outW, int outH);
+// leaves no seam). Empty (w == 0) when both frames are the same. `same` (optional) is set to
+// how many pictures at the bottom of both frames are the same.
+SDL_Rect changedPixels(const std::vector<Placed>& before, const std::vector<Placed>& after, int outW, int outH,
+                       size_t* same = nullptr);
 
 // The window's renderer: draws the tree at the output's own pixels (the design stretched
 // over the whole output, aspect not kept), each object's art from the raster cache.
@@ -149,6 +151,11 @@ private:
     SDL_Texture* frame_ = nullptr;  // the picture kept between draws; only what changed is repainted
     int frameW_ = 0, frameH_ = 0;
     bool frameValid_ = false;
+    // The bottom `baseCount_` pictures of the list composed alone (what lies under a sliding
+    // panel): a repaint above them starts from this instead of painting them again.
+    SDL_Texture* base_ = nullptr;
+    size_t baseCount_ = 0;
+    bool baseValid_ = false;
     long repainted_ = 0;
     uint64_t lastDirty_ = 0;
     bool valid_ = false;

@@ -423,6 +423,7 @@ TEST_F(WindowRendererTest, RepaintingWhatChangedShowsWhatAFullDrawingShows) {
         rt.stage().addChild(o);
     ASSERT_TRUE(renderer->draw(rt.stage()));
 
+    std::shared_ptr<Shape> top, veil, panel;
     struct Step {
         const char* what;
         std::function<void()> change;
@@ -437,7 +438,17 @@ TEST_F(WindowRendererTest, RepaintingWhatChangedShowsWhatAFullDrawingShows) {
         {"glowing", [&] { box->setGlow(Glow{}); }},
         {"hidden", [&] { disc->setVisible(false); }},
         {"removed", [&] { rt.stage().removeChild(box.get()); }},
-        {"added on top", [&] { rt.stage().addChild(rectShape(600, 300, 90, 90, 0x00FFFF)); }},
+        {"added on top", [&] { rt.stage().addChild(top = rectShape(600, 300, 90, 90, 0x00FFFF)); }},
+        {"the top one slides", [&] { top->setPos(-200, 40); }},
+        {"slides on", [&] { top->setPos(-150, 60); }},
+        {"something under it changes", [&] { back->setAlpha(0.7); }},
+        {"it slides again", [&] { top->setPos(-100, 80); }},
+        {"a veil over everything", [&] { rt.stage().addChild(veil = rectShape(0, 0, 1280, 800, 0x000000)); veil->setAlpha(0.5); }},
+        {"a panel over the veil", [&] { rt.stage().addChild(panel = rectShape(300, 900, 500, 400, 0xE0D0A0)); }},
+        {"the panel slides in", [&] { panel->setPos(0, -300); }},
+        {"and on", [&] { panel->setPos(0, -420); }},
+        {"the veil goes", [&] { veil->setVisible(false); }},
+        {"the panel slides out", [&] { panel->setPos(0, -100); }},
         {"nothing", [] { DisplayObject::markDirty(); }},
     };
     for (const Step& st : steps) {
