@@ -208,6 +208,7 @@ bool Placed::operator==(const Placed& o) const {
     if (id != o.id || texture != o.texture || mode != o.mode || opaque != o.opaque) return false;
     if (tint.r != o.tint.r || tint.g != o.tint.g || tint.b != o.tint.b || tint.a != o.tint.a) return false;
     switch (mode) {
+        case Fill:
         case Exact: return rect.x == o.rect.x && rect.y == o.rect.y && rect.w == o.rect.w && rect.h == o.rect.h;
         case Scaled: return frect.x == o.frect.x && frect.y == o.frect.y && frect.w == o.frect.w && frect.h == o.frect.h;
         case Turned: return std::memcmp(v, o.v, sizeof v) == 0;
@@ -257,6 +258,20 @@ void Painter::place(const DrawList& list, std::vector<Placed>& out) {
 
 void Painter::placeQuad(const DrawQuad& q, std::vector<Placed>& out) {
     Placed p;
+    if (q.fill) {
+        p.mode = Placed::Fill;
+        p.tint = SDL_Color{q.color.r, q.color.g, q.color.b, q.color.a};
+        p.opaque = q.opaque;
+        p.rect = SDL_Rect{raster::toPixels(q.corners[0].x, -(1 << 24), 1 << 24),
+                          raster::toPixels(q.corners[0].y, -(1 << 24), 1 << 24),
+                          raster::toPixels(q.corners[2].x - q.corners[0].x, 0, 1 << 24),
+                          raster::toPixels(q.corners[2].y - q.corners[0].y, 0, 1 << 24)};
+        if (!pixelBounds(float(p.rect.x), float(p.rect.y), float(p.rect.x + p.rect.w), float(p.rect.y + p.rect.h),
+                         outW_, outH_, p.bounds))
+            return;
+        out.push_back(p);
+        return;
+    }
     p.texture = q.texture;
     p.id = q.id;
     p.tint.a = q.alpha;
@@ -295,6 +310,12 @@ void Painter::paint(const std::vector<Placed>& placed, const SDL_Rect* clip, siz
     for (size_t i = from; i < placed.size(); ++i) {
         const Placed& p = placed[i];
         if (clip && !SDL_HasIntersection(clip, &p.bounds)) continue;
+        if (p.mode == Placed::Fill) {
+            SDL_SetRenderDrawBlendMode(renderer_, p.opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+            SDL_SetRenderDrawColor(renderer_, p.tint.r, p.tint.g, p.tint.b, p.tint.a);
+            SDL_RenderFillRect(renderer_, &p.rect);
+            continue;
+        }
         SDL_SetTextureColorMod(p.texture, p.tint.r, p.tint.g, p.tint.b);
         SDL_SetTextureAlphaMod(p.texture, p.tint.a);
         SDL_SetTextureBlendMode(p.texture, p.opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
@@ -329,7 +350,7 @@ SDL_Rect changedPixels(const std::vector<Placed>& before, const std::vector<Plac
     for (bool grew = true; grew;) {
         grew = false;
         for (const Placed& p : after) {
-            if (p.mode == Placed::Exact || !SDL_HasIntersection(&d, &p.bounds)) continue;
+            if (p.mode == Placed::Exact || p.mode == Placed::Fill || !SDL_HasIntersection(&d, &p.bounds)) continue;
             SDL_Rect u;
             SDL_UnionRect(&d, &p.bounds, &u);
             if (u.x != d.x || u.y != d.y || u.w != d.w || u.h != d.h) d = u, grew = true;

@@ -63,14 +63,14 @@ private:
 // A texture placed on the output, resolved from a draw list (text laid out): what the
 // painter copies, and what two frames compare to find the pixels that changed.
 struct Placed {
-    enum Mode { Exact, Scaled, Turned };
+    enum Mode { Exact, Scaled, Turned, Fill };
     SDL_Texture* texture = nullptr;
     uint64_t id = 0;
     Mode mode = Exact;
-    SDL_Rect rect{};   // Exact: whole output pixels
+    SDL_Rect rect{};   // Exact, Fill: whole output pixels
     SDL_FRect frect{}; // Scaled: an upright rectangle
     SDL_Vertex v[4]{}; // Turned: corners with their texture coordinates and colour
-    SDL_Color tint{255, 255, 255, 255};
+    SDL_Color tint{255, 255, 255, 255};  // Fill: the colour
     bool opaque = false;
     SDL_Rect bounds{};  // output pixels it may touch
     bool operator==(const Placed& o) const;
