@@ -304,10 +304,10 @@ void Painter::placeQuad(const DrawQuad& q, std::vector<Placed>& out) {
     out.push_back(p);
 }
 
-void Painter::paint(const std::vector<Placed>& placed, const SDL_Rect* clip, size_t from) {
+void Painter::paint(const std::vector<Placed>& placed, const SDL_Rect* clip, size_t from, size_t to) {
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     SDL_GetRendererOutputSize(renderer_, &outW_, &outH_);
-    for (size_t i = from; i < placed.size(); ++i) {
+    for (size_t i = from; i < std::min(to, placed.size()); ++i) {
         const Placed& p = placed[i];
         if (clip && !SDL_HasIntersection(clip, &p.bounds)) continue;
         if (p.mode == Placed::Fill) {
@@ -583,9 +583,22 @@ bool Renderer::draw(DisplayObject& root, bool force) {
                 // Painted whole anyway: the unchanged bottom goes into the base on the way.
                 SDL_SetRenderTarget(renderer_, base_);
                 SDL_RenderClear(renderer_);
-                painter_.paint(std::vector<Placed>(placed_.begin(), placed_.begin() + long(same)));
+                painter_.paint(placed_, nullptr, 0, same);
                 baseCount_ = same;
                 baseValid_ = true;
+            }
+            if (base_ && whole && baseValid_ && baseCount_ == same) {
+                // New pictures over the whole output right above the base (a veil under a
+                // panel) join it: what slides over them then repaints from the base alone.
+                size_t top = baseCount_;
+                while (top < placed_.size() && placed_[top].bounds.x <= 0 && placed_[top].bounds.y <= 0 &&
+                       placed_[top].bounds.x + placed_[top].bounds.w >= ow && placed_[top].bounds.y + placed_[top].bounds.h >= oh)
+                    ++top;
+                if (top > baseCount_) {
+                    SDL_SetRenderTarget(renderer_, base_);
+                    painter_.paint(placed_, nullptr, baseCount_, top);
+                    baseCount_ = top;
+                }
             }
             // Only the pixels that changed are painted again, into the kept picture, starting
             // from the base when it holds the unchanged bottom.

@@ -2,6 +2,7 @@
 #include <SDL.h>
 
 #include <cstdint>
+#include <cstddef>
 #include <list>
 #include <memory>
 #include <string>
@@ -84,8 +85,9 @@ public:
     void paint(const DrawList& list);
     // Resolves a frame's list into placed textures, in paint order (texts laid out).
     void place(const DrawList& list, std::vector<Placed>& out);
-    // Paints placed textures from `from` on; with `clip`, only those touching it, and only inside it.
-    void paint(const std::vector<Placed>& placed, const SDL_Rect* clip = nullptr, size_t from = 0);
+    // Paints placed textures [from, to); with `clip`, only those touching it, and only inside it.
+    void paint(const std::vector<Placed>& placed, const SDL_Rect* clip = nullptr, size_t from = 0,
+               size_t to = SIZE_MAX);
     TextCache& textCache() { return text_; }
     // Texts measured for their layout (each costs a pass over the whole text).
     uint64_t measures() const { return text_.measures(); }
