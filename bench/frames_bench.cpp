@@ -1,8 +1,11 @@
-// Frame costs with the software renderer: every scene of every level and of the shell, the
-// options and close-up panels at mid-slide, at 1280x800 and 2560x1600 with warm caches; the
-// floor of compositing (one opaque full-screen copy) at both sizes; a drawn room of svg art
-// (a full-screen sheet with gradients and 60 parts); cold scene entry, launch to the first
-// frame and the memory after visiting every level. The last line printed is
+// Frame costs with the software renderer, as the game draws them (a frame repaints what
+// changed on top of an unchanged picture, with warm caches), at 1280x800 and 2560x1600: every
+// scene of every level and of the shell touched but unchanged, each of its props showing its
+// next frame, one step of every close-up panel's slide from half way, every frame of the
+// options panel sliding in and out; the floor of compositing (one opaque full-screen copy) at
+// both sizes; a drawn room of svg art (a full-screen sheet with gradients and 60 parts); cold
+// scene entry; the game binary's launch to its first frame; the memory after visiting every
+// level (in a process of its own). The last line printed is
 //   worst frame: A ms and B ms; full-screen copy: C ms and D ms
 #include <benchmark/benchmark.h>
 
@@ -74,11 +77,7 @@ struct Output {
         double best = 1e9;
         for (int i = 0; i < 3; ++i) {
             make();
-            uint64_t r0 = renderer->rasterCache().rasterisations();
             best = std::min(best, next(root));
-            if (getenv("BENCH_DEBUG") && w == 1280)
-                std::printf("change: repainted %.2f, rasterised %llu, %.2f ms\n", renderer->lastRepaintedPixels() / double(w * h),
-                            (unsigned long long)(renderer->rasterCache().rasterisations() - r0), best);
             undo();
             next(root);
         }
@@ -397,17 +396,11 @@ int main(int argc, char** argv) {
                     for (int t = 0; t < 40; ++t) {
                         step("wait 17");
                         double a = small.next(rt.stage()), b = large.next(rt.stage());
-                        if (pass == 1 && t == 20 && getenv("BENCH_DEBUG")) {
-                            std::vector<Placed> pl;
-                            small.renderer->painter().place(small.renderer->lastList(), pl);
-                            for (auto& q : pl) std::printf("  mode %d opaque %d tint %d,%d,%d,%d at %d,%d %dx%d\n", int(q.mode), int(q.opaque), q.tint.r, q.tint.g, q.tint.b, q.tint.a, q.bounds.x, q.bounds.y, q.bounds.w, q.bounds.h);
-                        }
-                        if (pass == 1 && getenv("BENCH_DEBUG"))
-                            std::printf("%s t%d %.2f ms repaint %.2f of %zu\n", tap, t, a,
-                                        small.renderer->lastRepaintedPixels() / (1280.0 * 800), small.renderer->lastList().quads.size());
                         if (pass == 1) {
-                            worstSmall.note(a, "options panel sliding");
-                            worstLarge.note(b, "options panel sliding");
+                            const std::string what = std::string("options panel ") +
+                                                     (std::string(tap) == "tap main.options" ? "in" : "out") + ", frame " + std::to_string(t + 1);
+                            worstSmall.note(a, what);
+                            worstLarge.note(b, what);
                         }
                     }
                 }

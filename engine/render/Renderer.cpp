@@ -582,6 +582,7 @@ bool Renderer::draw(DisplayObject& root, bool force) {
             if (base_ && whole && same > 0 && !(baseValid_ && baseCount_ == same)) {
                 // Painted whole anyway: the unchanged bottom goes into the base on the way.
                 SDL_SetRenderTarget(renderer_, base_);
+                SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
                 SDL_RenderClear(renderer_);
                 painter_.paint(placed_, nullptr, 0, same);
                 baseCount_ = same;
@@ -610,6 +611,7 @@ bool Renderer::draw(DisplayObject& root, bool force) {
                 SDL_RenderCopy(renderer_, base_, &damage, &damage);
                 from = baseCount_;
             } else {
+                SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
                 SDL_RenderFillRect(renderer_, &damage);
             }
             painter_.paint(placed_, &damage, from);
