@@ -195,8 +195,9 @@ void DrawListBuilder::walk(DisplayObject& o, const Matrix& m, double alpha, Draw
         for (const auto& ch : c->children()) walk(*ch, m * ch->matrix(), a, out);
 }
 
-// A lone filled rectangle, upright, whose edges fall on whole output pixels: its raster
-// would be the same colour everywhere, so it is drawn as a fill.
+// A lone opaque filled rectangle, upright, whose edges fall on whole output pixels: its
+// raster would be the same colour everywhere, so it is drawn as a fill. (A translucent one
+// keeps its raster: the software renderer blends a texture faster than it blends a fill.)
 bool DrawListBuilder::emitFill(const ArtItem& it, const Matrix& m, double alpha, DrawList& out) {
     if (it.kind != ArtKind::Rect || !it.fill || (it.stroke && it.stroke->a > 0 && it.strokeWidth > 0)) return false;
     if (std::fabs(m.b) > 1e-9 || std::fabs(m.c) > 1e-9 || !(m.a > 0) || !(m.d > 0)) return false;
@@ -208,9 +209,10 @@ bool DrawListBuilder::emitFill(const ArtItem& it, const Matrix& m, double alpha,
     q.color = *it.fill;
     q.color.a = uint8_t(std::lround(std::clamp(q.color.a * std::clamp(alpha, 0.0, 1.0), 0.0, 255.0)));
     if (q.color.a == 0 || !(p1.x > p0.x) || !(p1.y > p0.y)) return true;  // nothing to see
+    if (q.color.a != 255) return false;
     if (p1.x <= 0 || p1.y <= 0 || p0.x >= outW_ || p0.y >= outH_) return true;
     q.axisAligned = q.pixelExact = true;
-    q.opaque = q.color.a == 255;
+    q.opaque = true;
     const float x0 = float(std::max(std::round(p0.x), -1.0)), y0 = float(std::max(std::round(p0.y), -1.0));
     const float x1 = float(std::min(std::round(p1.x), outW_ + 1.0)), y1 = float(std::min(std::round(p1.y), outH_ + 1.0));
     q.corners[0] = {x0, y0};

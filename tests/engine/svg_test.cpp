@@ -239,7 +239,7 @@ protected:
     }
 };
 
-// A plain filled rectangle whose edges fall on whole output pixels is drawn as a fill (no
+// A plain opaque rectangle whose edges fall on whole output pixels is drawn as a fill (no
 // raster); any other one is rasterised, so a half-pixel edge stays antialiased.
 TEST_F(RasterTest, PlainRectanglesOnWholePixelsAreFilledWithoutARaster) {
     struct Case {
@@ -250,7 +250,7 @@ TEST_F(RasterTest, PlainRectanglesOnWholePixelsAreFilledWithoutARaster) {
         int centreRed;  // at (x + 50, 150) over black
     };
     for (Case c : {Case{"on whole pixels", 100, 0, 1, false, 0, 255},
-                   Case{"translucent", 100, 0, 0.5, false, 0, 128},
+                   Case{"translucent", 100, 0, 0.5, false, 1, 128},
                    Case{"half a pixel off", 100.5, 0, 1, false, 1, 255},
                    Case{"turned", 100, 30, 1, false, 1, 255},
                    Case{"stroked", 100, 0, 1, true, 1, 255}}) {
