@@ -2,6 +2,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -19,6 +20,7 @@ namespace fs = std::filesystem;
 namespace {
 
 struct Options {
+    bool firstFrame = false;  // print the time to the first drawn frame and exit
     std::string screenshot;  // save the picture here and exit
     double afterMs = 1000;   // ... after this much running time
 };
@@ -26,7 +28,9 @@ struct Options {
 bool parseOptions(int argc, char** argv, Options& o) {
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
-        if (a == "--screenshot" && i + 1 < argc) {
+        if (a == "--first-frame") {
+            o.firstFrame = true;
+        } else if (a == "--screenshot" && i + 1 < argc) {
             o.screenshot = argv[++i];
         } else if (a == "--after" && i + 1 < argc) {
             char* end = nullptr;
@@ -54,8 +58,8 @@ std::string drawingsDir() {
     return "";
 }
 
-// Loads every drawing file. A file that refers to symbols of another is tried again once
-// the others are in, so the order of the files does not matter.
+// Registers every drawing file, to be loaded when a symbol it defines is first needed: the
+// first screen waits only for its own drawings. A fault in a file is logged when it loads.
 void loadDrawings(engine::Library& lib) {
     std::string dir = drawingsDir();
     if (dir.empty()) {
@@ -67,17 +71,10 @@ void loadDrawings(engine::Library& lib) {
     for (const auto& e : fs::directory_iterator(dir, ec))
         if (e.is_regular_file() && e.path().extension() == ".json") files.push_back(e.path().string());
     std::sort(files.begin(), files.end());
-    std::vector<std::string> errors(files.size());
-    std::vector<bool> done(files.size(), false);
-    for (bool progress = true; progress;) {
-        progress = false;
-        for (size_t i = 0; i < files.size(); ++i) {
-            if (done[i]) continue;
-            if (lib.loadFile(files[i], errors[i])) done[i] = progress = true;
-        }
+    for (const std::string& f : files) {
+        std::string error;
+        if (!lib.addLazyFile(f, error)) SDL_Log("drawing not loaded: %s", error.c_str());
     }
-    for (size_t i = 0; i < files.size(); ++i)
-        if (!done[i]) SDL_Log("drawing not loaded: %s", errors[i].c_str());
 }
 
 const char* const kDemoDrawing = R"({
@@ -145,14 +142,39 @@ void buildRoot(engine::Runtime& rt, std::function<void()>& spin) {
     });
 }
 
+// The window's life cycle, with full-screen requests held until the first frame is shown:
+// switching a shown window waits (about 100 ms) for a window manager's confirmation, which
+// never comes where there is none, and the first frame need not wait for it.
+class FrontApp : public engine::SdlApp {
+public:
+    using SdlApp::SdlApp;
+    void setFullScreen(bool on) override {
+        wanted_ = on;
+        pending_ = true;
+        if (shown_) apply();
+    }
+    void firstFrameShown() {
+        shown_ = true;
+        if (pending_) apply();
+    }
+
+private:
+    void apply() {
+        pending_ = false;
+        SdlApp::setFullScreen(wanted_);
+    }
+    bool wanted_ = false, pending_ = false, shown_ = false;
+};
+
 double nowMs() { return double(SDL_GetPerformanceCounter()) * 1000.0 / double(SDL_GetPerformanceFrequency()); }
 
 }  // namespace
 
 int main(int argc, char** argv) {
+    const double started = nowMs();
     Options opt;
     if (!parseOptions(argc, argv, opt)) {
-        SDL_Log("usage: %s [--screenshot FILE --after MS]", argv[0]);
+        SDL_Log("usage: %s [--first-frame] [--screenshot FILE --after MS]", argv[0]);
         return 2;
     }
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
@@ -187,7 +209,8 @@ int main(int argc, char** argv) {
     int exitCode = 0;
     {
         engine::Services services = engine::makeRealServices(window);
-        auto app = std::dynamic_pointer_cast<engine::SdlApp>(services.app);
+        auto app = std::make_shared<FrontApp>(window);
+        services.app = app;
         std::function<void()> spin;  // the demo's endless turn
         engine::Runtime rt(services);
         loadDrawings(rt.library());
@@ -231,6 +254,12 @@ int main(int argc, char** argv) {
             rt.advance(dt);
             bool presented = renderer.draw(rt.stage(), force);
             if (presented) force = false;
+            if (presented && opt.firstFrame) {
+                std::printf("first frame after %.1f ms\n", nowMs() - started);
+                std::fflush(stdout);
+                break;
+            }
+            if (presented) app->firstFrameShown();
 
             if (!opt.screenshot.empty() && ran >= opt.afterMs) {
                 renderer.draw(rt.stage(), true);

@@ -1,20 +1,27 @@
-// Frame costs with the software renderer: every scene of every level and of the shell, the
-// options and close-up panels at mid-slide, at 1280x800 and 2560x1600 with warm caches; the
-// floor of compositing (one opaque full-screen copy) at both sizes; a drawn room of svg art
-// (a full-screen sheet with gradients and 60 parts); cold scene entry, launch to the first
-// frame and the memory after visiting every level. The last line printed is
+// Frame costs with the software renderer, as the game draws them (a frame repaints what
+// changed on top of an unchanged picture, with warm caches), at 1280x800 and 2560x1600: every
+// scene of every level and of the shell touched but unchanged, each of its props showing its
+// next frame, one step of every close-up panel's slide from half way, every frame of the
+// options panel sliding in and out; the floor of compositing (one opaque full-screen copy) at
+// both sizes; a drawn room of svg art (a full-screen sheet with gradients and 60 parts); cold
+// scene entry; the game binary's launch to its first frame; the memory after visiting every
+// level (in a process of its own). The last line printed is
 //   worst frame: A ms and B ms; full-screen copy: C ms and D ms
 #include <benchmark/benchmark.h>
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "engine/display/Clip.h"
 #include "engine/render/Renderer.h"
 #include "framework/Level.h"
 #include "framework/Params.h"
@@ -51,16 +58,34 @@ struct Output {
         SDL_RenderFlush(sdl);
         return nowMs() - t0;
     }
-    // A warm frame: drawn once to fill the caches, then timed (best of three).
-    double warm(DisplayObject& root) {
+    // A frame as the game draws it (drawn only when the tree changed), in ms.
+    double next(DisplayObject& root) {
+        double t0 = nowMs();
+        renderer->draw(root);
+        SDL_RenderFlush(sdl);
+        return nowMs() - t0;
+    }
+    // A change on top of an unchanged picture with warm caches: made and undone once to fill
+    // the caches, then the frame drawing the change is timed (best of three).
+    double change(DisplayObject& root, const std::function<void()>& make, const std::function<void()>& undo) {
         DisplayObject::markDirty();
-        frame(root);
+        next(root);
+        make();
+        next(root);
+        undo();
+        next(root);
         double best = 1e9;
         for (int i = 0; i < 3; ++i) {
-            DisplayObject::markDirty();  // rebuilt as a changed frame would be
-            best = std::min(best, frame(root));
+            make();
+            best = std::min(best, next(root));
+            undo();
+            next(root);
         }
         return best;
+    }
+    // A frame where the tree was touched but the picture stays: building and comparing.
+    double steady(DisplayObject& root) {
+        return change(root, [] { DisplayObject::markDirty(); }, [] { DisplayObject::markDirty(); });
     }
 };
 
@@ -143,10 +168,39 @@ long rssKb() {
     return 0;
 }
 
+// The props of the level's present scene: clips of more than one frame, stopped.
+std::vector<Clip*> propsOf(DisplayObject& level) {
+    std::vector<Clip*> out;
+    std::function<void(DisplayObject&, int)> walk = [&](DisplayObject& o, int depth) {
+        auto* c = dynamic_cast<Container*>(&o);
+        if (!c || depth > 3) return;
+        for (const auto& ch : c->children()) {
+            auto* clip = dynamic_cast<Clip*>(ch.get());
+            if (clip && clip->visible() && !clip->isPlaying() && clip->totalFrames() > 1) out.push_back(clip);
+            else walk(*ch, depth + 1);  // a prop's own parts change with it
+        }
+    };
+    walk(level, 0);
+    return out;
+}
+
 struct Worst {
     double ms = 0;
     std::string where;
+    std::vector<std::pair<double, std::string>> all;
+    // The costliest frames, most first.
+    std::string top(size_t n) {
+        std::sort(all.begin(), all.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+        std::string out;
+        char buf[32];
+        for (size_t i = 0; i < std::min(n, all.size()); ++i) {
+            std::snprintf(buf, sizeof buf, " %.2f ms", all[i].first);
+            out += (i ? ";" : "") + std::string(buf) + " " + all[i].second;
+        }
+        return out;
+    }
     void note(double v, const std::string& w) {
+        all.emplace_back(v, w);
         if (v > ms) {
             ms = v;
             where = w;
@@ -156,30 +210,105 @@ struct Worst {
 
 }  // namespace
 
+// Visits every scene and close-up panel of every level as the game shows them, drawing each
+// at 1280x800 with one window renderer (its own cache bound), and prints the memory held then.
+int rssAfterEveryLevel() {
+    play::Runner runner(play::Options{});
+    if (auto err = runner.start()) std::printf("launch failed: %s\n", err->c_str());
+    Runtime& rt = runner.runtime();
+    Output out(1280, 800);
+    auto step = [&](const std::string& c) {
+        runner.command(c);
+        out.next(rt.stage());
+    };
+    step("wait 3000");
+    step("tap main.play_btn");
+    step("wait 1100");
+    for (int n = 1; n <= 10; ++n) {
+        rt.handle([n] {
+            if (auto* m = shell::Main::instance()) {
+                m->lev = n;
+                m->gotoAndStop("addlevel");
+            }
+        });
+        step("wait 1000");
+        auto* lvl = framework::Level::current();
+        if (!lvl || !lvl->symbol()) continue;
+        for (const auto& [label, frame] : lvl->symbol()->labels) {
+            rt.handle([&, l = label] { lvl->goScene(l); });
+            step("wait 100");
+        }
+        for (const framework::PanelSpec& spec : lvl->params().panels) {
+            DisplayObject* panel = lvl->part(spec.panel);
+            if (!panel) continue;
+            Point was{panel->x(), panel->y()};
+            Point in = spec.hasIn ? spec.in : lvl->params().panelIn;
+            rt.handle([&] { panel->setPos(in.x, in.y); });
+            out.next(rt.stage());
+            rt.handle([&] { panel->setPos(was.x, was.y); });
+            out.next(rt.stage());
+        }
+    }
+    std::printf("rss %.1f caches %.1f\n", rssKb() / 1024.0, (out.renderer->cacheBytes() + out.renderer->keptPictureBytes()) / 1048576.0);
+    return 0;
+}
+
+// Runs a command and returns the first line it prints that starts with `prefix`, and the
+// time until it came.
+std::string firstLine(const std::string& cmd, const std::string& prefix, double& ms) {
+    double t0 = nowMs();
+    std::string found;
+    if (FILE* p = popen(cmd.c_str(), "r")) {
+        char buf[512];
+        while (std::fgets(buf, sizeof buf, p))
+            if (found.empty() && std::string(buf).rfind(prefix, 0) == 0) {
+                found = buf;
+                ms = nowMs() - t0;
+            }
+        pclose(p);
+    }
+    return found;
+}
+
 int main(int argc, char** argv) {
     setenv("SDL_VIDEODRIVER", "dummy", 0);
     setenv("SDL_AUDIODRIVER", "dummy", 0);
+    if (argc > 1 && std::string(argv[1]) == "--rss-child") return rssAfterEveryLevel();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
 
     Output small(1280, 800), large(2560, 1600);
     Worst worstSmall, worstLarge, cold;
+    // A frame of a scene with nothing new in it, and a change on top of it, at both sizes.
     auto both = [&](DisplayObject& root, const std::string& where) {
-        worstSmall.note(small.warm(root), where);
-        worstLarge.note(large.warm(root), where);
+        worstSmall.note(small.steady(root), where);
+        worstLarge.note(large.steady(root), where);
+    };
+    auto changeBoth = [&](DisplayObject& root, const std::string& where, const std::function<void()>& make,
+                          const std::function<void()>& undo) {
+        worstSmall.note(small.change(root, make, undo), where);
+        worstLarge.note(large.change(root, make, undo), where);
     };
 
-    // Launch to the first drawn frame (drawings loaded, Main built, one frame at 1280x800).
-    double launchMs = 0;
-    {
-        play::Runner runner(play::Options{});
-        double t0 = nowMs();
-        if (auto err = runner.start()) std::printf("launch failed: %s\n", err->c_str());
-        Output first(1280, 800);
-        first.frame(runner.runtime().stage());
-        launchMs = nowMs() - t0;
-        runner.stop();
+    // Launch to the first drawn frame of the game itself (software renderer, no window
+    // manager), as it reports it and as seen from here (process start included); median of 5.
+    std::vector<double> inApp, seen;
+    for (int i = 0; i < 5; ++i) {
+        double wall = 0;
+        std::string line = firstLine(std::string("SDL_VIDEODRIVER=offscreen SDL_RENDER_DRIVER=software "
+                                                 "SDL_FRAMEBUFFER_ACCELERATION=0 SDL_AUDIODRIVER=dummy '") +
+                                         ROOMESCAPE_APP + "' --first-frame 2>/dev/null",
+                                     "first frame after", wall);
+        if (line.empty()) continue;
+        inApp.push_back(std::atof(line.c_str() + std::strlen("first frame after")));
+        seen.push_back(wall);
     }
+    auto median = [](std::vector<double> v) {
+        if (v.empty()) return -1.0;
+        std::sort(v.begin(), v.end());
+        return v[v.size() / 2];
+    };
+    const double launchMs = median(inApp), launchSeenMs = median(seen);
 
     // The drawn svg room.
     double roomCold = 0, roomWarmSmall = 0, roomWarmLarge = 0;
@@ -191,8 +320,12 @@ int main(int argc, char** argv) {
         rt.stage().addChild(room);
         Output fresh(1280, 800);
         roomCold = fresh.frame(rt.stage());
-        roomWarmSmall = small.warm(rt.stage());
-        roomWarmLarge = large.warm(rt.stage());
+        // One part of the room turns to its other look (a prop frame change).
+        DisplayObject* part = room->find("part7");
+        auto make = [part] { part->setAlpha(0.5); };
+        auto undo = [part] { part->setAlpha(1); };
+        roomWarmSmall = small.change(rt.stage(), make, undo);
+        roomWarmLarge = large.change(rt.stage(), make, undo);
         worstSmall.note(roomWarmSmall, "svg room");
         worstLarge.note(roomWarmLarge, "svg room");
     }
@@ -226,6 +359,21 @@ int main(int argc, char** argv) {
             step("wait 100");
             if (n == 1) cold.note(Output(1280, 800).frame(rt.stage()), name + " " + label);
             both(rt.stage(), name + " " + label);
+            // Each prop of the scene that has more than one frame shows its next one.
+            int props = 0;
+            std::vector<std::weak_ptr<DisplayObject>> found;
+            for (Clip* prop : propsOf(*lvl)) found.push_back(prop->weak_from_this());
+            for (const auto& weak : found) {
+                auto held = std::dynamic_pointer_cast<Clip>(weak.lock());
+                if (!held || !held->parent() || props++ == 6) continue;  // gone with an earlier change
+                Clip* prop = held.get();
+                const int was = prop->currentFrame();
+                const int to = was % prop->totalFrames() + 1;
+                changeBoth(rt.stage(), name + " " + label + " prop " + prop->name,
+                           [&] { rt.handle([&] { prop->gotoAndStop(to); }); },
+                           [&] { rt.handle([&] { prop->gotoAndStop(was); }); });
+                if (lvl->currentLabel() != label) break;  // the prop's frame moved the scene
+            }
         }
         const framework::Params& p = lvl->params();
         for (const framework::PanelSpec& spec : p.panels) {
@@ -233,27 +381,48 @@ int main(int argc, char** argv) {
             if (!panel) continue;
             Point was{panel->x(), panel->y()};
             Point in = spec.hasIn ? spec.in : p.panelIn;
-            rt.handle([&] { panel->setPos((was.x + in.x) / 2, (was.y + in.y) / 2); });
-            both(rt.stage(), name + " panel " + spec.panel);
+            // Half way in, one step of its slide (a thirtieth of the way).
+            Point mid{(was.x + in.x) / 2, (was.y + in.y) / 2}, by{(in.x - was.x) / 30, (in.y - was.y) / 30};
+            rt.handle([&] { panel->setPos(mid.x, mid.y); });
+            changeBoth(rt.stage(), name + " panel " + spec.panel,
+                       [&] { rt.handle([&] { panel->setPos(mid.x + by.x, mid.y + by.y); }); },
+                       [&] { rt.handle([&] { panel->setPos(mid.x, mid.y); }); });
             rt.handle([&] { panel->setPos(was.x, was.y); });
         }
-        if (n == 1) {  // the options panel sliding in
-            step("tap main.options");
-            step("wait 250");
-            both(rt.stage(), "options panel");
-            step("wait 400");
-            step("tap main.optionsPanel.closeOp");
-            step("wait 600");
+        if (n == 1) {  // the options panel sliding in and out: once to warm, then every frame timed
+            for (int pass = 0; pass < 2; ++pass) {
+                for (const char* tap : {"tap main.options", "tap main.optionsPanel.closeOp"}) {
+                    step(tap);
+                    for (int t = 0; t < 40; ++t) {
+                        step("wait 17");
+                        double a = small.next(rt.stage()), b = large.next(rt.stage());
+                        if (pass == 1) {
+                            const std::string what = std::string("options panel ") +
+                                                     (std::string(tap) == "tap main.options" ? "in" : "out") + ", frame " + std::to_string(t + 1);
+                            worstSmall.note(a, what);
+                            worstLarge.note(b, what);
+                        }
+                    }
+                }
+            }
         }
     }
     const double copySmall = copyMs(1280, 800), copyLarge = copyMs(2560, 1600);
     std::printf("svg room: cold %.2f ms, warm %.2f ms and %.2f ms\n", roomCold, roomWarmSmall, roomWarmLarge);
     std::printf("worst warm frame at 1280x800: %s; at 2560x1600: %s\n", worstSmall.where.c_str(),
                 worstLarge.where.c_str());
+    std::printf("costliest at 1280x800:%s\n", worstSmall.top(6).c_str());
+    std::printf("costliest at 2560x1600:%s\n", worstLarge.top(6).c_str());
     std::printf("cold scene entry at 1280x800: %.2f ms (%s)\n", cold.ms, cold.where.c_str());
-    std::printf("launch to first frame: %.2f ms\n", launchMs);
-    std::printf("RSS after every level: %.1f MB (caches %.1f MB and %.1f MB)\n", rssKb() / 1024.0,
-                small.renderer->cacheBytes() / 1048576.0, large.renderer->cacheBytes() / 1048576.0);
+    std::printf("launch to first frame: %.1f ms in the game, %.1f ms from its start (median of 5)\n", launchMs,
+                launchSeenMs);
+    double unused = 0;
+    std::string rss = firstLine(std::string("'") + argv[0] + "' --rss-child", "rss ", unused);
+    double rssMb = 0, cacheMb = 0;
+    if (std::sscanf(rss.c_str(), "rss %lf caches %lf", &rssMb, &cacheMb) == 2)
+        std::printf("RSS after every level at 1280x800: %.1f MB (renderer caches %.1f MB)\n", rssMb, cacheMb);
+    else
+        std::printf("RSS after every level: not measured\n");
     std::printf("worst frame: %.2f ms and %.2f ms; full-screen copy: %.2f ms and %.2f ms\n", worstSmall.ms,
                 worstLarge.ms, copySmall, copyLarge);
     return 0;

@@ -3,6 +3,8 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cctype>
+#include <cstdlib>
 #include <cmath>
 #include <fstream>
 #include <initializer_list>
@@ -455,7 +457,116 @@ void applyPlacement(DisplayObject& o, const Placement& p) {
     if (p.mouseChildren) o.mouseChildren = *p.mouseChildren;
 }
 
+// The string values of every "name" and "class" key in a document's text, found without
+// parsing it (a superset of the names of its symbols and of the classes they link).
+std::set<std::string> namesIn(const std::string& t) {
+    std::set<std::string> out;
+    const size_t n = t.size();
+    // The index just past the string opening at t[i] (a quote), or npos when it is not closed.
+    auto closing = [&](size_t i) {
+        for (++i; i < n; ++i) {
+            if (t[i] == '\\') ++i;
+            else if (t[i] == '"') return i + 1;
+        }
+        return std::string::npos;
+    };
+    auto decode = [&](size_t from, size_t to) {  // the text between the quotes, escapes undone
+        std::string v;
+        for (size_t i = from; i < to; ++i) {
+            if (t[i] != '\\' || i + 1 >= to) {
+                v += t[i];
+                continue;
+            }
+            char e = t[++i];
+            if (e == 'u' && i + 4 < to) {
+                unsigned cp = unsigned(std::strtoul(t.substr(i + 1, 4).c_str(), nullptr, 16));
+                i += 4;
+                if (cp < 0x80) v += char(cp);
+                else if (cp < 0x800) v += char(0xC0 | (cp >> 6)), v += char(0x80 | (cp & 0x3F));
+                else v += char(0xE0 | (cp >> 12)), v += char(0x80 | ((cp >> 6) & 0x3F)), v += char(0x80 | (cp & 0x3F));
+            } else {
+                v += e == 'n' ? '\n' : e == 't' ? '\t' : e == 'r' ? '\r' : e == 'b' ? '\b' : e == 'f' ? '\f' : e;
+            }
+        }
+        return v;
+    };
+    auto skipSpace = [&](size_t j) {
+        while (j < n && std::isspace(static_cast<unsigned char>(t[j]))) ++j;
+        return j;
+    };
+    for (size_t i = t.find('"'); i != std::string::npos; i = t.find('"', i)) {
+        size_t next = closing(i);
+        if (next == std::string::npos) break;
+        const size_t len = next - i - 2;
+        if ((len == 4 && t.compare(i + 1, 4, "name") == 0) || (len == 5 && t.compare(i + 1, 5, "class") == 0)) {
+            size_t j = skipSpace(next);
+            if (j < n && t[j] == ':') {
+                j = skipSpace(j + 1);
+                if (j < n && t[j] == '"') {
+                    next = closing(j);
+                    if (next == std::string::npos) break;
+                    out.insert(decode(j + 1, next - 1));
+                }
+            }
+        }
+        i = next;
+    }
+    return out;
+}
+
 }  // namespace
+
+bool Library::addLazyFile(const std::string& path, std::string& error, const LoadLimits& lim) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    if (!in || !(text << in.rdbuf())) {
+        error = path + ": cannot open the file";
+        return false;
+    }
+    const size_t index = lazy_.size();
+    lazy_.push_back(LazyDoc{path, lim});
+    for (const std::string& n : namesIn(text.str())) lazyNames_.emplace(n, index);
+    error.clear();
+    return true;
+}
+
+bool Library::loadLazy(LazyDoc& d, std::string& error) {
+    if (d.state != LazyDoc::Pending) return d.state == LazyDoc::Loaded;
+    d.state = LazyDoc::Failed;  // while it loads, a reference back to it does not load it again
+    if (loadFile(d.path, error, d.limits)) {
+        d.state = LazyDoc::Loaded;
+        return true;
+    }
+    SDL_Log("drawing not loaded: %s", error.c_str());
+    lazyFaults_.push_back(error);
+    return false;
+}
+
+bool Library::loadLazyFor(const std::string& name) {
+    bool loaded = false;
+    auto [from, to] = lazyNames_.equal_range(name);
+    std::vector<size_t> docs;
+    for (auto it = from; it != to; ++it) docs.push_back(it->second);
+    for (size_t i : docs) {
+        if (symbols_.count(name) || classToSymbol_.count(name)) break;
+        std::string error;
+        if (lazy_[i].state == LazyDoc::Pending) loaded = loadLazy(lazy_[i], error) || loaded;
+    }
+    return loaded;
+}
+
+bool Library::loadLazyFiles(std::string& error) {
+    error.clear();
+    for (size_t i = 0; i < lazy_.size(); ++i) {
+        std::string e;
+        if (lazy_[i].state == LazyDoc::Pending && !loadLazy(lazy_[i], e)) error += (error.empty() ? "" : "\n") + e;
+    }
+    return error.empty();
+}
+
+size_t Library::lazyFilesPending() const {
+    return size_t(std::count_if(lazy_.begin(), lazy_.end(), [](const LazyDoc& d) { return d.state == LazyDoc::Pending; }));
+}
 
 bool Library::loadFile(const std::string& path, std::string& error, const LoadLimits& limits) {
     try {
@@ -542,7 +653,7 @@ bool Library::loadString(const std::string& text, const std::string& source, std
             auto s = std::make_shared<Symbol>(r.symbol(o));
             r.setSymbol(s->name);
             if (fresh.count(s->name)) r.fail("name", "defined twice in this document");
-            if (has(s->name)) r.fail("name", "a symbol of this name is already loaded");
+            if (symbols_.count(s->name)) r.fail("name", "a symbol of this name is already loaded");
             r.symbolBody(o, *s);
             fresh[s->name] = s;
             order.push_back(s);
@@ -551,6 +662,8 @@ bool Library::loadString(const std::string& text, const std::string& source, std
         auto lookup = [&](const std::string& name) -> const Symbol* {
             if (auto it = fresh.find(name); it != fresh.end()) return it->second.get();
             if (auto it = symbols_.find(name); it != symbols_.end()) return it->second.get();
+            if (loadLazyFor(name))  // a document registered to load when first needed
+                if (auto it = symbols_.find(name); it != symbols_.end()) return it->second.get();
             return nullptr;
         };
 
@@ -652,11 +765,14 @@ bool Library::loadString(const std::string& text, const std::string& source, std
 
 SymbolPtr Library::find(const std::string& name) const {
     auto it = symbols_.find(name);
+    if (it == symbols_.end() && const_cast<Library*>(this)->loadLazyFor(name)) it = symbols_.find(name);
     return it == symbols_.end() ? nullptr : it->second;
 }
 
 SymbolPtr Library::findByClass(const std::string& className) const {
     auto it = classToSymbol_.find(className);
+    if (it == classToSymbol_.end() && const_cast<Library*>(this)->loadLazyFor(className))
+        it = classToSymbol_.find(className);
     return it == classToSymbol_.end() ? nullptr : find(it->second);
 }
 

@@ -3,6 +3,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/display/Clip.h"
 #include "engine/library/Symbol.h"
@@ -38,13 +39,23 @@ public:
     bool loadFile(const std::string& path, std::string& error, const LoadLimits& lim = {});
     bool loadString(const std::string& json, const std::string& source, std::string& error,
                     const LoadLimits& lim = {});
+    // Registers a document to be loaded when a name it defines is first looked up (find,
+    // findByClass, create, or a reference from another document): a launch reads only what
+    // its first screen needs. The file is read and its names listed now; it is checked in
+    // full when loaded, and a fault then is logged and kept in lazyFaults().
+    bool addLazyFile(const std::string& path, std::string& error, const LoadLimits& lim = {});
+    // Loads every registered document not loaded yet; false (faults joined) when one fails.
+    bool loadLazyFiles(std::string& error);
+    size_t lazyFilesPending() const;
+    const std::vector<std::string>& lazyFaults() const { return lazyFaults_; }
+
     // The document's "root" symbol name of the last successful load ("" when none given).
     const std::string& lastRoot() const { return lastRoot_; }
 
     SymbolPtr find(const std::string& name) const;
     // Symbol linked to the C++ class `className`, or null.
     SymbolPtr findByClass(const std::string& className) const;
-    bool has(const std::string& name) const { return symbols_.count(name) != 0; }
+    bool has(const std::string& name) const { return find(name) != nullptr; }
 
     // Builds a symbol by name: its linked class (or a plain Clip), bound, at frame 1.
     std::shared_ptr<Clip> create(const std::string& symbolName);
@@ -54,7 +65,18 @@ public:
     DisplayPtr instantiate(const Placement& p);
 
 private:
+    struct LazyDoc {
+        std::string path;
+        LoadLimits limits;
+        enum State { Pending, Loaded, Failed } state = Pending;
+    };
+    // Loads the pending documents that may define `name` (a symbol or a class); whether any was loaded.
+    bool loadLazyFor(const std::string& name);
+    bool loadLazy(LazyDoc& d, std::string& error);
     std::shared_ptr<Clip> build(SymbolPtr sym, const std::string& className);
+    std::vector<LazyDoc> lazy_;
+    std::multimap<std::string, size_t> lazyNames_;  // name or class -> index in lazy_
+    std::vector<std::string> lazyFaults_;
     std::map<std::string, SymbolPtr> symbols_;
     std::map<std::string, std::string> classToSymbol_;
     std::string lastRoot_;

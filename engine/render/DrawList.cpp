@@ -150,6 +150,7 @@ void DrawListBuilder::build(DisplayObject& root, DrawList& out, const Matrix& to
         alpha *= p->alpha();
     }
     if (shown) walk(root, toOutput * root.globalMatrix(), alpha, out);
+    cache_.endFrame();
     for (auto it = glows_.begin(); it != glows_.end();) {
         if (it->second.lastUsed != pass_) {
             if (it->second.raster.texture) SDL_DestroyTexture(it->second.raster.texture);
@@ -194,8 +195,37 @@ void DrawListBuilder::walk(DisplayObject& o, const Matrix& m, double alpha, Draw
         for (const auto& ch : c->children()) walk(*ch, m * ch->matrix(), a, out);
 }
 
+// A lone opaque filled rectangle, upright, whose edges fall on whole output pixels: its
+// raster would be the same colour everywhere, so it is drawn as a fill. (A translucent one
+// keeps its raster: the software renderer blends a texture faster than it blends a fill.)
+bool DrawListBuilder::emitFill(const ArtItem& it, const Matrix& m, double alpha, DrawList& out) {
+    if (it.kind != ArtKind::Rect || !it.fill || (it.stroke && it.stroke->a > 0 && it.strokeWidth > 0)) return false;
+    if (std::fabs(m.b) > 1e-9 || std::fabs(m.c) > 1e-9 || !(m.a > 0) || !(m.d > 0)) return false;
+    const Point p0 = m.apply(Point{it.x, it.y}), p1 = m.apply(Point{it.x + it.w, it.y + it.h});
+    auto whole = [](double v) { return std::fabs(v - std::round(v)) < 1e-3 && std::fabs(v) < 1e7; };
+    if (!whole(p0.x) || !whole(p0.y) || !whole(p1.x) || !whole(p1.y)) return false;
+    DrawQuad q;
+    q.fill = true;
+    q.color = *it.fill;
+    q.color.a = uint8_t(std::lround(std::clamp(q.color.a * std::clamp(alpha, 0.0, 1.0), 0.0, 255.0)));
+    if (q.color.a == 0 || !(p1.x > p0.x) || !(p1.y > p0.y)) return true;  // nothing to see
+    if (q.color.a != 255) return false;
+    if (p1.x <= 0 || p1.y <= 0 || p0.x >= outW_ || p0.y >= outH_) return true;
+    q.axisAligned = q.pixelExact = true;
+    q.opaque = true;
+    const float x0 = float(std::max(std::round(p0.x), -1.0)), y0 = float(std::max(std::round(p0.y), -1.0));
+    const float x1 = float(std::min(std::round(p1.x), outW_ + 1.0)), y1 = float(std::min(std::round(p1.y), outH_ + 1.0));
+    q.corners[0] = {x0, y0};
+    q.corners[1] = {x1, y0};
+    q.corners[2] = {x1, y1};
+    q.corners[3] = {x0, y1};
+    out.addQuad(q);
+    return true;
+}
+
 void DrawListBuilder::emitArt(const std::vector<const ArtItem*>& group, const Matrix& m, double alpha,
                               DrawList& out) {
+    if (group.size() == 1 && emitFill(*group[0], m, alpha, out)) return;
     Rect b = raster::boundsOf(group);
     const double kx = lengthX(m), ky = lengthY(m);
     if (!b.valid || !(kx > 1e-6) || !(ky > 1e-6)) return;
@@ -248,6 +278,7 @@ void DrawListBuilder::place(const RasterEntry& e, const Matrix& m, double alpha,
     const double x0 = e.origin.x, y0 = e.origin.y, x1 = x0 + e.w / e.sx, y1 = y0 + e.h / e.sy;
     DrawQuad q;
     q.texture = e.texture;
+    q.id = e.id;
     q.w = e.w;
     q.h = e.h;
     q.opaque = e.opaque;
@@ -359,6 +390,7 @@ void DrawListBuilder::emitGlow(DisplayObject& o, const Matrix& m, double alpha, 
                     }
                 }
                 ge.raster.texture = SDL_CreateTextureFromSurface(cache_.renderer(), s);
+                ge.raster.id = raster::nextPictureId();
                 if (ge.raster.texture) {
                     SDL_SetTextureBlendMode(ge.raster.texture, SDL_BLENDMODE_BLEND);
                     SDL_SetTextureScaleMode(ge.raster.texture, SDL_ScaleModeLinear);

@@ -28,12 +28,17 @@ struct DrawText {
 // bottom-left), with the object's alpha.
 struct DrawQuad {
     SDL_Texture* texture = nullptr;
+    uint64_t id = 0;   // raster::nextPictureId() of the texture
     int w = 0, h = 0;  // texture size
     SDL_FPoint corners[4];
     bool axisAligned = false;  // corners form an upright rectangle (no rotation or flip)
     bool pixelExact = false;   // ... one texture pixel per output pixel, on whole pixels
     bool opaque = false;       // every texture pixel is opaque
     uint8_t alpha = 255;
+    // No texture: a plain rectangle on whole output pixels, filled with `color` (its alpha
+    // already multiplied by the object's): a fill costs less than copying its raster.
+    bool fill = false;
+    Color color;
 };
 
 // One step of a frame, in paint order.
@@ -91,6 +96,7 @@ private:
     };
     void walk(DisplayObject& o, const Matrix& m, double alpha, DrawList& out);
     void emitArt(const std::vector<const ArtItem*>& group, const Matrix& m, double alpha, DrawList& out);
+    bool emitFill(const ArtItem& it, const Matrix& m, double alpha, DrawList& out);
     void emitGlow(DisplayObject& o, const Matrix& m, double alpha, DrawList& out);
     void place(const RasterEntry& e, const Matrix& m, double alpha, DrawList& out);
 

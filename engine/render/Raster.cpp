@@ -333,6 +333,11 @@ SDL_Surface* toSdlSurface(const unsigned char* data, int stride, int w, int h, b
     return s;
 }
 
+uint64_t nextPictureId() {
+    static uint64_t last = 0;
+    return ++last;
+}
+
 }  // namespace raster
 
 // ---------------------------------------------------------------- RasterCache
@@ -354,6 +359,7 @@ RasterEntry* RasterCache::store(uint64_t key, SDL_Surface* s, RasterEntry e) {
     }
     ++stores_;
     e.texture = s ? SDL_CreateTextureFromSurface(renderer_, s) : nullptr;
+    e.id = raster::nextPictureId();
     if (e.texture) {
         SDL_SetTextureBlendMode(e.texture, SDL_BLENDMODE_BLEND);
         SDL_SetTextureScaleMode(e.texture, SDL_ScaleModeLinear);
@@ -369,7 +375,6 @@ RasterEntry* RasterCache::store(uint64_t key, SDL_Surface* s, RasterEntry e) {
     slot.e = std::move(e);
     slot.lru = lru_.begin();
     bytes_ += slot.e.bytes;
-    evict();
     return &slot.e;
 }
 

@@ -50,11 +50,16 @@ Plan plan(Rect b, const Matrix& m, int outW, int outH);
 // `opaque` reports whether every pixel is fully opaque.
 SDL_Surface* toSdlSurface(const unsigned char* data, int stride, int w, int h, bool& opaque);
 
+// A fresh identity for a picture made into a texture: never given twice in a run, so two
+// frames that place the same id placed the same pixels (a texture's address may be reused).
+uint64_t nextPictureId();
+
 }  // namespace raster
 
 // One rasterised picture: a texture and where it sits in local space.
 struct RasterEntry {
     SDL_Texture* texture = nullptr;
+    uint64_t id = 0;        // raster::nextPictureId() of the texture
     int w = 0, h = 0;
     double sx = 1, sy = 1;  // texture pixels per local unit
     Point origin;           // local point at texture pixel (0, 0)
@@ -64,8 +69,9 @@ struct RasterEntry {
     std::vector<std::shared_ptr<const SvgPart>> keep;  // svg parts whose address is in the key
 };
 
-// Rasters by key, least recently used evicted beyond a byte bound. Entries used in the
-// current frame are never evicted (a frame may overrun the bound for a moment).
+// Rasters by key, least recently used evicted beyond a byte bound when a frame ends. Entries
+// used in that frame are kept (a frame may overrun the bound for a moment); evicting only
+// then means a scene larger than the bound is not rasterised over and over within a frame.
 class RasterCache {
 public:
     RasterCache(SDL_Renderer* r, size_t maxBytes) : renderer_(r), maxBytes_(maxBytes) {}
@@ -74,6 +80,7 @@ public:
     RasterCache& operator=(const RasterCache&) = delete;
 
     void beginFrame() { ++frame_; }
+    void endFrame() { evict(); }
     uint64_t frame() const { return frame_; }
     RasterEntry* find(uint64_t key);
     // Takes the surface's pixels into a texture under the key (replacing an entry of that key).

@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <algorithm>
+#include <cstring>
 #include <map>
 
 #include "engine/display/Stage.h"
@@ -106,19 +107,37 @@ void TextCache::clear() {
         if (slot.entry.texture) SDL_DestroyTexture(slot.entry.texture);
     map_.clear();
     lru_.clear();
+    widths_.clear();
     bytes_ = 0;
 }
 
 void TextCache::evict() {
-    while (!lru_.empty() && (map_.size() > maxEntries_ || bytes_ > maxBytes_)) {
-        auto it = map_.find(lru_.back());
+    auto at = lru_.end();
+    while (at != lru_.begin() && (map_.size() > maxEntries_ || bytes_ > maxBytes_)) {
+        --at;
+        auto it = map_.find(*at);
         if (it != map_.end()) {
+            if (frame_ != 0 && it->second.lastUsed == frame_) continue;  // placed in this frame: kept
             if (it->second.entry.texture) SDL_DestroyTexture(it->second.entry.texture);
             bytes_ -= it->second.bytes;
             map_.erase(it);
         }
-        lru_.pop_back();
+        at = lru_.erase(at);
     }
+    if (widths_.size() > 4 * maxEntries_) widths_.clear();
+}
+
+int TextCache::widest(const std::string& text, int px, bool bold) {
+    std::string key = text;
+    key += '\x1f';
+    key += std::to_string(px) + (bold ? "b" : "r");
+    auto it = widths_.find(key);
+    if (it != widths_.end()) return it->second;
+    TTF_Font* font = fonts().get(px, bold);
+    ++measures_;
+    int w = font ? widestLine(font, text) : 0;
+    widths_.emplace(std::move(key), w);
+    return w;
 }
 
 const TextCache::Entry* TextCache::get(const std::string& text, int px, bool bold, int wrapWidth, Align align) {
@@ -130,10 +149,12 @@ const TextCache::Entry* TextCache::get(const std::string& text, int px, bool bol
     auto it = map_.find(key);
     if (it != map_.end()) {
         lru_.splice(lru_.begin(), lru_, it->second.lru);
+        it->second.lastUsed = frame_;
         return it->second.entry.texture ? &it->second.entry : nullptr;
     }
 
     Slot slot;
+    slot.lastUsed = frame_;
     TTF_Font* font = fonts().get(px, bold);
     if (font) {
         // A text whose picture would be huge (a long text in a big size) is not drawn
@@ -155,6 +176,7 @@ const TextCache::Entry* TextCache::get(const std::string& text, int px, bool bol
         ++renders_;
         if (s) {
             slot.entry.texture = SDL_CreateTextureFromSurface(renderer_, s);
+            slot.entry.id = raster::nextPictureId();
             if (slot.entry.texture) {
                 SDL_SetTextureBlendMode(slot.entry.texture, SDL_BLENDMODE_BLEND);
                 SDL_SetTextureScaleMode(slot.entry.texture, SDL_ScaleModeLinear);
@@ -182,36 +204,161 @@ const TextCache::Entry* TextCache::get(const std::string& text, int px, bool bol
 
 // ---------------------------------------------------------------- Painter
 
+bool Placed::operator==(const Placed& o) const {
+    if (id != o.id || texture != o.texture || mode != o.mode || opaque != o.opaque) return false;
+    if (tint.r != o.tint.r || tint.g != o.tint.g || tint.b != o.tint.b || tint.a != o.tint.a) return false;
+    switch (mode) {
+        case Fill:
+        case Exact: return rect.x == o.rect.x && rect.y == o.rect.y && rect.w == o.rect.w && rect.h == o.rect.h;
+        case Scaled: return frect.x == o.frect.x && frect.y == o.frect.y && frect.w == o.frect.w && frect.h == o.frect.h;
+        case Turned: return std::memcmp(v, o.v, sizeof v) == 0;
+    }
+    return false;
+}
+
+namespace {
+
+// The whole output pixels a box may touch, one pixel of filtering around; false when off the output.
+bool pixelBounds(float x0, float y0, float x1, float y1, int outW, int outH, SDL_Rect& out) {
+    if (!(x1 > 0) || !(y1 > 0) || !(x0 < float(outW)) || !(y0 < float(outH))) return false;
+    int l = raster::toPixels(std::floor(x0) - 1, 0, outW), t = raster::toPixels(std::floor(y0) - 1, 0, outH);
+    int r = raster::toPixels(std::ceil(x1) + 1, 0, outW), b = raster::toPixels(std::ceil(y1) + 1, 0, outH);
+    if (r <= l || b <= t) return false;
+    out = SDL_Rect{l, t, r - l, b - t};
+    return true;
+}
+
+bool cornersBounds(const SDL_Vertex* v, int outW, int outH, SDL_Rect& out) {
+    float x0 = v[0].position.x, x1 = x0, y0 = v[0].position.y, y1 = y0;
+    for (int i = 1; i < 4; ++i) {
+        x0 = std::min(x0, v[i].position.x);
+        x1 = std::max(x1, v[i].position.x);
+        y0 = std::min(y0, v[i].position.y);
+        y1 = std::max(y1, v[i].position.y);
+    }
+    return pixelBounds(x0, y0, x1, y1, outW, outH, out);
+}
+
+}  // namespace
+
 void Painter::paint(const DrawList& list) {
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    place(list, scratch_);
+    paint(scratch_);
+}
+
+void Painter::place(const DrawList& list, std::vector<Placed>& out) {
+    out.clear();
     SDL_GetRendererOutputSize(renderer_, &outW_, &outH_);
+    text_.beginFrame();
     for (const DrawBatch& b : list.batches) {
-        if (b.kind == DrawBatch::Quad) paintQuad(list.quads[size_t(b.index)]);
-        else paintText(list.texts[size_t(b.index)]);
+        if (b.kind == DrawBatch::Quad) placeQuad(list.quads[size_t(b.index)], out);
+        else placeText(list.texts[size_t(b.index)], out);
     }
 }
 
-void Painter::paintQuad(const DrawQuad& q) {
-    SDL_SetTextureAlphaMod(q.texture, q.alpha);
-    // An opaque picture drawn whole is a plain copy: no blending to pay for.
-    SDL_SetTextureBlendMode(q.texture, q.opaque && q.alpha == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-    if (q.pixelExact) {
-        SDL_Rect dst{raster::toPixels(q.corners[0].x, -(1 << 24), 1 << 24),
-                     raster::toPixels(q.corners[0].y, -(1 << 24), 1 << 24), q.w, q.h};
-        SDL_RenderCopy(renderer_, q.texture, nullptr, &dst);
-    } else if (q.axisAligned) {
-        SDL_FRect dst{q.corners[0].x, q.corners[0].y, q.corners[2].x - q.corners[0].x, q.corners[2].y - q.corners[0].y};
-        SDL_RenderCopyF(renderer_, q.texture, nullptr, &dst);
-    } else {
-        const float uv[4][2] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
-        SDL_Vertex v[4];
-        for (int i = 0; i < 4; ++i) {
-            v[i].position = q.corners[i];
-            v[i].color = SDL_Color{255, 255, 255, q.alpha};
-            v[i].tex_coord = SDL_FPoint{uv[i][0], uv[i][1]};
-        }
-        paintGeometry(q.texture, v, 0);
+void Painter::placeQuad(const DrawQuad& q, std::vector<Placed>& out) {
+    Placed p;
+    if (q.fill) {
+        p.mode = Placed::Fill;
+        p.tint = SDL_Color{q.color.r, q.color.g, q.color.b, q.color.a};
+        p.opaque = q.opaque;
+        p.rect = SDL_Rect{raster::toPixels(q.corners[0].x, -(1 << 24), 1 << 24),
+                          raster::toPixels(q.corners[0].y, -(1 << 24), 1 << 24),
+                          raster::toPixels(q.corners[2].x - q.corners[0].x, 0, 1 << 24),
+                          raster::toPixels(q.corners[2].y - q.corners[0].y, 0, 1 << 24)};
+        if (!pixelBounds(float(p.rect.x), float(p.rect.y), float(p.rect.x + p.rect.w), float(p.rect.y + p.rect.h),
+                         outW_, outH_, p.bounds))
+            return;
+        out.push_back(p);
+        return;
     }
+    p.texture = q.texture;
+    p.id = q.id;
+    p.tint.a = q.alpha;
+    // An opaque picture drawn whole is a plain copy: no blending to pay for.
+    p.opaque = q.opaque && q.alpha == 255;
+    if (q.pixelExact) {
+        p.mode = Placed::Exact;
+        p.rect = SDL_Rect{raster::toPixels(q.corners[0].x, -(1 << 24), 1 << 24),
+                          raster::toPixels(q.corners[0].y, -(1 << 24), 1 << 24), q.w, q.h};
+        if (!pixelBounds(float(p.rect.x), float(p.rect.y), float(p.rect.x + p.rect.w), float(p.rect.y + p.rect.h),
+                         outW_, outH_, p.bounds))
+            return;
+    } else if (q.axisAligned) {
+        p.mode = Placed::Scaled;
+        p.frect = SDL_FRect{q.corners[0].x, q.corners[0].y, q.corners[2].x - q.corners[0].x,
+                            q.corners[2].y - q.corners[0].y};
+        if (!pixelBounds(p.frect.x, p.frect.y, p.frect.x + p.frect.w, p.frect.y + p.frect.h, outW_, outH_, p.bounds))
+            return;
+    } else {
+        p.mode = Placed::Turned;
+        const float uv[4][2] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+        for (int i = 0; i < 4; ++i) {
+            p.v[i].position = q.corners[i];
+            p.v[i].color = SDL_Color{255, 255, 255, q.alpha};
+            p.v[i].tex_coord = SDL_FPoint{uv[i][0], uv[i][1]};
+        }
+        p.tint = SDL_Color{255, 255, 255, 255};
+        if (!cornersBounds(p.v, outW_, outH_, p.bounds)) return;
+    }
+    out.push_back(p);
+}
+
+void Painter::paint(const std::vector<Placed>& placed, const SDL_Rect* clip, size_t from, size_t to) {
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    SDL_GetRendererOutputSize(renderer_, &outW_, &outH_);
+    for (size_t i = from; i < std::min(to, placed.size()); ++i) {
+        const Placed& p = placed[i];
+        if (clip && !SDL_HasIntersection(clip, &p.bounds)) continue;
+        if (p.mode == Placed::Fill) {
+            SDL_SetRenderDrawBlendMode(renderer_, p.opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+            SDL_SetRenderDrawColor(renderer_, p.tint.r, p.tint.g, p.tint.b, p.tint.a);
+            SDL_RenderFillRect(renderer_, &p.rect);
+            continue;
+        }
+        SDL_SetTextureColorMod(p.texture, p.tint.r, p.tint.g, p.tint.b);
+        SDL_SetTextureAlphaMod(p.texture, p.tint.a);
+        SDL_SetTextureBlendMode(p.texture, p.opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        if (p.mode == Placed::Exact) SDL_RenderCopy(renderer_, p.texture, nullptr, &p.rect);
+        else if (p.mode == Placed::Scaled) SDL_RenderCopyF(renderer_, p.texture, nullptr, &p.frect);
+        else paintGeometry(p.texture, p.v, 0);
+    }
+}
+
+SDL_Rect changedPixels(const std::vector<Placed>& before, const std::vector<Placed>& after, int outW, int outH,
+                       size_t* same) {
+    const size_t na = before.size(), nb = after.size(), n = std::min(na, nb);
+    size_t head = 0, tail = 0;
+    while (head < n && before[head] == after[head]) ++head;
+    if (same) *same = head;
+    while (tail < n - head && before[na - 1 - tail] == after[nb - 1 - tail]) ++tail;
+    SDL_Rect d{0, 0, 0, 0};
+    auto add = [&d](const SDL_Rect& r) {
+        if (d.w <= 0) d = r;
+        else SDL_UnionRect(&d, &r, &d);
+    };
+    if (na == nb) {
+        for (size_t i = head; i < na - tail; ++i)
+            if (!(before[i] == after[i])) add(before[i].bounds), add(after[i].bounds);
+    } else {
+        for (size_t i = head; i < na - tail; ++i) add(before[i].bounds);
+        for (size_t i = head; i < nb - tail; ++i) add(after[i].bounds);
+    }
+    if (d.w <= 0) return d;
+    // A scaled or turned picture repainted in part could land a pixel apart from its first
+    // painting: one that is cut is repainted whole.
+    for (bool grew = true; grew;) {
+        grew = false;
+        for (const Placed& p : after) {
+            if (p.mode == Placed::Exact || p.mode == Placed::Fill || !SDL_HasIntersection(&d, &p.bounds)) continue;
+            SDL_Rect u;
+            SDL_UnionRect(&d, &p.bounds, &u);
+            if (u.x != d.x || u.y != d.y || u.w != d.w || u.h != d.h) d = u, grew = true;
+        }
+    }
+    SDL_Rect all{0, 0, outW, outH}, out{0, 0, 0, 0};
+    if (!SDL_IntersectRect(&d, &all, &out)) return SDL_Rect{0, 0, 0, 0};
+    return out;
 }
 
 // The software renderer's textured triangle filler crashes on large triangles (a quad of
@@ -250,7 +397,7 @@ void Painter::paintGeometry(SDL_Texture* tex, const SDL_Vertex* v, int depth) {
 // and the box is tall enough for two lines; otherwise shrunk to the box width. Aligned
 // horizontally as asked and centred vertically in the box. The font is opened at the size
 // the text has on the output, so it stays crisp at any window size.
-void Painter::paintText(const DrawText& t) {
+void Painter::placeText(const DrawText& t, std::vector<Placed>& out) {
     // Beyond the cache's bound nothing is drawn: refuse before any measuring.
     if (t.text.empty() || t.text.size() > kMaxTextBytes) return;
     const Matrix& m = t.matrix;
@@ -263,8 +410,7 @@ void Painter::paintText(const DrawText& t) {
     double boxW = t.box.w, boxH = t.box.h;
     int wrap = 0;
     if (boxW >= 1) {
-        ++measures_;
-        int widest = widestLine(font, t.text);
+        int widest = text_.widest(t.text, px, t.bold);
         if (widest * unit > boxW && boxH >= 1.8 * TTF_FontLineSkip(font) * unit)
             wrap = raster::ceilPixels(boxW / unit, 1, 1 << 20);
     }
@@ -283,34 +429,46 @@ void Painter::paintText(const DrawText& t) {
     Point p0 = m.apply(Point{x0, y0}), p1 = m.apply(Point{x0 + dw, y0}), p2 = m.apply(Point{x0 + dw, y0 + dh}),
           p3 = m.apply(Point{x0, y0 + dh});
     SDL_Color c{t.color.r, t.color.g, t.color.b, t.color.a};
+    Placed p;
+    p.texture = e->texture;
+    p.id = e->id;
     if (m.b == 0 && m.c == 0 && m.a > 0 && m.d > 0) {
-        SDL_SetTextureColorMod(e->texture, c.r, c.g, c.b);
-        SDL_SetTextureAlphaMod(e->texture, c.a);
+        p.tint = c;
         if (std::fabs(p2.x - p0.x - e->w) < 0.05 && std::fabs(p2.y - p0.y - e->h) < 0.05) {
             // One texture pixel per output pixel, on whole pixels: crisp.
-            SDL_Rect dst{raster::toPixels(std::round(p0.x), -(1 << 24), 1 << 24),
-                         raster::toPixels(std::round(p0.y), -(1 << 24), 1 << 24), e->w, e->h};
-            SDL_RenderCopy(renderer_, e->texture, nullptr, &dst);
+            p.mode = Placed::Exact;
+            p.rect = SDL_Rect{raster::toPixels(std::round(p0.x), -(1 << 24), 1 << 24),
+                              raster::toPixels(std::round(p0.y), -(1 << 24), 1 << 24), e->w, e->h};
+            if (!pixelBounds(float(p.rect.x), float(p.rect.y), float(p.rect.x + p.rect.w),
+                             float(p.rect.y + p.rect.h), outW_, outH_, p.bounds))
+                return;
         } else {
-            SDL_FRect dst{float(p0.x), float(p0.y), float(p2.x - p0.x), float(p2.y - p0.y)};
-            SDL_RenderCopyF(renderer_, e->texture, nullptr, &dst);
+            p.mode = Placed::Scaled;
+            p.frect = SDL_FRect{float(p0.x), float(p0.y), float(p2.x - p0.x), float(p2.y - p0.y)};
+            if (!pixelBounds(p.frect.x, p.frect.y, p.frect.x + p.frect.w, p.frect.y + p.frect.h, outW_, outH_,
+                             p.bounds))
+                return;
         }
+        out.push_back(p);
         return;
     }
-    SDL_SetTextureColorMod(e->texture, 255, 255, 255);
-    SDL_SetTextureAlphaMod(e->texture, 255);
-    SDL_Vertex v[4] = {texVertex(p0, c, 0, 0), texVertex(p1, c, 1, 0), texVertex(p2, c, 1, 1),
-                       texVertex(p3, c, 0, 1)};
-    paintGeometry(e->texture, v, 0);
+    p.mode = Placed::Turned;
+    p.v[0] = texVertex(p0, c, 0, 0);
+    p.v[1] = texVertex(p1, c, 1, 0);
+    p.v[2] = texVertex(p2, c, 1, 1);
+    p.v[3] = texVertex(p3, c, 0, 1);
+    if (!cornersBounds(p.v, outW_, outH_, p.bounds)) return;
+    out.push_back(p);
 }
 
 // ---------------------------------------------------------------- Renderer
 
 namespace {
 
-// The caches' bound for an output: eight full screens of pictures, within 24..256 MB.
+// The raster cache's bound for an output: four full screens of pictures (a scene's room, its
+// props and a panel, with room to go back and forth between two scenes), within 12..128 MB.
 size_t autoBound(int w, int h) {
-    return std::clamp<size_t>(size_t(std::max(w, 1)) * size_t(std::max(h, 1)) * 4 * 8, 24u << 20, 256u << 20);
+    return std::clamp<size_t>(size_t(std::max(w, 1)) * size_t(std::max(h, 1)) * 4 * 4, 12u << 20, 128u << 20);
 }
 
 }  // namespace
@@ -319,13 +477,29 @@ Renderer::Renderer(SDL_Renderer* r) : renderer_(r), painter_(r), cache_(r, 24u <
     initRenderLibraries();
 }
 
-Renderer::~Renderer() = default;
+Renderer::~Renderer() {
+    if (frame_) SDL_DestroyTexture(frame_);
+    if (base_) SDL_DestroyTexture(base_);
+}
+
+void Renderer::invalidate() {
+    valid_ = false;
+    frameValid_ = false;
+    baseValid_ = false;
+}
 
 void Renderer::deviceReset() {
     builder_.clearGlows();
     cache_.clear();
     painter_.textCache().clear();
     list_.clear();
+    placed_.clear();
+    next_.clear();
+    if (frame_) SDL_DestroyTexture(frame_);
+    if (base_) SDL_DestroyTexture(base_);
+    frame_ = base_ = nullptr;
+    frameW_ = frameH_ = 0;
+    frameValid_ = baseValid_ = false;
     valid_ = false;
 }
 
@@ -335,6 +509,27 @@ size_t Renderer::cacheBytes() const {
 
 Matrix designToOutput(int outW, int outH) {
     return Matrix{double(outW) / kDesignWidth, 0, 0, double(outH) / kDesignHeight, 0, 0};
+}
+
+// The kept picture, of the output's size; false when the renderer has no target textures
+// (then every draw paints the whole list straight to the output).
+bool Renderer::ensureFrame(int w, int h) {
+    if (frame_ && frameW_ == w && frameH_ == h) return true;
+    if (frame_) SDL_DestroyTexture(frame_);
+    if (base_) SDL_DestroyTexture(base_);
+    frame_ = base_ = nullptr;
+    frameValid_ = baseValid_ = false;
+    frameW_ = frameH_ = 0;
+    if (!SDL_RenderTargetSupported(renderer_)) return false;
+    frame_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+    if (!frame_) return false;
+    SDL_SetTextureBlendMode(frame_, SDL_BLENDMODE_NONE);
+    // The base is an extra: without it every repaint paints from the bottom.
+    base_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+    if (base_) SDL_SetTextureBlendMode(base_, SDL_BLENDMODE_NONE);
+    frameW_ = w;
+    frameH_ = h;
+    return true;
 }
 
 bool Renderer::draw(DisplayObject& root, bool force) {
@@ -348,19 +543,84 @@ bool Renderer::draw(DisplayObject& root, bool force) {
     // scale: draw once more with every resting picture at its exact scale.
     bool sharpen = !changed && builder_.wantsExact();
     if (!changed && !force && !sharpen) return false;
+    SDL_SetRenderTarget(renderer_, nullptr);
+    const bool kept = ensureFrame(ow, oh);
+    SDL_Rect damage{0, 0, 0, 0};
+    size_t same = placed_.size();  // pictures at the bottom unchanged since the last draw
+    bool appended = false;
     if (changed || sharpen) {
         lastDirty_ = dirty;
         lastW_ = ow;
         lastH_ = oh;
         cache_.setMaxBytes(bound_ ? bound_ : autoBound(ow, oh));
         builder_.build(root, list_, designToOutput(ow, oh), ow, oh, sharpen);
+        painter_.place(list_, next_);
+        same = 0;
+        damage = kept && frameValid_ ? changedPixels(placed_, next_, ow, oh, &same) : SDL_Rect{0, 0, ow, oh};
+        // Pictures were only added on top: the kept picture is what lies under them.
+        appended = kept && frameValid_ && same == placed_.size() && same < next_.size() && same > 0;
+        placed_.swap(next_);
         ++frames_;
         valid_ = true;
     }
-    SDL_SetRenderTarget(renderer_, nullptr);
+    if (kept && !frameValid_) damage = SDL_Rect{0, 0, ow, oh}, same = 0;
+    repainted_ = kept ? long(damage.w) * long(damage.h) : long(ow) * long(oh);
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderClear(renderer_);
-    painter_.paint(list_);
+    if (!kept) {
+        SDL_RenderClear(renderer_);
+        painter_.paint(placed_);
+    } else {
+        if (damage.w > 0 && damage.h > 0) {
+            if (baseValid_ && baseCount_ > same) baseValid_ = false;  // something under the top changed
+            if (base_ && appended && !(baseValid_ && baseCount_ == same)) {
+                SDL_SetRenderTarget(renderer_, base_);
+                SDL_RenderCopy(renderer_, frame_, nullptr, nullptr);
+                baseCount_ = same;
+                baseValid_ = true;
+            }
+            const bool whole = damage.w == ow && damage.h == oh;
+            if (base_ && whole && same > 0 && !(baseValid_ && baseCount_ == same)) {
+                // Painted whole anyway: the unchanged bottom goes into the base on the way.
+                SDL_SetRenderTarget(renderer_, base_);
+                SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+                SDL_RenderClear(renderer_);
+                painter_.paint(placed_, nullptr, 0, same);
+                baseCount_ = same;
+                baseValid_ = true;
+            }
+            if (base_ && whole && baseValid_ && baseCount_ == same) {
+                // New pictures over the whole output right above the base (a veil under a
+                // panel) join it: what slides over them then repaints from the base alone.
+                size_t top = baseCount_;
+                while (top < placed_.size() && placed_[top].bounds.x <= 0 && placed_[top].bounds.y <= 0 &&
+                       placed_[top].bounds.x + placed_[top].bounds.w >= ow && placed_[top].bounds.y + placed_[top].bounds.h >= oh)
+                    ++top;
+                if (top > baseCount_) {
+                    SDL_SetRenderTarget(renderer_, base_);
+                    painter_.paint(placed_, nullptr, baseCount_, top);
+                    baseCount_ = top;
+                }
+            }
+            // Only the pixels that changed are painted again, into the kept picture, starting
+            // from the base when it holds the unchanged bottom.
+            SDL_SetRenderTarget(renderer_, frame_);
+            SDL_RenderSetClipRect(renderer_, &damage);
+            SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+            size_t from = 0;
+            if (baseValid_ && baseCount_ <= same) {
+                SDL_RenderCopy(renderer_, base_, &damage, &damage);
+                from = baseCount_;
+            } else {
+                SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+                SDL_RenderFillRect(renderer_, &damage);
+            }
+            painter_.paint(placed_, &damage, from);
+            SDL_RenderSetClipRect(renderer_, nullptr);
+            SDL_SetRenderTarget(renderer_, nullptr);
+            frameValid_ = true;
+        }
+        SDL_RenderCopy(renderer_, frame_, nullptr, nullptr);
+    }
     SDL_RenderPresent(renderer_);
     return true;
 }

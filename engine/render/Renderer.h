@@ -2,10 +2,12 @@
 #include <SDL.h>
 
 #include <cstdint>
+#include <cstddef>
 #include <list>
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/display/DisplayObject.h"
 #include "engine/display/Stage.h"
@@ -25,20 +27,28 @@ public:
 
     struct Entry {
         SDL_Texture* texture = nullptr;
+        uint64_t id = 0;  // raster::nextPictureId()
         int w = 0, h = 0;
     };
     // The texture of a text laid out at most `wrapWidth` pixels wide (0: one line per
     // newline). Null when the text cannot be rendered (no font, empty text).
     const Entry* get(const std::string& text, int px, bool bold, int wrapWidth, Align align);
+    // The widest line of a text in pixels, measured once while the text is kept.
+    int widest(const std::string& text, int px, bool bold);
+    // From here on, entries used since this call are kept until the next call (a frame
+    // places all its texts before it paints them).
+    void beginFrame() { ++frame_; }
     size_t size() const { return map_.size(); }
     size_t bytes() const { return bytes_; }
     uint64_t renders() const { return renders_; }
+    uint64_t measures() const { return measures_; }
     void clear();
 
 private:
     struct Slot {
         Entry entry;
         size_t bytes = 0;
+        uint64_t lastUsed = 0;
         std::list<std::string>::iterator lru;
     };
     void evict();
@@ -46,7 +56,25 @@ private:
     size_t maxEntries_, maxBytes_, bytes_ = 0;
     std::list<std::string> lru_;  // most recent first
     std::unordered_map<std::string, Slot> map_;
-    uint64_t renders_ = 0;
+    std::unordered_map<std::string, int> widths_;  // measured widths, cleared with the cache
+    uint64_t renders_ = 0, measures_ = 0;
+    uint64_t frame_ = 0;
+};
+
+// A texture placed on the output, resolved from a draw list (text laid out): what the
+// painter copies, and what two frames compare to find the pixels that changed.
+struct Placed {
+    enum Mode { Exact, Scaled, Turned, Fill };
+    SDL_Texture* texture = nullptr;
+    uint64_t id = 0;
+    Mode mode = Exact;
+    SDL_Rect rect{};   // Exact, Fill: whole output pixels
+    SDL_FRect frect{}; // Scaled: an upright rectangle
+    SDL_Vertex v[4]{}; // Turned: corners with their texture coordinates and colour
+    SDL_Color tint{255, 255, 255, 255};  // Fill: the colour
+    bool opaque = false;
+    SDL_Rect bounds{};  // output pixels it may touch
+    bool operator==(const Placed& o) const;
 };
 
 // Paints draw lists through one SDL renderer (textures as quads, text through the text
@@ -55,19 +83,31 @@ class Painter {
 public:
     explicit Painter(SDL_Renderer* r) : renderer_(r), text_(r) {}
     void paint(const DrawList& list);
+    // Resolves a frame's list into placed textures, in paint order (texts laid out).
+    void place(const DrawList& list, std::vector<Placed>& out);
+    // Paints placed textures [from, to); with `clip`, only those touching it, and only inside it.
+    void paint(const std::vector<Placed>& placed, const SDL_Rect* clip = nullptr, size_t from = 0,
+               size_t to = SIZE_MAX);
     TextCache& textCache() { return text_; }
     // Texts measured for their layout (each costs a pass over the whole text).
-    uint64_t measures() const { return measures_; }
+    uint64_t measures() const { return text_.measures(); }
 
 private:
-    void paintQuad(const DrawQuad& q);
+    void placeQuad(const DrawQuad& q, std::vector<Placed>& out);
+    void placeText(const DrawText& t, std::vector<Placed>& out);
     void paintGeometry(SDL_Texture* tex, const SDL_Vertex* v, int depth);
-    void paintText(const DrawText& t);
     SDL_Renderer* renderer_;
     int outW_ = 0, outH_ = 0;
     TextCache text_;
-    uint64_t measures_ = 0;
+    std::vector<Placed> scratch_;
 };
+
+// The output pixels two frames' placed textures differ in: the bounds of what changed,
+// widened to whole pictures where a scaled or turned one is cut (so a partial repaint
+// leaves no seam). Empty (w == 0) when both frames are the same. `same` (optional) is set to
+// how many pictures at the bottom of both frames are the same.
+SDL_Rect changedPixels(const std::vector<Placed>& before, const std::vector<Placed>& after, int outW, int outH,
+                       size_t* same = nullptr);
 
 // The window's renderer: draws the tree at the output's own pixels (the design stretched
 // over the whole output, aspect not kept), each object's art from the raster cache.
@@ -84,7 +124,7 @@ public:
     // to draw resting art sharp at its exact scale. Returns whether it presented.
     bool draw(DisplayObject& root, bool force = false);
     // The next draw rebuilds the picture (e.g. after SDL_RENDER_TARGETS_RESET).
-    void invalidate() { valid_ = false; }
+    void invalidate();
     // Every texture was lost (SDL_RENDER_DEVICE_RESET): make them again.
     void deviceReset();
     // Bytes the caches may hold (0: a bound from the output size).
@@ -97,13 +137,28 @@ public:
     DrawListBuilder& builder() { return builder_; }
     // Bytes of every texture the renderer keeps: art rasters, glows and text.
     size_t cacheBytes() const;
+    // Bytes of the picture kept between draws (one output-size texture).
+    size_t keptPictureBytes() const { return frame_ ? size_t(frameW_) * size_t(frameH_) * 4 : 0; }
+    // Output pixels repainted by the last draw (the rest was kept from the frame before).
+    long lastRepaintedPixels() const { return repainted_; }
 
 private:
+    bool ensureFrame(int w, int h);
     SDL_Renderer* renderer_;
     Painter painter_;
     RasterCache cache_;
     DrawListBuilder builder_;
     DrawList list_;
+    std::vector<Placed> placed_, next_;
+    SDL_Texture* frame_ = nullptr;  // the picture kept between draws; only what changed is repainted
+    int frameW_ = 0, frameH_ = 0;
+    bool frameValid_ = false;
+    // The bottom `baseCount_` pictures of the list composed alone (what lies under a sliding
+    // panel): a repaint above them starts from this instead of painting them again.
+    SDL_Texture* base_ = nullptr;
+    size_t baseCount_ = 0;
+    bool baseValid_ = false;
+    long repainted_ = 0;
     uint64_t lastDirty_ = 0;
     bool valid_ = false;
     int lastW_ = 0, lastH_ = 0;

@@ -589,3 +589,58 @@ TEST(LibraryBuild, ScriptThatBuildsItsOwnSymbolIsStopped) {
     EXPECT_TRUE(lib.loadString(R"({"symbols": [{"name": "plain"}]})", "p.json", err)) << err;
     EXPECT_TRUE(lib.create("plain"));
 }
+
+// Documents registered to load when first needed: a lookup loads only the documents that
+// name what it looks for (and what they refer to); a faulty one is reported when it loads.
+class LazyLibrary : public ::testing::Test {
+protected:
+    Library lib;
+    std::string err;
+    void SetUp() override {
+        for (const char* f : {"hall", "parts", "cellar"})
+            ASSERT_TRUE(lib.addLazyFile(kFixtures + "lazy/" + f + ".json", err)) << err;
+        ASSERT_EQ(lib.lazyFilesPending(), 3u);
+    }
+};
+
+TEST_F(LazyLibrary, ALookupLoadsOnlyTheDocumentsItNeeds) {
+    EXPECT_FALSE(lib.find("nothing_of_that_name"));
+    EXPECT_EQ(lib.lazyFilesPending(), 3u);
+    // The hall refers to the parts document's symbols: both load; the cellar, named in the
+    // hall only as an instance, does not.
+    ASSERT_TRUE(lib.findByClass("LazyHall"));
+    EXPECT_EQ(lib.lazyFilesPending(), 1u);
+    EXPECT_TRUE(lib.find("lamp"));
+    EXPECT_TRUE(lib.has("caf\xc3\xa9"));  // an escaped name is found under its own text
+    EXPECT_TRUE(lib.find("quote \"q\""));
+    auto hall = lib.create("hall");
+    ASSERT_TRUE(hall);
+    EXPECT_TRUE(hall->find("cellar"));
+    EXPECT_TRUE(lib.lazyFaults().empty());
+    EXPECT_EQ(lib.lazyFilesPending(), 1u);
+}
+
+TEST_F(LazyLibrary, AFaultIsReportedWhenItsDocumentIsNeededAndOnlyOnce) {
+    EXPECT_FALSE(lib.find("cellar"));
+    ASSERT_EQ(lib.lazyFaults().size(), 1u);
+    const std::string& f = lib.lazyFaults()[0];
+    EXPECT_NE(f.find("cellar.json"), std::string::npos) << f;
+    EXPECT_NE(f.find("unknown symbol 'nowhere'"), std::string::npos) << f;
+    EXPECT_FALSE(lib.create("cellar"));
+    EXPECT_EQ(lib.lazyFaults().size(), 1u);  // not tried again
+    // Loading the rest checks every document still pending, and all that can load do.
+    EXPECT_TRUE(lib.loadLazyFiles(err)) << err;
+    EXPECT_EQ(lib.lazyFaults().size(), 1u);
+    EXPECT_EQ(lib.lazyFilesPending(), 0u);
+    EXPECT_TRUE(lib.find("hall"));
+}
+
+TEST_F(LazyLibrary, LoadingEverythingReportsEachFault) {
+    EXPECT_FALSE(lib.loadLazyFiles(err));
+    EXPECT_NE(err.find("cellar.json"), std::string::npos) << err;
+    EXPECT_EQ(lib.lazyFilesPending(), 0u);
+    EXPECT_TRUE(lib.find("hall"));
+    EXPECT_TRUE(lib.find("lamp"));
+    EXPECT_FALSE(lib.addLazyFile(kFixtures + "lazy/missing.json", err));
+    EXPECT_NE(err.find("missing.json: cannot open"), std::string::npos) << err;
+}

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <functional>
 #include <memory>
 
 #include "engine/Runtime.h"
@@ -393,6 +395,98 @@ TEST_F(WindowRendererTest, TextCacheStaysWithinItsBound) {
     EXPECT_EQ(cache.get(huge, 300, true, 0, Align::Left), nullptr);
     EXPECT_EQ(cache.get(huge, 300, true, 0, Align::Left), nullptr);
     EXPECT_EQ(cache.renders(), 11u);
+}
+
+// Each draw repaints only the pixels whose pictures changed, into the picture kept from the
+// last draw: after every kind of change the window shows what a fresh drawing of the whole
+// tree shows.
+TEST_F(WindowRendererTest, RepaintingWhatChangedShowsWhatAFullDrawingShows) {
+    auto back = rectShape(0, 0, 1280, 800, 0x203040);
+    auto box = rectShape(100, 100, 200, 150, 0xFF0000);
+    auto disc = std::make_shared<Shape>();
+    ArtItem e;
+    e.kind = ArtKind::Ellipse;
+    e.x = -60;
+    e.y = -40;
+    e.w = 120;
+    e.h = 80;
+    e.fill = Color{0x30, 0xC0, 0x60, 0xB0};
+    disc->addArt(e);
+    disc->setPos(900, 500);
+    auto label = std::make_shared<Text>();
+    label->setText("Level 3");
+    label->setStyle(30, Color::rgb(0xFFFFFF), Align::Center);
+    label->setBox(300, 60);
+    label->setPos(490, 40);
+    for (auto o : {std::static_pointer_cast<DisplayObject>(back), std::static_pointer_cast<DisplayObject>(box),
+                   std::static_pointer_cast<DisplayObject>(disc), std::static_pointer_cast<DisplayObject>(label)})
+        rt.stage().addChild(o);
+    ASSERT_TRUE(renderer->draw(rt.stage()));
+
+    std::shared_ptr<Shape> top, veil, panel;
+    struct Step {
+        const char* what;
+        std::function<void()> change;
+    };
+    const Step steps[] = {
+        {"moved", [&] { box->setPos(37, 21); }},
+        {"faded", [&] { box->setAlpha(0.4); }},
+        {"turned", [&] { disc->setRotation(33); }},
+        {"scaled off the raster's step", [&] { disc->setScale(1.37); }},
+        {"text changed", [&] { label->setText("Level 12"); }},
+        {"text turned", [&] { label->setRotation(-8); }},
+        {"glowing", [&] { box->setGlow(Glow{}); }},
+        {"hidden", [&] { disc->setVisible(false); }},
+        {"removed", [&] { rt.stage().removeChild(box.get()); }},
+        {"added on top", [&] { rt.stage().addChild(top = rectShape(600, 300, 90, 90, 0x00FFFF)); }},
+        {"the top one slides", [&] { top->setPos(-200, 40); }},
+        {"slides on", [&] { top->setPos(-150, 60); }},
+        {"something under it changes", [&] { back->setAlpha(0.7); }},
+        {"it slides again", [&] { top->setPos(-100, 80); }},
+        {"a veil over everything", [&] { rt.stage().addChild(veil = rectShape(0, 0, 1280, 800, 0x000000)); veil->setAlpha(0.5); }},
+        {"a panel over the veil", [&] { rt.stage().addChild(panel = rectShape(300, 900, 500, 400, 0xE0D0A0)); }},
+        {"the panel slides in", [&] { panel->setPos(0, -300); }},
+        {"and on", [&] { panel->setPos(0, -420); }},
+        {"the veil goes", [&] { veil->setVisible(false); }},
+        {"the panel slides out", [&] { panel->setPos(0, -100); }},
+        {"nothing", [] { DisplayObject::markDirty(); }},
+    };
+    for (const Step& st : steps) {
+        st.change();
+        ASSERT_TRUE(renderer->draw(rt.stage())) << st.what;
+        renderer->draw(rt.stage());  // art left at a nearby scale is drawn sharp
+        std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> fresh(renderToSurface(rt.stage(), 640, 400), SDL_FreeSurface);
+        ASSERT_TRUE(fresh);
+        long differ = 0;
+        for (int y = 0; y < 400; ++y)
+            for (int x = 0; x < 640; ++x) {
+                uint8_t r1, g1, b1, r2, g2, b2;
+                SDL_GetRGB(static_cast<uint32_t*>(surface->pixels)[y * (surface->pitch / 4) + x], surface->format, &r1, &g1, &b1);
+                SDL_GetRGB(static_cast<uint32_t*>(fresh->pixels)[y * (fresh->pitch / 4) + x], fresh->format, &r2, &g2, &b2);
+                if (std::abs(r1 - r2) > 2 || std::abs(g1 - g2) > 2 || std::abs(b1 - b2) > 2) ++differ;
+            }
+        EXPECT_EQ(differ, 0) << st.what;
+    }
+}
+
+TEST_F(WindowRendererTest, ASmallChangeRepaintsOnlyAroundIt) {
+    rt.stage().addChild(rectShape(0, 0, 1280, 800, 0x203040));
+    auto dot = rectShape(0, 0, 20, 20, 0xFFFFFF);
+    dot->setPos(640, 400);
+    rt.stage().addChild(dot);
+    ASSERT_TRUE(renderer->draw(rt.stage()));
+    EXPECT_EQ(renderer->lastRepaintedPixels(), 640L * 400);  // the first picture is whole
+    dot->setPos(660, 400);
+    ASSERT_TRUE(renderer->draw(rt.stage()));
+    // Old and new place of a 10 x 10 output-pixel square, a pixel of filtering around.
+    EXPECT_GT(renderer->lastRepaintedPixels(), 0);
+    EXPECT_LE(renderer->lastRepaintedPixels(), 24L * 14);
+    DisplayObject::markDirty();  // touched, but the picture is the same: nothing repainted
+    ASSERT_TRUE(renderer->draw(rt.stage()));
+    EXPECT_EQ(renderer->lastRepaintedPixels(), 0);
+    renderer->invalidate();  // the kept picture was lost: painted whole again
+    ASSERT_TRUE(renderer->draw(rt.stage()));
+    EXPECT_EQ(renderer->lastRepaintedPixels(), 640L * 400);
 }
 
 }  // namespace

@@ -216,10 +216,12 @@ protected:
         if (sdl) SDL_DestroyRenderer(sdl);
         if (surface) SDL_FreeSurface(surface);
     }
+    // A box drawn from its raster (a rounded box of radius 0: a plain rectangle on whole
+    // pixels is drawn as a fill, with no raster).
     std::shared_ptr<Shape> rect(double x, double y, double w, double h, uint32_t rgb) {
         auto s = std::make_shared<Shape>();
         ArtItem it;
-        it.kind = ArtKind::Rect;
+        it.kind = ArtKind::RoundRect;
         it.x = x;
         it.y = y;
         it.w = w;
@@ -236,6 +238,51 @@ protected:
         return side;
     }
 };
+
+// A plain opaque rectangle whose edges fall on whole output pixels is drawn as a fill (no
+// raster); any other one is rasterised, so a half-pixel edge stays antialiased.
+TEST_F(RasterTest, PlainRectanglesOnWholePixelsAreFilledWithoutARaster) {
+    struct Case {
+        const char* what;
+        double x, rotation, alpha;
+        bool stroked;
+        uint64_t rasters;
+        int centreRed;  // at (x + 50, 150) over black
+    };
+    for (Case c : {Case{"on whole pixels", 100, 0, 1, false, 0, 255},
+                   Case{"translucent", 100, 0, 0.5, false, 1, 128},
+                   Case{"half a pixel off", 100.5, 0, 1, false, 1, 255},
+                   Case{"turned", 100, 30, 1, false, 1, 255},
+                   Case{"stroked", 100, 0, 1, true, 1, 255}}) {
+        open(1280, 800);
+        auto s = std::make_shared<Shape>();
+        ArtItem it;
+        it.kind = ArtKind::Rect;
+        it.x = c.x;
+        it.y = 100;
+        it.w = 100;
+        it.h = 100;
+        it.fill = Color::rgb(0xFF0000);
+        if (c.stroked) it.stroke = Color::rgb(0x00FF00), it.strokeWidth = 2;
+        s->addArt(it);
+        s->setAlpha(c.alpha);
+        s->setRotation(c.rotation);
+        rt.stage().addChild(s);
+        ASSERT_TRUE(renderer->draw(rt.stage())) << c.what;
+        EXPECT_EQ(rasters(), c.rasters) << c.what;
+        if (c.rotation == 0) {
+            EXPECT_NEAR(pixel(surface, int(c.x) + 50, 150).r, c.centreRed, 2) << c.what;
+            EXPECT_EQ(pixel(surface, 98, 150).r, 0) << c.what;
+        }
+        if (c.x == 100 && !c.stroked && c.rotation == 0) {  // the fill covers exactly its box
+            EXPECT_NEAR(pixel(surface, 100, 100).r, c.centreRed, 2) << c.what;
+            EXPECT_NEAR(pixel(surface, 199, 199).r, c.centreRed, 2) << c.what;
+            EXPECT_EQ(pixel(surface, 200, 150).r, 0) << c.what;
+            EXPECT_EQ(pixel(surface, 150, 200).r, 0) << c.what;
+        }
+        rt.stage().removeChild(s.get());
+    }
+}
 
 TEST_F(RasterTest, EdgesAreAntialiasedAtTheWindowsOwnPixels) {
     // A rectangle whose left edge falls in the middle of a pixel, a diagonal edge, and a
