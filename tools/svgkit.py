@@ -15,7 +15,15 @@ its sheet; `art(..., x, y)` moves the sheet's origin in the symbol's space, so a
 registration point sits at (px, py) in the scene places its scene-drawn parts with x=-px, y=-py.
 Plain SVG 1.1 only: shapes, paths, gradients, opacity. No filters, no fonts, no external
 references.
+
+The drawing document side: `Drawing` collects a level's symbols, `child()` places one symbol in
+another, `tap_area()` is an invisible rectangle that takes taps, and `Sheet` keeps the spot
+where each part stands so `Sheet.place()` gives the art item that draws it moved and scaled.
+A generator takes its output folder from `out_folder()` (`--out DIR`, the repo's assets/ by
+default) and writes DIR/drawings/<name>.json and DIR/art/<name>/*.svg.
 """
+import argparse
+import json
 import os
 
 
@@ -179,11 +187,13 @@ class Doc:
 
     def write(self, art_dir, rel):
         """Writes the sheet to art_dir/rel (rel like "level1/drawers.svg"); returns rel."""
-        path = os.path.join(art_dir, rel)
-        os.makedirs(os.path.dirname(path), exist_ok=True)
-        with open(path, "w", encoding="utf-8") as f:
-            f.write(self.svg())
+        write_text(os.path.join(art_dir, rel), self.svg())
         return rel
+
+
+def span(frames):
+    """A frame span of a drawing document: a frame number f becomes [f, f]."""
+    return [frames, frames] if isinstance(frames, int) else frames
 
 
 def art(src, gid=None, x=0, y=0, scale=None, frames=None):
@@ -208,3 +218,133 @@ def inline_art(doc, x=0, y=0, frames=None):
     if frames is not None:
         a["frames"] = frames
     return a
+
+
+# ---------------------------------------------------------------------------- output folder
+
+REPO = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+ASSETS = os.path.join(REPO, "assets")
+
+
+class Output:
+    """Where a generator writes: root/drawings/<name>.json and root/art/<name>/*.svg."""
+
+    def __init__(self, root):
+        self.root = root
+        self.art = os.path.join(root, "art")
+        self.drawings = os.path.join(root, "drawings")
+
+    def drawing(self, name):
+        return os.path.join(self.drawings, name + ".json")
+
+
+def out_folder(argv=None, description=None):
+    """The output folder of a generator's command line: `[--out DIR]`, the repo's assets/
+    when not given."""
+    p = argparse.ArgumentParser(description=description)
+    p.add_argument("--out", metavar="DIR", default=ASSETS,
+                   help="folder to write drawings/ and art/ into (default: the repo's assets/)")
+    return Output(os.path.abspath(p.parse_args(argv).out))
+
+
+def write_text(path, text):
+    """Writes a generated file, making its folder; the same bytes on every system."""
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    with open(path, "w", encoding="utf-8", newline="\n") as f:
+        f.write(text)
+
+
+# ---------------------------------------------------------------------------- drawing documents
+
+def flat(parts):
+    """Parts given as items or (nested) lists of items, as one list."""
+    out = []
+    for p in parts:
+        if isinstance(p, (list, tuple)):
+            out.extend(flat(p))
+        else:
+            out.append(p)
+    return out
+
+
+def child(name, symbol, x=0, y=0, frames=None, scale=None, **flags):
+    """A placement of `symbol` inside another symbol, at (x, y), on the frames given."""
+    c = {"name": name, "symbol": symbol, "x": x, "y": y}
+    if frames is not None:
+        c["frames"] = span(frames)
+    if scale is not None:
+        c["scaleX"] = c["scaleY"] = scale
+    c.update(flags)
+    return c
+
+
+def still(**flags):
+    """Placement flags of a picture that takes no taps (a view copy, a picture on the wall)."""
+    flags.update(mouseEnabled=False, mouseChildren=False)
+    return flags
+
+
+def tap_area(x, y, w, h, fill=None, frames=None):
+    """An invisible rectangle that takes taps over a thing (a finger needs 64 x 64 or more).
+    Without a fill it only keeps the thing's area; a nearly transparent fill draws it."""
+    a = {"type": "rect", "x": x, "y": y, "w": w, "h": h}
+    if fill:
+        a["fill"] = fill
+    if frames is not None:
+        a["frames"] = span(frames)
+    return a
+
+
+class Drawing:
+    """The symbols of one drawing document, in the order they are made."""
+
+    def __init__(self):
+        self.symbols = []
+
+    def symbol(self, name, art=(), children=(), frames=1, cls=None, labels=None, stops=None,
+               autoplay=False):
+        s = {"name": name, "frames": frames, "art": flat(art), "children": list(children)}
+        if cls:
+            s["class"] = cls
+        if labels:
+            s["labels"] = labels
+        if stops:
+            s["stops"] = stops
+        if autoplay:
+            s["autoplay"] = True
+        self.symbols.append(s)
+        return name
+
+    def write(self, out, name):
+        """Writes the document as out/drawings/<name>.json; returns its path."""
+        path = out.drawing(name)
+        write_text(path, json.dumps({"symbols": self.symbols}, indent=1) + "\n")
+        return path
+
+
+class Sheet:
+    """One SVG file of parts, each a group with an id whose own origin stands at a spot of
+    the sheet. `place()` gives the art item that draws a part with its origin at (x, y) of a
+    symbol, scaled by `scale`."""
+
+    def __init__(self, rel, w=1280, h=800):
+        self.rel = rel
+        self.doc = Doc(w, h)
+        self.spots = {}
+
+    def stand(self, gid, ox, oy, transform=None):
+        """A new part whose origin stands at (ox, oy) of the sheet (moved there by `transform`)."""
+        self.spots[gid] = (ox, oy)
+        return self.doc.group(gid, transform=transform)
+
+    def place(self, gid=None, frames=None, x=0, y=0, scale=None, digits=None):
+        s = scale if scale is not None else 1
+        ox, oy = self.spots.get(gid, (0, 0))
+        px, py = x - ox * s, y - oy * s
+        if digits is not None:
+            px, py = round(px, digits), round(py, digits)
+        return art(self.rel, gid, px, py, scale=scale if s != 1 else None,
+                   frames=None if frames is None else span(frames))
+
+    def write(self, art_dir):
+        return self.doc.write(art_dir, self.rel)
