@@ -53,7 +53,10 @@ def compare(written, assets):
         elif not filecmp.cmp(os.path.join(written, rel), kept, shallow=False):
             problems.append(f"differs: assets/{rel}")
     # An art folder belongs to the generator that writes it; drawings/ holds every document.
+    # A document drawings/<name>.json has its sheets in art/<name>/.
     folders = {os.path.dirname(rel) for rel in made if rel.startswith("art" + os.sep)}
+    folders |= {os.path.join("art", os.path.splitext(os.path.basename(rel))[0]) for rel in made
+                if os.path.dirname(rel) == "drawings"}
     for folder in sorted(folders):
         for rel in sorted(files_under(os.path.join(assets, folder))):
             rel = os.path.join(folder, rel)

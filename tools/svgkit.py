@@ -210,6 +210,17 @@ def art(src, gid=None, x=0, y=0, scale=None, frames=None):
     return a
 
 
+def placed(src, gid, at=(0, 0), x=0, y=0, scale=None, frames=None, digits=None):
+    """The art item that draws part gid of sheet src, the sheet point `at` put at (x, y) of
+    the symbol and the part scaled by `scale` about it; positions rounded to `digits`."""
+    s = scale if scale is not None else 1
+    px, py = x - at[0] * s, y - at[1] * s
+    if digits is not None:
+        px, py = round(px, digits), round(py, digits)
+    return art(src, gid, px, py, scale=scale if s != 1 else None,
+               frames=None if frames is None else span(frames))
+
+
 def inline_art(doc, x=0, y=0, frames=None):
     """An art item that carries its SVG text inside the document (level packages)."""
     a = {"type": "svg", "svg": doc.svg()}
@@ -284,15 +295,36 @@ def still(**flags):
     return flags
 
 
+def paint(a, fill, stroke, width, frames):
+    """Adds the fill, the stroke with its width and the frame span to a drawn art item."""
+    if fill:
+        a["fill"] = fill
+    if stroke:
+        a["stroke"] = stroke
+        a["width"] = width
+    if frames is not None:
+        a["frames"] = frames
+    return a
+
+
+def rect_art(x, y, w, h, fill=None, stroke=None, width=2, frames=None):
+    """A rectangle drawn by the game itself (a dimming cover, a marker), not from a sheet."""
+    return paint({"type": "rect", "x": x, "y": y, "w": w, "h": h}, fill, stroke, width, frames)
+
+
+def text_art(x, y, w, h, s, size=18, fill="#ffffff", align="center", bold=False, frames=None):
+    """A text field of the game (a counter, a display), in the game's font."""
+    a = {"type": "text", "x": x, "y": y, "w": w, "h": h, "text": s, "size": size,
+         "fill": fill, "align": align, "bold": bold}
+    if frames is not None:
+        a["frames"] = frames
+    return a
+
+
 def tap_area(x, y, w, h, fill=None, frames=None):
     """An invisible rectangle that takes taps over a thing (a finger needs 64 x 64 or more).
     Without a fill it only keeps the thing's area; a nearly transparent fill draws it."""
-    a = {"type": "rect", "x": x, "y": y, "w": w, "h": h}
-    if fill:
-        a["fill"] = fill
-    if frames is not None:
-        a["frames"] = span(frames)
-    return a
+    return rect_art(x, y, w, h, fill, frames=None if frames is None else span(frames))
 
 
 class Drawing:
@@ -338,13 +370,7 @@ class Sheet:
         return self.doc.group(gid, transform=transform)
 
     def place(self, gid=None, frames=None, x=0, y=0, scale=None, digits=None):
-        s = scale if scale is not None else 1
-        ox, oy = self.spots.get(gid, (0, 0))
-        px, py = x - ox * s, y - oy * s
-        if digits is not None:
-            px, py = round(px, digits), round(py, digits)
-        return art(self.rel, gid, px, py, scale=scale if s != 1 else None,
-                   frames=None if frames is None else span(frames))
+        return placed(self.rel, gid, self.spots.get(gid, (0, 0)), x, y, scale, frames, digits)
 
     def write(self, art_dir):
         return self.doc.write(art_dir, self.rel)
