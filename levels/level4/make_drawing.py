@@ -2,24 +2,26 @@
 """Writes assets/drawings/level4.json and its SVG sheets under assets/art/level4/: the drawings
 of level 4, the room of the cuckoo clock.
 
-Run from anywhere:  python3 levels/level4/make_drawing.py
-The pictures are in art.py (this room) and roomkit.py (helpers shared with level 5); this
+Run from anywhere:  python3 levels/level4/make_drawing.py [--out DIR]
+(DIR defaults to the repo's assets/; DIR/drawings/level4.json and DIR/art/level4/ are written.)
+The pictures are in art.py (this room) and tools/svgkit.py (the drawing kit); this
 script lays out the symbols, their frames and placements, and writes both outputs.
 """
-import json
 import math
 import os
 import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
+sys.path.insert(0, os.path.join(HERE, "..", "..", "tools"))
+import svgkit as kit  # noqa: E402
 import art as A  # noqa: E402
-from roomkit import ROOT, Scene, Sheet, controls, hand_shape, round_button, tap_area, text  # noqa: E402
-from svgkit import shade  # noqa: E402
+from svgkit import CentredSheet as Sheet, SceneSheet as Scene  # noqa: E402
+from svgkit import Drawing, child, controls, hand_shape, out_folder, round_button, shade  # noqa: E402,F401
 
-OUT = os.path.join(ROOT, "assets", "drawings", "level4.json")
-
-SYMBOLS = []
+OUT = out_folder(description="Writes level 4's drawings.")
+DOC = Drawing()
+symbol = DOC.symbol
 
 PROPS = Sheet("level4/props.svg")
 ITEMS = Sheet("level4/items.svg")
@@ -28,25 +30,13 @@ PANELS = Sheet("level4/panels.svg")
 UI = Sheet("level4/controls.svg")
 
 
-def child(name, symbol, x=0, y=0, frames=None, scale=None, **kw):
-    c = {"name": name, "symbol": symbol, "x": x, "y": y}
-    if frames is not None:
-        c["frames"] = frames
-    if scale is not None:
-        c["scaleX"] = c["scaleY"] = scale
-    for k, v in kw.items():
-        c[k] = v
-    return c
+def tap_area(x, y, w, h, frames=None):
+    """An invisible drawn rectangle that takes taps (hit testing is by shape, not by alpha)."""
+    return kit.tap_area(x, y, w, h, "#ffffff01", frames)
 
 
-def symbol(name, art=(), children=(), frames=1, cls=None, labels=None):
-    s = {"name": name, "frames": frames, "art": list(art), "children": list(children)}
-    if cls:
-        s["class"] = cls
-    if labels:
-        s["labels"] = labels
-    SYMBOLS.append(s)
-    return name
+def text(x, y, w, h, s, size=18, fill="#ffffff", align="center", bold=True, frames=None):
+    return kit.text_art(x, y, w, h, s, size, fill, align, bold, frames)
 
 
 def drawn(sheet, gid, shapes, frames=None, scale=None):
@@ -642,8 +632,5 @@ kids += [child("back_btn", "l4_back", 20, 12, hand=True, visible=False),
 symbol("level4", art, kids, frames=19, cls="level4", labels=LABELS)
 
 for sheet in (PROPS, ITEMS, LOCKS, PANELS, UI, *SCENES.values()):
-    sheet.write()
-with open(OUT, "w") as fh:
-    json.dump({"symbols": SYMBOLS}, fh, indent=1)
-    fh.write("\n")
-print("wrote", OUT, len(SYMBOLS), "symbols")
+    sheet.write(OUT.art)
+print("wrote", DOC.write(OUT, "level4"), len(DOC.symbols), "symbols")
