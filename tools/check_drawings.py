@@ -69,8 +69,10 @@ def run(generator, out, repo=REPO):
     """Runs one generator into out; returns its problems (a failed run is one)."""
     shutil.rmtree(out, ignore_errors=True)
     os.makedirs(out)
+    # No bytecode caches: the check writes nothing into the source tree.
+    env = dict(os.environ, PYTHONDONTWRITEBYTECODE="1")
     r = subprocess.run([sys.executable, os.path.join(repo, generator), "--out", out],
-                       stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True)
+                       stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True, env=env)
     if r.returncode != 0:
         return [f"failed (exit {r.returncode}):\n{r.stdout.rstrip()}"]
     return []
