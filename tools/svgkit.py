@@ -328,6 +328,25 @@ def tap_area(x, y, w, h, fill=None, frames=None):
     return rect_art(x, y, w, h, fill, frames=None if frames is None else span(frames))
 
 
+PAGE_ARROWS_X = (290, 1010)   # the strip's page arrows, left and right of its slots
+
+
+def page_arrows(prev, next_, block, y, hits=("phit", "nhit"), **flags):
+    """The strip's two page arrows (instances prev_inv and next_inv) and the blocks that take
+    their taps when an arrow is shown dimmed (instances named by `hits`)."""
+    (xl, xr), (hl, hr) = PAGE_ARROWS_X, hits
+    return [child("prev_inv", prev, xl, y, hand=True, **flags),
+            child("next_inv", next_, xr, y, hand=True, **flags),
+            child(hl, block, xl, y), child(hr, block, xr, y)]
+
+
+def scene_labels(zooms):
+    """Frame labels of a level with an overview "bg1" (frame 1) and zoom scenes "zoom1".."""
+    labels = {"bg1": 1}
+    labels.update({"zoom%d" % k: k + 1 for k in range(1, zooms + 1)})
+    return labels
+
+
 class Drawing:
     """The symbols of one drawing document, in the order they are made."""
 

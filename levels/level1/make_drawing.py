@@ -14,7 +14,7 @@ sys.path.insert(0, HERE)
 sys.path.insert(0, os.path.join(HERE, "..", "..", "tools"))
 import art as A  # noqa: E402
 from art import Sheet, at, pad  # noqa: E402
-from svgkit import Drawing, child, out_folder, span, tap_area  # noqa: E402
+from svgkit import Drawing, child, out_folder, page_arrows, span, tap_area  # noqa: E402
 
 OUT = out_folder(description="Writes level 1's drawings.")
 DOC = Drawing()
@@ -584,10 +584,7 @@ kids += [child("bck_btn", "l1_back", 20, 16, hand=True, visible=False),
          child("pan1_mc", "l1_pan1", PANEL_OUT[0], PANEL_OUT[1]),
          child("pan2_mc", "l1_pan2", PANEL_OUT[0], PANEL_OUT[1]),
          child("invantory", "l1_invantory", 0, 0),
-         child("prev_inv", "l1_prev", 290, SLOT_Y, hand=True),
-         child("next_inv", "l1_next", 1010, SLOT_Y, hand=True),
-         child("phit", "l1_arrowblock", 290, SLOT_Y),
-         child("nhit", "l1_arrowblock", 1010, SLOT_Y)]
+         *page_arrows("l1_prev", "l1_next", "l1_arrowblock", SLOT_Y)]
 
 symbol("level1", level_art, kids, frames=12, cls="level1",
        labels={"s%d" % f: f for f in range(1, 13)})

@@ -16,7 +16,7 @@ import sys
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "..", "tools"))
 sys.path.insert(0, HERE)
-from svgkit import Drawing, art, child, out_folder, paint, text_art as text  # noqa: E402
+from svgkit import Drawing, art, child, out_folder, page_arrows, paint, text_art as text  # noqa: E402
 from svgkit import rect_art as rect  # noqa: E402
 from placing import sv, tap_area  # noqa: E402
 
@@ -464,10 +464,7 @@ kids += [child("time_txt", None, 930, 18,
          child("panel1", "sdsdsd_1542", PANEL_OUT[0], PANEL_OUT[1]),
          child("panel2", "wsfrewstrt_1548", PANEL_OUT[0], PANEL_OUT[1]),
          child("inventory", "l2_inventory", 0, 0),
-         child("prev_inv", "l2_prev", 290, SLOT_Y, hand=True),
-         child("next_inv", "l2_next", 1010, SLOT_Y, hand=True),
-         child("up_hit", "l2_arrowblock", 290, SLOT_Y),
-         child("down_hit", "l2_arrowblock", 1010, SLOT_Y),
+         *page_arrows("l2_prev", "l2_next", "l2_arrowblock", SLOT_Y, ("up_hit", "down_hit")),
          child("hom_panel_mc", "l2_homepanel", 0, 0),
          child("stop_action_mc", "l2_panelstop", 0, 0)]
 for k in kids:

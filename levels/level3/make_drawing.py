@@ -18,7 +18,7 @@ import props3  # noqa: E402
 import scenes3  # noqa: E402
 from props3 import (BA_AT, BOX_AT, CLOCK_AT, CUP_AT, CUPS, DOOR_AT, EXIT_AT, HOLES, HOLES_AT,  # noqa: E402
                     KEYCUP_AT, LOCK_AT, PANEL_AT, WINDOW_AT)
-from svgkit import Drawing, art, out_folder, paint, span, still  # noqa: E402,F401
+from svgkit import Drawing, art, out_folder, page_arrows, paint, scene_labels, span, still  # noqa: E402,F401
 from svgkit import child as place  # noqa: E402
 from placing import sv, tap_area  # noqa: E402
 
@@ -370,13 +370,8 @@ kids += [place("back_btn", "l3_back", 20, 16, hand=True, visible=False),
          place("panel3_mc", "l3_panel3", *PANEL_OUT),
          place("panel4_mc", "l3_panel4", *PANEL_OUT),
          place("storagedevice", "l3_storagedevice", 0, 0),
-         place("prev_inv", "l3_prev", 290, SLOT_Y, hand=True),
-         place("next_inv", "l3_next", 1010, SLOT_Y, hand=True),
-         place("phit", "l3_block", 290, SLOT_Y),
-         place("nhit", "l3_block", 1010, SLOT_Y)]
+         *page_arrows("l3_prev", "l3_next", "l3_block", SLOT_Y)]
 
-labels = {"bg1": 1}
-labels.update({"zoom%d" % k: k + 1 for k in range(1, 20)})
-sym("level3", art_, kids, frames=20, cls="level3", labels=labels)
+sym("level3", art_, kids, frames=20, cls="level3", labels=scene_labels(19))
 
 print("wrote", DOC.write(OUT, "level3"), len(DOC.symbols), "symbols")

@@ -17,7 +17,8 @@ sys.path.insert(0, os.path.join(HERE, "..", "..", "tools"))
 import svgkit as kit  # noqa: E402
 import art as A  # noqa: E402
 from svgkit import CentredSheet as Sheet, SceneSheet as Scene  # noqa: E402
-from svgkit import Drawing, child, controls, hand_shape, out_folder, round_button, shade  # noqa: E402,F401
+from svgkit import (Drawing, child, controls, hand_shape, out_folder, page_arrows, round_button,  # noqa: E402,F401
+                    scene_labels, shade)
 
 OUT = out_folder(description="Writes level 4's drawings.")
 DOC = Drawing()
@@ -380,8 +381,7 @@ hotspot("l4_hitstobj6", 0, 0, 120, 100)  # the door's lock
 
 # ---------------------------------------------------------------------------- the scenes
 
-LABELS = {"bg1": 1}
-LABELS.update({"zoom%d" % k: k + 1 for k in range(1, 19)})
+LABELS = scene_labels(18)
 SCENES = {}
 
 
@@ -624,10 +624,7 @@ kids += [child("back_btn", "l4_back", 20, 12, hand=True, visible=False),
          child("panel3_mc", "QEWT_931", PANEL_OUT[0], PANEL_OUT[1]),
          child("panel4_mc", "awdst_934", PANEL_OUT[0], PANEL_OUT[1]),
          child("storagedevice", "l4_storagedevice", 0, 0),
-         child("prev_inv", "l4_prev", 290, SLOT_Y, hand=True),
-         child("next_inv", "l4_next", 1010, SLOT_Y, hand=True),
-         child("phit", "l4_arrowblock", 290, SLOT_Y),
-         child("nhit", "l4_arrowblock", 1010, SLOT_Y)]
+         *page_arrows("l4_prev", "l4_next", "l4_arrowblock", SLOT_Y)]
 
 symbol("level4", art, kids, frames=19, cls="level4", labels=LABELS)
 

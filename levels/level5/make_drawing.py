@@ -18,7 +18,7 @@ import svgkit as kit  # noqa: E402
 import study as S  # noqa: E402
 from svgkit import CentredSheet as Sheet, SceneSheet as Scene  # noqa: E402
 from svgkit import (Drawing, child, clock_dial, clock_hands, controls, hand_shape,  # noqa: E402,F401
-                    out_folder, round_button, shade, turned)
+                    out_folder, page_arrows, round_button, scene_labels, shade, turned)
 
 OUT = out_folder(description="Writes level 5's drawings.")
 DOC = Drawing()
@@ -736,14 +736,9 @@ kids += [child("back_btn", "l5_back", 20, 16, hand=True, visible=False),
 kids += [child("panel%d_mc" % k, "l5_panel%d" % k, PANEL_OUT[0], PANEL_OUT[1])
          for k in range(1, 6)]
 kids += [child("storagedevice", "l5_storagedevice", 0, 0),
-         child("prev_inv", "l5_prev", 290, SLOT_Y, hand=True),
-         child("next_inv", "l5_next", 1010, SLOT_Y, hand=True),
-         child("phit", "l5_arrowblock", 290, SLOT_Y),
-         child("nhit", "l5_arrowblock", 1010, SLOT_Y)]
+         *page_arrows("l5_prev", "l5_next", "l5_arrowblock", SLOT_Y)]
 
-labels = {"bg1": 1}
-labels.update({"zoom%d" % k: k + 1 for k in range(1, 20)})
-symbol("level5", level_art, kids, frames=21, cls="level5", labels=labels)
+symbol("level5", level_art, kids, frames=21, cls="level5", labels=scene_labels(19))
 
 for sheet in (PROPS, ITEMS, LOCKS, PANELS, UI, *SCENES):
     sheet.write(OUT.art)
