@@ -61,14 +61,10 @@ def centred(w, h, colour, caption, size=16, frames=None, stroke="#000000", ink="
 
 ITEMS = items3.items_sheet(ART_DIR)
 SCENE = scenes3.scene_sheets(ART_DIR)
-CUPBOARD = props3.cupboard_sheet(ART_DIR)
-HOLESHEET = props3.holes_sheet(ART_DIR)
-WINDOW = props3.window_sheet(ART_DIR)
-CLOCK = props3.clock_sheet(ART_DIR)
-COLOURBOX = props3.colourbox_sheet(ART_DIR)
-LOCKS = props3.locks_sheet(ART_DIR)
-DOOR = props3.door_sheet(ART_DIR)
-PANELS = props3.panels_sheet(ART_DIR)
+CUPBOARD, HOLESHEET, WINDOW, CLOCK, COLOURBOX, LOCKS, DOOR, PANELS = (
+    draw(ART_DIR) for draw in (props3.cupboard_sheet, props3.holes_sheet, props3.window_sheet,
+                               props3.clock_sheet, props3.colourbox_sheet, props3.locks_sheet,
+                               props3.door_sheet, props3.panels_sheet))
 SLOT = 110
 SLOT_X = [0, 400, 525, 650, 775, 900]
 SLOT_Y = 642

@@ -24,11 +24,8 @@ OUT = out_folder(description="Writes level 4's drawings.")
 DOC = Drawing()
 symbol = DOC.symbol
 
-PROPS = Sheet("level4/props.svg")
-ITEMS = Sheet("level4/items.svg")
-LOCKS = Sheet("level4/locks.svg")
-PANELS = Sheet("level4/panels.svg")
-UI = Sheet("level4/controls.svg")
+PROPS, ITEMS, LOCKS, PANELS, UI = (Sheet("level4/%s.svg" % name)
+                                   for name in ("props", "items", "locks", "panels", "controls"))
 
 
 def tap_area(x, y, w, h, frames=None):

@@ -23,11 +23,8 @@ from svgkit import (Drawing, child, clock_dial, clock_hands, controls, hand_shap
 OUT = out_folder(description="Writes level 5's drawings.")
 DOC = Drawing()
 symbol = DOC.symbol
-PROPS = Sheet("level5/props.svg")
-ITEMS = Sheet("level5/items.svg")
-LOCKS = Sheet("level5/locks.svg")
-PANELS = Sheet("level5/panels.svg")
-UI = Sheet("level5/controls.svg")
+PROPS, ITEMS, LOCKS, PANELS, UI = (Sheet("level5/%s.svg" % name)
+                                   for name in ("props", "items", "locks", "panels", "controls"))
 dp, di, dl, dq = PROPS.doc, ITEMS.doc, LOCKS.doc, PANELS.doc
 
 
