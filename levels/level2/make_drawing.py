@@ -18,7 +18,7 @@ sys.path.insert(0, os.path.join(HERE, "..", "..", "tools"))
 sys.path.insert(0, HERE)
 from svgkit import Drawing, art, child, out_folder, page_arrows, paint, text_art as text  # noqa: E402
 from svgkit import rect_art as rect  # noqa: E402
-from placing import sv, tap_area  # noqa: E402
+from svgkit import part_at as sv, tap_area  # noqa: E402,F401
 
 import items  # noqa: E402
 import props  # noqa: E402

@@ -20,7 +20,7 @@ from props3 import (BA_AT, BOX_AT, CLOCK_AT, CUP_AT, CUPS, DOOR_AT, EXIT_AT, HOL
                     KEYCUP_AT, LOCK_AT, PANEL_AT, WINDOW_AT)
 from svgkit import Drawing, art, out_folder, page_arrows, paint, scene_labels, span, still  # noqa: E402,F401
 from svgkit import child as place  # noqa: E402
-from placing import sv, tap_area  # noqa: E402
+from svgkit import part_at as sv, tap_area  # noqa: E402,F401
 
 OUT = out_folder(description="Writes level 3's drawings.")
 ART_DIR = OUT.art
