@@ -11,7 +11,7 @@ import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tools"))
 import svgkit  # noqa: E402
-from svgkit import Group, shade, tap_area  # noqa: E402
+from svgkit import Group, line_col, shade, tap_area  # noqa: E402
 
 # ---------------------------------------------------------------------------- palette
 
@@ -39,9 +39,7 @@ INK = "#2a2320"
 FLOOR_Y = 500           # where the wall meets the floor in the close-ups
 
 
-def ol(c):
-    """The outline colour of a fill."""
-    return shade(c, -0.45)
+ol = line_col   # the outline colour of a fill
 
 
 def at(parts, x=0, y=0, s=1):
