@@ -32,8 +32,8 @@ std::string packageUrl(int level) {
 // SHA-256 of packages/level11.json and packages/level12.json as the server hands them out.
 // A package whose bytes differ is never hosted; change these with the files.
 std::string packageDigest(int level) {
-    if (level == 11) return "6522072272426f5212501a645f38a001eb420d6a65091c4a85091c18c59e283e";
-    if (level == 12) return "18f27cc6b1421105f0554bc8a467ec299c5ecabd0f6233278b022a43e12b6209";
+    if (level == 11) return "6b566a2e103e876ef2c4daf94504951dac12fe1f33f9584511d54cc063d4f15c";
+    if (level == 12) return "608165aaebab7315b9ee6c4682ef21037e80edfa0e75501f55c262dd637affc0";
     return "";
 }
 

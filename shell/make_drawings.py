@@ -1,88 +1,502 @@
 #!/usr/bin/env python3
-"""Writes assets/drawings/shell.json and packages/level11.json, level12.json.
+"""Writes the shell's drawings: assets/drawings/shell.json with its SVG sheets under
+assets/art/shell/, and the two level packages packages/level11.json and level12.json (their art
+is SVG text inside the package).
 
-A package written anew has a new SHA-256: put it into shell/Settings.cpp (the BuildPackage
-test fails until the two agree)."""
-import json, sys, os
+Run from anywhere:  python3 shell/make_drawings.py [ROOT]
+The output is deterministic: running it again writes the same bytes.
 
-ROOT = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(os.path.abspath(__file__)), "..")
+A package written anew has a new SHA-256; the generator writes it into the package digests of
+shell/Settings.cpp (the shell hosts a package only when the two agree).
+"""
+import hashlib
+import json
+import math
+import os
+import random
+import re
+import sys
 
-def paint(a, fill, stroke, width, frames):
-    """Adds what is given of fill, stroke, width and frame span to an art item."""
-    if fill: a["fill"] = fill
-    if stroke: a["stroke"] = stroke
-    if width: a["width"] = width
-    if frames: a["frames"] = frames
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, os.path.join(HERE, "..", "tools"))
+from svgkit import Doc, art, inline_art, shade  # noqa: E402
+
+ROOT = sys.argv[1] if len(sys.argv) > 1 else os.path.join(HERE, "..")
+ART_DIR = os.path.join(ROOT, "assets", "art")
+W, H = 1280, 800
+
+# --- the shell's palette: a warm evening room, amber light, wood and cream -----------------------
+INK = "#3d2216"          # outlines and dark text
+WALL_TOP, WALL_BOT = "#5a2b3a", "#3a1c28"   # plum wallpaper
+WALL_STRIPE = "#6a3546"
+WOOD = "#9a5a32"
+FLOOR_TOP, FLOOR_BOT = "#7a4526", "#4e2a16"
+CREAM = "#fff1d6"
+PARCHMENT_TOP, PARCHMENT_BOT = "#fff3dc", "#f2d7a8"
+GOLD = "#ffc857"
+AMBER = "#f39c2b"        # main buttons
+TEAL = "#2a9d8f"         # second buttons
+CORAL = "#e0604a"        # rate, close, leave
+PLUM = "#8e4a7e"         # walkthrough
+GREY = "#8a7a80"         # sound off, locked
+GLOW = "#ffd98a"
+
+
+# --- drawing-document helpers ----------------------------------------------------------------------
+def rect(x, y, w, h, fill, frames=None):
+    a = {"type": "rect", "x": x, "y": y, "w": w, "h": h, "fill": fill}
+    if frames:
+        a["frames"] = frames
     return a
 
-def rect(x, y, w, h, fill=None, stroke=None, width=None, frames=None):
-    return paint({"type": "rect", "x": x, "y": y, "w": w, "h": h}, fill, stroke, width, frames)
 
-def rrect(x, y, w, h, r, fill=None, stroke=None, width=None, frames=None):
-    a = rect(x, y, w, h, fill, stroke, width, frames)
-    a["type"] = "rrect"; a["r"] = r
-    return a
-
-def ellipse(x, y, w, h, fill=None, stroke=None, width=None, frames=None):
-    a = rect(x, y, w, h, fill, stroke, width, frames)
-    a["type"] = "ellipse"
-    return a
-
-def poly(points, fill=None, stroke=None, width=None, frames=None):
-    return paint({"type": "poly", "points": points}, fill, stroke, width, frames)
-
-def line(points, stroke, width=2, frames=None):
-    a = {"type": "line", "points": points, "stroke": stroke, "width": width}
-    if frames: a["frames"] = frames
-    return a
-
-def text(x, y, w, h, t, size=24, fill="#ffffff", align="center", bold=False, frames=None):
+def text(x, y, w, h, t, size=24, fill=CREAM, align="center", bold=False, frames=None):
     a = {"type": "text", "x": x, "y": y, "w": w, "h": h, "text": t, "size": size,
          "fill": fill, "align": align, "bold": bold}
-    if frames: a["frames"] = frames
+    if frames:
+        a["frames"] = frames
     return a
+
 
 def place(name, symbol, x=0, y=0, frames=None, **kw):
     p = {"name": name, "symbol": symbol, "x": x, "y": y}
-    if frames is not None: p["frames"] = frames
+    if frames is not None:
+        p["frames"] = frames
     p.update(kw)
     return p
 
-def button(name, w, h, caption, fill="#2e7dd1", size=28, fg="#ffffff"):
+
+def cheap(svg_text):
+    """A shape's opacity as fill and stroke opacity: the same picture here (no shape has both a
+    fill and a stroke that overlap much), but it spares the rasteriser an offscreen layer per
+    shape."""
+    return re.sub(r' opacity="([0-9.]+)"', r' fill-opacity="\1" stroke-opacity="\1"', svg_text)
+
+
+def sheet(doc, name):
+    """Writes a sheet of the shell and returns its path under assets/art/."""
+    rel = "shell/%s.svg" % name
+    path = os.path.join(ART_DIR, rel)
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    with open(path, "w", encoding="utf-8") as f:
+        f.write(cheap(doc.svg()))
+    return rel
+
+
+def raw(tag, **attrs):
+    """An SVG element with attributes the kit has no helper for (fill-rule, transforms)."""
+    body = " ".join('%s="%s"' % (k.rstrip("_").replace("_", "-"), v) for k, v in attrs.items())
+    return "<%s %s/>" % (tag, body)
+
+
+def num(v):
+    s = ("%.1f" % v).rstrip("0").rstrip(".")
+    return "0" if s in ("", "-0") else s
+
+
+def pts(points):
+    return " ".join(num(p) for p in points)
+
+
+def rrect_d(x, y, w, h, r):
+    """Path data of a rounded rectangle (for holes and rings with fill-rule evenodd)."""
+    return ("M%s %sH%sA%s %s 0 0 1 %s %sV%sA%s %s 0 0 1 %s %sH%sA%s %s 0 0 1 %s %sV%sA%s %s 0 0 1 %s %sZ"
+            % tuple(num(v) for v in (x + r, y, x + w - r, r, r, x + w, y + r, y + h - r, r, r, x + w - r,
+                                     y + h, x + r, r, r, x, y + h - r, y + r, r, r, x + r, y)))
+
+
+def star(cx, cy, r_out, r_in, n=5, turn=-90):
+    out = []
+    for i in range(2 * n):
+        r = r_out if i % 2 == 0 else r_in
+        a = math.radians(turn + 180.0 * i / n)
+        out += [cx + r * math.cos(a), cy + r * math.sin(a)]
+    return out
+
+
+def gear_d(cx, cy, r_out, r_in, teeth=8):
+    d = []
+    for i in range(teeth):
+        a0 = 2 * math.pi * i / teeth
+        step = 2 * math.pi / teeth
+        for frac, r in ((0.0, r_in), (0.12, r_out), (0.38, r_out), (0.5, r_in)):
+            a = a0 + step * frac
+            d.append("%s%s %s" % ("M" if not d else "L", num(cx + r * math.cos(a)), num(cy + r * math.sin(a))))
+        a = a0 + step
+        d.append("A%s %s 0 0 1 %s %s" % (num(r_in), num(r_in), num(cx + r_in * math.cos(a)), num(cy + r_in * math.sin(a))))
+    return " ".join(d) + "Z"
+
+
+# --- icons, each drawn in a box of side s centred on (cx, cy) --------------------------------------
+def icon_play(doc, cx, cy, s, fill=CREAM):
+    return doc.polygon([cx - s * 0.3, cy - s * 0.4, cx + s * 0.42, cy, cx - s * 0.3, cy + s * 0.4],
+                       fill=fill, stroke=fill, width=s * 0.08)
+
+
+def icon_star(doc, cx, cy, s, fill=GOLD):
+    return doc.polygon(star(cx, cy, s * 0.5, s * 0.21), fill=fill, stroke=shade(fill, -0.45), width=2)
+
+
+def icon_grid(doc, cx, cy, s, fill=CREAM):
+    q = s * 0.4
+    g = s * 0.08
+    return [doc.rrect(cx - g / 2 - q + dx * (q + g), cy - g / 2 - q + dy * (q + g), q, q, q * 0.22, fill=fill)
+            for dy in (0, 1) for dx in (0, 1)]
+
+
+def icon_house(doc, cx, cy, s, fill=CREAM, door="#b85c1e"):
+    return [doc.polygon([cx - s * 0.5, cy - s * 0.02, cx, cy - s * 0.46, cx + s * 0.5, cy - s * 0.02],
+                        fill=fill, stroke=fill, width=s * 0.08),
+            doc.rect(cx - s * 0.34, cy - s * 0.06, s * 0.68, s * 0.5, fill=fill),
+            doc.rrect(cx - s * 0.1, cy + s * 0.12, s * 0.2, s * 0.32, s * 0.05, fill=door)]
+
+
+def icon_speaker(doc, cx, cy, s, on, fill=CREAM):
+    body = [doc.rrect(cx - s * 0.46, cy - s * 0.14, s * 0.2, s * 0.28, s * 0.04, fill=fill),
+            doc.polygon([cx - s * 0.3, cy - s * 0.14, cx - s * 0.04, cy - s * 0.38, cx - s * 0.04, cy + s * 0.38,
+                         cx - s * 0.3, cy + s * 0.14], fill=fill, stroke=fill, width=s * 0.05)]
+    if on:
+        for r in (0.18, 0.34):
+            x0 = cx + s * 0.04
+            body.append(doc.path("M%s %s A%s %s 0 0 1 %s %s" % (
+                num(x0 + s * r * 0.7), num(cy - s * r * 0.9), num(s * r * 1.2), num(s * r * 1.2),
+                num(x0 + s * r * 0.7), num(cy + s * r * 0.9)), stroke=fill, width=s * 0.08))
+    else:
+        x0, x1 = cx + s * 0.08, cx + s * 0.48
+        body += [doc.line(x0, cy - s * 0.2, x1, cy + s * 0.2, "#7a1810", s * 0.13),
+                 doc.line(x0, cy + s * 0.2, x1, cy - s * 0.2, "#7a1810", s * 0.13)]
+    return body
+
+
+def icon_video(doc, cx, cy, s, fill=CREAM, back=PLUM):
+    return [doc.rrect(cx - s * 0.5, cy - s * 0.34, s, s * 0.68, s * 0.14, fill=fill),
+            doc.polygon([cx - s * 0.12, cy - s * 0.18, cx + s * 0.2, cy, cx - s * 0.12, cy + s * 0.18], fill=back)]
+
+
+def icon_arrow(doc, cx, cy, s, left, fill=CREAM):
+    k = -1 if left else 1
+    p = [cx - k * s * 0.42, cy - s * 0.12, cx + k * s * 0.02, cy - s * 0.12, cx + k * s * 0.02, cy - s * 0.36,
+         cx + k * s * 0.46, cy, cx + k * s * 0.02, cy + s * 0.36, cx + k * s * 0.02, cy + s * 0.12,
+         cx - k * s * 0.42, cy + s * 0.12]
+    return doc.polygon(p, fill=fill, stroke=fill, width=s * 0.08)
+
+
+def icon_cross(doc, cx, cy, s, fill=CREAM):
+    d = s * 0.3
+    return [doc.line(cx - d, cy - d, cx + d, cy + d, fill, s * 0.16), doc.line(cx - d, cy + d, cx + d, cy - d, fill, s * 0.16)]
+
+
+def icon_gear(doc, cx, cy, s, fill=CREAM, hole=AMBER):
+    return [raw("path", d=gear_d(cx, cy, s * 0.48, s * 0.36), fill=fill),
+            doc.circle(cx, cy, s * 0.15, fill=hole)]
+
+
+def padlock(doc, cx, cy, s, body="#d9a441"):
+    """A padlock with its shackle, s wide."""
+    return [doc.path("M%s %s V%s A%s %s 0 0 1 %s %s V%s" % (
+                num(cx - s * 0.3), num(cy), num(cy - s * 0.28), num(s * 0.3), num(s * 0.3),
+                num(cx + s * 0.3), num(cy - s * 0.28), num(cy)), stroke="#b8b0a8", width=s * 0.13),
+            doc.path("M%s %s V%s A%s %s 0 0 1 %s %s" % (
+                num(cx - s * 0.3), num(cy - s * 0.1), num(cy - s * 0.28), num(s * 0.3), num(s * 0.3),
+                num(cx + s * 0.05), num(cy - s * 0.57)), stroke="#e6e0da", width=s * 0.04),
+            doc.rrect(cx - s * 0.5, cy - s * 0.05, s, s * 0.72, s * 0.12, fill=doc.vgrad(shade(body, 0.25), shade(body, -0.2)),
+                      stroke=shade(body, -0.5), width=3),
+            doc.rect(cx - s * 0.42, cy + s * 0.04, s * 0.84, s * 0.06, fill=shade(body, 0.4), opacity=0.6),
+            doc.circle(cx, cy + s * 0.26, s * 0.09, fill=shade(body, -0.6)),
+            doc.polygon([cx - s * 0.05, cy + s * 0.28, cx + s * 0.05, cy + s * 0.28, cx + s * 0.07, cy + s * 0.48,
+                         cx - s * 0.07, cy + s * 0.48], fill=shade(body, -0.6))]
+
+
+def door(doc, x, y, w, h, colour="#a4622f", ajar=0.0, light=GLOW, spill=True):
+    """A panelled door in its frame; ajar > 0 opens it toward the viewer, showing the light behind."""
+    parts = [doc.rect(x - 14, y - 14, w + 28, h + 14, fill=doc.vgrad(shade(colour, -0.15), shade(colour, -0.35))),
+             doc.rect(x, y, w, h, fill=doc.vgrad(light, shade(light, -0.15)) if ajar else shade(colour, -0.6))]
+    if ajar and spill:
+        parts.append(doc.polygon([x, y + h, x + w, y + h, x + w * 1.6, y + h + 120, x - w * 0.2, y + h + 120],
+                                 fill=light, opacity=0.25))
+    dw = w * (1 - ajar)
+    body = doc.vgrad(shade(colour, 0.12), shade(colour, -0.12))
+    parts.append(doc.polygon([x, y, x + dw, y - (14 * ajar), x + dw, y + h + 14 * ajar, x, y + h],
+                             fill=body, stroke=shade(colour, -0.45), width=2))
+    px, pw = x + dw * 0.14, dw * 0.72
+    for py, ph in ((y + h * 0.07, h * 0.36), (y + h * 0.52, h * 0.4)):
+        parts.append(doc.rrect(px, py, pw, ph, 6, fill=shade(colour, -0.08), stroke=shade(colour, -0.3), width=2))
+        parts.append(doc.line(px + 4, py + 4, px + pw - 4, py + 4, shade(colour, 0.3), 2))
+    parts.append(doc.circle(x + dw * 0.86, y + h * 0.52, max(4, w * 0.04), fill=GOLD, stroke=shade(GOLD, -0.5), width=1.5))
+    return parts
+
+
+def key_shape(doc, x, y, s, fill=GOLD):
+    """An old key lying flat, its bow at (x, y), s long."""
+    o = shade(fill, -0.45)
+    return [doc.circle(x, y, s * 0.18, fill=fill, stroke=o, width=2),
+            doc.circle(x, y, s * 0.08, fill=shade(WALL_BOT, -0.2)),
+            doc.rrect(x + s * 0.15, y - s * 0.045, s * 0.85, s * 0.09, s * 0.03, fill=fill, stroke=o, width=2),
+            doc.rect(x + s * 0.78, y + s * 0.04, s * 0.07, s * 0.16, fill=fill, stroke=o, width=2),
+            doc.rect(x + s * 0.9, y + s * 0.04, s * 0.07, s * 0.11, fill=fill, stroke=o, width=2)]
+
+
+# --- a room behind the screens ---------------------------------------------------------------------
+def wall(doc, top=WALL_TOP, bottom=WALL_BOT, stripe=WALL_STRIPE, floor_y=600):
+    parts = [doc.rect(0, 0, W, floor_y, fill=doc.vgrad(top, bottom))]
+    for i in range(0, W, 64):
+        parts.append(doc.rect(i + 20, 0, 24, floor_y, fill=stripe, opacity=0.35))
+        for j in range(40, floor_y - 20, 80):
+            parts.append(doc.circle(i + 52 + (j // 80 % 2) * -32 + 16, j, 4, fill=stripe, opacity=0.6))
+    parts += floor(doc, floor_y)
+    return parts
+
+
+def floor(doc, y0):
+    parts = [doc.rect(0, y0, W, H - y0, fill=doc.vgrad(FLOOR_TOP, FLOOR_BOT))]
+    for k, y in enumerate(range(y0 + 28, H, 36)):
+        parts.append(doc.line(0, y, W, y, shade(FLOOR_BOT, -0.3), 2, opacity=0.5))
+        for x in range((k * 170) % 340, W, 340):
+            parts.append(doc.line(x, y - 36 if y - 36 > y0 else y0, x, y, shade(FLOOR_BOT, -0.3), 2, opacity=0.5))
+    parts += [doc.rect(0, y0 - 18, W, 22, fill=doc.vgrad(shade(WOOD, 0.1), shade(WOOD, -0.25))),
+              doc.rect(0, y0 - 18, W, 3, fill=shade(WOOD, 0.35)),
+              doc.rect(0, y0 + 4, W, 8, fill="#000000", opacity=0.2)]
+    return parts
+
+
+def glow(doc, cx, cy, rx, ry, colour=GLOW, opacity=0.55, rings=18):
+    """Light falling on a wall: flat translucent rings, brighter toward the middle. (A radial
+    gradient with opacity looks smoother but costs several times more to rasterise.)"""
+    a = 1 - (1 - opacity) ** (1.0 / rings)
+    return [doc.ellipse(cx, cy, rx * (1 - k / float(rings)), ry * (1 - k / float(rings)), fill=colour, opacity=round(a, 3))
+            for k in range(rings)]
+
+
+# --- buttons ---------------------------------------------------------------------------------------
+def button_sheet(name, w, h, colour, icon=None, r=None):
+    """A raised rounded button w x h (its bottom lip inside the box); icon(doc, cx, cy, s) or None."""
+    doc = Doc(w, h)
+    r = r if r is not None else min(18, h * 0.3)
+    lip = max(4, round(h * 0.07))
+    doc.add(doc.rrect(2, lip + 1, w - 4, h - lip - 3, r, fill="#000000", opacity=0.28),
+            doc.rrect(2, 2 + lip, w - 4, h - lip - 4, r, fill=shade(colour, -0.4)),
+            doc.rrect(2, 2, w - 4, h - lip - 4, r, fill=doc.vgrad(shade(colour, 0.18), shade(colour, -0.12)),
+                      stroke=shade(colour, -0.45), width=2.5),
+            doc.rrect(8, 6, w - 16, (h - lip) * 0.26, r * 0.6, fill="#ffffff", opacity=0.16))
+    if icon:
+        doc.add(icon(doc))
+    return sheet(doc, name)
+
+
+def text_button(name, w, h, caption, colour, size, icon=None, frames=None):
+    """A button symbol: its sheet, and its caption as the game's text (right of the icon)."""
+    lip = max(4, round(h * 0.07))
+    face = h - lip - 4
+    s = face * 0.56
+    icon_w = 0
+    draw = None
+    if icon:
+        icon_w = face * 0.9
+        draw = lambda doc: icon(doc, 14 + icon_w / 2, 2 + face / 2, s)
+    src = button_sheet(name, w, h, colour, draw)
+    tx = 14 + icon_w
     return {"name": name, "frames": 1, "art": [
-        rrect(0, 0, w, h, 14, fill=fill, stroke="#0b1a2a", width=3),
-        text(0, (h - size * 1.3) / 2, w, size * 1.3, caption, size=size, fill=fg, bold=True)]}
+        art(src),
+        text(tx, 2, w - tx - 14, face, caption, size=size, fill=CREAM, bold=True)]}
+
+
+def round_button(name, d, colour, icon):
+    doc = Doc(d, d)
+    c = d / 2
+    doc.add(doc.circle(c, c + 3, c - 3, fill="#000000", opacity=0.3),
+            doc.circle(c, c + 2, c - 4, fill=shade(colour, -0.4)),
+            doc.circle(c, c - 1, c - 5, fill=doc.vgrad(shade(colour, 0.2), shade(colour, -0.12)),
+                       stroke=shade(colour, -0.45), width=2.5),
+            doc.ellipse(c, c * 0.55, c * 0.6, c * 0.28, fill="#ffffff", opacity=0.18),
+            icon(doc, c, c - 1, d * 0.5))
+    return sheet(doc, name)
+
 
 symbols = []
 
-# --- the shell's timeline ---------------------------------------------------------------------
-W, H = 1280, 800
+# --- the screens' backgrounds ----------------------------------------------------------------------
+def preloader_sheet():
+    doc = Doc(W, H)
+    doc.add(doc.rect(0, 0, W, H, fill=doc.vgrad("#4a2231", "#24101a")),
+            glow(doc, 640, 330, 620, 360, opacity=0.18))
+    g = doc.group("emblem")
+    g.add(doc.circle(640, 170, 74, fill=doc.vgrad(shade(WOOD, 0.2), shade(WOOD, -0.3)), stroke=INK, width=3),
+          doc.circle(640, 170, 60, fill=doc.vgrad("#3a1c28", "#2a1019")),
+          key_shape(doc, 598, 170, 92))
+    track = doc.group("track")
+    track.add(doc.rrect(336, 446, 608, 32, 16, fill="#1c0b12", stroke=shade(GOLD, -0.35), width=2.5),
+              doc.rrect(340, 450, 600, 24, 12, fill="#000000", opacity=0.35))
+    return sheet(doc, "preloader")
+
+
+def bar_sheet():
+    doc = Doc(600, 24)
+    doc.add(doc.rrect(0, 0, 600, 24, 12, fill=doc.vgrad(shade(GOLD, 0.3), shade(AMBER, -0.1))),
+            doc.rrect(8, 3, 584, 7, 4, fill="#ffffff", opacity=0.35))
+    return sheet(doc, "bar")
+
+
+def title_sheet():
+    doc = Doc(W, H)
+    doc.add(wall(doc))
+    doc.add(glow(doc, 640, 330, 560, 330, opacity=0.3))
+    # the door ajar on the left, warm light coming through
+    doc.add(glow(doc, 205, 420, 260, 300, opacity=0.45))
+    doc.add(door(doc, 110, 250, 190, 350, ajar=0.35))
+    # a side table with a lamp and a key on the right
+    doc.add(doc.shadow(1070, 600, 130, 14))
+    doc.add(glow(doc, 1070, 300, 200, 170, opacity=0.5))
+    doc.add(doc.rect(980, 440, 16, 158, fill=shade(WOOD, -0.3)), doc.rect(1144, 440, 16, 158, fill=shade(WOOD, -0.3)),
+            doc.rrect(950, 420, 240, 30, 8, fill=doc.vgrad(shade(WOOD, 0.2), shade(WOOD, -0.15)), stroke=shade(WOOD, -0.45), width=2),
+            doc.rrect(985, 450, 170, 54, 6, fill=shade(WOOD, -0.1), stroke=shade(WOOD, -0.45), width=2),
+            doc.circle(1070, 477, 6, fill=GOLD))
+    doc.add(doc.rrect(1040, 392, 60, 28, 6, fill=doc.vgrad("#5fb3a8", "#2a7d72"), stroke="#1f5a52", width=2),
+            doc.rect(1066, 300, 8, 94, fill="#6b4a2a"),
+            doc.polygon([1010, 320, 1130, 320, 1105, 240, 1035, 240], fill=doc.vgrad("#ffe6a8", "#f0b95c"), stroke="#b07a2a", width=2))
+    doc.add(key_shape(doc, 1120, 410, 60))
+    # a wall clock over the door and a potted plant by the table
+    doc.add(doc.circle(150, 140, 56, fill="#000000", opacity=0.2),
+            doc.circle(146, 134, 56, fill=doc.vgrad(shade(WOOD, 0.2), shade(WOOD, -0.3)), stroke=INK, width=3),
+            doc.circle(146, 134, 44, fill=doc.vgrad(CREAM, "#f0dcb8")))
+    for k in range(12):
+        a = math.radians(30 * k)
+        r0 = 36 if k % 3 else 32
+        doc.add(doc.line(146 + r0 * math.sin(a), 134 - r0 * math.cos(a), 146 + 40 * math.sin(a), 134 - 40 * math.cos(a), INK, 3 if k % 3 == 0 else 1.5))
+    doc.add(doc.line(146, 134, 146 + 18, 134 - 14, INK, 4), doc.line(146, 134, 146 - 4, 134 - 32, INK, 3),
+            doc.circle(146, 134, 4, fill=CORAL))
+    doc.add(doc.shadow(882, 600, 60, 10))
+    for a, c in ((-40, "#3f8f55"), (-15, "#4fa565"), (10, "#3a8050"), (35, "#4fa565"), (-62, "#3a8050"), (58, "#3f8f55")):
+        t = math.radians(a)
+        tipx, tipy = 882 + 86 * math.sin(t), 530 - 86 * math.cos(t)
+        doc.add(doc.path("M882 538 Q%s %s %s %s Q%s %s 882 538 Z" % (
+            num(882 + 54 * math.sin(t - 0.35)), num(538 - 54 * math.cos(t - 0.35)), num(tipx), num(tipy),
+            num(882 + 54 * math.sin(t + 0.35)), num(538 - 54 * math.cos(t + 0.35))), fill=c, stroke=shade(c, -0.45), width=1.5))
+    doc.add(doc.polygon([846, 530, 918, 530, 906, 598, 858, 598], fill=doc.vgrad("#d0704a", "#9a4a2e"), stroke="#5a2616", width=2),
+            doc.rect(840, 522, 84, 14, fill="#c0603c", stroke="#5a2616", width=2))
+    # the sign board the title is written on
+    doc.add(doc.rect(395, 0, 8, 96, fill="#6b4a2a"), doc.rect(877, 0, 8, 96, fill="#6b4a2a"),
+            doc.rrect(290 + 6, 90 + 10, 700, 250, 24, fill="#000000", opacity=0.25),
+            doc.rrect(290, 90, 700, 250, 24, fill=doc.vgrad(shade(WOOD, 0.15), shade(WOOD, -0.25)), stroke=INK, width=4),
+            doc.rrect(306, 106, 668, 218, 16, fill=doc.vgrad("#4a2231", "#2e1420"), stroke=shade(GOLD, -0.3), width=3))
+    for x, y in ((320, 120), (960, 120), (320, 310), (960, 310)):
+        doc.add(doc.circle(x, y, 6, fill=GOLD, stroke=INK, width=1.5))
+    return sheet(doc, "title")
+
+
+def select_back_sheet():
+    """What shows through the level-select window: a lit shelf niche."""
+    doc = Doc(W, H)
+    doc.add(doc.rect(0, 0, W, H, fill=doc.vgrad("#4a2433", "#2a121d")),
+            glow(doc, 650, 340, 520, 220, opacity=0.28))
+    doc.add(doc.rect(250, 476, 780, 40, fill=doc.vgrad(shade(WOOD, -0.05), shade(WOOD, -0.4))),
+            doc.rect(250, 476, 780, 4, fill=shade(WOOD, 0.3)))
+    return sheet(doc, "select-back")
+
+
+SEL_HOLE = (268, 194, 764, 320)   # the window the level tiles slide through
+
+
+def select_frame_sheet():
+    """The level-select wall with its window: drawn over the sliding strip, so tiles of other
+    pages stay hidden behind the wall and never pass under the page arrows."""
+    doc = Doc(W, H)
+    hx, hy, hw, hh = SEL_HOLE
+    hole = rrect_d(hx, hy, hw, hh, 22)
+    outer = "M0 0H%dV%dH0Z" % (W, H)
+    floor_y = 600
+    doc.add(raw("path", d="M0 0H%dV%dH0Z " % (W, floor_y) + hole, fill=doc.vgrad(WALL_TOP, WALL_BOT), fill_rule="evenodd"))
+    fx0, fx1, fy0, fy1 = hx - 20, hx + hw + 20, hy - 20, hy + hh + 20   # the frame's outside
+    for i in range(0, W, 64):
+        x0, x1 = i + 20, i + 44
+        for a, b in ((x0, min(x1, fx0)), (max(x0, fx1), x1)):       # beside the frame
+            if b > a:
+                doc.add(doc.rect(a, 0, b - a, floor_y, fill=WALL_STRIPE, opacity=0.35))
+        a, b = max(x0, fx0), min(x1, fx1)                           # above and below it
+        if b > a:
+            doc.add(doc.rect(a, 0, b - a, fy0, fill=WALL_STRIPE, opacity=0.35),
+                    doc.rect(a, fy1, b - a, floor_y - fy1, fill=WALL_STRIPE, opacity=0.35))
+        for j in range(40, floor_y - 20, 80):
+            cx = i + 52 + (j // 80 % 2) * -32 + 16
+            if not (fx0 - 6 < cx < fx1 + 6 and fy0 - 6 < j < fy1 + 6) and not (384 < cx < 896 and 40 < j < 150):
+                doc.add(doc.circle(cx, j, 4, fill=WALL_STRIPE, opacity=0.6))
+    doc.add(floor(doc, floor_y))
+    # the window's wooden frame
+    ring = rrect_d(hx - 20, hy - 20, hw + 40, hh + 40, 34) + " " + hole
+    doc.add(raw("path", d=rrect_d(hx - 14, hy - 10, hw + 40, hh + 40, 34) + " " + hole, fill="#000000", opacity="0.25", fill_rule="evenodd"),
+            raw("path", d=ring, fill=doc.vgrad(shade(WOOD, 0.2), shade(WOOD, -0.3)), stroke=INK, stroke_width="3", fill_rule="evenodd"),
+            doc.rrect(hx - 4, hy - 4, hw + 8, hh + 8, 25, stroke=shade(WOOD, -0.5), width=3))
+    for x, y in ((hx - 6, hy - 6), (hx + hw + 6, hy - 6), (hx - 6, hy + hh + 6), (hx + hw + 6, hy + hh + 6)):
+        doc.add(doc.circle(x, y, 6, fill=GOLD, stroke=INK, width=1.5))
+    # the heading's plaque
+    doc.add(doc.rrect(396, 54, 500, 92, 20, fill="#000000", opacity=0.25),
+            doc.rrect(390, 46, 500, 92, 20, fill=doc.vgrad(shade(WOOD, 0.15), shade(WOOD, -0.25)), stroke=INK, width=3),
+            doc.rrect(402, 58, 476, 68, 12, fill=doc.vgrad("#4a2231", "#2e1420")))
+    # small lamps either side of the window, where the page arrows are
+    for cx in (100, 1180):
+        doc.add(glow(doc, cx, 250, 120, 90, opacity=0.3),
+                doc.rect(cx - 3, 196, 6, 40, fill="#6b4a2a"),
+                doc.polygon([cx - 30, 250, cx + 30, 250, cx + 18, 214, cx - 18, 214], fill=doc.vgrad("#ffe6a8", "#f0b95c"), stroke="#b07a2a", width=2))
+    return sheet(doc, "select-frame")
+
+
+def complete_sheet():
+    doc = Doc(W, H)
+    doc.add(wall(doc, top="#2f4a3a", bottom="#1d3026", stripe="#3c5c49"))
+    # the door wide open: daylight pours in
+    doc.add(glow(doc, 640, 300, 640, 420, colour="#fff4c2", opacity=0.35))
+    doc.add(door(doc, 1030, 230, 170, 370, colour="#a4622f", ajar=0.7, light="#fff4c2"))
+    rnd = random.Random(11)
+    colours = [GOLD, CORAL, TEAL, "#7fc8f8", "#f7a8c4", CREAM]
+    for i in range(46):
+        x, y = rnd.uniform(30, 1250), rnd.uniform(20, 580)
+        if 300 < x < 980 and 240 < y < 540:
+            continue
+        c = colours[i % len(colours)]
+        a = rnd.uniform(0, math.pi)
+        dx, dy = 9 * math.cos(a), 9 * math.sin(a)
+        doc.add(doc.line(x - dx, y - dy, x + dx, y + dy, c, 6))
+    for x, y, s in ((180, 150, 46), (1080, 120, 38), (140, 470, 30), (230, 320, 24)):
+        doc.add(icon_star(doc, x, y, s))
+    # the score plaque behind the score
+    doc.add(doc.rrect(346, 254, 600, 130, 26, fill="#000000", opacity=0.25),
+            doc.rrect(336, 244, 608, 130, 26, fill=doc.vgrad(shade(WOOD, 0.15), shade(WOOD, -0.25)), stroke=INK, width=3),
+            doc.rrect(350, 258, 580, 102, 18, fill=doc.vgrad("#4a2231", "#2e1420")),
+            icon_star(doc, 372, 309, 30), icon_star(doc, 908, 309, 30))
+    # a ribbon under the heading
+    doc.add(doc.polygon([240, 80, 1040, 80, 1010, 118, 1040, 156, 240, 156, 270, 118], fill="#000000", opacity=0.2),
+            doc.polygon([230, 70, 1050, 70, 1020, 108, 1050, 146, 230, 146, 260, 108], fill=doc.vgrad(shade(CORAL, 0.1), shade(CORAL, -0.2)), stroke=shade(CORAL, -0.5), width=3))
+    return sheet(doc, "complete")
+
+
+def host_sheet():
+    doc = Doc(W, H)
+    doc.add(doc.rect(0, 0, W, H, fill=doc.vgrad("#3a1c28", "#1e0d15")), glow(doc, 640, 400, 500, 300, opacity=0.15))
+    return sheet(doc, "host")
+
+
+preloader_src, title_src, back_src = preloader_sheet(), title_sheet(), select_back_sheet()
+frame_src, complete_src, host_src = select_frame_sheet(), complete_sheet(), host_sheet()
+
+# --- the shell's timeline ------------------------------------------------------------------------
 main_art = [
-    # preloader and frame 2
-    rect(0, 0, W, H, fill="#10223a", frames=[1, 2]),
-    # title
-    rect(0, 0, W, H, fill="#1b3354", frames=[3, 3]),
-    rect(0, 520, W, 280, fill="#24436b", frames=[3, 3]),
-    rrect(290, 90, 700, 250, 24, fill="#0e1c2e", stroke="#e0b040", width=6, frames=[3, 3]),
-    text(290, 130, 700, 90, "ROOM ESCAPE", size=72, fill="#f2c94c", bold=True, frames=[3, 3]),
-    text(290, 230, 700, 50, "Find the way out of twelve locked rooms", size=26, fill="#d8e2ee", frames=[3, 3]),
-    # level select
-    rect(0, 0, W, H, fill="#1d2f45", frames=[4, 4]),
-    text(0, 60, W, 80, "Choose a level", size=56, fill="#f2c94c", bold=True, frames=[4, 4]),
-    # room host: shown only while a level is being made or fetched
-    rect(0, 0, W, H, fill="#202830", frames=[5, 5]),
-    # level complete
-    rect(0, 0, W, H, fill="#183a2c", frames=[6, 6]),
-    text(0, 70, W, 90, "Room escaped!", size=72, fill="#f2c94c", bold=True, frames=[6, 6]),
-    text(0, 200, W, 50, "Your score", size=34, fill="#d8f0e0", frames=[6, 6]),
+    art(preloader_src, frames=[1, 2]),
+    art(title_src, frames=[3, 3]),
+    text(290, 130, 700, 90, "ROOM ESCAPE", size=72, fill=GOLD, bold=True, frames=[3, 3]),
+    text(290, 230, 700, 50, "Find the way out of twelve locked rooms", size=26, fill=CREAM, frames=[3, 3]),
+    art(back_src, frames=[4, 4]),
+    art(host_src, frames=[5, 5]),
+    art(complete_src, frames=[6, 6]),
+    text(0, 70, W, 76, "Room escaped!", size=64, fill=CREAM, bold=True, frames=[6, 6]),
+    text(0, 192, W, 50, "Your score", size=34, fill=GOLD, bold=True, frames=[6, 6]),
 ]
 main_children = [
     place("preloader", "PreloaderClass", 0, 0, frames=[1, 1]),
     # title
     place("play_btn", "shell_playBtn", 490, 400, frames=[3, 3], hand=True),
     place("Rate_mc", "shell_rateBtn", 540, 560, frames=[3, 3], hand=True),
-    # level select
+    # level select: the strip slides behind the wall's window, the buttons stand on the wall
     place("coml", "shell_coml", 0, 260, frames=[4, 4]),
+    place("selectWall", "shell_selectWall", 0, 0, frames=[4, 4]),
     place("nextlevel", "shell_pagePrevBtn", 40, 320, frames=[4, 4], hand=True),
     place("prevlevel", "shell_pageNextBtn", 1120, 320, frames=[4, 4], hand=True),
     place("more_btn", "shell_moreBtn", 540, 620, frames=[4, 4], hand=True),
@@ -98,63 +512,128 @@ main_children = [
     place("Rate_mc", "shell_rateBtn", 400, 590, frames=[6, 6], hand=True),
     place("more_btn", "shell_moreBtn", 680, 590, frames=[6, 6], hand=True),
     # every screen: the options panel's blocker, the panel (room host), the exit dialog
-    place("stopPanel", "shell_stopPanel", 0, 0, frames=[1, 6], visible=False),
+    place("stopPanel", "shell_stopPanel", 0, 0, frames=[1, 6], visible=False, alpha=0),
     place("optionsPanel", "shell_optionsPanel", 560, -540.15, frames=[5, 5]),
     place("gamesClose_mc", "shell_exitDialog", 647, 1500, frames=[1, 6], visible=False),
 ]
 symbols.append({"name": "Main", "class": "Main", "frames": 6,
                 "labels": {"playPage": 3, "levelpage": 4, "addlevel": 5, "escapepage": 6},
                 "art": main_art, "children": main_children})
+symbols.append({"name": "shell_selectWall", "art": [
+    art(frame_src),
+    text(402, 58, 476, 68, "Choose a level", size=44, fill=GOLD, bold=True)]})
 
-# --- preloader ---------------------------------------------------------------------------------
+# --- preloader -------------------------------------------------------------------------------------
 symbols.append({"name": "PreloaderClass", "class": "PreloaderClass", "frames": 1, "art": [
-    text(0, 250, W, 90, "ROOM ESCAPE", size=64, fill="#f2c94c", bold=True),
-    rrect(336, 446, 608, 32, 8, fill="#06101c", stroke="#7aa7d8", width=2)],
+    text(0, 250, W, 90, "ROOM ESCAPE", size=64, fill=GOLD, bold=True)],
     "children": [
         place("bar_mc", "shell_bar", 340, 450),
         {"name": "count_txt", "x": 340, "y": 496,
-         "text": {"text": "Loading 0%", "size": 28, "color": "#d8e2ee", "w": 600, "h": 40, "align": "center"}}]})
-symbols.append({"name": "shell_bar", "art": [rect(0, 0, 600, 24, fill="#f2c94c")]})
+         "text": {"text": "Loading 0%", "size": 28, "color": CREAM, "w": 600, "h": 40, "align": "center"}}]})
+symbols.append({"name": "shell_bar", "art": [art(bar_sheet())]})
 
-# --- buttons -------------------------------------------------------------------------------------
-symbols.append(button("shell_playBtn", 300, 110, "PLAY", fill="#2f9e55", size=48))
-symbols.append(button("shell_rateBtn", 200, 70, "Rate us", fill="#c9743a"))
-symbols.append(button("shell_moreBtn", 200, 70, "More games", fill="#7a4fb5", size=26))
-symbols.append(button("shell_nextBtn", 300, 100, "Next", fill="#2e7dd1", size=44))
-symbols.append(button("shell_pagePrevBtn", 120, 120, "<", fill="#3b5b82", size=64))
-symbols.append(button("shell_pageNextBtn", 120, 120, ">", fill="#3b5b82", size=64))
-symbols.append(button("shell_optionsBtn", 130, 60, "Options", fill="#3b5b82", size=26))
+# --- buttons -----------------------------------------------------------------------------------------
+symbols.append(text_button("shell_playBtn", 300, 110, "PLAY", AMBER, 48, icon=icon_play))
+symbols.append(text_button("shell_rateBtn", 200, 70, "Rate us", CORAL, 26, icon=icon_star))
+symbols.append(text_button("shell_moreBtn", 200, 70, "More games", TEAL, 24))
+symbols.append(text_button("shell_nextBtn", 300, 100, "Next", AMBER, 44,
+                           icon=lambda d, cx, cy, s: icon_arrow(d, cx, cy, s, left=False)))
+symbols.append({"name": "shell_pagePrevBtn", "art": [art(round_button(
+    "shell_pagePrevBtn", 120, AMBER, lambda d, cx, cy, s: icon_arrow(d, cx, cy, s, left=True)))]})
+symbols.append({"name": "shell_pageNextBtn", "art": [art(round_button(
+    "shell_pageNextBtn", 120, AMBER, lambda d, cx, cy, s: icon_arrow(d, cx, cy, s, left=False)))]})
+# The room host's options button: a gear on a pill in the top right corner, over ophide's plate.
+symbols.append({"name": "shell_optionsBtn", "art": [art(button_sheet(
+    "shell_optionsBtn", 132, 72, AMBER, lambda d: icon_gear(d, 66, 32, 44), r=22), x=-1, y=-6)]})
 
-# --- level select strip ----------------------------------------------------------------------------
+# --- level select strip ------------------------------------------------------------------------------
+def tile_sheet():
+    doc = Doc(240, 240)
+    opened = doc.group("open")
+    o = "#8a4414"
+    opened.add(doc.rrect(6, 12, 228, 226, 28, fill="#000000", opacity=0.3),
+               doc.rrect(4, 4, 232, 226, 28, fill=doc.vgrad("#ffbe5c", "#e07b24"), stroke=o, width=3),
+               doc.rrect(18, 18, 204, 198, 20, fill=doc.vgrad(PARCHMENT_TOP, PARCHMENT_BOT), stroke=shade("#e07b24", -0.2), width=2),
+               doc.rrect(26, 22, 188, 40, 14, fill="#ffffff", opacity=0.35))
+    opened.add(door(doc, 102, 40, 36, 54, colour="#a4622f"))
+    opened.add(doc.rect(82, 94, 76, 4, fill=shade(WOOD, -0.3), opacity=0.5))
+    locked = doc.group("locked")
+    locked.add(doc.rrect(6, 12, 228, 226, 28, fill="#000000", opacity=0.3),
+               doc.rrect(4, 4, 232, 226, 28, fill=doc.vgrad("#8e7c84", "#5b4a52"), stroke="#2e2228", width=3),
+               doc.rrect(18, 18, 204, 198, 20, fill=doc.vgrad("#4f3e46", "#3a2c33"), stroke="#2e2228", width=2))
+    locked.add(padlock(doc, 120, 92, 78, body="#b09a6a"))
+    online = doc.group("online")   # a package level comes from the server: a cloud on its corner
+    online.add(doc.circle(196, 40, 30, fill=TEAL, stroke=shade(TEAL, -0.45), width=2.5),
+               doc.circle(186, 44, 10, fill=CREAM), doc.circle(199, 37, 12, fill=CREAM),
+               doc.circle(210, 46, 8, fill=CREAM), doc.rect(186, 44, 24, 10, fill=CREAM))
+    return sheet(doc, "level-tile")
+
+
+tile_src = tile_sheet()
 symbols.append({"name": "shell_coml", "children": [place("comlevel", "shell_comlevel", 60, -24.9)]})
-strip_art, strip_children = [], []
+strip_children = []
 for page in range(1, 8):
     base = 1000 * (page - 1)
-    strip_art.append(text(base + 300, 270, 640, 40, "Page %d of 7" % page, size=26, fill="#9fb4cc"))
     for j, lvl in enumerate((2 * page - 1, 2 * page)):
         strip_children.append(place("levl%d" % lvl, "shell_levl%d" % lvl, base + 300 + 400 * j, 0, hand=False))
-symbols.append({"name": "shell_comlevel", "art": strip_art, "children": strip_children})
+symbols.append({"name": "shell_comlevel", "children": strip_children})
 for lvl in range(1, 15):
-    sub = "online" if lvl in (11, 12) else ("coming soon" if lvl > 12 else "")
-    art = [
-        rrect(0, 0, 240, 240, 20, fill="#4a5563", stroke="#22272e", width=4, frames=[1, 1]),
-        text(0, 60, 240, 60, "Level %d" % lvl, size=44, fill="#aab2bd", bold=True, frames=[1, 1]),
-        text(0, 140, 240, 40, "locked", size=28, fill="#aab2bd", frames=[1, 1]),
-        rrect(0, 0, 240, 240, 20, fill="#e0a43a", stroke="#5a3a0a", width=4, frames=[2, 2]),
-        text(0, 60, 240, 60, "Level %d" % lvl, size=44, fill="#1d1d1d", bold=True, frames=[2, 2]),
-    ]
-    if sub:
-        art.append(text(0, 140, 240, 40, sub, size=26, fill="#3a2a0a", frames=[2, 2]))
-    symbols.append({"name": "shell_levl%d" % lvl, "frames": 2, "art": art})
+    a = [art(tile_src, "locked", frames=[1, 1]),
+         text(18, 150, 204, 56, str(lvl), size=48, fill="#b9a6ad", bold=True, frames=[1, 1]),
+         art(tile_src, "open", frames=[2, 2]),
+         text(18, 110, 204, 100, str(lvl), size=84, fill=INK, bold=True, frames=[2, 2])]
+    if lvl in (11, 12):
+        a.append(art(tile_src, "online", frames=[2, 2]))
+    symbols.append({"name": "shell_levl%d" % lvl, "frames": 2, "art": a})
 
-# --- room host parts -----------------------------------------------------------------------------
+# --- room host parts -------------------------------------------------------------------------------
+def loader_sheet():
+    doc = Doc(400, 140)
+    doc.add(doc.rrect(6, 10, 392, 128, 22, fill="#000000", opacity=0.3),
+            doc.rrect(2, 2, 392, 128, 22, fill=doc.vgrad(PARCHMENT_TOP, PARCHMENT_BOT), stroke=shade(WOOD, -0.3), width=4))
+    # an hourglass with its sand running
+    cx, cy = 70, 66
+    glass = doc.vgrad("#e8f4f8", "#bcd6de")
+    doc.add(doc.rrect(cx - 34, cy - 50, 68, 10, 4, fill=WOOD, stroke=INK, width=2),
+            doc.rrect(cx - 34, cy + 40, 68, 10, 4, fill=WOOD, stroke=INK, width=2),
+            doc.path("M%d %d C%d %d %d %d %d %d C%d %d %d %d %d %d Z" % (
+                cx - 26, cy - 40, cx - 26, cy - 10, cx - 4, cy - 6, cx - 4, cy,
+                cx - 4, cy + 6, cx - 26, cy + 10, cx - 26, cy + 40) +
+                " L%d %d C%d %d %d %d %d %d C%d %d %d %d %d %d Z" % (
+                cx + 26, cy + 40, cx + 26, cy + 10, cx + 4, cy + 6, cx + 4, cy,
+                cx + 4, cy - 6, cx + 26, cy - 10, cx + 26, cy - 40), fill=glass, stroke="#6b8e98", width=2),
+            doc.polygon([cx - 16, cy - 22, cx + 16, cy - 22, cx + 3, cy - 4, cx - 3, cy - 4], fill=GOLD),
+            doc.rect(cx - 1.5, cy - 4, 3, 36, fill=GOLD),
+            doc.polygon([cx - 22, cy + 40, cx + 22, cy + 40, cx + 8, cy + 26, cx - 8, cy + 26], fill=GOLD))
+    return sheet(doc, "loader")
+
+
 symbols.append({"name": "shell_container"})
-symbols.append({"name": "shell_ophide", "art": [rrect(0, 0, 144, 72, 12, fill="#000000aa")]})
+# A blocker under the options button while a close-up is open: a dim plate, hit in its shape.
+symbols.append({"name": "shell_ophide", "art": [
+    {"type": "rrect", "x": 0, "y": 0, "w": 144, "h": 72, "r": 20, "fill": "#1a0a1099"}]})
 symbols.append({"name": "shell_loader", "art": [
-    rrect(0, 0, 400, 140, 18, fill="#0e1c2e", stroke="#7aa7d8", width=3),
-    text(0, 30, 400, 44, "Loading level...", size=34, fill="#ffffff", bold=True),
-    text(0, 84, 400, 30, "fetching the room from the server", size=20, fill="#9fb4cc")]})
-symbols.append({"name": "shell_stopPanel", "art": [rect(0, 0, W, H, fill="#00000099")]})
+    art(loader_sheet()),
+    text(120, 40, 260, 52, "Loading...", size=34, fill=INK, bold=True)]})
+# The options panel's blocker takes every tap meant for the level beneath. It is placed at alpha 0:
+# hit in its shape but never drawn, because a translucent full-screen layer over the level would
+# cost the panel's slide several frames' budget on the software renderer.
+symbols.append({"name": "shell_stopPanel", "art": [rect(0, 0, W, H, "#1a0a10")]})
+
+
+def panel_sheet(name, w, h, with_band=True, extra=None):
+    doc = Doc(w + 8, h + 12)
+    doc.add(doc.rrect(8, 12, w - 4, h - 4, 26, fill="#000000", opacity=0.3),
+            doc.rrect(2, 2, w - 4, h - 4, 26, fill=doc.vgrad(shade(WOOD, 0.15), shade(WOOD, -0.3)), stroke=INK, width=4),
+            doc.rrect(18, 18, w - 36, h - 36, 16, fill=doc.vgrad(PARCHMENT_TOP, PARCHMENT_BOT), stroke=shade(WOOD, -0.35), width=2))
+    if with_band:
+        doc.add(doc.rrect(40, 26, w - 80, 56, 16, fill=doc.vgrad("#4a2231", "#2e1420")))
+    for x, y in ((12, 12), (w - 14, 12), (12, h - 14), (w - 14, h - 14)):
+        doc.add(doc.circle(x, y, 5, fill=GOLD, stroke=INK, width=1.5))
+    if extra:
+        doc.add(extra(doc))
+    return sheet(doc, name)
+
 
 panel_children = [
     place("closeOp", "shell_closeBtn", 298, -238, hand=True),
@@ -164,82 +643,278 @@ panel_children = [
     place("walk_mc", "shell_walkBtn", -140, 120, hand=True),
 ]
 symbols.append({"name": "shell_optionsPanel", "art": [
-    rrect(-200, -248, 560, 480, 24, fill="#13263e", stroke="#e0b040", width=5),
-    text(-200, -230, 560, 60, "Options", size=44, fill="#f2c94c", bold=True)],
+    art(panel_sheet("options-panel", 560, 480), x=-200, y=-248),
+    text(-160, -222, 480, 56, "Options", size=40, fill=GOLD, bold=True)],
     "children": panel_children})
-symbols.append(button("shell_closeBtn", 52, 52, "X", fill="#b23a3a", size=30))
-symbols.append(button("shell_menuBtn", 440, 72, "Main menu", fill="#2e7dd1"))
-symbols.append(button("shell_levelSelectBtn", 440, 72, "Level select", fill="#2e7dd1"))
-symbols.append(button("shell_walkBtn", 440, 72, "Walkthrough video", fill="#7a4fb5"))
-symbols.append({"name": "shell_soundBtn", "frames": 2, "art": [
-    rrect(0, 0, 440, 72, 14, fill="#2f9e55", stroke="#0b1a2a", width=3, frames=[1, 1]),
-    text(0, 17, 440, 38, "Sound: on", size=30, bold=True, frames=[1, 1]),
-    rrect(0, 0, 440, 72, 14, fill="#6b6b6b", stroke="#0b1a2a", width=3, frames=[2, 2]),
-    text(0, 17, 440, 38, "Sound: off", size=30, bold=True, frames=[2, 2])]})
+# the close button sits on the panel's corner, a round red badge with a cross
+symbols.append({"name": "shell_closeBtn", "art": [art(round_button("shell_closeBtn", 76, CORAL, icon_cross), x=-4, y=-16)]})
+symbols.append(text_button("shell_menuBtn", 440, 72, "Main menu", AMBER, 30, icon=icon_house))
+symbols.append(text_button("shell_levelSelectBtn", 440, 72, "Level select", AMBER, 30, icon=icon_grid))
+symbols.append(text_button("shell_walkBtn", 440, 72, "Walkthrough video", PLUM, 30, icon=icon_video))
+sound_on = text_button("shell_soundOn", 440, 72, "Sound: on", TEAL, 30,
+                       icon=lambda d, cx, cy, s: icon_speaker(d, cx, cy, s, True))
+sound_off = text_button("shell_soundOff", 440, 72, "Sound: off", GREY, 30,
+                        icon=lambda d, cx, cy, s: icon_speaker(d, cx, cy, s, False))
+symbols.append({"name": "shell_soundBtn", "frames": 2,
+                "art": [dict(a, frames=[1, 1]) for a in sound_on["art"]] +
+                       [dict(a, frames=[2, 2]) for a in sound_off["art"]]})
 
 symbols.append({"name": "shell_exitDialog", "art": [
-    rrect(-287, -181, 560, 400, 24, fill="#13263e", stroke="#e0b040", width=5),
-    text(-287, -130, 560, 60, "Exit the game?", size=46, fill="#ffffff", bold=True),
-    text(-287, -50, 560, 40, "See you soon!", size=26, fill="#9fb4cc")],
+    art(panel_sheet("exit-dialog", 560, 400, extra=lambda d: door(d, 262, 172, 40, 64, ajar=0.4, spill=False)), x=-287, y=-181),
+    text(-247, -155, 480, 56, "Exit the game?", size=40, fill=CREAM, bold=True),
+    text(-287, -70, 560, 44, "See you soon!", size=28, fill=INK)],
     "children": [place("yes_btn", "shell_yesBtn", -247, 70, hand=True),
                  place("no_btn", "shell_noBtn", 33, 70, hand=True)]})
-symbols.append(button("shell_yesBtn", 200, 90, "Yes", fill="#b23a3a", size=40))
-symbols.append(button("shell_noBtn", 200, 90, "No", fill="#2f9e55", size=40))
+symbols.append(text_button("shell_yesBtn", 200, 90, "Yes", CORAL, 40))
+symbols.append(text_button("shell_noBtn", 200, 90, "No", TEAL, 40))
 
-# --- a level not built yet ------------------------------------------------------------------------
-def room_art(wall, floor, trim):
-    return [
-        rect(0, 0, W, H, fill=wall),
-        poly([0, 560, W, 560, W, H, 0, H], fill=floor),
-        line([0, 560, W, 560], trim, 6),
-        rect(540, 200, 200, 360, fill="#5b3a1e", stroke=trim, width=6),
-        ellipse(700, 380, 18, 18, fill="#e0b040"),
-        text(540, 170, 200, 30, "EXIT", size=24, fill="#ffffff", bold=True),
-    ]
+
+# --- a level not built yet: a room still being done up ----------------------------------------------
+def placeholder_sheet():
+    doc = Doc(W, H)
+    plaster = "#cdbba4"
+    doc.add(doc.rect(0, 0, W, 560, fill=doc.vgrad(shade(plaster, 0.1), shade(plaster, -0.2))))
+    for x, y, w, h in ((90, 210, 220, 140), (830, 120, 160, 110), (1010, 300, 180, 150)):
+        doc.add(doc.rrect(x, y, w, h, 30, fill=shade(plaster, 0.25), opacity=0.7))
+    doc.add(doc.rect(0, 560, W, 240, fill=doc.vgrad("#a88a64", "#7a6040")))
+    for y in range(590, H, 44):
+        doc.add(doc.line(0, y, W, y, "#5e4a30", 2, opacity=0.5))
+    doc.add(doc.rect(0, 556, W, 8, fill="#8a7a66"))
+    # a bare bulb on its flex
+    bx = 410
+    doc.add(glow(doc, bx, 200, 360, 240, opacity=0.4),
+            doc.line(bx, 0, bx, 160, "#2a2a2a", 3),
+            doc.rect(bx - 10, 158, 20, 16, fill="#7a7a7a"),
+            doc.ellipse(bx, 190, 18, 22, fill=doc.rgrad("#ffffff", "#ffe08a")))
+    # a door without its paint, closed
+    doc.add(door(doc, 540, 200, 200, 360, colour="#b89a78"))
+    # dust sheet over a chair, a ladder, a paint tin with a brush
+    doc.add(doc.shadow(250, 626, 130, 16),
+            doc.path("M140 630 C130 560 150 480 200 450 C230 430 290 430 320 450 C360 480 370 560 365 630 Z",
+                     fill=doc.vgrad("#f4efe6", "#d6cdbd"), stroke="#a89e8c", width=2),
+            doc.path("M180 500 C200 540 190 590 200 628", stroke="#c2b8a6", width=3),
+            doc.path("M300 470 C290 530 310 580 300 628", stroke="#c2b8a6", width=3))
+    lx = 920
+    doc.add(doc.shadow(lx + 90, 650, 120, 12),
+            doc.line(lx, 650, lx + 60, 250, "#a8a8a8", 10), doc.line(lx + 180, 650, lx + 120, 250, "#a8a8a8", 10))
+    for k in range(1, 6):
+        t = k / 6.0
+        doc.add(doc.line(lx + 60 * (1 - t) + 4, 650 - 400 * (1 - t), lx + 180 - 60 * (1 - t) - 4, 650 - 400 * (1 - t), "#bdbdbd", 7))
+    doc.add(doc.shadow(1170, 662, 50, 8),
+            doc.rect(1130, 600, 80, 60, fill=doc.hgrad("#6f8fa8", "#4a6880"), stroke="#2e4254", width=2),
+            doc.ellipse(1170, 600, 40, 8, fill="#e8e0d0", stroke="#2e4254", width=2),
+            doc.rect(1190, 560, 10, 44, fill="#a0683a"), doc.rect(1186, 600, 18, 14, fill="#c0c0c0"))
+    return sheet(doc, "placeholder")
+
+
 symbols.append({"name": "shell_levelPlaceholder",
-                "art": room_art("#3d4a57", "#2a3038", "#1a1f24") + [
-                    text(0, 640, W, 40, "This room is not built yet: leave it through Options.", size=26, fill="#c8d2dc")],
+                "art": [art(placeholder_sheet())],
                 "children": [{"name": "caption_txt", "x": 340, "y": 60,
-                              "text": {"text": "Level", "size": 60, "color": "#f2c94c", "w": 600, "h": 80,
+                              "text": {"text": "Level", "size": 60, "color": INK, "w": 600, "h": 80,
                                        "align": "center", "bold": True}}]})
 
 with open(os.path.join(ROOT, "assets/drawings/shell.json"), "w") as f:
     json.dump({"symbols": symbols}, f, indent=1)
     f.write("\n")
 
-# --- level packages ---------------------------------------------------------------------------------
-def package(n, wall, floor, trim, title, props):
-    syms = [
-        {"name": "level%d_room" % n, "art": room_art(wall, floor, trim) + [
-            text(0, 40, W, 80, "Level %d" % n, size=64, fill="#f2c94c", bold=True),
-            text(0, 120, W, 40, title, size=30, fill="#e8e8e8")],
-         "children": props},
-    ]
-    return syms
 
-lamp = {"name": "lamp", "art": [
-    line([0, 0, 0, 80], "#222222", 3),
-    poly([-50, 80, 50, 80, 30, 40, -30, 40], fill="#e8d27a", stroke="#6a5a20", width=2),
-    text(-60, 90, 120, 24, "lamp", size=18, fill="#ffffff")]}
-shelf = {"name": "shelf", "art": [
-    rect(0, 0, 260, 320, fill="#6b4423", stroke="#2b1a0a", width=4),
-    rect(10, 100, 240, 8, fill="#2b1a0a"), rect(10, 200, 240, 8, fill="#2b1a0a"),
-    rect(20, 40, 24, 60, fill="#b23a3a"), rect(50, 30, 24, 70, fill="#2e7dd1"), rect(80, 45, 20, 55, fill="#2f9e55"),
-    rect(30, 140, 30, 60, fill="#e0a43a"), rect(70, 150, 22, 50, fill="#7a4fb5"),
-    text(0, 322, 260, 28, "bookshelf", size=20, fill="#ffffff")]}
-barrel = {"name": "barrel", "art": [
-    ellipse(0, 0, 160, 220, fill="#7a4a22", stroke="#2b1a0a", width=4),
-    line([10, 60, 150, 60], "#2b1a0a", 5), line([10, 160, 150, 160], "#2b1a0a", 5),
-    text(0, 224, 160, 28, "barrel", size=20, fill="#ffffff")]}
+# --- level packages: small rooms whose art travels inside the package --------------------------------
+def inline(doc, x=0, y=0):
+    a = inline_art(doc, x, y)
+    a["svg"] = cheap(a["svg"])
+    return a
+
+
+def wood_floor(doc, y0, top, bottom, line):
+    parts = [doc.rect(0, y0, W, H - y0, fill=doc.vgrad(top, bottom))]
+    for k, y in enumerate(range(y0 + 30, H, 40)):
+        parts.append(doc.line(0, y, W, y, line, 2, opacity=0.5))
+        for x in range((k * 150) % 300 + 40, W, 300):
+            parts.append(doc.line(x, y - 40 if y - 40 > y0 else y0, x, y, line, 2, opacity=0.5))
+    return parts
+
+
+def reading_room():
+    """Level 11: a green study with wainscoting, a moonlit window, a rug and an armchair."""
+    doc = Doc(W, H)
+    wall_c = "#2f4a3a"
+    doc.add(doc.rect(0, 0, W, 560, fill=doc.vgrad(shade(wall_c, 0.12), shade(wall_c, -0.25))))
+    for x in range(0, W, 40):
+        doc.add(doc.rect(x, 0, 3, 400, fill=shade(wall_c, -0.3), opacity=0.35))
+    doc.add(doc.rect(0, 400, W, 160, fill=doc.vgrad("#5e3a22", "#43281a")),
+            doc.rect(0, 396, W, 10, fill="#7a4e30"))
+    for x in range(30, W, 160):
+        doc.add(doc.rrect(x, 420, 120, 120, 6, fill="#4e3020", stroke="#2e1a10", width=2))
+    doc.add(wood_floor(doc, 560, "#8a5a34", "#5a3820", "#3e2414"),
+            doc.rect(0, 552, W, 14, fill="#3e2414"))
+    # the window at the back, a moon in a night sky
+    doc.add(doc.rect(774, 110, 192, 232, fill="#5e3a22"),
+            doc.rect(786, 122, 168, 208, fill=doc.vgrad("#1c2a4a", "#3a4a78")),
+            doc.circle(900, 170, 22, fill="#f4f0d8"), doc.circle(910, 164, 20, fill=doc.vgrad("#1c2a4a", "#24335a")),
+            doc.rect(866, 122, 8, 208, fill="#5e3a22"), doc.rect(786, 222, 168, 8, fill="#5e3a22"),
+            doc.rect(764, 336, 212, 14, fill="#7a4e30"))
+    for x, y in ((812, 150), (830, 260), (930, 290), (806, 300)):
+        doc.add(doc.circle(x, y, 2, fill="#ffffff"))
+    # the way out: a tall door in the middle
+    doc.add(door(doc, 540, 200, 200, 360, colour="#7a4424"))
+    # a rug and an armchair by the window
+    doc.add(doc.ellipse(900, 690, 300, 60, fill=doc.rgrad("#a8443a", "#6e2a24")),
+            doc.ellipse(900, 690, 250, 44, fill="none", stroke="#e0b060", width=4))
+    doc.add(doc.shadow(1020, 612, 140, 16),
+            doc.rrect(900, 420, 240, 160, 40, fill=doc.vgrad("#b0523e", "#7e3426"), stroke="#4a1e16", width=3),
+            doc.rrect(880, 480, 60, 120, 24, fill=doc.vgrad("#c25e48", "#8a3a2c"), stroke="#4a1e16", width=3),
+            doc.rrect(1100, 480, 60, 120, 24, fill=doc.vgrad("#c25e48", "#8a3a2c"), stroke="#4a1e16", width=3),
+            doc.rrect(930, 520, 180, 60, 16, fill="#9a4634", stroke="#4a1e16", width=2),
+            doc.rect(900, 598, 14, 20, fill="#3e2414"), doc.rect(1126, 598, 14, 20, fill="#3e2414"))
+    return doc
+
+
+def bookshelf():
+    doc = Doc(280, 340)
+    wood = "#6b4423"
+    doc.add(doc.shadow(130, 326, 150, 12),
+            doc.rect(0, 0, 260, 320, fill=doc.vgrad(shade(wood, 0.1), shade(wood, -0.2)), stroke=shade(wood, -0.55), width=3),
+            doc.rect(14, 14, 232, 292, fill=shade(wood, -0.45)))
+    colours = ["#b23a3a", "#2e6fa8", "#3f8f55", "#d9a441", "#7a4fb5", "#c96f3a", "#3a7a7a", "#a83a6a"]
+    rnd = random.Random(7)
+    for row, y0 in enumerate((14, 110, 206)):
+        x = 20
+        k = row * 3
+        while x < 230:
+            bw = rnd.choice((16, 20, 24, 28))
+            bh = rnd.choice((66, 72, 78, 84))
+            if x + bw > 240:
+                break
+            c = colours[k % len(colours)]
+            k += 1
+            if rnd.random() < 0.18 and x + 60 < 240:   # a book leaning over
+                doc.add(doc.polygon([x, y0 + 90, x + 12, y0 + 90, x + 56, y0 + 90 - bh * 0.8, x + 44, y0 + 90 - bh * 0.85],
+                                    fill=c, stroke=shade(c, -0.45), width=2))
+                x += 58
+                continue
+            doc.add(doc.rect(x, y0 + 90 - bh, bw, bh, fill=doc.hgrad(shade(c, 0.15), shade(c, -0.2)), stroke=shade(c, -0.45), width=1.5),
+                    doc.rect(x + 3, y0 + 90 - bh + 10, bw - 6, 4, fill=GOLD, opacity=0.8))
+            x += bw + 2
+        doc.add(doc.rect(10, y0 + 90, 240, 10, fill=doc.vgrad(shade(wood, 0.15), shade(wood, -0.2))))
+    doc.add(doc.rect(0, 0, 260, 12, fill=shade(wood, 0.2)))
+    return doc
+
+
+def reading_lamp():
+    """A pendant lamp hanging from its cord: the cord's top is the clip's origin."""
+    doc = Doc(160, 200)
+    cx = 80
+    doc.add(doc.ellipse(cx, 110, 78, 70, fill=doc.rgrad(GLOW, GLOW, inner_opacity=0.45, outer_opacity=0)),
+            doc.line(cx, 0, cx, 42, "#222222", 3),
+            doc.path("M%d 80 L%d 80 L%d 42 L%d 42 Z" % (cx - 50, cx + 50, cx + 30, cx - 30),
+                     fill=doc.vgrad("#3f8f55", "#2a6a3c"), stroke="#17401f", width=2),
+            doc.ellipse(cx, 81, 50, 7, fill="#ffe9a8"),
+            doc.ellipse(cx, 84, 14, 8, fill="#fffbe8"))
+    return doc
+
+
+def cellar():
+    """Level 12: a stone cellar with a vaulted door, flagstones and a small barred window."""
+    doc = Doc(W, H)
+    stone = "#5a4c40"
+    doc.add(doc.rect(0, 0, W, 560, fill=doc.vgrad("#3a3029", "#241d18")))
+    rnd = random.Random(12)
+    for r, y in enumerate(range(0, 560, 56)):
+        x = -((r % 2) * 60)
+        while x < W:
+            bw = rnd.choice((110, 120, 130))
+            c = shade(stone, rnd.uniform(-0.3, 0.0))
+            doc.add(doc.rrect(x + 3, y + 3, bw - 6, 50, 10, fill=c, stroke=shade(stone, -0.5), width=1.5))
+            x += bw
+    doc.add(glow(doc, 400, 200, 420, 320, colour="#ffb84a", opacity=0.3))
+    # the floor: big worn flags
+    doc.add(doc.rect(0, 560, W, 240, fill=doc.vgrad("#5a4e42", "#3a3028")))
+    for r, y in enumerate(range(560, H, 60)):
+        for x in range(-(r % 2) * 90, W, 180):
+            doc.add(doc.rrect(x + 3, y + 3, 174, 54, 8, fill=shade("#5a4e42", -0.1 * (r % 2)), stroke="#2a221c", width=2))
+    doc.add(doc.rect(0, 552, W, 12, fill="#2a221c"))
+    # a vaulted door in the middle
+    doc.add(doc.path("M520 560 V300 A120 120 0 0 1 760 300 V560 Z", fill="#2a221c"),
+            doc.path("M540 560 V300 A100 100 0 0 1 740 300 V560 Z", fill=doc.vgrad("#7a5230", "#5a3a20"), stroke="#2a1a0e", width=3))
+    for x in range(580, 740, 40):
+        doc.add(doc.line(x, 220 if 600 <= x <= 680 else 250, x, 560, "#3e2814", 3))
+    for y in (330, 480):
+        doc.add(doc.rect(540, y, 200, 14, fill="#3a3a3a"), doc.circle(556, y + 7, 4, fill="#7a7a7a"), doc.circle(724, y + 7, 4, fill="#7a7a7a"))
+    doc.add(doc.circle(712, 410, 9, fill="#9a9a9a", stroke="#3a3a3a", width=2))
+    # a barred window high on the wall, a little daylight
+    doc.add(doc.rrect(960, 80, 160, 90, 10, fill="#1e1812"),
+            doc.rect(972, 92, 136, 66, fill=doc.vgrad("#9ab8c8", "#d8e6ea")),
+            doc.polygon([972, 158, 1108, 158, 1180, 420, 900, 420], fill="#e8f0f0", opacity=0.08))
+    for x in range(990, 1108, 24):
+        doc.add(doc.rect(x, 92, 6, 66, fill="#2a2a2a"))
+    # a wine rack against the wall on the left
+    doc.add(doc.shadow(100, 560, 80, 10), doc.rect(30, 330, 140, 226, fill="#4a3020", stroke="#24160c", width=3))
+    for row in range(4):
+        for col in range(3):
+            cx, cy = 56 + col * 44, 360 + row * 52
+            doc.add(doc.circle(cx, cy, 18, fill="#24160c"), doc.circle(cx, cy, 12, fill="#2a4a2a"), doc.circle(cx - 3, cy - 3, 4, fill="#6a9a6a"))
+    return doc
+
+
+def barrel():
+    doc = Doc(180, 240)
+    wood = "#7a4a22"
+    doc.add(doc.shadow(80, 226, 96, 12),
+            doc.path("M20 10 Q0 110 20 210 Q80 228 140 210 Q160 110 140 10 Q80 -6 20 10 Z",
+                     fill=doc.hgrad(shade(wood, -0.25), shade(wood, 0.15)), stroke=shade(wood, -0.55), width=3))
+    for x in (50, 80, 110):
+        doc.add(doc.path("M%d 6 Q%d 110 %d 214" % (x, x + (x - 80) * 0.25, x), stroke=shade(wood, -0.45), width=2))
+    for y, bow in ((36, 6), (110, 0), (184, -6)):
+        doc.add(doc.path("M%d %d Q80 %d %d %d" % (6 if y == 110 else 10, y, y + 12 - bow, 154 if y == 110 else 150, y),
+                         stroke="#3a3a3a", width=8),
+                doc.path("M%d %d Q80 %d %d %d" % (6 if y == 110 else 10, y - 3, y + 9 - bow, 154 if y == 110 else 150, y - 3),
+                         stroke="#8a8a8a", width=2))
+    doc.add(doc.ellipse(80, 10, 58, 8, fill=shade(wood, -0.1), stroke=shade(wood, -0.55), width=2))
+    return doc
+
+
+def lantern():
+    """An iron lantern on a chain: the chain's top is the clip's origin."""
+    doc = Doc(120, 160)
+    cx = 60
+    doc.add(doc.ellipse(cx, 90, 58, 60, fill=doc.rgrad("#ffcf6a", "#ffcf6a", inner_opacity=0.5, outer_opacity=0)))
+    for y in range(0, 40, 10):
+        doc.add(doc.ellipse(cx, y + 5, 3, 5, stroke="#2a2a2a", width=2))
+    doc.add(doc.polygon([cx - 22, 52, cx + 22, 52, cx + 10, 40, cx - 10, 40], fill="#2a2a2a"),
+            doc.rect(cx - 18, 52, 36, 40, fill=doc.rgrad("#fff4c8", "#ffb040")),
+            doc.rect(cx - 18, 52, 36, 40, stroke="#2a2a2a", width=3),
+            doc.line(cx, 52, cx, 92, "#2a2a2a", 2),
+            doc.rect(cx - 22, 92, 44, 6, fill="#2a2a2a"))
+    return doc
+
+
+def package(n, room_doc, props, prop_symbols):
+    room = "level%d_room" % n
+    return {"root": room, "symbols": [{"name": room, "art": [inline(room_doc)], "children": props}] + prop_symbols}
+
 
 pkgs = {
-    11: {"root": "level11_room", "symbols": package(11, "#2f4a3a", "#1f2e25", "#122019", "The reading room", [
-        place("shelf1", "shelf", 120, 240), place("lamp1", "lamp", 960, 0), place("lamp2", "lamp", 320, 0)]) + [shelf, lamp]},
-    12: {"root": "level12_room", "symbols": package(12, "#4a3a2a", "#2e241a", "#1a140e", "The cellar", [
-        place("barrel1", "barrel", 180, 330), place("barrel2", "barrel", 920, 330), place("lamp1", "lamp", 330, 0,
-                                                                                             scaleX=1.2, scaleY=1.2)]) + [barrel, lamp]},
+    11: package(11, reading_room(),
+                [place("shelf1", "shelf", 120, 240), place("lamp1", "lamp", 960, 0), place("lamp2", "lamp", 320, 0)],
+                [{"name": "shelf", "art": [inline(bookshelf())]},
+                 {"name": "lamp", "art": [inline(reading_lamp(), x=-80)]}]),
+    12: package(12, cellar(),
+                [place("barrel1", "barrel", 180, 330), place("barrel2", "barrel", 920, 330),
+                 place("lamp1", "lamp", 330, 0, scaleX=1.2, scaleY=1.2)],
+                [{"name": "barrel", "art": [inline(barrel())]},
+                 {"name": "lamp", "art": [inline(lantern(), x=-60)]}]),
 }
+settings_path = os.path.join(ROOT, "shell", "Settings.cpp")
+with open(settings_path, encoding="utf-8") as f:
+    settings = f.read()
 for n, doc in pkgs.items():
-    with open(os.path.join(ROOT, "packages/level%d.json" % n), "w") as f:
-        json.dump(doc, f, indent=1)
-        f.write("\n")
+    data = (json.dumps(doc, indent=1) + "\n").encode("utf-8")
+    with open(os.path.join(ROOT, "packages/level%d.json" % n), "wb") as f:
+        f.write(data)
+    # The shell hosts a package only when its bytes have the configured digest: keep them together.
+    digest = hashlib.sha256(data).hexdigest()
+    settings, count = re.subn(r'(if \(level == %d\) return ")[0-9a-f]{64}(")' % n, r"\g<1>%s\g<2>" % digest, settings)
+    if count != 1:
+        sys.exit("shell/Settings.cpp: no digest line for level %d" % n)
+with open(settings_path, "w", encoding="utf-8") as f:
+    f.write(settings)

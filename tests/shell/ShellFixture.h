@@ -1,4 +1,5 @@
 #pragma once
+#include <stdexcept>
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -65,16 +66,18 @@ public:
         return s->get(key);
     }
 
+    // Throws when the shell cannot be built (its drawings did not load, say): an ASSERT here
+    // would only leave this helper, and the test would go on with a null `main`.
     void launch() {
         rt.handle([&] {
             auto m = rt.library().createClass("Main");
-            ASSERT_TRUE(m);
+            if (!m) return;
             m->name = "main";
             mainHold_ = m;
             rt.stage().addChild(m);
         });
         main = dynamic_cast<shell::Main*>(mainHold_.get());
-        ASSERT_NE(main, nullptr);
+        if (!main) throw std::runtime_error("the shell's Main could not be built");
     }
     void launchToTitle() {
         launch();
