@@ -1,7 +1,9 @@
-"""SVG art shared by the drawing generators (shell/make_drawings.py, levels/levelN/make_drawing.py).
+"""The drawing kit of the generators (shell/make_drawings.py, levels/levelN/make_drawing.py):
+SVG sheets, drawing documents, the output folder and the shapes several rooms draw alike.
+docs/art.md says how a generator is written with it.
 
 A generator builds one `Doc` per drawn sheet (a scene, a prop's states, the items), adds parts
-to it as groups with ids, writes it under assets/art/<folder>/ and places the parts in its
+to it as groups with ids, writes it under <out>/art/<folder>/ and places the parts in its
 drawing document with `art()`.
 
     doc = Doc(1280, 800)
@@ -62,6 +64,21 @@ def shade(colour, amount):
     else:
         r, g, b = (round(v * (1 + amount)) for v in (r, g, b))
     return f"#{r:02x}{g:02x}{b:02x}"
+
+
+def dark(c, a=-0.2):
+    """The darker tone of a surface."""
+    return shade(c, a)
+
+
+def light(c, a=0.15):
+    """The lighter tone of a surface."""
+    return shade(c, a)
+
+
+def line_col(c):
+    """The outline colour of a fill: thin and darker than it."""
+    return shade(c, -0.45)
 
 
 class Group:
@@ -632,25 +649,9 @@ def pendulum(d, cx, cy, L):
 # ---------------------------------------------------------------------------- shapes of levels 2 and 3
 # (coordinates rounded with round(): they print as 12.0, where the Doc shapes print 12)
 
-def dark(c, a=-0.2):
-    return shade(c, a)
-
-
-def light(c, a=0.15):
-    return shade(c, a)
-
-
-def line_col(c):
-    return shade(c, -0.45)
-
-
 def add(g, parts):
     """Adds a part or (nested) lists of parts to a group."""
-    for p in parts if isinstance(parts, list) else [parts]:
-        if isinstance(p, list):
-            add(g, p)
-        else:
-            g.add(p)
+    g.add(parts)
 
 
 def write_scenes(art_dir, folder, scenes, shared=None):
