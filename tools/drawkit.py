@@ -3,20 +3,11 @@
 Each returns one art item (or a list of them) of the drawing format of docs/drawing-format.md.
 """
 
-def paint(a, fill, stroke, width, frames):
-    """Adds the fill, the stroke with its width and the frame span to an art item."""
-    if fill:
-        a["fill"] = fill
-    if stroke:
-        a["stroke"] = stroke
-        a["width"] = width
-    if frames is not None:
-        a["frames"] = frames
-    return a
+import os
+import sys
 
-
-def rect(x, y, w, h, fill=None, stroke=None, width=2, frames=None):
-    return paint({"type": "rect", "x": x, "y": y, "w": w, "h": h}, fill, stroke, width, frames)
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from svgkit import paint, rect_art as rect, text_art as text  # noqa: E402,F401
 
 
 def rrect(x, y, w, h, r=10, fill=None, stroke=None, width=2, frames=None):
@@ -38,14 +29,6 @@ def poly(points, fill=None, stroke=None, width=2, frames=None):
 
 def line(points, stroke="#000000", width=3, frames=None):
     a = {"type": "line", "points": points, "stroke": stroke, "width": width}
-    if frames is not None:
-        a["frames"] = frames
-    return a
-
-
-def text(x, y, w, h, s, size=18, fill="#ffffff", align="center", bold=False, frames=None):
-    a = {"type": "text", "x": x, "y": y, "w": w, "h": h, "text": s, "size": size,
-         "fill": fill, "align": align, "bold": bold}
     if frames is not None:
         a["frames"] = frames
     return a

@@ -1,7 +1,9 @@
-"""SVG art shared by the drawing generators (shell/make_drawings.py, levels/levelN/make_drawing.py).
+"""The drawing kit of the generators (shell/make_drawings.py, levels/levelN/make_drawing.py):
+SVG sheets, drawing documents, the output folder and the shapes several rooms draw alike.
+docs/art.md says how a generator is written with it.
 
 A generator builds one `Doc` per drawn sheet (a scene, a prop's states, the items), adds parts
-to it as groups with ids, writes it under assets/art/<folder>/ and places the parts in its
+to it as groups with ids, writes it under <out>/art/<folder>/ and places the parts in its
 drawing document with `art()`.
 
     doc = Doc(1280, 800)
@@ -15,7 +17,16 @@ its sheet; `art(..., x, y)` moves the sheet's origin in the symbol's space, so a
 registration point sits at (px, py) in the scene places its scene-drawn parts with x=-px, y=-py.
 Plain SVG 1.1 only: shapes, paths, gradients, opacity. No filters, no fonts, no external
 references.
+
+The drawing document side: `Drawing` collects a level's symbols, `child()` places one symbol in
+another, `tap_area()` is an invisible rectangle that takes taps, and `Sheet` keeps the spot
+where each part stands so `Sheet.place()` gives the art item that draws it moved and scaled.
+A generator takes its output folder from `out_folder()` (`--out DIR`, the repo's assets/ by
+default) and writes DIR/drawings/<name>.json and DIR/art/<name>/*.svg.
 """
+import argparse
+import json
+import math
 import os
 
 
@@ -53,6 +64,21 @@ def shade(colour, amount):
     else:
         r, g, b = (round(v * (1 + amount)) for v in (r, g, b))
     return f"#{r:02x}{g:02x}{b:02x}"
+
+
+def dark(c, a=-0.2):
+    """The darker tone of a surface."""
+    return shade(c, a)
+
+
+def light(c, a=0.15):
+    """The lighter tone of a surface."""
+    return shade(c, a)
+
+
+def line_col(c):
+    """The outline colour of a fill: thin and darker than it."""
+    return shade(c, -0.45)
 
 
 class Group:
@@ -179,11 +205,13 @@ class Doc:
 
     def write(self, art_dir, rel):
         """Writes the sheet to art_dir/rel (rel like "level1/drawers.svg"); returns rel."""
-        path = os.path.join(art_dir, rel)
-        os.makedirs(os.path.dirname(path), exist_ok=True)
-        with open(path, "w", encoding="utf-8") as f:
-            f.write(self.svg())
+        write_text(os.path.join(art_dir, rel), self.svg())
         return rel
+
+
+def span(frames):
+    """A frame span of a drawing document: a frame number f becomes [f, f]."""
+    return [frames, frames] if isinstance(frames, int) else frames
 
 
 def art(src, gid=None, x=0, y=0, scale=None, frames=None):
@@ -200,6 +228,17 @@ def art(src, gid=None, x=0, y=0, scale=None, frames=None):
     return a
 
 
+def placed(src, gid, at=(0, 0), x=0, y=0, scale=None, frames=None, digits=None):
+    """The art item that draws part gid of sheet src, the sheet point `at` put at (x, y) of
+    the symbol and the part scaled by `scale` about it; positions rounded to `digits`."""
+    s = scale if scale is not None else 1
+    px, py = x - at[0] * s, y - at[1] * s
+    if digits is not None:
+        px, py = round(px, digits), round(py, digits)
+    return art(src, gid, px, py, scale=scale if s != 1 else None,
+               frames=None if frames is None else span(frames))
+
+
 def inline_art(doc, x=0, y=0, frames=None):
     """An art item that carries its SVG text inside the document (level packages)."""
     a = {"type": "svg", "svg": doc.svg()}
@@ -208,3 +247,527 @@ def inline_art(doc, x=0, y=0, frames=None):
     if frames is not None:
         a["frames"] = frames
     return a
+
+
+# ---------------------------------------------------------------------------- output folder
+
+REPO = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+ASSETS = os.path.join(REPO, "assets")
+
+
+class Output:
+    """Where a generator writes: root/drawings/<name>.json and root/art/<name>/*.svg."""
+
+    def __init__(self, root):
+        self.root = root
+        self.art = os.path.join(root, "art")
+        self.drawings = os.path.join(root, "drawings")
+
+    def drawing(self, name):
+        return os.path.join(self.drawings, name + ".json")
+
+
+def out_folder(argv=None, description=None):
+    """The output folder of a generator's command line: `[--out DIR]`, the repo's assets/
+    when not given."""
+    p = argparse.ArgumentParser(description=description)
+    p.add_argument("--out", metavar="DIR", default=ASSETS,
+                   help="folder to write drawings/ and art/ into (default: the repo's assets/)")
+    return Output(os.path.abspath(p.parse_args(argv).out))
+
+
+def write_text(path, text):
+    """Writes a generated file, making its folder; the same bytes on every system."""
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    with open(path, "w", encoding="utf-8", newline="\n") as f:
+        f.write(text)
+
+
+# ---------------------------------------------------------------------------- drawing documents
+
+def flat(parts):
+    """Parts given as items or (nested) lists of items, as one list."""
+    out = []
+    for p in parts:
+        if isinstance(p, (list, tuple)):
+            out.extend(flat(p))
+        else:
+            out.append(p)
+    return out
+
+
+def child(name, symbol, x=0, y=0, frames=None, scale=None, **flags):
+    """A placement of `symbol` inside another symbol, at (x, y), on the frames given."""
+    c = {"name": name, "symbol": symbol, "x": x, "y": y}
+    if frames is not None:
+        c["frames"] = span(frames)
+    if scale is not None:
+        c["scaleX"] = c["scaleY"] = scale
+    c.update(flags)
+    return c
+
+
+def still(**flags):
+    """Placement flags of a picture that takes no taps (a view copy, a picture on the wall)."""
+    flags.update(mouseEnabled=False, mouseChildren=False)
+    return flags
+
+
+def paint(a, fill, stroke, width, frames):
+    """Adds the fill, the stroke with its width and the frame span to a drawn art item."""
+    if fill:
+        a["fill"] = fill
+    if stroke:
+        a["stroke"] = stroke
+        a["width"] = width
+    if frames is not None:
+        a["frames"] = frames
+    return a
+
+
+def rect_art(x, y, w, h, fill=None, stroke=None, width=2, frames=None):
+    """A rectangle drawn by the game itself (a dimming cover, a marker), not from a sheet."""
+    return paint({"type": "rect", "x": x, "y": y, "w": w, "h": h}, fill, stroke, width, frames)
+
+
+def text_art(x, y, w, h, s, size=18, fill="#ffffff", align="center", bold=False, frames=None):
+    """A text field of the game (a counter, a display), in the game's font."""
+    a = {"type": "text", "x": x, "y": y, "w": w, "h": h, "text": s, "size": size,
+         "fill": fill, "align": align, "bold": bold}
+    if frames is not None:
+        a["frames"] = frames
+    return a
+
+
+def tap_area(x, y, w, h, fill=None, frames=None):
+    """An invisible rectangle that takes taps over a thing (a finger needs 64 x 64 or more).
+    Without a fill it only keeps the thing's area; a nearly transparent fill draws it."""
+    return rect_art(x, y, w, h, fill, frames=None if frames is None else span(frames))
+
+
+PAGE_ARROWS_X = (290, 1010)   # the strip's page arrows, left and right of its slots
+
+
+def page_arrows(prev, next_, block, y, hits=("phit", "nhit"), **flags):
+    """The strip's two page arrows (instances prev_inv and next_inv) and the blocks that take
+    their taps when an arrow is shown dimmed (instances named by `hits`)."""
+    (xl, xr), (hl, hr) = PAGE_ARROWS_X, hits
+    return [child("prev_inv", prev, xl, y, hand=True, **flags),
+            child("next_inv", next_, xr, y, hand=True, **flags),
+            child(hl, block, xl, y), child(hr, block, xr, y)]
+
+
+def scene_labels(zooms):
+    """Frame labels of a level with an overview "bg1" (frame 1) and zoom scenes "zoom1".."""
+    labels = {"bg1": 1}
+    labels.update({"zoom%d" % k: k + 1 for k in range(1, zooms + 1)})
+    return labels
+
+
+class Drawing:
+    """The symbols of one drawing document, in the order they are made."""
+
+    def __init__(self):
+        self.symbols = []
+
+    def symbol(self, name, art=(), children=(), frames=1, cls=None, labels=None, stops=None,
+               autoplay=False):
+        s = {"name": name, "frames": frames, "art": flat(art), "children": list(children)}
+        if cls:
+            s["class"] = cls
+        if labels:
+            s["labels"] = labels
+        if stops:
+            s["stops"] = stops
+        if autoplay:
+            s["autoplay"] = True
+        self.symbols.append(s)
+        return name
+
+    def write(self, out, name):
+        """Writes the document as out/drawings/<name>.json; returns its path."""
+        path = out.drawing(name)
+        write_text(path, json.dumps({"symbols": self.symbols}, indent=1) + "\n")
+        return path
+
+
+class Sheet:
+    """One SVG file of parts, each a group with an id whose own origin stands at a spot of
+    the sheet. `place()` gives the art item that draws a part with its origin at (x, y) of a
+    symbol, scaled by `scale`."""
+
+    def __init__(self, rel, w=1280, h=800):
+        self.rel = rel
+        self.doc = Doc(w, h)
+        self.spots = {}
+
+    def stand(self, gid, ox, oy, transform=None):
+        """A new part whose origin stands at (ox, oy) of the sheet (moved there by `transform`)."""
+        self.spots[gid] = (ox, oy)
+        return self.doc.group(gid, transform=transform)
+
+    def place(self, gid=None, frames=None, x=0, y=0, scale=None, digits=None):
+        return placed(self.rel, gid, self.spots.get(gid, (0, 0)), x, y, scale, frames, digits)
+
+    def write(self, art_dir):
+        return self.doc.write(art_dir, self.rel)
+
+
+class CentredSheet(Sheet):
+    """A square sheet whose parts are all drawn around its centre (C, C): a part's shapes are
+    given in local coordinates around (0, 0), `scale` drawing them smaller there."""
+
+    def __init__(self, rel, size=800):
+        super().__init__(rel, size, size)
+        self.C = size / 2
+
+    def part(self, gid, scale=None):
+        t = f"translate({r2(self.C)},{r2(self.C)})"
+        if scale:
+            t += f" scale({r2(scale)})"
+        return self.stand(gid, self.C, self.C, t)
+
+    def place(self, gid, frames=None, dx=0, dy=0, scale=None):
+        """The art item of one part; (dx, dy) moves the part's centre in the clip, scale
+        draws it smaller (a view copy of a prop drawn at close-up size)."""
+        return super().place(gid, frames, dx, dy, scale, digits=2)
+
+
+class SceneSheet(Sheet):
+    """A scene-size sheet (1280 x 800) drawn in screen coordinates, in one group "scene"."""
+
+    def __init__(self, rel):
+        super().__init__(rel)
+        self.g = self.doc.group("scene")
+
+    def add(self, *parts):
+        self.g.add(*parts)
+        return self
+
+    def group(self, transform=None):
+        return self.doc.group(None, parent=self.g, transform=transform)
+
+    def place(self, frames=None):
+        return art(self.rel, frames=frames)
+
+
+# ---------------------------------------------------------------------------- shapes
+
+def r2(v):
+    return round(v, 2)
+
+
+def pts(*xy):
+    """Flattens (x, y) pairs into a point list for Doc.polygon."""
+    out = []
+    for p in xy:
+        out += [r2(p[0]), r2(p[1])]
+    return out
+
+
+def turned(parts, deg, cx=0, cy=0, s=1):
+    """Parts turned by deg degrees about (cx, cy) (and scaled by s), as one group."""
+    t = f"rotate({r2(deg)} {r2(cx)} {r2(cy)})"
+    if s != 1:
+        t = f"translate({r2(cx)},{r2(cy)}) scale({r2(s)}) translate({r2(-cx)},{r2(-cy)}) " + t
+    flat = []
+
+    def walk(p):
+        for q in p:
+            walk(q) if isinstance(q, (list, tuple)) else flat.append(q if isinstance(q, str) else q.svg())
+    walk(parts)
+    return f'<g transform="{t}">' + "\n".join(flat) + "</g>"
+
+
+def star_points(cx, cy, r1, r2_, n=5, turn=-90):
+    out = []
+    for i in range(2 * n):
+        r = r1 if i % 2 == 0 else r2_
+        a = math.radians(turn + 180.0 * i / n)
+        out += [r2(cx + r * math.cos(a)), r2(cy + r * math.sin(a))]
+    return out
+
+
+def gear_path(cx, cy, r_out, r_in, teeth, hole=0):
+    """A cog outline (teeth as trapezoids), with a round hole when hole > 0 (even-odd)."""
+    d = []
+    step = 2 * math.pi / teeth
+    for i in range(teeth):
+        a0 = i * step
+        for da, r in ((0.0, r_in), (0.18, r_out), (0.5, r_out), (0.68, r_in)):
+            a = a0 + da * step
+            d.append(("M" if not d else "L") + f"{r2(cx + r * math.cos(a))},{r2(cy + r * math.sin(a))}")
+    d.append("Z")
+    if hole:
+        d.append(f"M{r2(cx + hole)},{r2(cy)} A{r2(hole)},{r2(hole)} 0 1,0 {r2(cx - hole)},{r2(cy)} "
+                 f"A{r2(hole)},{r2(hole)} 0 1,0 {r2(cx + hole)},{r2(cy)} Z")
+    return " ".join(d)
+
+
+def gear(doc, cx, cy, r, teeth, colour, hole_colour=None, spokes=True):
+    """A metal cog with its hub."""
+    out = [doc.path(gear_path(cx, cy, r, r * 0.8, teeth), fill=doc.vgrad(shade(colour, 0.25), shade(colour, -0.2)),
+                    stroke=shade(colour, -0.5), width=max(1, r / 22)),
+           doc.circle(cx, cy, r * 0.62, fill=shade(colour, -0.1))]
+    if spokes:
+        for k in range(4):
+            a = math.radians(45 + 90 * k)
+            out.append(doc.circle(cx + r * 0.4 * math.cos(a), cy + r * 0.4 * math.sin(a), r * 0.13,
+                                  fill=hole_colour or shade(colour, -0.55)))
+    out += [doc.circle(cx, cy, r * 0.2, fill=shade(colour, 0.3), stroke=shade(colour, -0.5), width=1.5),
+            doc.circle(cx, cy, r * 0.08, fill=shade(colour, -0.6))]
+    return out
+
+
+def key(doc, cx, cy, length, colour, bow="ring"):
+    """A key lying to the right: its bow at the left, the bit at the right end; centred."""
+    L = length
+    bx = cx - L * 0.32
+    rb = L * 0.18
+    dark = shade(colour, -0.5)
+    fill = doc.vgrad(shade(colour, 0.35), shade(colour, -0.15))
+    shaft_y = cy - L * 0.035
+    out = []
+    if bow == "ring":
+        out.append(doc.path(f"M{r2(bx + rb)},{r2(cy)} A{r2(rb)},{r2(rb)} 0 1,0 {r2(bx - rb)},{r2(cy)} "
+                            f"A{r2(rb)},{r2(rb)} 0 1,0 {r2(bx + rb)},{r2(cy)} Z "
+                            f"M{r2(bx + rb * 0.5)},{r2(cy)} A{r2(rb * 0.5)},{r2(rb * 0.5)} 0 1,1 {r2(bx - rb * 0.5)},{r2(cy)} "
+                            f"A{r2(rb * 0.5)},{r2(rb * 0.5)} 0 1,1 {r2(bx + rb * 0.5)},{r2(cy)} Z",
+                            fill=fill, stroke=dark, width=max(1.2, L / 60)))
+    else:  # a trefoil bow, for an old door key
+        for a in (90, 210, 330):
+            ax = bx + rb * 0.55 * math.cos(math.radians(a))
+            ay = cy + rb * 0.55 * math.sin(math.radians(a))
+            out.append(doc.circle(ax, ay, rb * 0.55, fill=fill, stroke=dark, width=max(1.2, L / 60)))
+        out.append(doc.circle(bx, cy, rb * 0.28, fill=shade(colour, -0.35)))
+    x0 = bx + rb * 0.9
+    x1 = cx + L * 0.5
+    out.append(doc.rrect(x0, shaft_y, x1 - x0, L * 0.07, L * 0.02, fill=fill, stroke=dark, width=max(1.2, L / 60)))
+    out.append(doc.path(f"M{r2(x1 - L * 0.2)},{r2(shaft_y + L * 0.07)} h{r2(L * 0.2)} v{r2(L * 0.16)} "
+                        f"h{r2(-L * 0.07)} v{r2(-L * 0.06)} h{r2(-L * 0.05)} v{r2(L * 0.05)} h{r2(-L * 0.08)} Z",
+                        fill=fill, stroke=dark, width=max(1.2, L / 60)))
+    return out
+
+
+def spring(doc, cx, cy, w, h, turns, colour):
+    """A coiled spring standing upright."""
+    d = [f"M{r2(cx)},{r2(cy - h / 2)}"]
+    step = h / (turns * 2)
+    y = cy - h / 2
+    for i in range(turns * 2):
+        x = cx + (w / 2 if i % 2 == 0 else -w / 2)
+        d.append(f"Q{r2(x)},{r2(y + step / 2)} {r2(cx)},{r2(y + step)}")
+        y += step
+    path = " ".join(d)
+    return [doc.path(path, stroke=shade(colour, -0.45), width=w * 0.16),
+            doc.path(path, stroke=colour, width=w * 0.1),
+            doc.path(path, stroke=shade(colour, 0.5), width=w * 0.03, opacity=0.8)]
+
+
+def book(doc, cx, cy, w, h, colour, band="#e8c55a"):
+    """A closed hardback book seen from the front: cover, spine, pages' edge, bands."""
+    g = [doc.rrect(cx - w / 2 + w * 0.04, cy - h / 2 + h * 0.05, w, h, w * 0.05, fill="#000000", opacity=0.2),
+         doc.rrect(cx - w / 2, cy - h / 2, w, h, w * 0.06, fill=doc.vgrad(shade(colour, 0.12), shade(colour, -0.18)),
+                   stroke=shade(colour, -0.5), width=max(1.5, w / 50)),
+         doc.rect(cx + w / 2 - w * 0.1, cy - h / 2 + h * 0.04, w * 0.06, h * 0.92, fill="#f4ecd8"),
+         doc.rect(cx - w / 2, cy - h / 2, w * 0.16, h, fill=shade(colour, -0.25), rx=w * 0.04),
+         doc.rect(cx - w / 2 + w * 0.3, cy - h * 0.22, w * 0.48, h * 0.2, fill="none", stroke=band, width=max(1.5, w / 45)),
+         doc.line(cx - w / 2, cy - h * 0.38, cx - w / 2 + w * 0.16, cy - h * 0.38, band, max(1.5, w / 40)),
+         doc.line(cx - w / 2, cy + h * 0.38, cx - w / 2 + w * 0.16, cy + h * 0.38, band, max(1.5, w / 40))]
+    return g
+
+
+def open_book(doc, cx, cy, w, h, cover):
+    """An open book lying flat: cover edges, two cream pages and the fold."""
+    paper = "#fbf5e6"
+    return [doc.rrect(cx - w / 2 + 6, cy - h / 2 + 10, w, h, 14, fill="#000000", opacity=0.22),
+            doc.rrect(cx - w / 2, cy - h / 2, w, h, 14, fill=shade(cover, -0.1), stroke=shade(cover, -0.5), width=3),
+            doc.path(f"M{r2(cx - w / 2 + 14)},{r2(cy - h / 2 + 16)} Q{r2(cx - w / 4)},{r2(cy - h / 2 + 4)} {r2(cx)},{r2(cy - h / 2 + 20)} "
+                     f"L{r2(cx)},{r2(cy + h / 2 - 10)} Q{r2(cx - w / 4)},{r2(cy + h / 2 - 24)} {r2(cx - w / 2 + 14)},{r2(cy + h / 2 - 14)} Z",
+                     fill=doc.hgrad(paper, "#e9dfc6"), stroke="#c9b994", width=1.5),
+            doc.path(f"M{r2(cx + w / 2 - 14)},{r2(cy - h / 2 + 16)} Q{r2(cx + w / 4)},{r2(cy - h / 2 + 4)} {r2(cx)},{r2(cy - h / 2 + 20)} "
+                     f"L{r2(cx)},{r2(cy + h / 2 - 10)} Q{r2(cx + w / 4)},{r2(cy + h / 2 - 24)} {r2(cx + w / 2 - 14)},{r2(cy + h / 2 - 14)} Z",
+                     fill=doc.hgrad("#e9dfc6", paper), stroke="#c9b994", width=1.5),
+            doc.line(cx, cy - h / 2 + 20, cx, cy + h / 2 - 10, "#b8a57c", 2)]
+
+
+def screwhead(doc, cx, cy, r, turn=30, colour="#b0b4b8"):
+    a = math.radians(turn)
+    dx, dy = r * 0.7 * math.cos(a), r * 0.7 * math.sin(a)
+    return [doc.circle(cx, cy, r, fill=doc.rgrad(shade(colour, 0.4), shade(colour, -0.2), 0.35, 0.35, 0.7),
+                       stroke=shade(colour, -0.5), width=1.2),
+            doc.line(cx - dx, cy - dy, cx + dx, cy + dy, shade(colour, -0.6), max(1.2, r / 3))]
+
+
+def heart(d, cx, cy, r, fill, opacity=None):
+    return d.path(f"M{r2(cx)},{r2(cy + r)} C{r2(cx - r * 1.6)},{r2(cy - r * 0.2)} {r2(cx - r * 0.8)},{r2(cy - r * 1.3)} {r2(cx)},{r2(cy - r * 0.45)} "
+                  f"C{r2(cx + r * 0.8)},{r2(cy - r * 1.3)} {r2(cx + r * 1.6)},{r2(cy - r * 0.2)} {r2(cx)},{r2(cy + r)} Z", fill=fill, opacity=opacity)
+
+def clock_hands(d, cx, cy, r, hour, minute, ink="#2b1a0e"):
+    out = []
+    for length, width, ang in ((r * 0.55, r * 0.1, (hour % 12 + minute / 60) * 30), (r * 0.82, r * 0.07, minute * 6)):
+        a = math.radians(ang - 90)
+        ex, ey = cx + length * math.cos(a), cy + length * math.sin(a)
+        out.append(d.line(cx, cy, ex, ey, ink, width))
+    out.append(d.circle(cx, cy, r * 0.08, fill="#d4a640", stroke=ink, width=1))
+    return out
+
+def clock_dial(d, cx, cy, r, inner=0.72):
+    """A cream clock dial with twelve hour marks (longer at 12, 3, 6 and 9); inner is where
+    the long marks start, as a part of the radius."""
+    out = [d.circle(cx, cy, r + r * 0.12, fill=d.vgrad("#d4a640", "#8a6a1c"), stroke="#5a4410", width=2),
+           d.circle(cx, cy, r, fill=d.rgrad("#fffaf0", "#efe2c2", 0.45, 0.4, 0.7), stroke="#8a6a1c", width=1.5)]
+    marks = []
+    for h in range(12):
+        a = math.radians(h * 30 - 90)
+        r0 = r * (inner if h % 3 == 0 else inner + 0.08)
+        marks.append(f"M{r2(cx + r0 * math.cos(a))},{r2(cy + r0 * math.sin(a))} L{r2(cx + r * 0.92 * math.cos(a))},{r2(cy + r * 0.92 * math.sin(a))}")
+    out.append(d.path(" ".join(marks), stroke="#2b1a0e", width=max(1.5, r * 0.05)))
+    return out
+
+def hand_shape(d, length, deg, half, fill):
+    a = math.radians(deg)
+    ux, uy = math.cos(a), math.sin(a)
+    px, py = -uy, ux
+    p = lambda t, n: (ux * t + px * n, uy * t + py * n)  # noqa: E731
+    shape = pts(p(-length * 0.18, -half * 0.6), p(length * 0.55, -half), p(length, 0), p(length * 0.55, half), p(-length * 0.18, half * 0.6))
+    return [d.polygon(shape, fill=fill, stroke=shade(fill, -0.5) if fill != "#1c1c1c" else "#000000", width=2),
+            d.circle(0, 0, half * 0.9, fill=fill)]
+
+def pendulum(d, cx, cy, L):
+    """A clock pendulum: rod and a carved leaf-shaped bob."""
+    top = cy - L / 2
+    return [d.rect(cx - L * 0.03, top, L * 0.06, L * 0.62, fill=d.hgrad("#e8c55a", "#9c7a22"), stroke="#6e5514", width=1),
+            d.circle(cx, top + L * 0.03, L * 0.05, fill="#d4a640", stroke="#6e5514", width=1.2),
+            d.path(f"M{r2(cx)},{r2(top + L * 0.5)} C{r2(cx + L * 0.3)},{r2(top + L * 0.6)} {r2(cx + L * 0.3)},{r2(top + L * 0.9)} {r2(cx)},{r2(top + L)} "
+                   f"C{r2(cx - L * 0.3)},{r2(top + L * 0.9)} {r2(cx - L * 0.3)},{r2(top + L * 0.6)} {r2(cx)},{r2(top + L * 0.5)} Z",
+                   fill=d.vgrad("#7a4a26", "#4a2a12"), stroke="#2e1a0b", width=1.5),
+            d.path(f"M{r2(cx)},{r2(top + L * 0.56)} V{r2(top + L * 0.95)}", stroke="#c9a24e", width=max(1, L / 60)),
+            d.circle(cx, top + L * 0.76, L * 0.06, fill="#d4a640")]
+
+
+# ---------------------------------------------------------------------------- shapes of levels 2 and 3
+# (coordinates rounded with round(): they print as 12.0, where the Doc shapes print 12)
+
+def add(g, parts):
+    """Adds a part or (nested) lists of parts to a group."""
+    g.add(parts)
+
+
+def write_scenes(art_dir, folder, scenes, shared=None):
+    """Writes one sheet per scene (its picture in the group "scene"); returns {label: src} and
+    {label: what the scene's function returned}. Labels whose function is the same share one
+    file, named after shared[function] when given."""
+    out, extra, done = {}, {}, {}
+    for label, fn in scenes.items():
+        if fn in done:
+            out[label] = done[fn]
+            continue
+        doc = Doc()
+        extra[label] = fn(doc, doc.group("scene"))
+        name = (shared or {}).get(fn, label)
+        out[label] = done[fn] = doc.write(art_dir, "%s/scene-%s.svg" % (folder, name))
+    return out, extra
+
+
+def seg(doc, x1, y1, x2, y2, colour, width=2, opacity=None):
+    """A straight stroke with round ends, drawn as a filled outline: a stroked straight line
+    measures wrongly in the rasteriser (its extent takes in the sheet's origin)."""
+    dx, dy = x2 - x1, y2 - y1
+    n = math.hypot(dx, dy) or 1
+    r = width / 2
+    ox, oy = -dy / n * r, dx / n * r
+    return doc.path(f"M{round(x1 + ox, 2)} {round(y1 + oy, 2)} L{round(x2 + ox, 2)} {round(y2 + oy, 2)} "
+                    f"A{r} {r} 0 0 0 {round(x2 - ox, 2)} {round(y2 - oy, 2)} "
+                    f"L{round(x1 - ox, 2)} {round(y1 - oy, 2)} A{r} {r} 0 0 0 {round(x1 + ox, 2)} {round(y1 + oy, 2)} Z",
+                    fill=colour, opacity=opacity)
+
+
+def poly_d(points, close=True):
+    d = "M" + " L".join(f"{round(x, 2)} {round(y, 2)}" for x, y in points)
+    return d + (" Z" if close else "")
+
+
+def rotate(points, deg, cx=0, cy=0):
+    a = math.radians(deg)
+    c, s = math.cos(a), math.sin(a)
+    return [(cx + (x - cx) * c - (y - cy) * s, cy + (x - cx) * s + (y - cy) * c) for x, y in points]
+
+
+def star_corners(cx, cy, r, inner=0.45, n=5, turn=-90):
+    out = []
+    for i in range(2 * n):
+        rr = r if i % 2 == 0 else r * inner
+        a = math.radians(turn + 180 / n * i)
+        out.append((cx + rr * math.cos(a), cy + rr * math.sin(a)))
+    return out
+
+
+def screw(doc, cx, cy, r=6, fill="#a9b1b6", turn=30):
+    a = math.radians(turn)
+    dx, dy = math.cos(a) * r * 0.7, math.sin(a) * r * 0.7
+    return [doc.circle(cx, cy, r, fill=doc.rgrad(light(fill, 0.4), fill, 0.35, 0.35, 0.7),
+                       stroke=line_col(fill), width=1.2),
+            seg(doc, cx - dx, cy - dy, cx + dx, cy + dy, line_col(fill), 1.6)]
+
+
+def knob(doc, cx, cy, r, fill="#d1a640"):
+    return [doc.circle(cx + 1, cy + 2, r, fill="#000000", opacity=0.2),
+            doc.circle(cx, cy, r, fill=doc.rgrad(light(fill, 0.5), dark(fill), 0.35, 0.3, 0.75),
+                       stroke=line_col(fill), width=1.5)]
+
+
+def part_at(src, gid, at=(0, 0), scale=1, frames=None):
+    """Part `gid` of a sheet, moved so that the sheet point `at` is the symbol's origin;
+    `frames` is a frame number or [from, to]."""
+    return placed(src, gid, at, scale=scale, frames=frames, digits=2)
+
+
+# ---------------------------------------------------------------------------- round controls
+
+
+def round_button(doc, cx, cy, r, colour, icon):
+    """A round button with an icon: "left", "right", "back", "close", "round", "down", "zoom"."""
+    ink = "#ffffff"
+    out = [doc.circle(cx + 2, cy + 4, r, fill="#000000", opacity=0.25),
+           doc.circle(cx, cy, r, fill=doc.vgrad(shade(colour, 0.2), shade(colour, -0.2)),
+                      stroke=shade(colour, -0.5), width=3),
+           doc.circle(cx, cy, r * 0.86, fill="none", stroke=shade(colour, 0.4), width=2, opacity=0.7)]
+    s = r * 0.45
+    if icon in ("left", "back"):
+        out.append(doc.path(f"M{r2(cx + s * 0.9)},{r2(cy)} H{r2(cx - s * 0.8)} M{r2(cx - s * 0.1)},{r2(cy - s * 0.7)} "
+                            f"L{r2(cx - s * 0.85)},{r2(cy)} L{r2(cx - s * 0.1)},{r2(cy + s * 0.7)}", stroke=ink, width=r * 0.17))
+    elif icon == "right":
+        out.append(doc.path(f"M{r2(cx - s * 0.9)},{r2(cy)} H{r2(cx + s * 0.8)} M{r2(cx + s * 0.1)},{r2(cy - s * 0.7)} "
+                            f"L{r2(cx + s * 0.85)},{r2(cy)} L{r2(cx + s * 0.1)},{r2(cy + s * 0.7)}", stroke=ink, width=r * 0.17))
+    elif icon == "down":
+        out.append(doc.path(f"M{r2(cx)},{r2(cy - s * 0.9)} V{r2(cy + s * 0.8)} M{r2(cx - s * 0.7)},{r2(cy + s * 0.1)} "
+                            f"L{r2(cx)},{r2(cy + s * 0.85)} L{r2(cx + s * 0.7)},{r2(cy + s * 0.1)}", stroke=ink, width=r * 0.17))
+    elif icon == "zoom":  # a magnifying glass: look closer
+        out.append(doc.circle(cx - s * 0.2, cy - s * 0.2, s * 0.62, fill="none", stroke=ink, width=r * 0.13))
+        out.append(doc.line(cx + s * 0.25, cy + s * 0.25, cx + s * 0.85, cy + s * 0.85, ink, r * 0.18))
+    elif icon == "close":
+        out.append(doc.path(f"M{r2(cx - s * 0.7)},{r2(cy - s * 0.7)} L{r2(cx + s * 0.7)},{r2(cy + s * 0.7)} "
+                            f"M{r2(cx + s * 0.7)},{r2(cy - s * 0.7)} L{r2(cx - s * 0.7)},{r2(cy + s * 0.7)}", stroke=ink, width=r * 0.18))
+    elif icon == "round":  # a curved arrow: go round behind it
+        out.append(doc.path(f"M{r2(cx - s * 0.9)},{r2(cy + s * 0.3)} A{r2(s * 0.9)},{r2(s * 0.75)} 0 1,1 {r2(cx + s * 0.75)},{r2(cy + s * 0.45)}",
+                            stroke=ink, width=r * 0.15))
+        out.append(doc.polygon(pts((cx + s * 0.35, cy + s * 0.2), (cx + s * 1.1, cy + s * 0.1), (cx + s * 0.8, cy + s * 0.95)), fill=ink))
+    return out
+
+
+def controls(sheet, colour):
+    """Draws the level's back button, page arrows, close cross and the strip bar in a sheet."""
+    d = sheet.doc
+    # The back button's clip stands at its top-left corner: draw it in 0..84.
+    sheet.part("back").add(round_button(d, 42, 42, 40, colour, "back"))
+    sheet.part("prev").add(round_button(d, 0, 0, 42, colour, "left"))
+    sheet.part("next").add(round_button(d, 0, 0, 42, colour, "right"))
+    sheet.part("close").add(round_button(d, 0, 0, 38, "#9b3b2e", "close"))
+    bar = sheet.part("strip")
+    # drawn around the bar's centre (640, 645): place it with dx=640, dy=645
+    bar.add(d.rrect(-400, -63, 800, 126, 18, fill=d.vgrad("#2b211b", "#15100c"), stroke="#6b5643", width=3, opacity=0.93),
+            d.rrect(-394, -57, 788, 10, 5, fill="#ffffff", opacity=0.06))
+    slot = sheet.part("slot")
+    slot.add(d.rrect(-55, -55, 110, 110, 14, fill=d.vgrad("#3a302a", "#2a221d"), stroke="#8c7660", width=2),
+             d.rrect(-49, -49, 98, 98, 10, fill="none", stroke="#000000", width=2, opacity=0.3))

@@ -10,7 +10,8 @@ import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tools"))
-from svgkit import Doc, Group, art, shade  # noqa: E402
+import svgkit  # noqa: E402
+from svgkit import Group, line_col, shade, tap_area  # noqa: E402
 
 # ---------------------------------------------------------------------------- palette
 
@@ -38,9 +39,7 @@ INK = "#2a2320"
 FLOOR_Y = 500           # where the wall meets the floor in the close-ups
 
 
-def ol(c):
-    """The outline colour of a fill."""
-    return shade(c, -0.45)
+ol = line_col   # the outline colour of a fill
 
 
 def at(parts, x=0, y=0, s=1):
@@ -58,38 +57,23 @@ def _n(v):
     return str(v)
 
 
-class Sheet:
+class Sheet(svgkit.Sheet):
     """One SVG file of parts, each a group with an id standing at its own place of the sheet."""
-
-    def __init__(self, rel, w, h):
-        self.rel = rel
-        self.doc = Doc(w, h)
-        self.places = {}
 
     def part(self, gid, parts, ox=0, oy=0):
         """Adds parts drawn around their own origin, standing at (ox, oy) in the sheet."""
         tf = f"translate({_n(ox)} {_n(oy)})" if (ox or oy) else None
-        self.doc.group(gid, transform=tf).add(parts)
-        self.places[gid] = (ox, oy)
+        self.stand(gid, ox, oy, tf).add(parts)
         return gid
 
     def use(self, gid, frames=None, s=1, x=0, y=0):
         """The art item that draws part gid with its origin at (x, y) of a symbol, scaled by s."""
-        ox, oy = self.places[gid]
-        return art(self.rel, gid, x - ox * s, y - oy * s, scale=s if s != 1 else None,
-                   frames=frames)
-
-    def write(self, art_dir):
-        path = os.path.join(art_dir, self.rel)
-        os.makedirs(os.path.dirname(path), exist_ok=True)
-        with open(path, "w", encoding="utf-8") as f:
-            f.write(self.doc.svg())
-        return self.rel
+        return self.place(gid, frames, x, y, s)
 
 
 def pad(x, y, w, h):
     """An invisible primitive that takes taps over an object (a finger needs >= 64 px)."""
-    return {"type": "rect", "x": x, "y": y, "w": w, "h": h, "fill": "#00000001"}
+    return tap_area(x, y, w, h, "#00000001")
 
 
 # ---------------------------------------------------------------------------- small shapes

@@ -2,10 +2,10 @@
 """Writes level 1's drawings: assets/drawings/level1.json and its SVG sheets in
 assets/art/level1/ (one room, twelve scenes, sixteen items, three close-ups).
 
-Run from anywhere:  python3 levels/level1/make_drawing.py
+Run from anywhere:  python3 levels/level1/make_drawing.py [--out DIR]
+(DIR defaults to the repo's assets/; DIR/drawings/level1.json and DIR/art/level1/ are written.)
 The output is deterministic: running it again rewrites the same files.
 """
-import json
 import os
 import sys
 
@@ -14,13 +14,11 @@ sys.path.insert(0, HERE)
 sys.path.insert(0, os.path.join(HERE, "..", "..", "tools"))
 import art as A  # noqa: E402
 from art import Sheet, at, pad  # noqa: E402
-from drawkit import rect  # noqa: E402
+from svgkit import Drawing, child, out_folder, page_arrows, span, tap_area  # noqa: E402
 
-ROOT = os.path.normpath(os.path.join(HERE, "..", ".."))
-OUT = os.path.join(ROOT, "assets", "drawings", "level1.json")
-ART_DIR = os.path.join(ROOT, "assets", "art")
-
-SYMBOLS = []
+OUT = out_folder(description="Writes level 1's drawings.")
+DOC = Drawing()
+symbol = DOC.symbol
 SHEETS = []
 
 
@@ -30,36 +28,7 @@ def sheet(rel, w, h):
     return s
 
 
-# ---------------------------------------------------------------------------- primitives
-
-def child(name, symbol, x=0, y=0, frames=None, scale=None, **kw):
-    c = {"name": name, "symbol": symbol, "x": x, "y": y}
-    if frames is not None:
-        c["frames"] = frames
-    if scale is not None:
-        c["scaleX"] = c["scaleY"] = scale
-    for k, v in kw.items():
-        c[k] = v
-    return c
-
-
-def symbol(name, art=(), children=(), frames=1, cls=None, labels=None, stops=None,
-           autoplay=False):
-    s = {"name": name, "frames": frames, "art": list(art), "children": list(children)}
-    if cls:
-        s["class"] = cls
-    if labels:
-        s["labels"] = labels
-    if stops:
-        s["stops"] = stops
-    if autoplay:
-        s["autoplay"] = True
-    SYMBOLS.append(s)
-    return name
-
-
-def F(f):
-    return [f, f]
+F = span
 
 
 # ---------------------------------------------------------------------------- items
@@ -136,15 +105,15 @@ symbol("l1_invantory", [ui.use("strip")],
 
 symbol("l1_prev", [ui.use("prev"), pad(-45, -45, 90, 90)])
 symbol("l1_next", [ui.use("next"), pad(-45, -45, 90, 90)])
-symbol("l1_arrowblock", [rect(-47, -47, 94, 94, "#00000001")])  # takes taps, shows nothing
+symbol("l1_arrowblock", [tap_area(-47, -47, 94, 94, "#00000001")])  # takes taps, shows nothing
 symbol("l1_back", [ui.use("back", x=40, y=40), pad(0, 0, 80, 80)])
-symbol("l1_stop", [rect(0, 0, 1280, 576, "#000000aa")])
+symbol("l1_stop", [tap_area(0, 0, 1280, 576, "#000000aa")])
 symbol("l1_close", [ui.use("close"), pad(-40, -40, 80, 80)])
 
 
 def hotspot(name, w, h):
     """An invisible area that takes taps over what the picture shows."""
-    return symbol(name, [rect(0, 0, w, h, "#00000001")])
+    return symbol(name, [tap_area(0, 0, w, h, "#00000001")])
 
 
 # ---------------------------------------------------------------------------- panels
@@ -615,17 +584,11 @@ kids += [child("bck_btn", "l1_back", 20, 16, hand=True, visible=False),
          child("pan1_mc", "l1_pan1", PANEL_OUT[0], PANEL_OUT[1]),
          child("pan2_mc", "l1_pan2", PANEL_OUT[0], PANEL_OUT[1]),
          child("invantory", "l1_invantory", 0, 0),
-         child("prev_inv", "l1_prev", 290, SLOT_Y, hand=True),
-         child("next_inv", "l1_next", 1010, SLOT_Y, hand=True),
-         child("phit", "l1_arrowblock", 290, SLOT_Y),
-         child("nhit", "l1_arrowblock", 1010, SLOT_Y)]
+         *page_arrows("l1_prev", "l1_next", "l1_arrowblock", SLOT_Y)]
 
 symbol("level1", level_art, kids, frames=12, cls="level1",
        labels={"s%d" % f: f for f in range(1, 13)})
 
 for s in SHEETS:
-    s.write(ART_DIR)
-with open(OUT, "w") as fh:
-    json.dump({"symbols": SYMBOLS}, fh, indent=1)
-    fh.write("\n")
-print("wrote", OUT, len(SYMBOLS), "symbols,", len(SHEETS), "sheets")
+    s.write(OUT.art)
+print("wrote", DOC.write(OUT, "level1"), len(DOC.symbols), "symbols,", len(SHEETS), "sheets")

@@ -8,7 +8,9 @@ import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tools"))
-from svgkit import Doc, shade  # noqa: E402
+from svgkit import (Doc, add, dark, knob, light, line_col, poly_d, rotate, screw, seg,  # noqa: E402,F401
+                    shade, write_scenes)
+from svgkit import star_corners as star_points  # noqa: E402
 
 # ---------------------------------------------------------------------------- the palette
 
@@ -32,77 +34,6 @@ PLUM = "#7d3c78"        # the purse
 GOLD = "#e3b52f"
 
 FLOOR_Y = 575           # overview: where the back wall meets the floor
-
-
-def dark(c, a=-0.2):
-    return shade(c, a)
-
-
-def light(c, a=0.15):
-    return shade(c, a)
-
-
-def line_col(c):
-    return shade(c, -0.45)
-
-
-def add(g, parts):
-    """Adds a part or (nested) lists of parts to a group."""
-    for p in parts if isinstance(parts, list) else [parts]:
-        if isinstance(p, list):
-            add(g, p)
-        else:
-            g.add(p)
-
-
-def write_scenes(art_dir, folder, scenes, shared=None):
-    """Writes one sheet per scene (its picture in the group "scene"); returns {label: src} and
-    {label: what the scene's function returned}. Labels whose function is the same share one
-    file, named after shared[function] when given."""
-    out, extra, done = {}, {}, {}
-    for label, fn in scenes.items():
-        if fn in done:
-            out[label] = done[fn]
-            continue
-        doc = Doc()
-        extra[label] = fn(doc, doc.group("scene"))
-        name = (shared or {}).get(fn, label)
-        out[label] = done[fn] = doc.write(art_dir, "%s/scene-%s.svg" % (folder, name))
-    return out, extra
-
-
-def seg(doc, x1, y1, x2, y2, colour, width=2, opacity=None):
-    """A straight stroke with round ends, drawn as a filled outline: a stroked straight line
-    measures wrongly in the rasteriser (its extent takes in the sheet's origin)."""
-    dx, dy = x2 - x1, y2 - y1
-    n = math.hypot(dx, dy) or 1
-    r = width / 2
-    ox, oy = -dy / n * r, dx / n * r
-    return doc.path(f"M{round(x1 + ox, 2)} {round(y1 + oy, 2)} L{round(x2 + ox, 2)} {round(y2 + oy, 2)} "
-                    f"A{r} {r} 0 0 0 {round(x2 - ox, 2)} {round(y2 - oy, 2)} "
-                    f"L{round(x1 - ox, 2)} {round(y1 - oy, 2)} A{r} {r} 0 0 0 {round(x1 + ox, 2)} {round(y1 + oy, 2)} Z",
-                    fill=colour, opacity=opacity)
-
-
-def poly_d(points, close=True):
-    d = "M" + " L".join(f"{round(x, 2)} {round(y, 2)}" for x, y in points)
-    return d + (" Z" if close else "")
-
-
-def rotate(points, deg, cx=0, cy=0):
-    a = math.radians(deg)
-    c, s = math.cos(a), math.sin(a)
-    return [(cx + (x - cx) * c - (y - cy) * s, cy + (x - cx) * s + (y - cy) * c) for x, y in points]
-
-
-def star_points(cx, cy, r, inner=0.45, n=5, turn=-90):
-    out = []
-    for i in range(2 * n):
-        rr = r if i % 2 == 0 else r * inner
-        a = math.radians(turn + 180 / n * i)
-        out.append((cx + rr * math.cos(a), cy + rr * math.sin(a)))
-    return out
-
 
 # ---------------------------------------------------------------------------- small pictures
 
@@ -142,20 +73,6 @@ def frame_box(doc, x, y, w, h, wood=WOOD, border=14, r=6):
                       stroke=line_col(wood), width=2),
             doc.rect(x + border, y + border, w - 2 * border, h - 2 * border,
                      fill=dark(wood, -0.35))]
-
-
-def screw(doc, cx, cy, r=6, fill=STEEL, turn=30):
-    a = math.radians(turn)
-    dx, dy = math.cos(a) * r * 0.7, math.sin(a) * r * 0.7
-    return [doc.circle(cx, cy, r, fill=doc.rgrad(light(fill, 0.4), fill, 0.35, 0.35, 0.7),
-                       stroke=line_col(fill), width=1.2),
-            seg(doc, cx - dx, cy - dy, cx + dx, cy + dy, line_col(fill), 1.6)]
-
-
-def knob(doc, cx, cy, r, fill=BRASS):
-    return [doc.circle(cx + 1, cy + 2, r, fill="#000000", opacity=0.2),
-            doc.circle(cx, cy, r, fill=doc.rgrad(light(fill, 0.5), dark(fill), 0.35, 0.3, 0.75),
-                       stroke=line_col(fill), width=1.5)]
 
 
 def hand_points(length, width, deg, cx=0, cy=0, tail=14):

@@ -2,13 +2,13 @@
 """Writes assets/drawings/level2.json and its sheets under assets/art/level2/: the drawings of
 level 2 (one room, nineteen scenes).
 
-Run from anywhere:  python3 levels/level2/make_drawing.py
+Run from anywhere:  python3 levels/level2/make_drawing.py [--out DIR]
+(DIR defaults to the repo's assets/; DIR/drawings/level2.json and DIR/art/level2/ are written.)
 The pictures are SVG sheets drawn by art.py, items.py, scenes.py and props.py; this script
 places them. The puzzle geometry (cells, hands, checkpoints) is exported as numbers here so
 tests and plays can rely on it. Taps land on invisible rectangles (no fill) that keep each
 tappable thing's area.
 """
-import json
 import math
 import os
 import sys
@@ -16,9 +16,9 @@ import sys
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "..", "tools"))
 sys.path.insert(0, HERE)
-from drawkit import paint, rect, text  # noqa: E402
-from svgkit import art  # noqa: E402
-from placing import sv, tap_area  # noqa: E402
+from svgkit import Drawing, art, child, out_folder, page_arrows, paint, text_art as text  # noqa: E402
+from svgkit import rect_art as rect  # noqa: E402
+from svgkit import part_at as sv, tap_area  # noqa: E402,F401
 
 import items  # noqa: E402
 import props  # noqa: E402
@@ -26,11 +26,10 @@ import scenes  # noqa: E402
 from props import (BOX_AT, CLOCK_AT, DOOR_AT, FACE_AT, LOCK_AT, LOCKS_AT, NEST_AT, NUT_AT,  # noqa: E402
                    PANEL_AT, SHELF_AT, TOP_AT)
 
-ROOT = os.path.normpath(os.path.join(HERE, "..", ".."))
-OUT = os.path.join(ROOT, "assets", "drawings", "level2.json")
-ART_DIR = os.path.join(ROOT, "assets", "art")
-
-SYMBOLS = []
+OUT = out_folder(description="Writes level 2's drawings.")
+ART_DIR = OUT.art
+DOC = Drawing()
+symbol = DOC.symbol
 
 
 # ---------------------------------------------------------------------------- primitives
@@ -39,24 +38,6 @@ def poly(points, fill=None, stroke=None, width=2, frames=None):
     """Level 2's polygons keep two decimals."""
     return paint({"type": "poly", "points": [round(v, 2) for v in points]}, fill, stroke, width,
                  frames)
-
-
-def child(name, symbol_name, x=0, y=0, frames=None, **kw):
-    c = {"name": name, "symbol": symbol_name, "x": x, "y": y}
-    if frames is not None:
-        c["frames"] = frames
-    c.update(kw)
-    return c
-
-
-def symbol(name, art=(), children=(), frames=1, cls=None, labels=None):
-    s = {"name": name, "frames": frames, "art": list(art), "children": list(children)}
-    if cls:
-        s["class"] = cls
-    if labels:
-        s["labels"] = labels
-    SYMBOLS.append(s)
-    return name
 
 
 def hotspot(name, w, h):
@@ -483,10 +464,7 @@ kids += [child("time_txt", None, 930, 18,
          child("panel1", "sdsdsd_1542", PANEL_OUT[0], PANEL_OUT[1]),
          child("panel2", "wsfrewstrt_1548", PANEL_OUT[0], PANEL_OUT[1]),
          child("inventory", "l2_inventory", 0, 0),
-         child("prev_inv", "l2_prev", 290, SLOT_Y, hand=True),
-         child("next_inv", "l2_next", 1010, SLOT_Y, hand=True),
-         child("up_hit", "l2_arrowblock", 290, SLOT_Y),
-         child("down_hit", "l2_arrowblock", 1010, SLOT_Y),
+         *page_arrows("l2_prev", "l2_next", "l2_arrowblock", SLOT_Y, ("up_hit", "down_hit")),
          child("hom_panel_mc", "l2_homepanel", 0, 0),
          child("stop_action_mc", "l2_panelstop", 0, 0)]
 for k in kids:
@@ -495,7 +473,4 @@ for k in kids:
 
 symbol("level2", level_art, kids, frames=len(LABELS), cls="level2", labels=FRAME)
 
-with open(OUT, "w") as fh:
-    json.dump({"symbols": SYMBOLS}, fh, indent=1)
-    fh.write("\n")
-print("wrote", OUT, len(SYMBOLS), "symbols")
+print("wrote", DOC.write(OUT, "level2"), len(DOC.symbols), "symbols")

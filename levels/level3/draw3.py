@@ -1,14 +1,14 @@
 """Level 3's pictures: a cool, blue-grey plaster room over a checkered floor, with slate-blue
 painted furniture and copper fittings. Shapes that every room draws alike (rotated polygons,
-stars, screws, knobs) come from level 2's art module."""
+stars, screws, knobs) come from the drawing kit."""
 import os
 import random
 import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "..", "tools"))
-sys.path.insert(0, os.path.join(HERE, "..", "level2"))
-from art import add, seg, dark, knob, light, line_col, poly_d, rotate, screw, star_points  # noqa: E402,F401
+from svgkit import add, seg, dark, knob, light, line_col, poly_d, rotate, screw  # noqa: E402,F401
+from svgkit import star_corners as star_points  # noqa: E402
 
 WALL = "#7da1ae"        # blue-grey plaster
 WALL_LOW = "#5f7f8c"    # the lower wall under the rail

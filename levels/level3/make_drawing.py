@@ -2,11 +2,11 @@
 """Writes assets/drawings/level3.json and its sheets under assets/art/level3/: the drawings of
 level 3 (the overview "bg1" and the zoom scenes "zoom1".."zoom19").
 
-Run from anywhere:  python3 levels/level3/make_drawing.py
+Run from anywhere:  python3 levels/level3/make_drawing.py [--out DIR]
+(DIR defaults to the repo's assets/; DIR/drawings/level3.json and DIR/art/level3/ are written.)
 The pictures are SVG sheets drawn by draw3.py, items3.py, scenes3.py and props3.py; this script
 places them. Taps land on invisible rectangles (no fill) that keep each tappable thing's area.
 """
-import json
 import os
 import sys
 
@@ -18,14 +18,14 @@ import props3  # noqa: E402
 import scenes3  # noqa: E402
 from props3 import (BA_AT, BOX_AT, CLOCK_AT, CUP_AT, CUPS, DOOR_AT, EXIT_AT, HOLES, HOLES_AT,  # noqa: E402
                     KEYCUP_AT, LOCK_AT, PANEL_AT, WINDOW_AT)
-from svgkit import art  # noqa: E402
-from placing import sv, tap_area  # noqa: E402
+from svgkit import Drawing, art, out_folder, page_arrows, paint, scene_labels, span, still  # noqa: E402,F401
+from svgkit import child as place  # noqa: E402
+from svgkit import part_at as sv, tap_area  # noqa: E402,F401
 
-ROOT = os.path.normpath(os.path.join(HERE, "..", ".."))
-OUT = os.path.join(ROOT, "assets", "drawings", "level3.json")
-ART_DIR = os.path.join(ROOT, "assets", "art")
-
-SYMBOLS = []
+OUT = out_folder(description="Writes level 3's drawings.")
+ART_DIR = OUT.art
+DOC = Drawing()
+sym = DOC.symbol
 
 # ---------------------------------------------------------------------------- art helpers
 
@@ -34,14 +34,7 @@ def prim(kind, frames=None, fill=None, stroke=None, width=2, **geo):
     """One art primitive; `frames` is a frame number or [from, to]."""
     a = {"type": kind}
     a.update(geo)
-    if fill:
-        a["fill"] = fill
-    if stroke:
-        a["stroke"] = stroke
-        a["width"] = width
-    if frames is not None:
-        a["frames"] = [frames, frames] if isinstance(frames, int) else frames
-    return a
+    return paint(a, fill, stroke, width, None if frames is None else span(frames))
 
 
 def label(x, y, w, h, s, size=18, ink="#ffffff", align="center", bold=True, frames=None):
@@ -64,46 +57,14 @@ def centred(w, h, colour, caption, size=16, frames=None, stroke="#000000", ink="
     return panel_box(-w / 2, -h / 2, w, h, colour, caption, size, ink, frames, stroke)
 
 
-def place(name, sym, x=0, y=0, frames=None, **kw):
-    c = {"name": name, "symbol": sym, "x": x, "y": y}
-    if frames is not None:
-        c["frames"] = [frames, frames] if isinstance(frames, int) else frames
-    c.update(kw)
-    return c
-
-
-def still(**kw):
-    """Placement flags of a picture that takes no taps."""
-    kw.update(mouseEnabled=False, mouseChildren=False)
-    return kw
-
-
-def sym(name, art=(), kids=(), frames=1, cls=None, labels=None):
-    s = {"name": name, "frames": frames, "art": [a for part in art for a in
-                                                  (part if isinstance(part, list) else [part])],
-         "children": list(kids)}
-    if cls:
-        s["class"] = cls
-    if labels:
-        s["labels"] = labels
-    SYMBOLS.append(s)
-    return name
-
-
-
-
 # ---------------------------------------------------------------------------- the sheets
 
 ITEMS = items3.items_sheet(ART_DIR)
 SCENE = scenes3.scene_sheets(ART_DIR)
-CUPBOARD = props3.cupboard_sheet(ART_DIR)
-HOLESHEET = props3.holes_sheet(ART_DIR)
-WINDOW = props3.window_sheet(ART_DIR)
-CLOCK = props3.clock_sheet(ART_DIR)
-COLOURBOX = props3.colourbox_sheet(ART_DIR)
-LOCKS = props3.locks_sheet(ART_DIR)
-DOOR = props3.door_sheet(ART_DIR)
-PANELS = props3.panels_sheet(ART_DIR)
+CUPBOARD, HOLESHEET, WINDOW, CLOCK, COLOURBOX, LOCKS, DOOR, PANELS = (
+    draw(ART_DIR) for draw in (props3.cupboard_sheet, props3.holes_sheet, props3.window_sheet,
+                               props3.clock_sheet, props3.colourbox_sheet, props3.locks_sheet,
+                               props3.door_sheet, props3.panels_sheet))
 SLOT = 110
 SLOT_X = [0, 400, 525, 650, 775, 900]
 SLOT_Y = 642
@@ -129,7 +90,7 @@ def icon(n):
         art_.append(item_art(n, frames=2, read=True))
     art_.append(tap_area(-48, -48, 96, 96))
     sym("l3_icon%d" % n, art_, frames=frames)
-    sym("l3_stobj%d" % n, kids=[place("obj%d" % n, "l3_icon%d" % n)])
+    sym("l3_stobj%d" % n, children=[place("obj%d" % n, "l3_icon%d" % n)])
 
 
 for n in range(1, ITEM_COUNT + 1):
@@ -405,16 +366,8 @@ kids += [place("back_btn", "l3_back", 20, 16, hand=True, visible=False),
          place("panel3_mc", "l3_panel3", *PANEL_OUT),
          place("panel4_mc", "l3_panel4", *PANEL_OUT),
          place("storagedevice", "l3_storagedevice", 0, 0),
-         place("prev_inv", "l3_prev", 290, SLOT_Y, hand=True),
-         place("next_inv", "l3_next", 1010, SLOT_Y, hand=True),
-         place("phit", "l3_block", 290, SLOT_Y),
-         place("nhit", "l3_block", 1010, SLOT_Y)]
+         *page_arrows("l3_prev", "l3_next", "l3_block", SLOT_Y)]
 
-labels = {"bg1": 1}
-labels.update({"zoom%d" % k: k + 1 for k in range(1, 20)})
-sym("level3", art_, kids, frames=20, cls="level3", labels=labels)
+sym("level3", art_, kids, frames=20, cls="level3", labels=scene_labels(19))
 
-with open(OUT, "w") as fh:
-    json.dump({"symbols": SYMBOLS}, fh, indent=1)
-    fh.write("\n")
-print("wrote", OUT, len(SYMBOLS), "symbols")
+print("wrote", DOC.write(OUT, "level3"), len(DOC.symbols), "symbols")

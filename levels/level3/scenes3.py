@@ -5,7 +5,7 @@ import math
 from draw3 import (seg, BLUE, BRICK, COLOURS, COPPER, CREAM, FLOOR_Y, GOLD, GREEN, INK, RED,
                    SHAPE_COLOURS, SLATE, STONE, YELLOW, add, bird, candle, cat, dark,
                    dots_row, light, line_col, poly_d, room_back, shape, star, wall_only)
-from art import write_scenes
+from svgkit import write_scenes
 
 # The gallery: what each picture counts, in the order of the cupboard lock's dials.
 GALLERY = [("birds", 6), ("candles", 8), ("cats", 3), ("stars", 10)]

@@ -6,9 +6,12 @@ make_drawing.py puts them into sheets and places them in the drawing document.
 """
 import math
 
-from roomkit import (book, clock_dial, clock_hands, gear, heart, key, open_book, pendulum, pts,
-                     r2, screwhead, spring, star_points, turned)
-from svgkit import shade
+import os
+import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tools"))
+from svgkit import (book, clock_dial, clock_hands, gear, heart, key, open_book, pendulum, pts,  # noqa: E402
+                    r2, screwhead, shade, spring, star_points, turned)
 
 # ---------------------------------------------------------------------------- palette
 PAPER = "#a9bd8c"       # the sage wallpaper

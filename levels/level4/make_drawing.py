@@ -2,51 +2,39 @@
 """Writes assets/drawings/level4.json and its SVG sheets under assets/art/level4/: the drawings
 of level 4, the room of the cuckoo clock.
 
-Run from anywhere:  python3 levels/level4/make_drawing.py
-The pictures are in art.py (this room) and roomkit.py (helpers shared with level 5); this
+Run from anywhere:  python3 levels/level4/make_drawing.py [--out DIR]
+(DIR defaults to the repo's assets/; DIR/drawings/level4.json and DIR/art/level4/ are written.)
+The pictures are in art.py (this room) and tools/svgkit.py (the drawing kit); this
 script lays out the symbols, their frames and placements, and writes both outputs.
 """
-import json
 import math
 import os
 import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
+sys.path.insert(0, os.path.join(HERE, "..", "..", "tools"))
+import svgkit as kit  # noqa: E402
 import art as A  # noqa: E402
-from roomkit import ROOT, Scene, Sheet, controls, hand_shape, round_button, tap_area, text  # noqa: E402
-from svgkit import shade  # noqa: E402
+from svgkit import CentredSheet as Sheet, SceneSheet as Scene  # noqa: E402
+from svgkit import (Drawing, child, controls, hand_shape, out_folder, page_arrows, round_button,  # noqa: E402,F401
+                    scene_labels, shade)
 
-OUT = os.path.join(ROOT, "assets", "drawings", "level4.json")
+OUT = out_folder(description="Writes level 4's drawings.")
+DOC = Drawing()
+symbol = DOC.symbol
 
-SYMBOLS = []
-
-PROPS = Sheet("level4/props.svg")
-ITEMS = Sheet("level4/items.svg")
-LOCKS = Sheet("level4/locks.svg")
-PANELS = Sheet("level4/panels.svg")
-UI = Sheet("level4/controls.svg")
+PROPS, ITEMS, LOCKS, PANELS, UI = (Sheet("level4/%s.svg" % name)
+                                   for name in ("props", "items", "locks", "panels", "controls"))
 
 
-def child(name, symbol, x=0, y=0, frames=None, scale=None, **kw):
-    c = {"name": name, "symbol": symbol, "x": x, "y": y}
-    if frames is not None:
-        c["frames"] = frames
-    if scale is not None:
-        c["scaleX"] = c["scaleY"] = scale
-    for k, v in kw.items():
-        c[k] = v
-    return c
+def tap_area(x, y, w, h, frames=None):
+    """An invisible drawn rectangle that takes taps (hit testing is by shape, not by alpha)."""
+    return kit.tap_area(x, y, w, h, "#ffffff01", frames)
 
 
-def symbol(name, art=(), children=(), frames=1, cls=None, labels=None):
-    s = {"name": name, "frames": frames, "art": list(art), "children": list(children)}
-    if cls:
-        s["class"] = cls
-    if labels:
-        s["labels"] = labels
-    SYMBOLS.append(s)
-    return name
+def text(x, y, w, h, s, size=18, fill="#ffffff", align="center", bold=True, frames=None):
+    return kit.text_art(x, y, w, h, s, size, fill, align, bold, frames)
 
 
 def drawn(sheet, gid, shapes, frames=None, scale=None):
@@ -390,8 +378,7 @@ hotspot("l4_hitstobj6", 0, 0, 120, 100)  # the door's lock
 
 # ---------------------------------------------------------------------------- the scenes
 
-LABELS = {"bg1": 1}
-LABELS.update({"zoom%d" % k: k + 1 for k in range(1, 19)})
+LABELS = scene_labels(18)
 SCENES = {}
 
 
@@ -634,16 +621,10 @@ kids += [child("back_btn", "l4_back", 20, 12, hand=True, visible=False),
          child("panel3_mc", "QEWT_931", PANEL_OUT[0], PANEL_OUT[1]),
          child("panel4_mc", "awdst_934", PANEL_OUT[0], PANEL_OUT[1]),
          child("storagedevice", "l4_storagedevice", 0, 0),
-         child("prev_inv", "l4_prev", 290, SLOT_Y, hand=True),
-         child("next_inv", "l4_next", 1010, SLOT_Y, hand=True),
-         child("phit", "l4_arrowblock", 290, SLOT_Y),
-         child("nhit", "l4_arrowblock", 1010, SLOT_Y)]
+         *page_arrows("l4_prev", "l4_next", "l4_arrowblock", SLOT_Y)]
 
 symbol("level4", art, kids, frames=19, cls="level4", labels=LABELS)
 
 for sheet in (PROPS, ITEMS, LOCKS, PANELS, UI, *SCENES.values()):
-    sheet.write()
-with open(OUT, "w") as fh:
-    json.dump({"symbols": SYMBOLS}, fh, indent=1)
-    fh.write("\n")
-print("wrote", OUT, len(SYMBOLS), "symbols")
+    sheet.write(OUT.art)
+print("wrote", DOC.write(OUT, "level4"), len(DOC.symbols), "symbols")

@@ -2,40 +2,30 @@
 """Writes assets/drawings/level5.json and its SVG sheets under assets/art/level5/: the drawings
 of level 5, the clockmaker's study.
 
-Run from anywhere:  python3 levels/level5/make_drawing.py
-The pictures are in study.py (this room) and levels/level4/roomkit.py (helpers shared with
-level 4); this script lays out the symbols, their frames and placements, and writes both.
+Run from anywhere:  python3 levels/level5/make_drawing.py [--out DIR]
+(DIR defaults to the repo's assets/; DIR/drawings/level5.json and DIR/art/level5/ are written.)
+The pictures are in study.py (this room) and tools/svgkit.py (the drawing
+kit); this script lays out the symbols, their frames and placements, and writes both.
 """
-import json
 import math
 import os
 import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
+sys.path.insert(0, os.path.join(HERE, "..", "..", "tools"))
+import svgkit as kit  # noqa: E402
 import study as S  # noqa: E402
-from roomkit import (ROOT, Scene, Sheet, clock_dial, clock_hands, controls, hand_shape,  # noqa: E402
-                     round_button, tap_area, text, turned)
-from svgkit import shade  # noqa: E402
+from svgkit import CentredSheet as Sheet, SceneSheet as Scene  # noqa: E402
+from svgkit import (Drawing, child, clock_dial, clock_hands, controls, hand_shape,  # noqa: E402,F401
+                    out_folder, page_arrows, round_button, scene_labels, shade, turned)
 
-OUT = os.path.join(ROOT, "assets", "drawings", "level5.json")
-
-SYMBOLS = []
-PROPS = Sheet("level5/props.svg")
-ITEMS = Sheet("level5/items.svg")
-LOCKS = Sheet("level5/locks.svg")
-PANELS = Sheet("level5/panels.svg")
-UI = Sheet("level5/controls.svg")
+OUT = out_folder(description="Writes level 5's drawings.")
+DOC = Drawing()
+symbol = DOC.symbol
+PROPS, ITEMS, LOCKS, PANELS, UI = (Sheet("level5/%s.svg" % name)
+                                   for name in ("props", "items", "locks", "panels", "controls"))
 dp, di, dl, dq = PROPS.doc, ITEMS.doc, LOCKS.doc, PANELS.doc
-
-
-def child(name, symbol, x=0, y=0, frames=None, **kw):
-    c = {"name": name, "symbol": symbol, "x": x, "y": y}
-    if frames is not None:
-        c["frames"] = frames
-    for k, v in kw.items():
-        c[k] = v
-    return c
 
 
 def still(name, symbol, x=0, y=0, frames=None, **kw):
@@ -43,14 +33,13 @@ def still(name, symbol, x=0, y=0, frames=None, **kw):
     return child(name, symbol, x, y, frames, mouseEnabled=False, mouseChildren=False, **kw)
 
 
-def symbol(name, art=(), children=(), frames=1, cls=None, labels=None):
-    s = {"name": name, "frames": frames, "art": list(art), "children": list(children)}
-    if cls:
-        s["class"] = cls
-    if labels:
-        s["labels"] = labels
-    SYMBOLS.append(s)
-    return name
+def tap_area(x, y, w, h, frames=None):
+    """An invisible drawn rectangle that takes taps (hit testing is by shape, not by alpha)."""
+    return kit.tap_area(x, y, w, h, "#ffffff01", frames)
+
+
+def text(x, y, w, h, s, size=18, fill="#ffffff", align="center", bold=True, frames=None):
+    return kit.text_art(x, y, w, h, s, size, fill, align, bold, frames)
 
 
 def part(sheet, gid, shapes, scale=None):
@@ -107,7 +96,7 @@ for n in range(1, 15):
 def mini(n):
     """A small, tap-less picture of an item inside a view copy."""
     name = "l5_mini%d" % n
-    if not any(s["name"] == name for s in SYMBOLS):
+    if not any(s["name"] == name for s in DOC.symbols):
         symbol(name, [ITEMS.place(part(ITEMS, f"mini{n}", S.item_art(di, n), MINI_SCALE[n]))])
     return name
 
@@ -744,18 +733,10 @@ kids += [child("back_btn", "l5_back", 20, 16, hand=True, visible=False),
 kids += [child("panel%d_mc" % k, "l5_panel%d" % k, PANEL_OUT[0], PANEL_OUT[1])
          for k in range(1, 6)]
 kids += [child("storagedevice", "l5_storagedevice", 0, 0),
-         child("prev_inv", "l5_prev", 290, SLOT_Y, hand=True),
-         child("next_inv", "l5_next", 1010, SLOT_Y, hand=True),
-         child("phit", "l5_arrowblock", 290, SLOT_Y),
-         child("nhit", "l5_arrowblock", 1010, SLOT_Y)]
+         *page_arrows("l5_prev", "l5_next", "l5_arrowblock", SLOT_Y)]
 
-labels = {"bg1": 1}
-labels.update({"zoom%d" % k: k + 1 for k in range(1, 20)})
-symbol("level5", level_art, kids, frames=21, cls="level5", labels=labels)
+symbol("level5", level_art, kids, frames=21, cls="level5", labels=scene_labels(19))
 
 for sheet in (PROPS, ITEMS, LOCKS, PANELS, UI, *SCENES):
-    sheet.write()
-with open(OUT, "w") as fh:
-    json.dump({"symbols": SYMBOLS}, fh, indent=1)
-    fh.write("\n")
-print("wrote", OUT, len(SYMBOLS), "symbols")
+    sheet.write(OUT.art)
+print("wrote", DOC.write(OUT, "level5"), len(DOC.symbols), "symbols")

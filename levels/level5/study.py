@@ -8,9 +8,8 @@ import math
 import os
 import sys
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "level4"))
-from roomkit import book, clock_dial, key, open_book, pts, r2, turned  # noqa: E402
-from svgkit import shade  # noqa: E402
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tools"))
+from svgkit import book, clock_dial, key, open_book, pts, r2, shade, turned  # noqa: E402
 
 # ---------------------------------------------------------------------------- palette
 WALL = "#7a2e35"        # burgundy damask

@@ -1,0 +1,174 @@
+"""The drawing kit's output folder and documents, and the check that drawings are fresh.
+
+Run by CTest (drawing_kit); every file it makes lives in a temporary folder under TMPDIR,
+which CTest points into the build folder.
+"""
+import io
+import json
+import os
+import sys
+import tempfile
+import unittest
+from contextlib import redirect_stderr, redirect_stdout
+
+TOOLS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tools")
+sys.path.insert(0, TOOLS)
+import check_drawings  # noqa: E402
+import svgkit  # noqa: E402
+
+
+def put(root, rel, text):
+    path = os.path.join(root, rel)
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    with open(path, "w") as f:
+        f.write(text)
+
+
+class Folders(unittest.TestCase):
+    def setUp(self):
+        self._tmp = tempfile.TemporaryDirectory()
+        self.tmp = self._tmp.name
+
+    def tearDown(self):
+        self._tmp.cleanup()
+
+
+class OutFolderTest(Folders):
+    def test_default_is_the_repos_assets(self):
+        out = svgkit.out_folder([])
+        self.assertEqual(out.root, svgkit.ASSETS)
+        self.assertEqual(out.art, os.path.join(svgkit.ASSETS, "art"))
+        self.assertEqual(out.drawing("level3"), os.path.join(svgkit.ASSETS, "drawings", "level3.json"))
+
+    def test_out_dir_is_made_absolute(self):
+        out = svgkit.out_folder(["--out", "some/where"])
+        self.assertEqual(out.root, os.path.abspath("some/where"))
+
+    def test_bad_command_lines_stop_with_a_message(self):
+        for argv in (["--out"], ["--frobnicate"], ["stray"]):
+            err = io.StringIO()
+            with self.subTest(argv=argv), redirect_stderr(err), self.assertRaises(SystemExit) as e:
+                svgkit.out_folder(argv)
+            self.assertEqual(e.exception.code, 2)
+            self.assertIn("usage", err.getvalue())
+
+    def test_document_and_sheet_land_in_the_out_folder(self):
+        out = svgkit.Output(os.path.join(self.tmp, "o"))
+        doc = svgkit.Drawing()
+        doc.symbol("s", [[svgkit.tap_area(0, 0, 64, 64)]], [svgkit.child("c", "t", frames=3)])
+        sheet = svgkit.Sheet("lv/a.svg", 10, 10)
+        sheet.stand("p", 0, 0)
+        sheet.write(out.art)
+        path = doc.write(out, "lv")
+        self.assertEqual(sorted(check_drawings.files_under(out.root)),
+                         [os.path.join("art", "lv", "a.svg"), os.path.join("drawings", "lv.json")])
+        with open(path, "rb") as f:
+            data = f.read()
+        self.assertTrue(data.endswith(b"}\n") and b"\r" not in data)
+        sym = json.loads(data)["symbols"][0]
+        self.assertEqual(sym["art"], [{"type": "rect", "x": 0, "y": 0, "w": 64, "h": 64}])
+        self.assertEqual(sym["children"][0]["frames"], [3, 3])
+
+
+class PlacingTest(unittest.TestCase):
+    def test_a_part_is_placed_by_its_spot_and_scale(self):
+        sheet = svgkit.Sheet("lv/a.svg")
+        sheet.stand("p", 100, 50)
+        cases = [  # (x, y, scale) -> item's x, y, scale
+            ((0, 0, None), (-100, -50, None)),
+            ((10, 20, 0.5), (-40, -5, 0.5)),
+            ((100, 50, 1), (None, None, None)),   # the spot lands on the origin: no offset
+        ]
+        for (x, y, s), (ex, ey, es) in cases:
+            with self.subTest(x=x, y=y, scale=s):
+                a = sheet.place("p", None, x, y, s)
+                self.assertEqual((a.get("x"), a.get("y"), a.get("scale")), (ex, ey, es))
+                self.assertEqual((a["src"], a["id"]), ("lv/a.svg", "p"))
+
+    def test_centred_parts_round_their_places(self):
+        sheet = svgkit.CentredSheet("lv/b.svg", 800)
+        sheet.part("q", 0.5)
+        a = sheet.place("q", [2, 2], 1 / 3, 0, 0.3)
+        self.assertEqual((a["x"], a["y"], a["scale"], a["frames"]), (-119.67, -120.0, 0.3, [2, 2]))
+        self.assertRegex(sheet.doc.svg(), r'id="q" transform="translate\(400(\.0)?,400(\.0)?\) scale\(0.5\)"')
+
+    def test_a_part_id_is_used_once_per_sheet(self):
+        sheet = svgkit.Sheet("lv/a.svg")
+        sheet.stand("p", 0, 0)
+        with self.assertRaises(ValueError):
+            sheet.stand("p", 1, 1)
+
+
+class CompareTest(Folders):
+    def folders(self, written, kept):
+        w, k = os.path.join(self.tmp, "w"), os.path.join(self.tmp, "k")
+        for rel, text in written.items():
+            put(w, rel, text)
+        for rel, text in kept.items():
+            put(k, rel, text)
+        os.makedirs(w, exist_ok=True)
+        os.makedirs(k, exist_ok=True)
+        return check_drawings.compare(w, k)
+
+    def test_what_differs_is_named(self):
+        same = {"drawings/lv.json": "{}\n", "art/lv/a.svg": "<svg/>"}
+        cases = [
+            ("fresh", same, same, []),
+            ("hand edit", same, {**same, "drawings/lv.json": "{ }\n"},
+             ["differs: assets/drawings/lv.json"]),
+            ("new sheet", {**same, "art/lv/b.svg": "<svg/>"}, same,
+             ["not checked in: assets/art/lv/b.svg"]),
+            ("stale sheet", same, {**same, "art/lv/old.svg": "<svg/>"},
+             ["no longer written: assets/art/lv/old.svg"]),
+            # sheets written somewhere else (say, into the repo) leave the document's folder stale
+            ("sheets elsewhere", {"drawings/lv.json": "{}\n"}, same,
+             ["no longer written: assets/art/lv/a.svg"]),
+            # other generators' documents and folders are theirs
+            ("others", same, {**same, "drawings/other.json": "{}", "art/other/x.svg": "",
+                              "art/lv/sub/deep.svg": ""}, []),
+        ]
+        for name, written, kept, want in cases:
+            with self.subTest(name):
+                self.assertEqual(self.folders(written, kept), want)
+                self._tmp.cleanup()
+                os.makedirs(self.tmp)
+
+
+class GeneratorsTest(Folders):
+    def test_only_generators_that_take_an_out_folder_are_run(self):
+        put(self.tmp, "levels/a/make_drawing.py", "OUT = out_folder()\n")
+        put(self.tmp, "levels/b/make_drawing.py", "OUT = 'assets'\n")
+        put(self.tmp, "levels/c/other.py", "OUT = out_folder()\n")
+        put(self.tmp, "shell/make_drawings.py", "OUT = svgkit.out_folder(description='x')\n")
+        self.assertEqual(check_drawings.generators(self.tmp),
+                         [os.path.join("levels", "a", "make_drawing.py"),
+                          os.path.join("shell", "make_drawings.py")])
+
+    def test_the_repo_generators_are_found(self):
+        found = check_drawings.generators()
+        for n in range(1, 6):
+            self.assertIn(os.path.join("levels", "level%d" % n, "make_drawing.py"), found)
+
+    def test_a_failing_generator_is_a_problem(self):
+        put(self.tmp, "gen.py", "import sys\nprint('no room drawn')\nsys.exit(3)\n")
+        problems = check_drawings.run("gen.py", os.path.join(self.tmp, "out"), self.tmp)
+        self.assertEqual(len(problems), 1)
+        self.assertIn("exit 3", problems[0])
+        self.assertIn("no room drawn", problems[0])
+
+    def test_main_reports_stale_output_and_fails(self):
+        put(self.tmp, "assets/drawings/lv.json", "old\n")
+        gen = os.path.join(self.tmp, "gen.py")
+        put(self.tmp, "gen.py", "import os, sys\nout = sys.argv[2]\n"
+            "os.makedirs(os.path.join(out, 'drawings'))\n"
+            "open(os.path.join(out, 'drawings', 'lv.json'), 'w').write('new\\n')\n")
+        stdout = io.StringIO()
+        with redirect_stdout(stdout):
+            rc = check_drawings.main(["--work", os.path.join(self.tmp, "work"),
+                                      "--assets", os.path.join(self.tmp, "assets"), gen])
+        self.assertEqual(rc, 1)
+        self.assertIn("differs: assets/drawings/lv.json", stdout.getvalue())
+
+
+if __name__ == "__main__":
+    unittest.main()
