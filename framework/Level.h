@@ -2,7 +2,7 @@
 // The room mechanics every level shares: scenes and back navigation, room flags, the inventory
 // strip and its pages, pick-ups, selection, close-up panels, use hotspots, item assemblies,
 // clue items, the start function and the end sequence. A level class derives from Level, hands
-// it its row (Params::forLevel(n), adjusted where it must) and declares its scenes.
+// it its row (levels::row(n), adjusted where it must) and declares its scenes.
 #include <functional>
 #include <map>
 #include <memory>
@@ -192,7 +192,7 @@ public:
     // how large it is (w, h) to show `point` of its drawing at the centre of the area at scale
     // f; without a point, its identity place and size. The clip shows no change afterwards.
     static engine::Rect centerOn(engine::DisplayObject& clip, std::optional<engine::Point> point,
-                                 double f = 1, double areaW = 1147, double areaH = 659);
+                                 double f = 1, double areaW = kZoomAreaW, double areaH = kZoomAreaH);
 
     // ---------------------------------------------------------------- end
     void runEndSequence(); // hide controls, options, incFunc, scoreFunc<N>, end function

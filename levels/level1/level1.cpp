@@ -1,6 +1,7 @@
 #include "levels/level1/level1.h"
 
 #include "engine/library/Library.h"
+#include "levels/Rows.h"
 
 namespace room1 {
 
@@ -8,7 +9,7 @@ using engine::Event;
 using engine::EventType;
 using framework::UsePair;
 
-level1::level1() : Level(framework::Params::forLevel(1)) {
+level1::level1() : Level(levels::row(1)) {
     // "s1", the overview: start function, links, controls, the panels' hotspots, restores.
     scene({.label = "s1", .back = 0}, [this] {
         startFunc();

@@ -3,7 +3,7 @@
 // four close-up panels (the paper, the remote, the bottle, the pouch), a dial lock in the case,
 // the keypad box and the door.
 //
-// The shared room mechanics come from framework::Level (its row Params::forLevel(10) holds the
+// The shared room mechanics come from framework::Level (its row levels::row(10) holds the
 // panels, the clue item and the two zoom views); the level's own names map onto it:
 //   startGame -> startFunction, phitfun / phitfun3 -> zoomTap, pbackfun / pbackfun1 ->
 //   zoomBackTap, backfuc -> zoomOut(0), ar1back / arback -> the view links, addfun ->

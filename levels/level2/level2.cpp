@@ -2,6 +2,7 @@
 
 #include "engine/display/Shape.h"
 #include "engine/library/Library.h"
+#include "levels/Rows.h"
 
 namespace room2 {
 
@@ -9,7 +10,7 @@ using engine::Clip;
 using engine::DisplayObject;
 using engine::EventType;
 
-level2::level2() : Level(framework::Params::forLevel(2)) {
+level2::level2() : Level(levels::row(2)) {
     exposeField("tcount", &tcount);
     exposeField("min", &min);
     exposeField("sec", &sec);

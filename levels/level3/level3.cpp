@@ -2,12 +2,13 @@
 
 #include "engine/library/Library.h"
 #include "framework/Exit.h"
+#include "levels/Rows.h"
 
 namespace room3 {
 
 using framework::UsePair;
 
-level3::level3() : Level(framework::Params::forLevel(3)) {
+level3::level3() : Level(levels::row(3)) {
     // The uses, tried in this order (hitobject).
     std::vector<UsePair> uses = {
         {.item = 7, .hotspot = 1, .scene = "zoom3", .flag = "use1",

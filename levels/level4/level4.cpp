@@ -2,6 +2,7 @@
 
 #include "engine/library/Library.h"
 #include "framework/Exit.h"
+#include "levels/Rows.h"
 
 namespace room4 {
 
@@ -9,7 +10,7 @@ using engine::Event;
 using engine::EventType;
 using framework::UsePair;
 
-level4::level4() : Level(framework::Params::forLevel(4)) {
+level4::level4() : Level(levels::row(4)) {
     // "bg1", the overview: start after 100 ms, the controls and the nine links; items 2 and 4
     // show here until taken elsewhere; the props as on their own scenes.
     scene({.label = "bg1"}, [this] {

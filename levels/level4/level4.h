@@ -4,7 +4,7 @@
 // clock-hands puzzle solve4 and a cuckoo clock assembled from four items, whose mouth holds the
 // door key.
 //
-// The shared room mechanics come from framework::Level, told by Params::forLevel(4) (strip,
+// The shared room mechanics come from framework::Level, told by levels::row(4) (strip,
 // panels 1..4, clue items freefun1/freefun2, pick-up side effects). The level's own names map
 // onto it: startGame -> startFunction, hitfun -> linkTap, backfun -> backTap,
 // addstoragefunction -> pickUpTap, selectfun -> selectTap, hitobject -> useTap,

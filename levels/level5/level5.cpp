@@ -2,12 +2,13 @@
 
 #include "engine/library/Library.h"
 #include "framework/Exit.h"
+#include "levels/Rows.h"
 
 namespace room5 {
 
 using framework::UsePair;
 
-level5::level5() : Level(framework::Params::forLevel(5)) {
+level5::level5() : Level(levels::row(5)) {
     // The use table (hitobject): item on hotspot K in its scene, use flag, effect.
     setUsePairs({
         {.item = 12, .hotspot = 1, .scene = "bg1", .flag = "use1",

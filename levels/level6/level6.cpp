@@ -1,12 +1,13 @@
 #include "levels/level6/level6.h"
 
 #include "engine/library/Library.h"
+#include "levels/Rows.h"
 
 namespace room6 {
 
 using framework::UsePair;
 
-level6::level6() : Level(framework::Params::forLevel(6)) {
+level6::level6() : Level(levels::row(6)) {
     for (int k = 1; k <= 12; ++k) exposeField("myvar" + std::to_string(k), &myvar_[size_t(k)]);
 
     // The use table (hitfunction), tried in this order.

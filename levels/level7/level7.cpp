@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/library/Library.h"
+#include "levels/Rows.h"
 
 namespace room7 {
 
@@ -18,7 +19,7 @@ std::string num(const char* prefix, int k) { return prefix + std::to_string(k); 
 
 }  // namespace
 
-level7::level7() : Level(framework::Params::forLevel(7)) {
+level7::level7() : Level(levels::row(7)) {
     // The uses, tried in this order (hitfunction). Photo k goes into gap k: items 4, 2, 5, 1, 3.
     std::vector<UsePair> uses;
     const int photoItem[] = {0, 4, 2, 5, 1, 3};

@@ -1,6 +1,7 @@
 #include "levels/level8/level8.h"
 
 #include "engine/library/Library.h"
+#include "levels/Rows.h"
 
 namespace room8 {
 
@@ -19,7 +20,7 @@ constexpr CoinStage kCoinStages[] = {{4, 2, 4}, {5, 5, 7}, {6, 8, 10}, {7, 11, 1
 }  // namespace
 
 level8::level8()
-    : Level(framework::Params::forLevel(8)),
+    : Level(levels::row(8)),
       pad_(this, {.digitPrefix = "g", .clear = "clr", .display = "swp_txt2", .maxDigits = 7,
                   .code = "55611", .gates = {"use9"}, .counting = puzzles::KeypadCount::Accepted,
                   .compare = puzzles::KeypadCompare::Kept, .replaceAtFirst = true,

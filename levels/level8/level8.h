@@ -3,7 +3,7 @@
 // fourteen items, nine close-up panels, the coins (a counter item of five), four dial locks,
 // the disc box, the dollhouse colouring, the coin box, the card reader and the door keypad.
 //
-// The shared room mechanics come from framework::Level (row Params::forLevel(8)); the level's
+// The shared room mechanics come from framework::Level (row levels::row(8)); the level's
 // own names map onto it: startGame -> startFunction, hitfun -> linkTap, backfun -> backTap,
 // addfun -> pickUpTap, addfun1 -> counterPickTap, hitfunction -> useTap, selectfn ->
 // selectTap, freefun1..5 -> freefun(k), tweeningFunc8 -> endFunction. The keypad of "s25" is

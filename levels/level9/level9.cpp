@@ -1,52 +1,13 @@
 #include "levels/level9/level9.h"
+#include "levels/Rows.h"
 
 #include "engine/library/Library.h"
 
 namespace room9 {
 
-using framework::IconRule;
-using framework::PanelSpec;
-using framework::Params;
 using framework::UsePair;
 
-Params level9::params() {
-    Params p = Params::forLevel(9);
-    p.links = {{"hit", 9, 3, {"", "s2", "s3", "s7", "s10", "s13", "s16", "s37", "s38", "s27"}},
-               {"hitj", 7, 4, {"", "s17", "s21", "s25", "s29", "s30", "s33", "s35"}}};
-    for (const char* f : {"openshape", "opennumber", "openglass", "openlipstic", "openlamp", "opennum",
-                          "opensymbol", "opennums", "openarrow", "openswap", "a18"})
-        p.named.push_back(f);
-    auto panel = [](int item, int k, std::vector<IconRule> icons, std::string consume = {},
-                    std::string once = {}) {
-        PanelSpec s;
-        s.item = item;
-        s.panel = "panel" + std::to_string(k) + "_mc";
-        s.close = "close" + std::to_string(k);
-        s.guard = "panelvar1";
-        s.icons = std::move(icons);
-        s.consumeFlag = std::move(consume);
-        s.onceFlag = std::move(once);
-        return s;
-    };
-    p.panels = {
-        panel(4, 1, {{.flag = "ph12", .frame = 2}}),
-        panel(1, 2, {{.flag = "use2", .frame = 6}}, "n4", "a4"),
-        panel(6, 4, {{.flag = "ph5", .frame = 2}}, "n7", "a7"),
-        // The lamp box shuts again on closing until its lock is solved.
-        panel(8, 5, {{.flag = "ph7", .frame = 1, .prop = "boxx", .propFrame = 1},
-                     {.flag = "openlamp", .frame = 2, .prop = "boxx", .propFrame = 3}},
-              "n9", "a9"),
-        panel(10, 6, {{.flag = "ph9", .frame = 2}}),
-        panel(12, 7, {{.flag = "ph10", .frame = 2}}),
-        panel(13, 8, {{.flag = "ph11", .frame = 2}}),
-        panel(16, 9, {{.flag = "use8", .frame = 2}}, "n18", "a18"),
-    };
-    p.clues = {{"opennum", "fr1", {10}}, {"opensymbol", "fr2", {12}}, {"opennums", "fr3", {13}},
-               {"openarrow", "fr4", {4}}};
-    return p;
-}
-
-level9::level9() : Level(params()) {
+level9::level9() : Level(levels::row(9)) {
     // The use table (hitfunction): item, hotspot, flag, stop_mc, the prop that moves.
     auto row = [this](int item, int k, const char* flag, bool stop, std::string prop, int frame,
                       bool hide = true) {

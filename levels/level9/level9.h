@@ -23,10 +23,6 @@ public:
     void freefun4() { freefun(4); }
     void tweeningFunc9() { endFunction(); }
 
-    // The level's row: the mechanics of levels 6 to 10 with level 9's links, panels and clue
-    // items.
-    static framework::Params params();
-
 private:
     // Restores shared by the scenes that show the same prop.
     void restoreDesk();     // draw1, draw2, draw3 (a view or the openables)

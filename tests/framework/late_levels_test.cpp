@@ -3,6 +3,7 @@
 #include "tests/framework/FrameworkFixture.h"
 
 #include "engine/display/Shape.h"
+#include "levels/Rows.h"
 
 using framework::Level;
 using framework::Params;
@@ -55,7 +56,7 @@ TEST_F(LateLevelsTest, OverviewLinksOfEachLevelFollowItsLinkTables) {
                           Case{8, "hit11", "s23"}, Case{8, "hit12", "s23"}, Case{8, "hit13", "s17"},
                           Case{9, "hit5", "s13"}, Case{9, "hit9", "s27"}, Case{9, "hitj4", "s29"}}) {
         SCOPED_TRACE(std::to_string(c.level) + " " + c.link);
-        Params p = Params::forLevel(c.level);
+        Params p = levels::row(c.level);
         std::vector<std::string> labels{p.overview};
         for (const auto& ls : p.links)
             for (const auto& l : ls.table)
@@ -73,10 +74,10 @@ TEST_F(LateLevelsTest, OverviewLinksOfEachLevelFollowItsLinkTables) {
         drop();
     }
     // Levels 7 and 8 have no second overview; 6 and 9 start theirs on "s1".
-    EXPECT_EQ(Params::forLevel(7).links.size(), 1u);
-    EXPECT_EQ(Params::forLevel(8).links.size(), 1u);
-    EXPECT_EQ(Params::forLevel(6).secondOverview, "s1");
-    EXPECT_EQ(Params::forLevel(9).links[1].offset, 4);
+    EXPECT_EQ(levels::row(7).links.size(), 1u);
+    EXPECT_EQ(levels::row(8).links.size(), 1u);
+    EXPECT_EQ(levels::row(6).secondOverview, "s1");
+    EXPECT_EQ(levels::row(9).links[1].offset, 4);
 }
 
 TEST_F(LateLevelsTest, EachZoomSceneGoesBackToItsFixedParentThroughItsOwnBackButton) {

@@ -5,6 +5,7 @@
 
 #include "puzzles/clockhands/ClockHands.h"
 #include "tests/puzzles/diallock/PuzzleFixture.h"
+#include "levels/Rows.h"
 
 using framework::Params;
 using puzzles::Ad;
@@ -93,7 +94,7 @@ class ClockTest : public pztest::PuzzleTest {
 protected:
     void host(const ClockCase& c, bool gates = true) {
         nextClock() = c.p;
-        Params row = Params::forLevel(c.level);
+        Params row = levels::row(c.level);
         row.overview = c.scenes[0];
         if (c.p.success.freefun)
             row.clues.assign(size_t(c.p.success.freefun), {.openFlag = c.p.success.openFlag, .onceFlag = "fr", .items = {c.clueItem}});

@@ -5,6 +5,7 @@
 
 #include "puzzles/needle/Needle.h"
 #include "tests/puzzles/diallock/PuzzleFixture.h"
+#include "levels/Rows.h"
 
 using framework::Params;
 using puzzles::Ad;
@@ -71,7 +72,7 @@ class NeedleTest : public pztest::PuzzleTest {
 protected:
     // Level 9 with the clock filling "s11"; clue item 4 picked up.
     void host(bool gate = true) {
-        Params row = Params::forLevel(9);
+        Params row = levels::row(9);
         row.overview = "bg1";
         enter(row, {"bg1", "z1", "s10", "s11"}, needleSymbols(),
               json::array({onFrames(child("clock", "pz_clock", kPivot.x, kPivot.y), 4, 4)}));
