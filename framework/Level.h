@@ -12,6 +12,7 @@
 
 #include "engine/display/Clip.h"
 #include "framework/Params.h"
+#include "framework/Rules.h"
 
 namespace shell {
 class Main;
@@ -218,6 +219,10 @@ private:
     bool moveDown(int from, int to);
     void afterSearchArrow();
     void passArrowRules();
+    void applyArrows(const ArrowRule& r);
+    static std::string pageFlag(int k) { return "inVar" + std::to_string(k); }
+    void forgetSelection();  // no selection, without the onDeselected hook
+    void applyUse(const UsePair& pr, const std::weak_ptr<engine::DisplayObject>& target);
     void exposeStripFields();
     void declareFlags();
     void ensureStrip();
@@ -225,6 +230,7 @@ private:
     bool slotTaken(int k) const;
 
     Params p_;
+    const VariantRules* rules_;
     std::map<std::string, bool> flags_;
     std::vector<std::string> backStack_{};
     std::vector<SlotState> slots_{};

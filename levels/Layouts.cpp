@@ -86,7 +86,7 @@ Params layout3to5(int level, int panels) {
     p.arrowEvent = EventType::Press;
     p.pageBound = 5;
     p.park = {0.45, -428.6};
-    p.disabledAlpha = 0.58;
+    p.disabledAlpha = framework::kPaleArrowAlpha;
     p.arrowsDisabledAtSetup = true;
     p.firstPageFlag = "h1";
     p.pageIndexField = "scount1";
@@ -145,7 +145,7 @@ Params layout6to10(int level, int items) {
     p.arrowEvent = EventType::Press;
     p.pageBound = 4;
     p.park = {0.45, -428.6};
-    p.disabledAlpha = 0.5;
+    p.disabledAlpha = framework::kDimArrowAlpha;
     p.arrowsDisabledAtSetup = false;
     p.firstPageFlag = "";
     p.pageIndexField = "scount1";

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "framework/Params.h"
+#include "framework/Rules.h"
 
 namespace levels {
 

@@ -44,7 +44,7 @@ framework::Params row1() {
     p.arrowEvent = EventType::Click;
     p.pageBound = 2;
     p.park = {84.75, -815.3};
-    p.disabledAlpha = 0.58;
+    p.disabledAlpha = framework::kPaleArrowAlpha;
     p.arrowsDisabledAtSetup = true;
     p.firstPageFlag = "h1";
     p.pageIndexField = "scount1";

@@ -45,7 +45,7 @@ framework::Params row2() {
     p.arrowEvent = EventType::Press;
     p.pageBound = 0;  // the strip never pages
     p.park = {84.75, -815.3};
-    p.disabledAlpha = 0.5;
+    p.disabledAlpha = framework::kDimArrowAlpha;
     p.arrowsDisabledAtSetup = true;
     p.firstPageFlag = "";
     p.pageIndexField = "s1";
