@@ -46,10 +46,15 @@ bool Level::use(const UsePair& pair, DisplayObject* target) {
     return true;
 }
 
+// A hotspot that a use of the table hides is hidden on every later wiring once that use is made.
 void Level::wireHotspot(DisplayObject* hotspot) {
     if (!hotspot) return;
     hotspot->on(p_.useEvent, this, &Level::useTap);
     hotspot->buttonMode = true;
+    if (!rules_->readsHotspotNumber) return;
+    const int k = numberAt(hotspot->name, size_t(p_.hotspotOffset));
+    for (const UsePair& pr : pairs_)
+        if (k > 0 && pr.hotspot == k && pr.hideHotspot && flag(pr.flag)) hotspot->setVisible(false);
 }
 
 void Level::wireHotspot(const std::string& path) { wireHotspot(part(path)); }

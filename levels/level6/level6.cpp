@@ -65,13 +65,11 @@ level6::level6() : Level(levels::row(6)) {
     });
     scene({.label = "s6", .parent = "s5"}, [this] {
         wireHotspot("hitobj1");
-        if (flag("use1")) show("hitobj1", false);
         restorePuxx();
     });
     scene({.label = "s43", .parent = "s6"});
     scene({.label = "s7", .parent = "bg1"}, [this] {
         wireHotspot("hitobj2");
-        if (flag("use2")) show("hitobj2", false);
         restoreDraw1();
         restoreDraw2();
     });
@@ -106,12 +104,10 @@ level6::level6() : Level(levels::row(6)) {
     });
     scene({.label = "s29", .parent = "s14"}, [this] {
         wireHotspot("hitobj10");
-        if (flag("use10")) show("hitobj10", false);
         restoreExit("locker", "exxit");
     });
     scene({.label = "s30", .parent = "s14"}, [this] {
         wireHotspot("hitobj3");
-        if (flag("use3")) show("hitobj3", false);
         restoreDoor();
     });
 
@@ -130,7 +126,6 @@ level6::level6() : Level(levels::row(6)) {
     scene({.label = "s16", .parent = "bg1"});
     scene({.label = "s17", .parent = "s1"}, [this] {
         wireHotspot("hitobj4");
-        if (flag("use4")) show("hitobj4", false);
         restoreTo("cupboard1", {{"use4", 6}});
         wireSceneLink("hita7", "s26");
         if (flag("openmaple")) show("hita7", false);
@@ -140,7 +135,6 @@ level6::level6() : Level(levels::row(6)) {
     scene({.label = "s19", .parent = "s1"}, [this] { restoreTo("books", {{"ph6", 2}}); });
     scene({.label = "s20", .parent = "s1"}, [this] {
         wireHotspot("hitobj5");
-        if (flag("use5")) show("hitobj5", false);
         restoreTo("bulbconn", {{"use5", 4}});
     });
     scene({.label = "s21", .parent = "s1"}, [this] {

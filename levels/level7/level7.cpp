@@ -84,7 +84,6 @@ level7::level7() : Level(levels::row(7)) {
     for (const char* l : {"s7", "s8", "s9", "s14", "s15", "s19", "s20"}) scene({.label = l, .parent = "bg1"});
     scene({.label = "s10", .parent = "bg1"}, [this] {
         wireHotspot("hitobj6");
-        if (flag("use6")) show("hitobj6", false);
         restoreDraw1();
         restoreDraws1(2);
         restorePhonedraw(2);
@@ -125,7 +124,6 @@ level7::level7() : Level(levels::row(7)) {
     scene({.label = "s25", .parent = "s24"});
     scene({.label = "s26", .parent = "bg1"}, [this] {
         wireHotspot("hitobj7");
-        if (flag("use7")) show("hitobj7", false);
         restorePillow();
     });
     scene({.label = "s27", .parent = "bg1"}, [this] {
@@ -150,7 +148,6 @@ level7::level7() : Level(levels::row(7)) {
     });
     scene({.label = "s30", .parent = "s29"}, [this] {
         wireHotspot("hitobj11");
-        if (flag("use11")) show("hitobj11", false);
         restoreDoor(false);
     });
     scene({.label = "s31", .parent = "s30"});

@@ -88,30 +88,22 @@ level8::level8()
         wireHotspot("hitobj2");
         wireSceneLink("hita3", "s20");
         if (flag("openfile")) show("hita3", false);
-        if (flag("use2")) show("hitobj2", false);
         restoreCabinet();
     });
     scene({.label = "s11", .parent = "bg1"}, [this] { wirePickup("object8"); });
     scene({.label = "s15", .parent = "bg1"}, [this] {
         wireHotspot("hitobj3");
-        if (flag("use3")) {
-            show("hitobj3", false);
-            toFrame("photoframe", 6);
-        }
+        if (flag("use3")) toFrame("photoframe", 6);
     });
     scene({.label = "s16", .parent = "bg1"}, [this] {
         wireHotspot("hitobj4");
-        if (flag("use4")) show("hitobj4", false);
         restoreCoinbox(true);
     });
     scene({.label = "s17", .parent = "bg1"}, [this] { wirePickup("object14"); });
     scene({.label = "s20", .parent = "s10"});
     scene({.label = "s21", .parent = "bg1"}, [this] {
         wireHotspot("hitobj9");
-        if (flag("use9")) {
-            show("hitobj9", false);
-            toFrame("swipemachine", 4);
-        }
+        if (flag("use9")) toFrame("swipemachine", 4);
     });
     scene({.label = "s22", .parent = "s21"});
     scene({.label = "s23", .parent = "bg1"}, [this] {

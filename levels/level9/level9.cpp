@@ -64,10 +64,7 @@ level9::level9() : Level(levels::row(9)) {
     scene({.label = "s8", .parent = "bg1"});  // nothing leads here
     scene({.label = "s9", .parent = "s3"}, [this] {
         wireHotspot("hitobj1");
-        if (flag("use1")) {
-            show("hitobj1", false);
-            toFrame("draw3", 2);
-        }
+        if (flag("use1")) toFrame("draw3", 2);
     });
     scene({.label = "s10", .parent = "bg1"}, [this] {
         sceneLink("hita3", "s11", "openarrow");
@@ -83,10 +80,7 @@ level9::level9() : Level(levels::row(9)) {
     });
     scene({.label = "s14", .parent = "s13"}, [this] {
         wireHotspot("hitobj3");
-        if (flag("use3")) {
-            show("hitobj3", false);
-            toFrame("sec_bg", 14);
-        }
+        if (flag("use3")) toFrame("sec_bg", 14);
     });
     scene({.label = "s15", .parent = "bg1"});  // nothing leads here
     scene({.label = "s16", .parent = "bg1", .clue = "ph4"});
@@ -100,10 +94,7 @@ level9::level9() : Level(levels::row(9)) {
     scene({.label = "s20", .parent = "s10"});  // nothing leads here
     scene({.label = "s21", .parent = "s1"}, [this] {
         wireHotspot("hitobj4");
-        if (flag("use4")) {
-            show("hitobj4", false);
-            toFrame("glass", 5);
-        }
+        if (flag("use4")) toFrame("glass", 5);
         restoreWardrobe();
     });
     scene({.label = "s22", .parent = "s21"});
@@ -123,10 +114,7 @@ level9::level9() : Level(levels::row(9)) {
     });
     scene({.label = "s28", .parent = "s27"}, [this] {
         wireHotspot("hitobj5");
-        if (flag("use5")) {
-            show("hitobj5", false);
-            toFrame("swappuz", 2);
-        }
+        if (flag("use5")) toFrame("swappuz", 2);
         if (flag("openswap")) toFrame("swappuz", 3);
     });
     scene({.label = "s29", .parent = "s1"}, [this] { wirePickup("object10"); });
@@ -139,15 +127,11 @@ level9::level9() : Level(levels::row(9)) {
     scene({.label = "s32", .parent = "s23"});  // nothing leads here
     scene({.label = "s33", .parent = "s1"}, [this] {
         wireHotspot("hitobj6");
-        if (flag("use6")) {
-            show("hitobj6", false);
-            toFrame("drawopen", 6);
-        }
+        if (flag("use6")) toFrame("drawopen", 6);
     });
     scene({.label = "s34", .parent = "s17"});
     scene({.label = "s35", .parent = "s1"}, [this] {
         wireHotspot("hitobj7");
-        if (flag("use7")) show("hitobj7", false);
         restoreBox();
     });
     scene({.label = "s36", .parent = "s35"});
@@ -163,10 +147,7 @@ level9::level9() : Level(levels::row(9)) {
     });
     scene({.label = "s39", .parent = "s38"}, [this] {
         wireHotspot("hitobj9");
-        if (flag("use9")) {
-            show("hitobj9", false);
-            toFrame("escapeway", 7);
-        }
+        if (flag("use9")) toFrame("escapeway", 7);
     });
 }
 

@@ -365,6 +365,32 @@ TEST_F(LateLevelsTest, EveryMatchingRowAppliesInOrderAndTheZoomOutStepSeesTheSlo
     EXPECT_EQ(lvl->selected(), 0);
 }
 
+// A hotspot is hidden at its wiring once a use of the table that hides it has been made; a
+// use that leaves its hotspot, or one not made yet, leaves it shown. Levels 3 to 5 read the
+// hotspot's number at another place of its name.
+TEST_F(LateLevelsTest, AWiredHotspotStaysHiddenOnceTheUseThatHidesItIsMade) {
+    for (int level : {4, 9}) {
+        SCOPED_TRACE(level);
+        Params p = row(level);
+        started(p);
+        lvl->setUsePairs({
+            {.item = 1, .hotspot = 1, .flag = "use1", .hideHotspot = true},
+            {.item = 2, .hotspot = 2, .flag = "use2"},
+            {.item = 3, .hotspot = 3, .flag = "use3", .hideHotspot = true},
+            {.item = 4, .hotspot = 3, .flag = "use4"},
+        });
+        for (const char* f : {"use1", "use2", "use4"}) lvl->setFlag(f);
+        go("z1");
+        act([&] {
+            for (int k = 1; k <= 3; ++k) lvl->wireHotspot(fwtest::hotspotName(p, k));
+        });
+        EXPECT_FALSE(obj(fwtest::hotspotName(p, 1))->visible());
+        EXPECT_TRUE(obj(fwtest::hotspotName(p, 2))->visible());
+        EXPECT_TRUE(obj(fwtest::hotspotName(p, 3))->visible());
+        drop();
+    }
+}
+
 TEST_F(LateLevelsTest, ClueItemsLeaveOnceAndOnlyOnceTheirPuzzleIsSolved) {
     // Level 8's freefun1 takes items 3 and 4; level 10's tests only its once flag.
     struct Case {
