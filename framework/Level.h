@@ -145,7 +145,6 @@ public:
     int slotItem(int k) const;
     int itemSlot(int n) const;
     int itemId(int n) const;
-    engine::Point slotHome(int k) const;
     bool arrowEnabled(bool next) const;  // alpha 1 and blocker hidden
 
     // ---------------------------------------------------------------- selection and panels
@@ -206,7 +205,6 @@ protected:
     virtual void onPicked(int /*n*/) {}  // after the picked flag, before the item is stored
     virtual void onSelected(int /*n*/) {}  // after an item became the selection (level 2: a11, hi)
     virtual void onDeselected() {}        // the selection ended
-    virtual void onPanelClosed(int /*index*/) {}
     // Level overrides of this engine hook must call Level::onFrameEntered first.
     void onFrameEntered(int frame) override;
 

@@ -221,7 +221,6 @@ void Level::closePanel(int index) {
             }
             break;
     }
-    onPanelClosed(index);
 }
 
 

@@ -65,7 +65,6 @@ int Level::slotFree(int k) const { return k >= 1 && k <= p_.slots ? slots_[size_
 int Level::slotItem(int k) const { return k >= 1 && k <= p_.slots ? slots_[size_t(k)].item : 0; }
 int Level::itemSlot(int n) const { return n >= 1 && n <= p_.items ? items_[size_t(n)].slot : 0; }
 int Level::itemId(int n) const { return n >= 1 && n <= p_.items ? items_[size_t(n)].id : 0; }
-Point Level::slotHome(int k) const { return k >= 1 && k <= p_.slots ? slots_[size_t(k)].home : Point{}; }
 
 bool Level::hasFreeSlot() const {
     for (int k = 1; k <= std::min(p_.searchRange, p_.slots); ++k)
