@@ -64,7 +64,7 @@ struct PanelSpec {
     std::string clueFlag{};
 };
 
-// A clue item's removal, freefun<K> (index K-1 in Params::clues).
+// A clue item's removal, Level::freefun(k) (index k-1 in Params::clues).
 struct ClueSpec {
     std::string openFlag{};   // "" : no open flag needed (level 10)
     std::string onceFlag{};
@@ -101,7 +101,7 @@ struct ExitSpec {
 };
 
 // Levels 6 and 8: the counter item, standing for several pieces picked up one by one
-// (addfun1). Its count and gate are fields of the level; its uses are UsePair rows with
+// (Level::pickCounterPiece). Its count and gate are fields of the level; its uses are UsePair rows with
 // `counter` set.
 struct CounterSpec {
     int item = 0;                  // 0 : the level has no counter item
@@ -156,7 +156,7 @@ struct Params {
     engine::EventType backEvent = engine::EventType::Click;
     std::string backFixed{};             // level 1: back always goes here ("s1"); "" : back stack
     bool backOnScenes = false;         // levels 6..9: the back button is a scene clip, wired per scene
-    bool backHiddenOnOverview = false; // levels 2..5: scene entry shows/hides it (change_frame / currentbg)
+    bool backHiddenOnOverview = false; // levels 2..5: scene entry hides it on the overview, shows it elsewhere
     bool backAlphaOne = false;         // levels 3..5: back sets the button's alpha to 1 first
     std::string stopClip{};  // "stop_mc"; "" when the level has none
     std::string secondOverview{};        // levels 6, 9: "s1", the start of the second area
