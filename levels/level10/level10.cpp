@@ -12,7 +12,7 @@ const char* const kCabinet = "baseImage.tv.tv1";
 }
 
 level10::level10() : Level(levels::row(10)) {
-    // The uses (hitfunction); in every row the item leaves the strip.
+    // The uses; in every row the item leaves the strip.
     setUsePairs({
         {.item = 10, .hotspot = 1, .flag = "use1", .effect = [this] { toFrame("panel2_mc.paint", 2); }},
         {.item = 4, .hotspot = 2, .flag = "use2", .effect = [this] { toFrame("panel4_mc.re", 3); }},

@@ -6,7 +6,7 @@
 // The room mechanics every level shares come from framework::Level, told by the level's row
 // (levels/level2/row.cpp).
 // What is the level's own lives here: the scene scripts and restores, the use table, the
-// selection marks hi1..hi5 and the gates a11 / a13, and the time display (timerfun).
+// selection marks hi1..hi5 and the gates a11 / a13, and the time display.
 #include <array>
 #include <string>
 
@@ -22,7 +22,7 @@ public:
     static constexpr std::array<int, 2> arr1{1, 4};
     static constexpr std::array<int, 5> arr2{2, 3, 5, 6, 7};
 
-    // --- the time display: a 1000 ms interval of the level, started once by initfun
+    // --- the time display: a 1000 ms interval of the level, started once by the start function
     int tcount = 0;       // seconds shown
     std::string min{};    // minutes as text, at least two characters
     std::string sec{};    // seconds as text, two characters

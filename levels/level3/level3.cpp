@@ -9,7 +9,7 @@ namespace room3 {
 using framework::UsePair;
 
 level3::level3() : Level(levels::row(3)) {
-    // The uses, tried in this order (hitobject).
+    // The uses, tried in this order.
     std::vector<UsePair> uses = {
         {.item = 7, .hotspot = 1, .scene = "zoom3", .flag = "use1",
          .effect = [this] { toFrame("keycup", 2); }},

@@ -10,7 +10,7 @@ using framework::UsePair;
 level6::level6() : Level(levels::row(6)) {
     for (int k = 1; k <= 12; ++k) exposeField("myvar" + std::to_string(k), &myvar_[size_t(k)]);
 
-    // The use table (hitfunction), tried in this order.
+    // The use table, tried in this order.
     std::vector<UsePair> uses = {
         {.item = 3, .hotspot = 1, .flag = "use1", .effect = [this] { toFrame("puxx", 2); },
          .hideHotspot = true},

@@ -20,7 +20,7 @@ std::string num(const char* prefix, int k) { return prefix + std::to_string(k); 
 }  // namespace
 
 level7::level7() : Level(levels::row(7)) {
-    // The uses, tried in this order (hitfunction). Photo k goes into gap k: items 4, 2, 5, 1, 3.
+    // The uses, tried in this order. Photo k goes into gap k: items 4, 2, 5, 1, 3.
     std::vector<UsePair> uses;
     const int photoItem[] = {0, 4, 2, 5, 1, 3};
     for (int k = 1; k <= 5; ++k)

@@ -27,7 +27,7 @@ level8::level8()
                   .countField = "cnlt", .keptField = "sty1", .lastField = "sty",
                   .success = {.delayMs = 0, .openFlag = "ph12", .scene = "s23",
                               .interAd = puzzles::Ad::None}}) {
-    // The uses (hitfunction), in this order.
+    // The uses, in this order.
     std::vector<UsePair> uses = {
         {.item = 2, .hotspot = 1, .flag = "use1",
          .effect = [this] { toFrame("panel2_mc.paper", 2); }, .hideHotspot = true},

@@ -8,7 +8,7 @@ namespace room9 {
 using framework::UsePair;
 
 level9::level9() : Level(levels::row(9)) {
-    // The use table (hitfunction): item, hotspot, flag, stop_mc, the prop that moves.
+    // The use table: item, hotspot, flag, stop_mc, the prop that moves.
     auto row = [this](int item, int k, const char* flag, bool stop, std::string prop, int frame,
                       bool hide = true) {
         return UsePair{.item = item, .hotspot = k, .flag = flag,
