@@ -2,7 +2,7 @@
 // The room mechanics every level shares: scenes and back navigation, room flags, the inventory
 // strip and its pages, pick-ups, selection, close-up panels, use hotspots, item assemblies,
 // clue items, the start function and the end sequence. A level class derives from Level, hands
-// it its row (Params::forLevel(n), adjusted where it must) and declares its scenes.
+// it its row (levels::row(n), adjusted where it must) and declares its scenes.
 #include <functional>
 #include <map>
 #include <memory>
@@ -12,6 +12,7 @@
 
 #include "engine/display/Clip.h"
 #include "framework/Params.h"
+#include "framework/Rules.h"
 
 namespace shell {
 class Main;
@@ -88,14 +89,14 @@ public:
     const std::vector<std::string>& backStack() const { return backStack_; }
     void pushBack(const std::string& label) { backStack_.push_back(label); }
     void back();                      // level 1: backFixed; else pop and go; empty: nothing
-    void backTap(engine::Event&);     // bck_fun / back_fun / backfun
-    void currentbg(const std::string& label);  // change_frame / currentbg
+    void backTap(engine::Event&);     // the back button
+    void currentbg(const std::string& label);  // the back button hidden on the overview only
     void setBackVisible(bool v);
     // Overview wiring: the back button (levels 1..5) and both page arrows, once each.
     void wireControls();
     // Overview links of set `index` of Params::links (0: hq / hit, 1: hitj), hand cursor.
     void wireLinks(int index = 0);
-    void linkTap(engine::Event& e);  // hitVar_fun / hitfun / hitjfun (matched by prefix)
+    void linkTap(engine::Event& e);  // an overview link (its set found by the name's prefix)
     // An in-scene link: a tap goes to `label` (hand cursor, sceneLinkEvent).
     void wireSceneLink(engine::DisplayObject* hotspot, const std::string& label);
     void wireSceneLink(const std::string& path, const std::string& label);
@@ -105,7 +106,7 @@ public:
 
     // ---------------------------------------------------------------- start
     void callStart();     // from the overview's script: at once, or after Params::startDelayMs
-    void startFunction(); // startFunc / initfun / startGame
+    void startFunction(); // hides the start clips; once: the level timer, the strip, onFirstStart
     bool started() const { return flag(p_.startGuard); }
 
     // ---------------------------------------------------------------- inventory strip
@@ -116,12 +117,12 @@ public:
     int freeSlot();             // marks and returns the first empty slot of the range; 0 : full
     bool hasFreeSlot() const;
     void place(int item, int slot);
-    void compact();             // moveinvantory / move_inv
+    void compact();             // closes the gaps of the strip
     void consume(int item);     // hide, free its slot, compaction; nothing unless it holds a slot
     void freeSlotOf(int item);  // free the slot without compaction (level 2's puzzles)
     bool holdsSlot(int item) const;  // the item is on the strip (picked and not taken off)
     // Pick-up: the tapped clip's number from its name; false when nothing was taken (full strip).
-    void pickUpTap(engine::Event& e);  // addToinvantory / addinv / addstoragefunction / addfun
+    void pickUpTap(engine::Event& e);
     bool pickUp(engine::DisplayObject* pickup);
     // Wires a pick-up clip to the pick-up handler and hides it when its item was taken.
     void wirePickup(engine::DisplayObject* pickup);
@@ -129,7 +130,7 @@ public:
     // Counter item (levels 6 and 8, Params::counter): a piece hides, sets its flag, raises the
     // count (the gate flag once all are held), rewrites the count text and puts the counter
     // item on the strip with the first piece only; compaction follows.
-    void counterPickTap(engine::Event& e);  // addfun1
+    void counterPickTap(engine::Event& e);
     bool pickCounterPiece(engine::DisplayObject* piece);
     void wireCounterPiece(engine::DisplayObject* piece);  // hidden once its flag is set
     void wireCounterPiece(const std::string& path);
@@ -144,29 +145,28 @@ public:
     int slotItem(int k) const;
     int itemSlot(int n) const;
     int itemId(int n) const;
-    engine::Point slotHome(int k) const;
     bool arrowEnabled(bool next) const;  // alpha 1 and blocker hidden
 
     // ---------------------------------------------------------------- selection and panels
     int selected() const { return selected_; }          // 0 : none
     engine::DisplayObject* selectedClip() const;        // dummy (level 1: dummyObjMc)
-    void selectTap(engine::Event& e);  // selectFun / addobj / selectfun / selectfn
+    void selectTap(engine::Event& e);  // a tap on a strip item
     void select(int n);
     void fillnull();                   // clears the glows of items and slots
-    void deselect();                   // fixed / stobjfixed / stagefix
+    void deselect();                   // glows cleared, no selection, onDeselected
     static engine::Glow selectionGlow();
     bool anyPanelOpen() const;
     int panelOfItem(int item) const;   // index into Params::panels, -1
     void openPanel(int index);
     void closePanel(int index);
-    void closeTap(engine::Event& e);   // close_fun / close1func / ...
+    void closeTap(engine::Event& e);   // a panel's close button
 
     // ---------------------------------------------------------------- uses
     // Level 1: `target` gets its own handler for `pair` (on useEvent, hand cursor).
     void wireUse(engine::DisplayObject* target, UsePair pair);
     void wireUse(const std::string& path, UsePair pair);
     bool use(const UsePair& pair, engine::DisplayObject* target);  // true on a match
-    // Levels 2..10: the table and the common handler (hitfunction / hitobject).
+    // Levels 2..10: the table and the common handler of the hotspots.
     void setUsePairs(std::vector<UsePair> pairs) { pairs_ = std::move(pairs); }
     void wireHotspot(engine::DisplayObject* hotspot);
     void wireHotspot(const std::string& path);
@@ -174,29 +174,29 @@ public:
     // Item assembly completion: `ms` later, `done` runs if every flag is set.
     void checkAfter(double ms, std::vector<std::string> flags, std::function<void()> done);
     void freefun(int k);   // clue item removal of Params::clues[k-1]
-    void interAd();        // the shell's interAdFun
+    void interAd();        // asks the shell for an interstitial advert
 
     // ---------------------------------------------------------------- in-place zoom (level 10)
     // The view's entry script (Params::zoom.views[v]): stop, wire the view link, the start
     // function after 0 ms, the page arrows, stop_mc and the back button hidden (the back button
     // wired to the zoom-out), the zoom hotspots made tappable and wired to the zoom-in.
     void enterZoomView(int v);
-    void zoomTap(engine::Event& e);      // phitfun / phitfun3
-    void zoomBackTap(engine::Event& e);  // pbackfun / pbackfun1
+    void zoomTap(engine::Event& e);      // a zoom hotspot of the view shown
+    void zoomBackTap(engine::Event& e);  // the view's back button
     void zoomIn(int v, int n);
-    void zoomOut(int v);                 // zoomOut(0) is backfuc
+    void zoomOut(int v);
     bool zoomed(int v) const;            // from the zoom-in's start to the zoom-out's end
     int zoomView() const;                // the view shown (index), -1 when none
     engine::Point restScale() const { return {sx_, sy_}; }
-    // The centring computation (pcenterOn2 / peenterOn2): where `clip` must stand (x, y) and
+    // The centring computation: where `clip` must stand (x, y) and
     // how large it is (w, h) to show `point` of its drawing at the centre of the area at scale
     // f; without a point, its identity place and size. The clip shows no change afterwards.
     static engine::Rect centerOn(engine::DisplayObject& clip, std::optional<engine::Point> point,
-                                 double f = 1, double areaW = 1147, double areaH = 659);
+                                 double f = 1, double areaW = kZoomAreaW, double areaH = kZoomAreaH);
 
     // ---------------------------------------------------------------- end
     void runEndSequence(); // hide controls, options, incFunc, scoreFunc<N>, end function
-    void endFunction();    // tweeningFunc<N>: the shell goes to "escapepage"
+    void endFunction();    // the shell goes to "escapepage"
     bool ended() const { return ended_; }
 
 protected:
@@ -205,7 +205,6 @@ protected:
     virtual void onPicked(int /*n*/) {}  // after the picked flag, before the item is stored
     virtual void onSelected(int /*n*/) {}  // after an item became the selection (level 2: a11, hi)
     virtual void onDeselected() {}        // the selection ended
-    virtual void onPanelClosed(int /*index*/) {}
     // Level overrides of this engine hook must call Level::onFrameEntered first.
     void onFrameEntered(int frame) override;
 
@@ -218,6 +217,10 @@ private:
     bool moveDown(int from, int to);
     void afterSearchArrow();
     void passArrowRules();
+    void applyArrows(const ArrowRule& r);
+    static std::string pageFlag(int k) { return "inVar" + std::to_string(k); }
+    void forgetSelection();  // no selection, without the onDeselected hook
+    void applyUse(const UsePair& pr, const std::weak_ptr<engine::DisplayObject>& target);
     void exposeStripFields();
     void declareFlags();
     void ensureStrip();
@@ -225,6 +228,7 @@ private:
     bool slotTaken(int k) const;
 
     Params p_;
+    const VariantRules* rules_;
     std::map<std::string, bool> flags_;
     std::vector<std::string> backStack_{};
     std::vector<SlotState> slots_{};

@@ -64,7 +64,7 @@ struct PanelSpec {
     std::string clueFlag{};
 };
 
-// A clue item's removal, freefun<K> (index K-1 in Params::clues).
+// A clue item's removal, Level::freefun(k) (index k-1 in Params::clues).
 struct ClueSpec {
     std::string openFlag{};   // "" : no open flag needed (level 10)
     std::string onceFlag{};
@@ -96,21 +96,21 @@ struct ExitSpec {
     int doorHotspot = 0;          // K of hitstobj<K>
     std::string doorFlag{};
     std::string exitLink{};       // the exit scene's in-scene link to the door scene
-    std::string clip = "fdoor";   // the door clip and the end clip share this name
-    double stepMs = 300;          // each of the door clip's two steps
+    std::string clip{};           // the door clip and the end clip share this name ("fdoor")
+    double stepMs = 0;            // each of the door clip's two steps
 };
 
 // Levels 6 and 8: the counter item, standing for several pieces picked up one by one
-// (addfun1). Its count and gate are fields of the level; its uses are UsePair rows with
+// (Level::pickCounterPiece). Its count and gate are fields of the level; its uses are UsePair rows with
 // `counter` set.
 struct CounterSpec {
     int item = 0;                  // 0 : the level has no counter item
     std::string piecePrefix{};     // "button" (level 6), "coins" (level 8)
-    int pieceOffset = 6;           // digits of the piece number in its instance name
+    int pieceOffset = 0;           // digits of the piece number in its instance name
     int pieces = 0;                // all held: the gate flag is set
-    std::string pieceFlag = "k";   // flag family of the pieces taken ("k10"..)
-    std::string countField = "ggcout";
-    std::string gateFlag = "ggvar";
+    std::string pieceFlag{};       // flag family of the pieces taken ("k10"..)
+    std::string countField{};      // "ggcout"
+    std::string gateFlag{};        // "ggvar"
     std::string text{};            // the count's Text, a child of the counter item
 };
 
@@ -120,8 +120,8 @@ struct CounterSpec {
 // centre of the area at the hotspot's factor; the view's back button tweens it back to rest.
 struct ZoomView {
     std::string label{};                 // "bg1" / "s1"
-    std::string hotspotPrefix = "hit";
-    int hotspotOffset = 3;
+    std::string hotspotPrefix{};         // "hit"
+    int hotspotOffset = 0;
     std::vector<double> factors{};       // entry N: the factor of hotspot N (entry 0 unused)
     std::string backButton{};            // "pback_btn" / "pbackk_btn"
     std::string link{};                  // the link to the other view ("next_btn" / "nxtbtn")
@@ -130,31 +130,35 @@ struct ZoomView {
     std::string numberField{};           // the tapped hotspot's number ("pzhbg1" / "pchbg1")
 };
 
+// The area a zoom centres its point in (the view of level 10).
+inline constexpr double kZoomAreaW = 1147;
+inline constexpr double kZoomAreaH = 659;
+
 struct ZoomSpec {
     std::vector<ZoomView> views{};  // empty : the level has no in-place zoom
-    std::string background = "baseImage";
-    double areaW = 1147, areaH = 659;
-    double inMs = 1000;     // zoom-in tween (x, y, width, height)
-    double outMs = 500;     // zoom-out tween (x, y, scaleX, scaleY)
-    double blockMs = 1000;  // stop_mc shown, back button hidden, from the zoom-in's start
+    std::string background{};         // the large background of both views ("baseImage")
+    double areaW = 0, areaH = 0;       // the area a zoom centres on
+    double inMs = 0;     // zoom-in tween (x, y, width, height)
+    double outMs = 0;    // zoom-out tween (x, y, scaleX, scaleY)
+    double blockMs = 0;  // stop_mc shown, back button hidden, from the zoom-in's start
 };
 
 struct Params {
-    int level = 1;  // number used for tId<N>, timerFunc<N>, scoreFunc<N>
+    int level = 0;   // number used for tId<N>, timerFunc<N>, scoreFunc<N>
     Variant variant = Variant::Level1;
 
     // --- scenes and navigation
-    std::string overview = "s1";       // the start scene
+    std::string overview{};            // the start scene
     std::vector<LinkSet> links{};        // overview link sets (hq / hit / hitj)
     engine::EventType linkEvent = engine::EventType::Click;    // overview and in-scene links
     engine::EventType sceneLinkEvent = engine::EventType::Click;
-    std::string backButton = "bck_btn";
+    std::string backButton{};
     engine::EventType backEvent = engine::EventType::Click;
     std::string backFixed{};             // level 1: back always goes here ("s1"); "" : back stack
     bool backOnScenes = false;         // levels 6..9: the back button is a scene clip, wired per scene
-    bool backHiddenOnOverview = false; // levels 2..5: scene entry shows/hides it (change_frame / currentbg)
+    bool backHiddenOnOverview = false; // levels 2..5: scene entry hides it on the overview, shows it elsewhere
     bool backAlphaOne = false;         // levels 3..5: back sets the button's alpha to 1 first
-    std::string stopClip = "stop_mc";  // "" when the level has none
+    std::string stopClip{};  // "stop_mc"; "" when the level has none
     std::string secondOverview{};        // levels 6, 9: "s1", the start of the second area
 
     // --- room flags
@@ -164,54 +168,54 @@ struct Params {
     // --- start
     double startDelayMs = -1;               // < 0: called directly; else a one-shot delay
     std::vector<std::string> hideOnStart{};   // every call; "ophide" means the shell's cover
-    std::string startGuard = "game";
+    std::string startGuard{};  // "game", "begin", ..
     std::vector<std::string> hideOnceAtStart{};  // inside the guard
 
     // --- inventory strip
-    std::string strip = "invantory";
-    std::string slotPrefix = "pos";
-    int slots = 15;
-    int searchRange = 15;          // free-slot search covers slots 1..searchRange
-    std::string slotItemField = "objId";
-    std::string itemPrefix = "obj";
-    int items = 16;
-    int itemOffset = 3;            // digits of the item number in "obj12" / "stobj12"
-    std::string itemSlotField = "refId";
-    std::string pickupPrefix = "thinks";
-    int pickupOffset = 6;
+    std::string strip{};  // "invantory", "inventory", "storagedevice"
+    std::string slotPrefix{};
+    int slots = 0;
+    int searchRange = 0;           // free-slot search covers slots 1..searchRange
+    std::string slotItemField{};
+    std::string itemPrefix{};
+    int items = 0;
+    int itemOffset = 0;            // digits of the item number in "obj12" / "stobj12"
+    std::string itemSlotField{};
+    std::string pickupPrefix{};
+    int pickupOffset = 0;
     engine::EventType pickupEvent = engine::EventType::Click;
-    std::string pickedFamily = "temp";
-    int pickedLimit = 16;          // picked flag set only for N up to this
+    std::string pickedFamily{};
+    int pickedLimit = 0;           // picked flag set only for N up to this
     bool compactBeforeSearch = false;  // level 2
     bool compactAfterPick = false;     // levels 6..10
     int compactionPasses = 0;          // 0 : level 1's single sweep
     engine::EventType itemEvent = engine::EventType::Click;
-    std::string nextArrow = "next_inv";
-    std::string prevArrow = "prev_inv";
-    std::string nextBlocker = "nhit";
-    std::string prevBlocker = "phit";
+    std::string nextArrow{};
+    std::string prevArrow{};
+    std::string nextBlocker{};
+    std::string prevBlocker{};
     engine::EventType arrowEvent = engine::EventType::Click;
-    int pageBound = 2;             // 0 : never pages (level 2)
-    engine::Point park{84.75, -815.3};
-    double disabledAlpha = 0.58;
-    bool arrowsDisabledAtSetup = true;  // false: left as drawn (levels 6..10)
-    std::string firstPageFlag = "h1";   // "" when the level has none
-    std::string pageIndexField = "scount1";
+    int pageBound = 0;             // 0 : never pages (level 2)
+    engine::Point park{};  // where the slots of earlier pages stand
+    double disabledAlpha = 1;  // alpha of a disabled page arrow
+    bool arrowsDisabledAtSetup = false;  // false: left as drawn (levels 6..10)
+    std::string firstPageFlag{};   // "h1"; "" when the level has none
+    std::string pageIndexField{};  // "scount1", "s1"
     std::vector<PickSideEffect> pickSideEffects{};
 
     // --- selection and panels
-    engine::Point panelIn{569.1, 275.1};
-    engine::Point panelOut{416.45, 1207.75};
+    engine::Point panelIn{};
+    engine::Point panelOut{};
     bool panelsSlide = false;          // tween of 0.5 s (levels 3..10) or at once
-    std::string panelBlocker = "stop_mc";
+    std::string panelBlocker{};
     engine::EventType closeEvent = engine::EventType::Click;
     std::vector<PanelSpec> panels{};
     std::vector<std::string> hideOnSelect{};  // level 7: panel_stop, hidden at every selection
 
     // --- uses
     engine::EventType useEvent = engine::EventType::Click;
-    std::string hotspotPrefix = "hitstobj";  // levels 3..10 (levels 6..10: "hitobj")
-    int hotspotOffset = 8;
+    std::string hotspotPrefix{};  // levels 3..5 "hitstobj", levels 6..10 "hitobj"
+    int hotspotOffset = 0;
     std::vector<ClueSpec> clues{};             // freefun1.. in order
     CounterSpec counter{};                     // levels 6, 8
     ZoomSpec zoom{};                           // level 10
@@ -220,8 +224,6 @@ struct Params {
     EndSpec end{};
     ExitSpec exit{};  // levels 3..5
 
-    // The table row of level n (1..10).
-    static Params forLevel(int n);
 };
 
 }  // namespace framework

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <numbers>
 
 #include "engine/Runtime.h"
 #include "engine/display/Container.h"
@@ -12,7 +13,6 @@ namespace engine {
 
 namespace {
 uint64_t g_dirty = 1;
-constexpr double kPi = 3.14159265358979323846;
 }  // namespace
 
 void DisplayObject::markDirty() { ++g_dirty; }
@@ -45,7 +45,7 @@ void DisplayObject::setGlow(std::optional<Glow> g) {
 }
 
 Matrix DisplayObject::matrix() const {
-    double r = rotation_ * kPi / 180.0;
+    double r = rotation_ * std::numbers::pi / 180.0;
     double cs = std::cos(r), sn = std::sin(r);
     if (rotation_ == 0) { cs = 1; sn = 0; }
     return Matrix{cs * scaleX_, sn * scaleX_, -sn * scaleY_, cs * scaleY_, x_, y_};
@@ -57,7 +57,7 @@ void DisplayObject::setMatrix(const Matrix& m) {
     scaleX_ = std::sqrt(m.a * m.a + m.b * m.b);
     double det = m.a * m.d - m.b * m.c;
     scaleY_ = std::sqrt(m.c * m.c + m.d * m.d) * (det < 0 ? -1 : 1);
-    rotation_ = (m.b == 0 && m.a >= 0) ? 0 : std::atan2(m.b, m.a) * 180.0 / kPi;
+    rotation_ = (m.b == 0 && m.a >= 0) ? 0 : std::atan2(m.b, m.a) * 180.0 / std::numbers::pi;
     markDirty();
 }
 

@@ -154,7 +154,8 @@ protected:
 
 using DisplayPtr = std::shared_ptr<DisplayObject>;
 
-// Parses "true"/"false" and numbers the way the tools write them.
+// A number as the tools read and write it: a whole number without a point, any other to ten
+// significant digits, NaN and the infinities by name.
 std::string formatNumber(double v);
 
 }  // namespace engine

@@ -3,12 +3,11 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <numbers>
 #include <vector>
 
 namespace engine {
 namespace {
-
-constexpr double kPi = 3.14159265358979323846;
 
 double freq(int midi) { return 440.0 * std::pow(2.0, (midi - 69) / 12.0); }
 
@@ -26,7 +25,7 @@ void note(std::vector<float>& out, int rate, double start, double len, int midi,
         double env = std::min(1.0, t / 0.012) * std::exp(-3.0 * t / len);
         double tail = double(n - i) / rate;
         env *= std::min(1.0, tail / 0.02);
-        double s = soft ? std::sin(2 * kPi * f * t) : 0.7 * triangle(f * t) + 0.3 * std::sin(2 * kPi * 2 * f * t);
+        double s = soft ? std::sin(2 * std::numbers::pi * f * t) : 0.7 * triangle(f * t) + 0.3 * std::sin(2 * std::numbers::pi * 2 * f * t);
         out[from + i] += float(gain * env * s);
     }
 }

@@ -1,6 +1,7 @@
 #include "levels/level1/level1.h"
 
 #include "engine/library/Library.h"
+#include "levels/Rows.h"
 
 namespace room1 {
 
@@ -8,7 +9,7 @@ using engine::Event;
 using engine::EventType;
 using framework::UsePair;
 
-level1::level1() : Level(framework::Params::forLevel(1)) {
+level1::level1() : Level(levels::row(1)) {
     // "s1", the overview: start function, links, controls, the panels' hotspots, restores.
     scene({.label = "s1", .back = 0}, [this] {
         startFunc();
@@ -31,8 +32,8 @@ level1::level1() : Level(framework::Params::forLevel(1)) {
         if (flag("a1")) toFrame("db_mc", 2);
     });
     scene({.label = "s3", .back = 1}, [this] {
-        wireSceneLink("zhit1", "s5");  // zhit1_fun
-        wireSceneLink("zhit2", "s4");  // zhit2_fun
+        wireSceneLink("zhit1", "s5");
+        wireSceneLink("zhit2", "s4");
         if (flag("a3")) toFrame("smog_mc", 3);
         if (flag("a10")) toFrame("tv_mc", 2);
     });

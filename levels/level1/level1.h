@@ -3,10 +3,8 @@
 // three close-up panels (items 2, 6 and 9), a TV switched on with a remote and a clock
 // assembled from items, which gives the key of the door.
 //
-// The shared room mechanics come from framework::Level; the level's own names map onto it:
-//   startFunc -> startFunction, hitFun -> wireLinks (hitVar_fun: linkTap), bck_fun -> backTap,
-//   addToinvantory -> pickUpTap, selectFun -> selectTap, close_fun / close1_fun / close2_fun ->
-//   closeTap, tweeningFunc1 -> endFunction.
+// The room mechanics every level shares come from framework::Level, told by the level's row
+// (levels/level1/row.cpp).
 // What is the level's own lives here: the scene scripts, one handler per use target, the
 // clock's completion check `func` and `f7`, and the back button coming back with the key.
 #include <string>

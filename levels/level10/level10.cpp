@@ -1,6 +1,7 @@
 #include "levels/level10/level10.h"
 
 #include "engine/library/Library.h"
+#include "levels/Rows.h"
 
 namespace room10 {
 
@@ -10,8 +11,8 @@ namespace {
 const char* const kCabinet = "baseImage.tv.tv1";
 }
 
-level10::level10() : Level(framework::Params::forLevel(10)) {
-    // The uses (hitfunction); in every row the item leaves the strip.
+level10::level10() : Level(levels::row(10)) {
+    // The uses; in every row the item leaves the strip.
     setUsePairs({
         {.item = 10, .hotspot = 1, .flag = "use1", .effect = [this] { toFrame("panel2_mc.paint", 2); }},
         {.item = 4, .hotspot = 2, .flag = "use2", .effect = [this] { toFrame("panel4_mc.re", 3); }},

@@ -3,12 +3,8 @@
 // four close-up panels (the paper, the remote, the bottle, the pouch), a dial lock in the case,
 // the keypad box and the door.
 //
-// The shared room mechanics come from framework::Level (its row Params::forLevel(10) holds the
-// panels, the clue item and the two zoom views); the level's own names map onto it:
-//   startGame -> startFunction, phitfun / phitfun3 -> zoomTap, pbackfun / pbackfun1 ->
-//   zoomBackTap, backfuc -> zoomOut(0), ar1back / arback -> the view links, addfun ->
-//   pickUpTap, hitfunction -> useTap, selectfn -> selectTap, freefun1 -> freefun(1),
-//   tweeningFunc -> endFunction.
+// The room mechanics every level shares come from framework::Level, told by the level's row
+// (levels/level10/row.cpp).
 #include "framework/Level.h"
 
 namespace room10 {
@@ -17,10 +13,8 @@ class level10 : public framework::Level {
 public:
     level10();
 
-    void startGame() { startFunction(); }
     void backfuc() { zoomOut(0); }
     void freefun1() { freefun(1); }
-    void tweeningFunc() { endFunction(); }
 
     // The TV cabinet's first opener `hita1` is offered whenever the cabinet is not showing its
     // left side and items 3 and 4 are not both taken, so an item left behind there can always

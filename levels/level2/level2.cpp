@@ -2,6 +2,7 @@
 
 #include "engine/display/Shape.h"
 #include "engine/library/Library.h"
+#include "levels/Rows.h"
 
 namespace room2 {
 
@@ -9,14 +10,14 @@ using engine::Clip;
 using engine::DisplayObject;
 using engine::EventType;
 
-level2::level2() : Level(framework::Params::forLevel(2)) {
+level2::level2() : Level(levels::row(2)) {
     exposeField("tcount", &tcount);
     exposeField("min", &min);
     exposeField("sec", &sec);
     exposeField("tid", &tid);
 
-    // The use table of hitfunction: the selected item and the scene; the hotspot pressed does
-    // not matter, so both hotspots of "page6" take items 5 and 6.
+    // The use table: the selected item and the scene; the hotspot pressed does not matter, so
+    // both hotspots of "page6" take items 5 and 6.
     setUsePairs({
         {.item = 2, .scene = "scruw_bg", .flag = "h1", .effect = [this] {
              show("nut_mc.nutt_mc", false);
@@ -56,13 +57,13 @@ level2::level2() : Level(framework::Params::forLevel(2)) {
     });
     scene({.label = "page1", .parent = "bg1", .clue = "a1"});
     scene({.label = "page2", .parent = "bg1"}, [this] {
-        if (!flag("a4")) wireSceneLink("screen_hit", "puzzle_zoom");  // screen_fun
+        if (!flag("a4")) wireSceneLink("screen_hit", "puzzle_zoom");
         else {
             show("screen_hit", false);
             toFrame("self.dw1", 2);
         }
-        wireSceneLink("nut_hit", "scruw_bg");  // nut_fun
-        if (!flag("a12")) wireSceneLink("screen_hit1", "puzzle2");  // screen_fun1
+        wireSceneLink("nut_hit", "scruw_bg");
+        if (!flag("a12")) wireSceneLink("screen_hit1", "puzzle2");
         else {
             show("screen_hit1", false);
             toFrame("self.dw2", 2);
@@ -84,19 +85,19 @@ level2::level2() : Level(framework::Params::forLevel(2)) {
         if (flag("a8")) toFrame("line_puz", 3);
     });
     scene({.label = "page3", .parent = "bg1"}, [this] {
-        wireSceneLink("board_mc", "board_mc_bg");  // draw2_fun
-        wireSceneLink("book_mc", "book_bg");       // draw3_fun
-        wireSceneLink("digrm_mc", "die_bg");       // draw4_fun
-        wireSceneLink("paper_mc", "paper_zoom");   // draw5_fun
+        wireSceneLink("board_mc", "board_mc_bg");
+        wireSceneLink("book_mc", "book_bg");
+        wireSceneLink("digrm_mc", "die_bg");
+        wireSceneLink("paper_mc", "paper_zoom");
     });
     scene({.label = "paper_zoom", .parent = "page3"});
     scene({.label = "die_bg", .parent = "page3", .clue = "a6"});
     scene({.label = "book_bg", .parent = "page3", .clue = "a2"});
     scene({.label = "board_mc_bg", .parent = "page3", .clue = "a3"});
     scene({.label = "page6", .parent = "bg1"}, [this] {
-        wireSceneLink("clk_mc", "clk_zoom");  // clk_fun
+        wireSceneLink("clk_mc", "clk_zoom");
         restoreClock("cuckoo_clock1");
-        if (flag("a16")) wireSceneLink("cooku_mc", "cooku_zoom");  // cooku_mc_fun
+        if (flag("a16")) wireSceneLink("cooku_mc", "cooku_zoom");
     });
     scene({.label = "clk_zoom", .parent = "page6"}, [this] {
         if (!flag("h2")) return;

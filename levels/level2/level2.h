@@ -3,12 +3,10 @@
 // close-ups), seven items, two close-up panels (items 1 and 4), five puzzles (three dial
 // locks, a drawing puzzle and the cuckoo clock's hands) and a time display of its own.
 //
-// The shared room mechanics come from framework::Level; the level's own names map onto it:
-//   initfun -> startFunction, hitfun -> linkTap, back_fun -> backTap, change_frame ->
-//   currentbg, addinv -> pickUpTap, move_inv -> compact, addobj -> selectTap, fixed ->
-//   deselect, hitfunction -> useTap, tweeningFunc2 -> endFunction.
+// The room mechanics every level shares come from framework::Level, told by the level's row
+// (levels/level2/row.cpp).
 // What is the level's own lives here: the scene scripts and restores, the use table, the
-// selection marks hi1..hi5 and the gates a11 / a13, and the time display (timerfun).
+// selection marks hi1..hi5 and the gates a11 / a13, and the time display.
 #include <array>
 #include <string>
 
@@ -24,7 +22,7 @@ public:
     static constexpr std::array<int, 2> arr1{1, 4};
     static constexpr std::array<int, 5> arr2{2, 3, 5, 6, 7};
 
-    // --- the time display: a 1000 ms interval of the level, started once by initfun
+    // --- the time display: a 1000 ms interval of the level, started once by the start function
     int tcount = 0;       // seconds shown
     std::string min{};    // minutes as text, at least two characters
     std::string sec{};    // seconds as text, two characters
@@ -34,9 +32,7 @@ public:
     void timerfun();
 
     void initfun() { startFunction(); }
-    void change_frame(const std::string& label) { currentbg(label); }
     void hitfunction(engine::Event& e) { useTap(e); }
-    void tweeningFunc2() { endFunction(); }
 
     // The cuckoo clock copies ("cuckoo_clock1" on "page6", "cuckoo_clock11" on "bg1") shown
     // from h3, h4, a16 and h2.

@@ -2,13 +2,14 @@
 
 #include "engine/library/Library.h"
 #include "framework/Exit.h"
+#include "levels/Rows.h"
 
 namespace room3 {
 
 using framework::UsePair;
 
-level3::level3() : Level(framework::Params::forLevel(3)) {
-    // The uses, tried in this order (hitobject).
+level3::level3() : Level(levels::row(3)) {
+    // The uses, tried in this order.
     std::vector<UsePair> uses = {
         {.item = 7, .hotspot = 1, .scene = "zoom3", .flag = "use1",
          .effect = [this] { toFrame("keycup", 2); }},

@@ -3,10 +3,8 @@
 // close-up panels (items 1 to 4), five dial locks, the colour box, a clock that takes three
 // gems and a hand and releases the door key, and the door with its exit hall.
 //
-// The shared room mechanics come from framework::Level; the level's own names map onto it:
-//   startGame -> startFunction, hitfun -> linkTap, backfun -> backTap, addstoragefunction ->
-//   pickUpTap, hitobject -> useTap, selectfun -> selectTap, freefun1..3 -> freefun(k),
-//   tweeningFunc3 -> endFunction. The exit chain is framework/Exit.h.
+// The room mechanics every level shares come from framework::Level, told by the level's row
+// (levels/level3/row.cpp). The exit chain is framework/Exit.h.
 #include <string>
 
 #include "framework/Level.h"
@@ -16,12 +14,6 @@ namespace room3 {
 class level3 : public framework::Level {
 public:
     level3();
-
-    void startGame() { startFunction(); }
-    void freefun1() { freefun(1); }
-    void freefun2() { freefun(2); }
-    void freefun3() { freefun(3); }
-    void tweeningFunc3() { endFunction(); }
 
 protected:
     // Taking item 7 also takes its mark `thingks7` out of the brick (once, fr6).

@@ -2,6 +2,7 @@
 
 #include "engine/library/Library.h"
 #include "framework/Exit.h"
+#include "levels/Rows.h"
 
 namespace room4 {
 
@@ -9,7 +10,7 @@ using engine::Event;
 using engine::EventType;
 using framework::UsePair;
 
-level4::level4() : Level(framework::Params::forLevel(4)) {
+level4::level4() : Level(levels::row(4)) {
     // "bg1", the overview: start after 100 ms, the controls and the nine links; items 2 and 4
     // show here until taken elsewhere; the props as on their own scenes.
     scene({.label = "bg1"}, [this] {
@@ -26,8 +27,8 @@ level4::level4() : Level(framework::Params::forLevel(4)) {
     });
     scene({.label = "zoom1", .parent = "bg1", .clue = "cl1"}, [this] { restoreColorcup(); });
     scene({.label = "zoom2", .parent = "bg1"}, [this] {
-        wireSceneLink("zss1", "zoom3");  // zssfun
-        wireSceneLink("zss2", "zoom4");  // zssfun2
+        wireSceneLink("zss1", "zoom3");
+        wireSceneLink("zss2", "zoom4");
         if (flag("open9")) show("zss1", false);
         if (flag("open10")) show("zss2", false);
         restoreColorcup();
@@ -43,8 +44,8 @@ level4::level4() : Level(framework::Params::forLevel(4)) {
         restoreFan();
     });
     scene({.label = "zoom7", .parent = "bg1"}, [this] {
-        wireSceneLink("zss3", "zoom8");  // zssfun3
-        wireSceneLink("zss4", "zoom9");  // zssfun4
+        wireSceneLink("zss3", "zoom8");
+        wireSceneLink("zss4", "zoom9");
         if (flag("use2")) show("zss3", false);
         restoreBoxx();
     });
@@ -55,8 +56,8 @@ level4::level4() : Level(framework::Params::forLevel(4)) {
     scene({.label = "zoom9", .parent = "zoom7", .clue = "cl7"});
     scene({.label = "zoom10", .parent = "bg1"}, [this] {
         wireHotspot("hitstobj5");
-        wireSceneLink("zss7", "zoom13");  // zssfun7
-        wireSceneLink("zss8", "zoom11");  // zssfun81
+        wireSceneLink("zss7", "zoom13");
+        wireSceneLink("zss8", "zoom11");
         if (flag("open12")) {
             show("zss7", false);
             show("zss8", false);
@@ -74,7 +75,7 @@ level4::level4() : Level(framework::Params::forLevel(4)) {
         if (flag("use4")) toFrame("s2", 2);
     });
     scene({.label = "zoom14", .parent = "bg1"}, [this] {
-        wireSceneLink("zss5", "zoom15");  // zssfun5
+        wireSceneLink("zss5", "zoom15");
         if (flag("open11")) show("zss5", false);
         restoreCup();
     });
@@ -83,7 +84,7 @@ level4::level4() : Level(framework::Params::forLevel(4)) {
     scene({.label = "zoom17", .parent = "zoom18"}, [this] { wireHotspot("hitstobj6"); });
     // The exit scene: once the door is open the level ends here.
     scene({.label = "zoom18", .parent = "bg1"}, [this] {
-        wireSceneLink("zss6", "zoom17");  // zssfun6
+        wireSceneLink("zss6", "zoom17");
         restoreClock(true);
         framework::exitSceneRestore(*this);  // once use6: zss6 and back_btn hidden, fdoor to 4
     });

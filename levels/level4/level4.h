@@ -4,11 +4,8 @@
 // clock-hands puzzle solve4 and a cuckoo clock assembled from four items, whose mouth holds the
 // door key.
 //
-// The shared room mechanics come from framework::Level, told by Params::forLevel(4) (strip,
-// panels 1..4, clue items freefun1/freefun2, pick-up side effects). The level's own names map
-// onto it: startGame -> startFunction, hitfun -> linkTap, backfun -> backTap,
-// addstoragefunction -> pickUpTap, selectfun -> selectTap, hitobject -> useTap,
-// zssfun.. -> wireSceneLink, tweeningFunc4 -> endFunction.
+// The room mechanics every level shares come from framework::Level, told by the level's row
+// (levels/level4/row.cpp).
 // What is the level's own lives here: the scene scripts and restores, the use table, the fan
 // switch and the props' rules (Props.cpp) and its four puzzles (Puzzles.cpp).
 #include <string>
@@ -24,7 +21,6 @@ public:
     // The fan switch okp on "zoom6" (on click): the fan runs, its ribbons show the colours.
     void zssfun41(engine::Event& e);
     // The end function: the shell goes to "escapepage".
-    void tweeningFunc4() { endFunction(); }
 
     // Restores of the props that several scenes show, from the room flags.
     void restoreColorcup();

@@ -2,13 +2,14 @@
 
 #include "engine/library/Library.h"
 #include "framework/Exit.h"
+#include "levels/Rows.h"
 
 namespace room5 {
 
 using framework::UsePair;
 
-level5::level5() : Level(framework::Params::forLevel(5)) {
-    // The use table (hitobject): item on hotspot K in its scene, use flag, effect.
+level5::level5() : Level(levels::row(5)) {
+    // The use table: item on hotspot K in its scene, use flag, effect.
     setUsePairs({
         {.item = 12, .hotspot = 1, .scene = "bg1", .flag = "use1",
          .effect = [this] { toFrame("bgbox", 2); }},
@@ -52,8 +53,8 @@ level5::level5() : Level(framework::Params::forLevel(5)) {
         if (flag("open2")) toFrame("flow", 2);
     });
     scene({.label = "zoom5", .parent = "bg1"}, [this] {
-        wireSceneLink("zss1", "zoom6");  // zssfun1
-        wireSceneLink("zss2", "zoom7");  // zssfun2
+        wireSceneLink("zss1", "zoom6");
+        wireSceneLink("zss2", "zoom7");
         restoreShelf();
         if (flag("open6")) show("zss1", false);
         if (flag("use3")) show("zss2", false);
@@ -66,12 +67,12 @@ level5::level5() : Level(framework::Params::forLevel(5)) {
         restoreScreen();
     });
     scene({.label = "zoom9", .parent = "bg1"}, [this] {
-        wireSceneLink("zss3", "zoom10");  // zssfun3
+        wireSceneLink("zss3", "zoom10");
         restoreScreen();
     });
     scene({.label = "zoom10", .parent = "zoom9"}, [this] { restoreScreen(); });
     scene({.label = "zoom11", .parent = "bg1"}, [this] {
-        wireSceneLink("zss8", "zoom19");  // zssfun8
+        wireSceneLink("zss8", "zoom19");
         wireHotspot("hitstobj7");
         wireHotspot("hitstobj8");
         if (!flag("open12")) {
@@ -85,8 +86,8 @@ level5::level5() : Level(framework::Params::forLevel(5)) {
         }
     });
     scene({.label = "zoom13", .parent = "bg1"}, [this] {
-        wireSceneLink("zss4", "zoom14");  // zssfun4
-        wireSceneLink("zss5", "zoom15");  // zssfun5
+        wireSceneLink("zss4", "zoom14");
+        wireSceneLink("zss5", "zoom15");
         restoreCupboard();
         if (flag("open8")) show("zss5", false);
         if (flag("use5")) show("zss4", false);
@@ -99,7 +100,7 @@ level5::level5() : Level(framework::Params::forLevel(5)) {
     scene({.label = "zoom16", .parent = "bg1"}, [this] { wirePickup("thing12"); });
     scene({.label = "zoom17", .parent = "zoom18"}, [this] { wireHotspot("hitstobj9"); });
     scene({.label = "zoom18", .parent = "bg1"}, [this] {
-        wireSceneLink("zss6", "zoom17");  // zssfun6
+        wireSceneLink("zss6", "zoom17");
         restoreWallClockView();
         restoreScreen();
         restoreCupboard();

@@ -4,10 +4,8 @@
 // (items 1 to 5), three dial locks (sol1, sol2, sol3), the wall clock's hands (sol4) and the
 // puzzle box's shift board (sol5). Item 14, the door key, opens the door on "zoom17".
 //
-// The shared room mechanics come from framework::Level; the level's own names map onto it:
-//   startGame -> startFunction, hitfun -> linkTap, backfun -> backTap, addstoragefunction ->
-//   pickUpTap, hitobject -> useTap, selectfun -> selectTap, stobjfixed -> deselect,
-//   freefun1..3 -> freefun(k), tweeningFunc5 -> endFunction.
+// The room mechanics every level shares come from framework::Level, told by the level's row
+// (levels/level5/row.cpp).
 // What is the level's own lives here: the scene scripts with their restores and the use table.
 #include <string>
 
@@ -19,11 +17,9 @@ class level5 : public framework::Level {
 public:
     level5();
 
-    void startGame() { startFunction(); }
     void freefun1() { freefun(1); }
     void freefun2() { freefun(2); }
     void freefun3() { freefun(3); }
-    void tweeningFunc5() { endFunction(); }
 
     // Sets `flag` and sends the tapped prop to `frame`: the taps that open the clock, the
     // flower pot, the monitor and the cupboard's left door (and the diary's bookmark).

@@ -1,15 +1,16 @@
 #include "levels/level6/level6.h"
 
 #include "engine/library/Library.h"
+#include "levels/Rows.h"
 
 namespace room6 {
 
 using framework::UsePair;
 
-level6::level6() : Level(framework::Params::forLevel(6)) {
+level6::level6() : Level(levels::row(6)) {
     for (int k = 1; k <= 12; ++k) exposeField("myvar" + std::to_string(k), &myvar_[size_t(k)]);
 
-    // The use table (hitfunction), tried in this order.
+    // The use table, tried in this order.
     std::vector<UsePair> uses = {
         {.item = 3, .hotspot = 1, .flag = "use1", .effect = [this] { toFrame("puxx", 2); },
          .hideHotspot = true},
@@ -64,13 +65,11 @@ level6::level6() : Level(framework::Params::forLevel(6)) {
     });
     scene({.label = "s6", .parent = "s5"}, [this] {
         wireHotspot("hitobj1");
-        if (flag("use1")) show("hitobj1", false);
         restorePuxx();
     });
     scene({.label = "s43", .parent = "s6"});
     scene({.label = "s7", .parent = "bg1"}, [this] {
         wireHotspot("hitobj2");
-        if (flag("use2")) show("hitobj2", false);
         restoreDraw1();
         restoreDraw2();
     });
@@ -105,12 +104,10 @@ level6::level6() : Level(framework::Params::forLevel(6)) {
     });
     scene({.label = "s29", .parent = "s14"}, [this] {
         wireHotspot("hitobj10");
-        if (flag("use10")) show("hitobj10", false);
         restoreExit("locker", "exxit");
     });
     scene({.label = "s30", .parent = "s14"}, [this] {
         wireHotspot("hitobj3");
-        if (flag("use3")) show("hitobj3", false);
         restoreDoor();
     });
 
@@ -129,7 +126,6 @@ level6::level6() : Level(framework::Params::forLevel(6)) {
     scene({.label = "s16", .parent = "bg1"});
     scene({.label = "s17", .parent = "s1"}, [this] {
         wireHotspot("hitobj4");
-        if (flag("use4")) show("hitobj4", false);
         restoreTo("cupboard1", {{"use4", 6}});
         wireSceneLink("hita7", "s26");
         if (flag("openmaple")) show("hita7", false);
@@ -139,7 +135,6 @@ level6::level6() : Level(framework::Params::forLevel(6)) {
     scene({.label = "s19", .parent = "s1"}, [this] { restoreTo("books", {{"ph6", 2}}); });
     scene({.label = "s20", .parent = "s1"}, [this] {
         wireHotspot("hitobj5");
-        if (flag("use5")) show("hitobj5", false);
         restoreTo("bulbconn", {{"use5", 4}});
     });
     scene({.label = "s21", .parent = "s1"}, [this] {

@@ -4,10 +4,8 @@
 // is the way out. Fourteen items (item 10 the counter of four buttons), seven close-up panels,
 // four dial locks, the swap box, the maze, the pipe board, the star board and the card game.
 //
-// The shared room mechanics of levels 6 to 10 come from framework::Level; the level's own
-// names map onto it: startGame -> startFunction, hitfun / hitjfun -> linkTap, backfun ->
-// backTap, addfun -> pickUpTap, addfun1 -> counterPickTap, selectfn -> selectTap,
-// hitfunction -> useTap, freefun1..4 -> freefun(k), tweeningFunc6 -> endFunction.
+// The room mechanics every level shares come from framework::Level, told by the level's row
+// (levels/level6/row.cpp).
 #include <array>
 #include <string>
 #include <utility>
@@ -21,12 +19,7 @@ class level6 : public framework::Level {
 public:
     level6();
 
-    void startGame() { startFunction(); }
     void freefun1() { freefun(1); }
-    void freefun2() { freefun(2); }
-    void freefun3() { freefun(3); }
-    void freefun4() { freefun(4); }
-    void tweeningFunc6() { endFunction(); }
 
     // The card game's last board (myvar1..myvar12), drawn again by the board mirror.
     int myvar(int k) const { return k >= 1 && k <= 12 ? myvar_[size_t(k)] : 0; }

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/library/Library.h"
+#include "levels/Rows.h"
 
 namespace room7 {
 
@@ -18,8 +19,8 @@ std::string num(const char* prefix, int k) { return prefix + std::to_string(k); 
 
 }  // namespace
 
-level7::level7() : Level(framework::Params::forLevel(7)) {
-    // The uses, tried in this order (hitfunction). Photo k goes into gap k: items 4, 2, 5, 1, 3.
+level7::level7() : Level(levels::row(7)) {
+    // The uses, tried in this order. Photo k goes into gap k: items 4, 2, 5, 1, 3.
     std::vector<UsePair> uses;
     const int photoItem[] = {0, 4, 2, 5, 1, 3};
     for (int k = 1; k <= 5; ++k)
@@ -83,7 +84,6 @@ level7::level7() : Level(framework::Params::forLevel(7)) {
     for (const char* l : {"s7", "s8", "s9", "s14", "s15", "s19", "s20"}) scene({.label = l, .parent = "bg1"});
     scene({.label = "s10", .parent = "bg1"}, [this] {
         wireHotspot("hitobj6");
-        if (flag("use6")) show("hitobj6", false);
         restoreDraw1();
         restoreDraws1(2);
         restorePhonedraw(2);
@@ -124,7 +124,6 @@ level7::level7() : Level(framework::Params::forLevel(7)) {
     scene({.label = "s25", .parent = "s24"});
     scene({.label = "s26", .parent = "bg1"}, [this] {
         wireHotspot("hitobj7");
-        if (flag("use7")) show("hitobj7", false);
         restorePillow();
     });
     scene({.label = "s27", .parent = "bg1"}, [this] {
@@ -149,7 +148,6 @@ level7::level7() : Level(framework::Params::forLevel(7)) {
     });
     scene({.label = "s30", .parent = "s29"}, [this] {
         wireHotspot("hitobj11");
-        if (flag("use11")) show("hitobj11", false);
         restoreDoor(false);
     });
     scene({.label = "s31", .parent = "s30"});

@@ -4,11 +4,9 @@
 // five scene locks, the disc lock and the tile box inside panels, two assemblies (five photos
 // in the photo frame, two toys on the toy shelf) and the exit door with its phone.
 //
-// The shared room mechanics come from framework::Level; the level's own names map onto it:
-//   startGame -> startFunction, hitfun -> linkTap, backfun -> backTap, addfun -> pickUpTap,
-//   selectfn -> selectTap, hitfunction -> useTap, freefun1..4 -> freefun(k),
-//   tweeningFunc7 -> endFunction. The props and panel contents are in Props.cpp, the puzzles
-//   in Puzzles.cpp.
+// The room mechanics every level shares come from framework::Level, told by the level's row
+// (levels/level7/row.cpp). The props and panel contents are in Props.cpp, the puzzles in
+// Puzzles.cpp.
 #include "framework/Level.h"
 
 namespace room7 {
@@ -16,13 +14,6 @@ namespace room7 {
 class level7 : public framework::Level {
 public:
     level7();
-
-    void startGame() { startFunction(); }
-    void freefun1() { freefun(1); }
-    void freefun2() { freefun(2); }
-    void freefun3() { freefun(3); }
-    void freefun4() { freefun(4); }
-    void tweeningFunc7() { endFunction(); }
 
     // The assemblies' checks, 300 ms after each placement: all five photos send the level to
     // "s6" (with an interstitial advert), both toys to "s27".

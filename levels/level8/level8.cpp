@@ -1,6 +1,7 @@
 #include "levels/level8/level8.h"
 
 #include "engine/library/Library.h"
+#include "levels/Rows.h"
 
 namespace room8 {
 
@@ -19,14 +20,14 @@ constexpr CoinStage kCoinStages[] = {{4, 2, 4}, {5, 5, 7}, {6, 8, 10}, {7, 11, 1
 }  // namespace
 
 level8::level8()
-    : Level(framework::Params::forLevel(8)),
+    : Level(levels::row(8)),
       pad_(this, {.digitPrefix = "g", .clear = "clr", .display = "swp_txt2", .maxDigits = 7,
                   .code = "55611", .gates = {"use9"}, .counting = puzzles::KeypadCount::Accepted,
                   .compare = puzzles::KeypadCompare::Kept, .replaceAtFirst = true,
                   .countField = "cnlt", .keptField = "sty1", .lastField = "sty",
                   .success = {.delayMs = 0, .openFlag = "ph12", .scene = "s23",
                               .interAd = puzzles::Ad::None}}) {
-    // The uses (hitfunction), in this order.
+    // The uses, in this order.
     std::vector<UsePair> uses = {
         {.item = 2, .hotspot = 1, .flag = "use1",
          .effect = [this] { toFrame("panel2_mc.paper", 2); }, .hideHotspot = true},
@@ -87,30 +88,22 @@ level8::level8()
         wireHotspot("hitobj2");
         wireSceneLink("hita3", "s20");
         if (flag("openfile")) show("hita3", false);
-        if (flag("use2")) show("hitobj2", false);
         restoreCabinet();
     });
     scene({.label = "s11", .parent = "bg1"}, [this] { wirePickup("object8"); });
     scene({.label = "s15", .parent = "bg1"}, [this] {
         wireHotspot("hitobj3");
-        if (flag("use3")) {
-            show("hitobj3", false);
-            toFrame("photoframe", 6);
-        }
+        if (flag("use3")) toFrame("photoframe", 6);
     });
     scene({.label = "s16", .parent = "bg1"}, [this] {
         wireHotspot("hitobj4");
-        if (flag("use4")) show("hitobj4", false);
         restoreCoinbox(true);
     });
     scene({.label = "s17", .parent = "bg1"}, [this] { wirePickup("object14"); });
     scene({.label = "s20", .parent = "s10"});
     scene({.label = "s21", .parent = "bg1"}, [this] {
         wireHotspot("hitobj9");
-        if (flag("use9")) {
-            show("hitobj9", false);
-            toFrame("swipemachine", 4);
-        }
+        if (flag("use9")) toFrame("swipemachine", 4);
     });
     scene({.label = "s22", .parent = "s21"});
     scene({.label = "s23", .parent = "bg1"}, [this] {

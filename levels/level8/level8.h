@@ -3,11 +3,8 @@
 // fourteen items, nine close-up panels, the coins (a counter item of five), four dial locks,
 // the disc box, the dollhouse colouring, the coin box, the card reader and the door keypad.
 //
-// The shared room mechanics come from framework::Level (row Params::forLevel(8)); the level's
-// own names map onto it: startGame -> startFunction, hitfun -> linkTap, backfun -> backTap,
-// addfun -> pickUpTap, addfun1 -> counterPickTap, hitfunction -> useTap, selectfn ->
-// selectTap, freefun1..5 -> freefun(k), tweeningFunc8 -> endFunction. The keypad of "s25" is
-// a puzzles::KeypadPad owned by the level (mfun1, clrfun1).
+// The room mechanics every level shares come from framework::Level, told by the level's row
+// (levels/level8/row.cpp). The keypad of "s25" is a puzzles::KeypadPad owned by the level.
 #include "framework/Level.h"
 #include "puzzles/keypad/Keypad.h"
 
@@ -17,13 +14,7 @@ class level8 : public framework::Level {
 public:
     level8();
 
-    void startGame() { startFunction(); }
     void freefun1() { freefun(1); }
-    void freefun2() { freefun(2); }
-    void freefun3() { freefun(3); }
-    void freefun4() { freefun(4); }
-    void freefun5() { freefun(5); }
-    void tweeningFunc8() { endFunction(); }
     void mfun1(engine::Event& e) { pad_.digitTap(e); }
     void clrfun1(engine::Event& e) { pad_.clearTap(e); }
     const puzzles::KeypadPad& pad() const { return pad_; }

@@ -1,53 +1,14 @@
 #include "levels/level9/level9.h"
+#include "levels/Rows.h"
 
 #include "engine/library/Library.h"
 
 namespace room9 {
 
-using framework::IconRule;
-using framework::PanelSpec;
-using framework::Params;
 using framework::UsePair;
 
-Params level9::params() {
-    Params p = Params::forLevel(9);
-    p.links = {{"hit", 9, 3, {"", "s2", "s3", "s7", "s10", "s13", "s16", "s37", "s38", "s27"}},
-               {"hitj", 7, 4, {"", "s17", "s21", "s25", "s29", "s30", "s33", "s35"}}};
-    for (const char* f : {"openshape", "opennumber", "openglass", "openlipstic", "openlamp", "opennum",
-                          "opensymbol", "opennums", "openarrow", "openswap", "a18"})
-        p.named.push_back(f);
-    auto panel = [](int item, int k, std::vector<IconRule> icons, std::string consume = {},
-                    std::string once = {}) {
-        PanelSpec s;
-        s.item = item;
-        s.panel = "panel" + std::to_string(k) + "_mc";
-        s.close = "close" + std::to_string(k);
-        s.guard = "panelvar1";
-        s.icons = std::move(icons);
-        s.consumeFlag = std::move(consume);
-        s.onceFlag = std::move(once);
-        return s;
-    };
-    p.panels = {
-        panel(4, 1, {{.flag = "ph12", .frame = 2}}),
-        panel(1, 2, {{.flag = "use2", .frame = 6}}, "n4", "a4"),
-        panel(6, 4, {{.flag = "ph5", .frame = 2}}, "n7", "a7"),
-        // The lamp box shuts again on closing until its lock is solved.
-        panel(8, 5, {{.flag = "ph7", .frame = 1, .prop = "boxx", .propFrame = 1},
-                     {.flag = "openlamp", .frame = 2, .prop = "boxx", .propFrame = 3}},
-              "n9", "a9"),
-        panel(10, 6, {{.flag = "ph9", .frame = 2}}),
-        panel(12, 7, {{.flag = "ph10", .frame = 2}}),
-        panel(13, 8, {{.flag = "ph11", .frame = 2}}),
-        panel(16, 9, {{.flag = "use8", .frame = 2}}, "n18", "a18"),
-    };
-    p.clues = {{"opennum", "fr1", {10}}, {"opensymbol", "fr2", {12}}, {"opennums", "fr3", {13}},
-               {"openarrow", "fr4", {4}}};
-    return p;
-}
-
-level9::level9() : Level(params()) {
-    // The use table (hitfunction): item, hotspot, flag, stop_mc, the prop that moves.
+level9::level9() : Level(levels::row(9)) {
+    // The use table: item, hotspot, flag, stop_mc, the prop that moves.
     auto row = [this](int item, int k, const char* flag, bool stop, std::string prop, int frame,
                       bool hide = true) {
         return UsePair{.item = item, .hotspot = k, .flag = flag,
@@ -103,10 +64,7 @@ level9::level9() : Level(params()) {
     scene({.label = "s8", .parent = "bg1"});  // nothing leads here
     scene({.label = "s9", .parent = "s3"}, [this] {
         wireHotspot("hitobj1");
-        if (flag("use1")) {
-            show("hitobj1", false);
-            toFrame("draw3", 2);
-        }
+        if (flag("use1")) toFrame("draw3", 2);
     });
     scene({.label = "s10", .parent = "bg1"}, [this] {
         sceneLink("hita3", "s11", "openarrow");
@@ -122,10 +80,7 @@ level9::level9() : Level(params()) {
     });
     scene({.label = "s14", .parent = "s13"}, [this] {
         wireHotspot("hitobj3");
-        if (flag("use3")) {
-            show("hitobj3", false);
-            toFrame("sec_bg", 14);
-        }
+        if (flag("use3")) toFrame("sec_bg", 14);
     });
     scene({.label = "s15", .parent = "bg1"});  // nothing leads here
     scene({.label = "s16", .parent = "bg1", .clue = "ph4"});
@@ -139,10 +94,7 @@ level9::level9() : Level(params()) {
     scene({.label = "s20", .parent = "s10"});  // nothing leads here
     scene({.label = "s21", .parent = "s1"}, [this] {
         wireHotspot("hitobj4");
-        if (flag("use4")) {
-            show("hitobj4", false);
-            toFrame("glass", 5);
-        }
+        if (flag("use4")) toFrame("glass", 5);
         restoreWardrobe();
     });
     scene({.label = "s22", .parent = "s21"});
@@ -162,10 +114,7 @@ level9::level9() : Level(params()) {
     });
     scene({.label = "s28", .parent = "s27"}, [this] {
         wireHotspot("hitobj5");
-        if (flag("use5")) {
-            show("hitobj5", false);
-            toFrame("swappuz", 2);
-        }
+        if (flag("use5")) toFrame("swappuz", 2);
         if (flag("openswap")) toFrame("swappuz", 3);
     });
     scene({.label = "s29", .parent = "s1"}, [this] { wirePickup("object10"); });
@@ -178,15 +127,11 @@ level9::level9() : Level(params()) {
     scene({.label = "s32", .parent = "s23"});  // nothing leads here
     scene({.label = "s33", .parent = "s1"}, [this] {
         wireHotspot("hitobj6");
-        if (flag("use6")) {
-            show("hitobj6", false);
-            toFrame("drawopen", 6);
-        }
+        if (flag("use6")) toFrame("drawopen", 6);
     });
     scene({.label = "s34", .parent = "s17"});
     scene({.label = "s35", .parent = "s1"}, [this] {
         wireHotspot("hitobj7");
-        if (flag("use7")) show("hitobj7", false);
         restoreBox();
     });
     scene({.label = "s36", .parent = "s35"});
@@ -202,10 +147,7 @@ level9::level9() : Level(params()) {
     });
     scene({.label = "s39", .parent = "s38"}, [this] {
         wireHotspot("hitobj9");
-        if (flag("use9")) {
-            show("hitobj9", false);
-            toFrame("escapeway", 7);
-        }
+        if (flag("use9")) toFrame("escapeway", 7);
     });
 }
 

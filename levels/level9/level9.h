@@ -4,10 +4,8 @@
 // panels (items 4, 1, 6, 8, 10, 12, 13, 16), 10 use hotspots, eight dial locks, the needle
 // clock and the tile board; the exit door in "s39" and the end clip in "s38".
 //
-// The shared room mechanics come from framework::Level; the level's own names map onto it:
-//   startGame -> startFunction, hitfun / hitjfun -> linkTap, backfun -> backTap, addfun ->
-//   pickUpTap, selectfn -> selectTap, hitfunction -> useTap, stagefix -> deselect,
-//   freefun1..4 -> freefun(k), tweeningFunc9 -> endFunction.
+// The room mechanics every level shares come from framework::Level, told by the level's row
+// (levels/level9/row.cpp).
 #include "framework/Level.h"
 
 namespace room9 {
@@ -15,17 +13,6 @@ namespace room9 {
 class level9 : public framework::Level {
 public:
     level9();
-
-    void startGame() { startFunction(); }
-    void freefun1() { freefun(1); }
-    void freefun2() { freefun(2); }
-    void freefun3() { freefun(3); }
-    void freefun4() { freefun(4); }
-    void tweeningFunc9() { endFunction(); }
-
-    // The level's row: the mechanics of levels 6 to 10 with level 9's links, panels and clue
-    // items.
-    static framework::Params params();
 
 private:
     // Restores shared by the scenes that show the same prop.

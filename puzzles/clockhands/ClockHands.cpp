@@ -1,6 +1,7 @@
 #include "puzzles/clockhands/ClockHands.h"
 
 #include <cmath>
+#include <numbers>
 
 #include "engine/display/Stage.h"
 
@@ -9,10 +10,6 @@ namespace puzzles {
 using engine::Clip;
 using engine::Event;
 using engine::EventType;
-
-namespace {
-constexpr double kPi = 3.14159265358979323846;
-}
 
 ClockHands::ClockHands(ClockHandsParams p) : p_(std::move(p)) {
     exposeField("count1", &s_[Big].mark);
@@ -35,7 +32,7 @@ ClockHands::ClockHands(ClockHandsParams p) : p_(std::move(p)) {
 Clip* ClockHands::hand(Hand h) const { return dynamic_cast<Clip*>(find(h == Big ? p_.big : p_.small)); }
 
 double ClockHands::rotationFor(double dx, double dy, double offset) {
-    const double a = std::floor(std::atan2(dy, dx) * 180.0 / kPi + 0.5);
+    const double a = std::floor(std::atan2(dy, dx) * 180.0 / std::numbers::pi + 0.5);
     return a + offset;
 }
 

@@ -1,6 +1,7 @@
 #include "puzzles/needle/Needle.h"
 
 #include <cmath>
+#include <numbers>
 
 #include "engine/display/Stage.h"
 
@@ -10,10 +11,6 @@ using engine::Clip;
 using engine::DisplayObject;
 using engine::Event;
 using engine::EventType;
-
-namespace {
-constexpr double kPi = 3.14159265358979323846;
-}
 
 Needle::Needle(NeedleParams p) : p_(std::move(p)) {
     exposeField("cnt", &cnt_);
@@ -29,7 +26,7 @@ Needle::Needle(NeedleParams p) : p_(std::move(p)) {
 Clip* Needle::needle() const { return dynamic_cast<Clip*>(find(p_.needle)); }
 
 double Needle::rotationFor(double x, double y) const {
-    return std::floor(std::atan2(y, x) * 180.0 / kPi + 0.5) + p_.offset;
+    return std::floor(std::atan2(y, x) * 180.0 / std::numbers::pi + 0.5) + p_.offset;
 }
 
 bool Needle::onMark(const std::string& mark) const {

@@ -13,6 +13,7 @@
 #include "engine/library/Library.h"
 #include "engine/services/Fakes.h"
 #include "framework/Level.h"
+#include "levels/Rows.h"
 
 namespace fwtest {
 
@@ -102,7 +103,7 @@ inline std::string hotspotName(const framework::Params& p, int k) {
 // A level's row without its pick-up side effects (levels 3 to 5 take an item out when
 // another is picked up; the tables use plain pick-ups).
 inline framework::Params row(int level) {
-    framework::Params p = framework::Params::forLevel(level);
+    framework::Params p = levels::row(level);
     p.pickSideEffects.clear();
     return p;
 }

@@ -3,6 +3,7 @@
 #include "tests/framework/FrameworkFixture.h"
 
 #include "engine/display/Shape.h"
+#include "levels/Rows.h"
 
 using framework::Level;
 using framework::Params;
@@ -55,7 +56,7 @@ TEST_F(LateLevelsTest, OverviewLinksOfEachLevelFollowItsLinkTables) {
                           Case{8, "hit11", "s23"}, Case{8, "hit12", "s23"}, Case{8, "hit13", "s17"},
                           Case{9, "hit5", "s13"}, Case{9, "hit9", "s27"}, Case{9, "hitj4", "s29"}}) {
         SCOPED_TRACE(std::to_string(c.level) + " " + c.link);
-        Params p = Params::forLevel(c.level);
+        Params p = levels::row(c.level);
         std::vector<std::string> labels{p.overview};
         for (const auto& ls : p.links)
             for (const auto& l : ls.table)
@@ -73,10 +74,10 @@ TEST_F(LateLevelsTest, OverviewLinksOfEachLevelFollowItsLinkTables) {
         drop();
     }
     // Levels 7 and 8 have no second overview; 6 and 9 start theirs on "s1".
-    EXPECT_EQ(Params::forLevel(7).links.size(), 1u);
-    EXPECT_EQ(Params::forLevel(8).links.size(), 1u);
-    EXPECT_EQ(Params::forLevel(6).secondOverview, "s1");
-    EXPECT_EQ(Params::forLevel(9).links[1].offset, 4);
+    EXPECT_EQ(levels::row(7).links.size(), 1u);
+    EXPECT_EQ(levels::row(8).links.size(), 1u);
+    EXPECT_EQ(levels::row(6).secondOverview, "s1");
+    EXPECT_EQ(levels::row(9).links[1].offset, 4);
 }
 
 TEST_F(LateLevelsTest, EachZoomSceneGoesBackToItsFixedParentThroughItsOwnBackButton) {
@@ -362,6 +363,32 @@ TEST_F(LateLevelsTest, EveryMatchingRowAppliesInOrderAndTheZoomOutStepSeesTheSlo
     EXPECT_EQ(atAfterFree, (std::vector<int>{3, 0, 7}));
     EXPECT_EQ(held(3), (std::vector<int>{3, 7, 0}));
     EXPECT_EQ(lvl->selected(), 0);
+}
+
+// A hotspot is hidden at its wiring once a use of the table that hides it has been made; a
+// use that leaves its hotspot, or one not made yet, leaves it shown. Levels 3 to 5 read the
+// hotspot's number at another place of its name.
+TEST_F(LateLevelsTest, AWiredHotspotStaysHiddenOnceTheUseThatHidesItIsMade) {
+    for (int level : {4, 9}) {
+        SCOPED_TRACE(level);
+        Params p = row(level);
+        started(p);
+        lvl->setUsePairs({
+            {.item = 1, .hotspot = 1, .flag = "use1", .hideHotspot = true},
+            {.item = 2, .hotspot = 2, .flag = "use2"},
+            {.item = 3, .hotspot = 3, .flag = "use3", .hideHotspot = true},
+            {.item = 4, .hotspot = 3, .flag = "use4"},
+        });
+        for (const char* f : {"use1", "use2", "use4"}) lvl->setFlag(f);
+        go("z1");
+        act([&] {
+            for (int k = 1; k <= 3; ++k) lvl->wireHotspot(fwtest::hotspotName(p, k));
+        });
+        EXPECT_FALSE(obj(fwtest::hotspotName(p, 1))->visible());
+        EXPECT_TRUE(obj(fwtest::hotspotName(p, 2))->visible());
+        EXPECT_TRUE(obj(fwtest::hotspotName(p, 3))->visible());
+        drop();
+    }
 }
 
 TEST_F(LateLevelsTest, ClueItemsLeaveOnceAndOnlyOnceTheirPuzzleIsSolved) {

@@ -1,5 +1,6 @@
 // Scenes, links, the back button and the back stack.
 #include "tests/framework/FrameworkFixture.h"
+#include "levels/Rows.h"
 
 using framework::Level;
 using framework::Params;
@@ -11,7 +12,7 @@ class NavigationTest : public FrameworkTest {
 protected:
     // Overview "bg1"; "z1" and "z3" are children of the overview, "z2" a child of "z1".
     void buildTree(int level) {
-        Params p = Params::forLevel(level);
+        Params p = levels::row(level);
         Level::Scene z2;
         z2.label = "z2";
         z2.parent = "z1";
@@ -72,7 +73,7 @@ TEST_F(NavigationTest, AnEmptyBackStackDoesNothing) {
 }
 
 TEST_F(NavigationTest, LevelOneBackAlwaysGoesToTheOverview) {
-    Params p = Params::forLevel(1);
+    Params p = levels::row(1);
     Level::Scene s4;
     s4.label = "s4";
     s4.parent = "s3";  // ignored: level 1 keeps no stack that back uses
@@ -94,7 +95,7 @@ TEST_F(NavigationTest, OverviewLinksReadTheirNumberAndFollowTheLinkTable) {
     for (const Case& c : {Case{1, "hq4", "s3"}, Case{1, "hq8", "s10"}, Case{2, "hit3", "page3"},
                           Case{2, "hit7", "page7"}, Case{4, "hit9", "zoom18"}, Case{4, "hit1", "zoom1"}}) {
         SCOPED_TRACE(c.link);
-        Params p = Params::forLevel(c.level);
+        Params p = levels::row(c.level);
         std::vector<std::string> labels{p.overview};
         for (const auto& l : p.links[0].table)
             if (!l.empty() && std::find(labels.begin(), labels.end(), l) == labels.end()) labels.push_back(l);
@@ -118,7 +119,7 @@ TEST_F(NavigationTest, OverviewLinksReadTheirNumberAndFollowTheLinkTable) {
 }
 
 TEST_F(NavigationTest, ASecondLinkSetIsNotTakenForTheFirst) {
-    Params p = Params::forLevel(6);
+    Params p = levels::row(6);
     p.links = {{"hit", 2, 3, {"", "z1", "z2"}}, {"hitj", 2, 4, {"", "z3", "z2"}}};
     build(p, {"bg1", "z1", "z2", "z3"});
     act([&] {
@@ -130,7 +131,7 @@ TEST_F(NavigationTest, ASecondLinkSetIsNotTakenForTheFirst) {
 }
 
 TEST_F(NavigationTest, ScenesOfLevelsSixToNineWireTheirOwnBackButton) {
-    Params p = Params::forLevel(8);
+    Params p = levels::row(8);
     build(p, {"bg1", "z1", "z2"});
     go("z1");
     fire("backbtn", engine::EventType::Press);
@@ -145,7 +146,7 @@ TEST_F(NavigationTest, GoingToAnUnknownOrEmptyLabelStays) {
 }
 
 TEST_F(NavigationTest, RoomFlagsAreFieldsOfTheLevel) {
-    build(Params::forLevel(1));
+    build(levels::row(1));
     EXPECT_EQ(lvl->fieldValue("temp11"), "false");
     EXPECT_EQ(lvl->fieldValue("p1"), "false");
     EXPECT_EQ(lvl->fieldValue("game"), "false");

@@ -2,6 +2,7 @@
 // cover, the end sequence and what is left when the room host lets a level go.
 #include "tests/framework/FrameworkFixture.h"
 #include "tests/shell/ShellFixture.h"
+#include "levels/Rows.h"
 
 using framework::Params;
 
@@ -12,7 +13,7 @@ protected:
     // Makes the level class "level<n>" a fixture level of row n, whose overview runs the start
     // function, and enters it from level select.
     void enter(int n) {
-        Params p = Params::forLevel(n);
+        Params p = levels::row(n);
         p.pickSideEffects.clear();
         fwtest::nextParams() = p;
         fwtest::StepProp::steps() = 0;

@@ -1,6 +1,7 @@
 // The inventory strip of the four variants: free-slot search, placement, compaction, paging
 // with the arrows' rules, the park position, and a full strip.
 #include "tests/framework/FrameworkFixture.h"
+#include "levels/Rows.h"
 
 using framework::Params;
 using fwtest::FrameworkTest;
@@ -424,7 +425,7 @@ TEST_F(StripTest, ArrowsAreWiredOnceOnTheLevelsEvent) {
 
 TEST_F(StripTest, APickUpSideEffectFreesASlotThatTheNewItemTakes) {
     // Level 3: picking item 4 takes item 2 out first (once flag fr1).
-    started(Params::forLevel(3));
+    started(levels::row(3));
     for (int n : {1, 2, 3}) pick(n);
     pick(4);
     EXPECT_TRUE(lvl->flag("fr1"));

@@ -1,6 +1,7 @@
 // Level 10's in-place zoom: two views, each a frame holding a large background that its zoom
 // hotspots tween so the tapped point comes to the centre of the area.
 #include "tests/framework/FrameworkFixture.h"
+#include "levels/Rows.h"
 
 using framework::Level;
 using framework::Params;
@@ -36,7 +37,7 @@ protected:
         syms.push_back(level);
         std::string err;
         ASSERT_TRUE(rt.library().loadString(json{{"symbols", syms}}.dump(), "zoom", err)) << err;
-        p = Params::forLevel(10);
+        p = levels::row(10);
         fwtest::nextParams() = p;
         auto& sc = fwtest::nextScenes();
         sc.clear();

@@ -122,6 +122,21 @@ TEST_F(RunnerCommands, SeedTakesOneWholeNumberOfThirtyTwoBits) {
     }
 }
 
+TEST_F(RunnerCommands, EnterTakesTheWordLevelAndALevelNumber) {
+    for (const char* line : {"enter level 0", "enter level 2.5", "enter level x", "enter level", "enter 3",
+                             "enter level 3 4", "enter room 3"}) {
+        play::Outcome r = run(std::string(line) + "\n");
+        EXPECT_FALSE(r.pass) << line;
+        EXPECT_NE(r.reason.find("enter level N"), std::string::npos) << line << ": " << r.reason;
+    }
+}
+
+TEST_F(RunnerCommands, EnteringALevelTheGameDoesNotHaveSaysWhereTheWalkStopped) {
+    play::Outcome r = run("enter level 11\n");
+    EXPECT_FALSE(r.pass);
+    EXPECT_NE(r.reason.find("enter level 11: "), std::string::npos) << r.reason;
+}
+
 TEST_F(RunnerCommands, TheSameSeedDealsTheSameShuffle) {
     std::vector<std::vector<int>> deals;
     opt.applySeed = [&](uint32_t s) {

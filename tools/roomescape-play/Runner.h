@@ -309,6 +309,11 @@ private:
             opt_.applySeed(*n);
             return std::nullopt;
         }
+        if (verb == "enter") {
+            std::optional<double> n = args.size() == 2 && args[0] == "level" ? parseNumber(args[1]) : std::nullopt;
+            if (!n || *n < 1 || *n > kMaxLevel || *n != std::floor(*n)) return "use: enter level N (a level number)";
+            return enterLevel(int(*n));
+        }
         if (verb == "restart") {
             if (!args.empty()) return "restart takes nothing";
             return launch();
@@ -340,6 +345,39 @@ private:
             return std::nullopt;
         }
         return "unknown command '" + verb + "'";
+    }
+
+    // The player's walk from a fresh launch into level n: the title screen's play button, then
+    // the level select's next-page arrow until the level's button is within reach, and the
+    // button. Each step waits as long as a player has to (the title, a page's slide, the level's
+    // entry).
+    static constexpr int kMaxLevel = 99;
+    std::optional<std::string> enterLevel(int n) {
+        const std::string button = "main.coml.comlevel.levl" + std::to_string(n);
+        auto step = [&](const std::string& cmd) -> std::optional<std::string> {
+            if (auto err = run(cmd)) return "enter level " + std::to_string(n) + ": " + cmd + ": " + *err;
+            return std::nullopt;
+        };
+        for (const char* cmd : {"wait 3000", "tap main.play_btn", "wait 200"})
+            if (auto err = step(cmd)) return err;
+        for (int page = 0; page < kMaxLevel; ++page) {
+            if (reachable(button)) {
+                if (auto err = step("tap " + button)) return err;
+                if (auto err = step("wait 200")) return err;
+                auto* m = shell::Main::instance();
+                if (!m || !m->bgClip || !m->bgClip->onStage())
+                    return "enter level " + std::to_string(n) + ": no level runs after a tap on " + button;
+                return std::nullopt;
+            }
+            if (auto err = step("tap main.nextlevel")) return err;
+            if (auto err = step("wait 1100")) return err;
+        }
+        return "enter level " + std::to_string(n) + ": no page of the level select offers " + button;
+    }
+    bool reachable(const std::string& path) {
+        engine::DisplayObject* obj = nullptr;
+        engine::Point p;
+        return !resolve(path, obj) && !centre(path, obj, p) && !checkReach(path, obj, p);
     }
 
     // A picture of the screen, for looking at a play's state while writing it (committed plays

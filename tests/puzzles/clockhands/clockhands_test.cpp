@@ -2,9 +2,11 @@
 // gates, hands held without a move, releases anywhere on the stage, and the step dropped with
 // its scene.
 #include <cmath>
+#include <numbers>
 
 #include "puzzles/clockhands/ClockHands.h"
 #include "tests/puzzles/diallock/PuzzleFixture.h"
+#include "levels/Rows.h"
 
 using framework::Params;
 using puzzles::Ad;
@@ -24,8 +26,6 @@ using pztest_clock = pztest::Made<puzzles::ClockHands, ClockHandsParams>;
 ENGINE_REGISTER_CLASS(pztest_clock);
 
 namespace {
-
-constexpr double kPi = 3.14159265358979323846;
 
 // Both hands turn about (300, 300) of the puzzle; each is 100 long with its tested tip at the
 // end. The big hand's target lies straight below the axis (rotation 90), the small hand's
@@ -93,7 +93,7 @@ class ClockTest : public pztest::PuzzleTest {
 protected:
     void host(const ClockCase& c, bool gates = true) {
         nextClock() = c.p;
-        Params row = Params::forLevel(c.level);
+        Params row = levels::row(c.level);
         row.overview = c.scenes[0];
         if (c.p.success.freefun)
             row.clues.assign(size_t(c.p.success.freefun), {.openFlag = c.p.success.openFlag, .onceFlag = "fr", .items = {c.clueItem}});
@@ -112,7 +112,7 @@ protected:
     // The stage point at 150 from the axis where the pointer gives the hand `rotation`.
     engine::Point pointerFor(ClockHands::Hand h, double rotation) {
         const double offset = h == ClockHands::Big ? nextClock().bigOffset : nextClock().smallOffset;
-        const double a = (rotation - offset) * kPi / 180;
+        const double a = (rotation - offset) * std::numbers::pi / 180;
         return clock()->localToGlobal({kAxis.x + 150 * std::cos(a), kAxis.y + 150 * std::sin(a)});
     }
     std::string handPath(ClockHands::Hand h) { return h == ClockHands::Big ? "clock.bigStroke" : "clock.smallStroke"; }
@@ -262,7 +262,7 @@ TEST(ClockRotation, WholeDegreesOfThePointerAnglePlusTheOffset) {
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.angle);
-        const double a = r.angle * kPi / 180;
+        const double a = r.angle * std::numbers::pi / 180;
         EXPECT_DOUBLE_EQ(ClockHands::rotationFor(std::cos(a) * 50, std::sin(a) * 50, r.offset), r.rotation);
     }
     EXPECT_DOUBLE_EQ(ClockHands::rotationFor(-10, -0.0, 0), -180);

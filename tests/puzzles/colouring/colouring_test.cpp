@@ -3,6 +3,7 @@
 // indicator, the gate, and the check dropped when the scene is left.
 #include "puzzles/colouring/Colouring.h"
 #include "tests/puzzles/diallock/PuzzleFixture.h"
+#include "levels/Rows.h"
 
 using framework::Params;
 using puzzles::Ad;
@@ -68,7 +69,7 @@ class ColouringTest : public pztest::PuzzleTest {
 protected:
     // Level 8 with the picture filling "s9"; the clue item 5 picked up.
     void host(bool gate = true) {
-        Params row = Params::forLevel(8);
+        Params row = levels::row(8);
         row.overview = "bg1";
         enter(row, {"bg1", "z1", "s8", "s9"}, colouringSymbols(),
               json::array({onFrames(child("house", "pz_picture", 100, 100), 4, 4)}));

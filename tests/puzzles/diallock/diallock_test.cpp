@@ -7,6 +7,7 @@
 #include "puzzles/diallock/DialLock.h"
 #include "tests/Ticks.h"
 #include "tests/puzzles/diallock/PuzzleFixture.h"
+#include "levels/Rows.h"
 
 using framework::Params;
 using puzzles::Ad;
@@ -64,7 +65,7 @@ LockCase game(std::string name, int level, std::vector<int> solution, std::vecto
     const std::string& target = c.p.success.scene;
     if (!target.empty() && std::find(c.scenes.begin(), c.scenes.end(), target) == c.scenes.end())
         c.scenes.push_back(target);
-    const auto clues = Params::forLevel(level).clues;
+    const auto clues = levels::row(level).clues;
     if (c.p.success.freefun > 0 && c.p.success.freefun <= int(clues.size()))
         c.clueItems = clues[size_t(c.p.success.freefun - 1)].items;
     return c;
@@ -157,7 +158,7 @@ protected:
     void host(const LockCase& c, bool gates = true) {
         ASSERT_FALSE(c.p.answers.empty()) << c.name << " is no registered dial lock";
         nextLock() = c.p;
-        Params row = Params::forLevel(c.level);
+        Params row = levels::row(c.level);
         row.overview = c.scenes[0];
         json lockPlace;
         json syms = lockSymbols(c.p, lockPlace, c.cls.empty() ? c.name : c.cls);
@@ -525,7 +526,7 @@ TEST_F(DialLockTest, ALockThatStaysOnStageOutOfViewStillRunsItsStep) {
     nextLock() = c.p;
     json place;
     json syms = lockSymbols(c.p, place);
-    Params row = Params::forLevel(5);
+    Params row = levels::row(5);
     enter(row, c.scenes, syms, json::array({place}));  // on every frame of the level
     lvl->setFlag("use4");
     auto* lk = lock();

@@ -3,6 +3,7 @@
 // success step, and the check dropped with its holder's frame.
 #include "puzzles/disc/Disc.h"
 #include "tests/puzzles/diallock/PuzzleFixture.h"
+#include "levels/Rows.h"
 
 using framework::Params;
 using puzzles::Ad;
@@ -69,7 +70,7 @@ class DiscTest : public pztest::PuzzleTest {
 protected:
     // Level 8 with the round box on "pz" showing the puzzle (frame 2); clue item 8 picked up.
     void host(bool gate = true, bool wait = true) {
-        Params row = Params::forLevel(8);
+        Params row = levels::row(8);
         row.overview = "s1";
         enter(row, {"s1", "z1", "pz"}, discSymbols(), json::array({onFrames(child("roundbox", "pz_roundbox", 100, 150), 3, 3)}));
         pick(kClueItem);

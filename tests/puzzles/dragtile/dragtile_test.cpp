@@ -5,6 +5,7 @@
 
 #include "tests/puzzles/diallock/PuzzleFixture.h"
 #include "tests/puzzles/swap/Deal.h"
+#include "levels/Rows.h"
 
 using framework::Params;
 using puzzles::DragTile;
@@ -66,7 +67,7 @@ protected:
         pztest::next<DragTileParams>() = m.p;
         cols_ = m.cols;
         target_ = m.p.success.scene;
-        Params row = Params::forLevel(m.level);
+        Params row = levels::row(m.level);
         row.overview = "s1";
         scripts[target_] = [this](framework::Level& l) {
             ++arrivals;

@@ -3,6 +3,7 @@
 // or a step ended by leaving the scene.
 #include "puzzles/drawing/Drawing.h"
 #include "tests/puzzles/diallock/PuzzleFixture.h"
+#include "levels/Rows.h"
 
 using framework::Params;
 using puzzles::Ad;
@@ -114,7 +115,7 @@ protected:
         pztest_box::arrivals = 0;
         pztest_box::openFlagOnArrival = false;
         box_ = level2 ? "RB_mc" : "puxx";
-        Params row = Params::forLevel(level2 ? 2 : 6);
+        Params row = levels::row(level2 ? 2 : 6);
         std::vector<std::string> scenes{level2 ? "bg1" : "s1", "z1", "z2", "pz"};
         row.overview = scenes[0];
         enter(row, scenes, drawingSymbols(), json::array({onFrames(child(box_, "pz_box", 0, 0), 4, 4)}));

@@ -6,6 +6,7 @@
 #include "engine/display/Shape.h"
 #include "puzzles/keypad/Keypad.h"
 #include "tests/puzzles/diallock/PuzzleFixture.h"
+#include "levels/Rows.h"
 
 using framework::Params;
 using puzzles::Ad;
@@ -74,7 +75,7 @@ protected:
             c["y"] = c["y"].get<double>() + 200;
             placed.push_back(onFrames(c, 3, 3));
         }
-        enter(Params::forLevel(8), {"bg1", "s23", "s25"}, keySymbols(), placed);
+        enter(levels::row(8), {"bg1", "s23", "s25"}, keySymbols(), placed);
         pad8 = std::make_unique<puzzles::KeypadPad>(lvl, level8Pad());
         go("s25");
     }
@@ -86,7 +87,7 @@ protected:
         for (auto& c : box["children"]) c["frames"] = json::array({1, 1});
         box["children"].push_back(onFrames(child("object13", "pz_key", 20, 20), 2, 2));
         syms.push_back(box);
-        enter(Params::forLevel(10), {"s1", "z1", "pz"}, syms, json::array({onFrames(child("bro", "pz_keybox", 300, 200), 3, 3)}));
+        enter(levels::row(10), {"s1", "z1", "pz"}, syms, json::array({onFrames(child("bro", "pz_keybox", 300, 200), 3, 3)}));
         go("pz");
     }
     std::string path(const std::string& part) { return box() ? "bro." + part : part; }

@@ -5,6 +5,7 @@
 
 #include "tests/puzzles/diallock/PuzzleFixture.h"
 #include "tests/puzzles/swap/Deal.h"
+#include "levels/Rows.h"
 
 using framework::Params;
 using puzzles::Match;
@@ -46,7 +47,7 @@ protected:
     void host() {
         pztest::next<MatchParams>() = puzzlefmatch();
         Box::reset("openmatch");
-        Params row = Params::forLevel(6);
+        Params row = levels::row(6);
         row.overview = "s1";
         enter(row, {"s1", "z1", "z2", "pz"}, matchSymbols(), json::array({onFrames(child("matchh", "pz_matchbox", 300, 150), 4, 4)}));
         for (int k = 1; k <= 12; ++k) lvl->exposeField("myvar" + std::to_string(k), &myvar[k]);

@@ -2,9 +2,11 @@
 // their glows, wrong and out-of-turn drops, the gate, releases anywhere on the stage and over
 // the needle, one judgement per release, and the success step (dropped with its scene).
 #include <cmath>
+#include <numbers>
 
 #include "puzzles/needle/Needle.h"
 #include "tests/puzzles/diallock/PuzzleFixture.h"
+#include "levels/Rows.h"
 
 using framework::Params;
 using puzzles::Ad;
@@ -32,7 +34,6 @@ ENGINE_REGISTER_CLASS(pztest_needle);
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
 constexpr int kClueItem = 4;
 // The dial's centre on the stage; mark a<k> lies 100 from it at (k - 1) * 45 degrees
 // clockwise from straight up. The needle (100 long, tip marker at its end) starts pointing
@@ -42,14 +43,14 @@ const engine::Point kPivot{400, 350};
 double markAngle(int k) { return 45.0 * (k - 1); }
 // The stage point at `deg` clockwise from up, `r` from the pivot.
 engine::Point pointAt(double deg, double r) {
-    const double a = deg * kPi / 180.0;
+    const double a = deg * std::numbers::pi / 180.0;
     return {kPivot.x + r * std::sin(a), kPivot.y - r * std::cos(a)};
 }
 
 json needleSymbols() {
     json ch = json::array();
     for (int k = 1; k <= 8; ++k) {
-        const double a = markAngle(k) * kPi / 180.0;
+        const double a = markAngle(k) * std::numbers::pi / 180.0;
         ch.push_back(child("a" + std::to_string(k), "pz_mark", 100 * std::sin(a) - 8, -100 * std::cos(a) - 8));
         ch.push_back(child("s" + std::to_string(k), "pz_light", -220 + 50.0 * (k - 1), 180));
     }
@@ -71,7 +72,7 @@ class NeedleTest : public pztest::PuzzleTest {
 protected:
     // Level 9 with the clock filling "s11"; clue item 4 picked up.
     void host(bool gate = true) {
-        Params row = Params::forLevel(9);
+        Params row = levels::row(9);
         row.overview = "bg1";
         enter(row, {"bg1", "z1", "s10", "s11"}, needleSymbols(),
               json::array({onFrames(child("clock", "pz_clock", kPivot.x, kPivot.y), 4, 4)}));

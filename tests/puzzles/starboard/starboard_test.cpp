@@ -4,6 +4,7 @@
 #include "puzzles/starboard/StarBoard.h"
 
 #include "tests/puzzles/diallock/PuzzleFixture.h"
+#include "levels/Rows.h"
 
 using framework::Params;
 using puzzles::StarBoard;
@@ -40,7 +41,7 @@ class StarBoardTest : public pztest::PuzzleTest {
 protected:
     void SetUp() override {
         pztest::next<StarBoardParams>() = puzzlefarray();
-        Params row = Params::forLevel(6);
+        Params row = levels::row(6);
         row.overview = "s1";
         scripts["s23"] = [this](framework::Level& l) {
             ++arrivals;

@@ -5,6 +5,7 @@
 
 #include "tests/puzzles/diallock/PuzzleFixture.h"
 #include "tests/puzzles/swap/Deal.h"
+#include "levels/Rows.h"
 
 using framework::Params;
 using puzzles::Ad;
@@ -59,7 +60,7 @@ protected:
         nextSwap() = p;
         Box::reset(p.success.openFlag, [this] { return adCount(); });
         box_ = p.success.prop;
-        Params row = Params::forLevel(level);
+        Params row = levels::row(level);
         row.overview = "s1";
         enter(row, {"s1", "z1", "z2", "pz"}, swapSymbols(p, cols),
               json::array({onFrames(child(box_, "pz_swapbox", 300, 150), 4, 4)}));

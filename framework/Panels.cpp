@@ -1,0 +1,227 @@
+// Selection of strip items and the close-up panels they open.
+#include "framework/Level.h"
+
+#include <algorithm>
+
+#include "engine/Runtime.h"
+#include "framework/Rules.h"
+#include "shell/Main.h"
+
+namespace framework {
+
+using engine::Clip;
+using engine::Container;
+using engine::DisplayObject;
+using engine::Event;
+using engine::Point;
+
+// ====================================================================== selection
+
+engine::Glow Level::selectionGlow() {
+    engine::Glow g;
+    g.color = engine::Color::rgb(0xFFFFFF);
+    g.blur = 7;
+    g.strength = 7;
+    return g;
+}
+
+DisplayObject* Level::selectedClip() const { return selectedClip_.lock().get(); }
+
+void Level::fillnull() {
+    for (int n = 1; n <= p_.items; ++n)
+        if (DisplayObject* o = itemClip(n)) o->setGlow(std::nullopt);
+    for (int k = 1; k <= std::min(p_.items, p_.slots); ++k)
+        if (DisplayObject* s = slotClip(k)) s->setGlow(std::nullopt);
+}
+
+void Level::deselect() {
+    fillnull();
+    selected_ = 0;
+    selectedClip_.reset();
+    onDeselected();
+}
+
+void Level::selectTap(Event& e) {
+    if (!e.currentTarget) return;
+    int n = numberAt(e.currentTarget->name, size_t(p_.itemOffset));
+    if (n >= 1 && n <= p_.items) select(n);
+}
+
+bool Level::anyPanelOpen() const {
+    for (const PanelSpec& s : p_.panels)
+        if (flag(s.guard)) return true;
+    return false;
+}
+
+int Level::panelOfItem(int item) const {
+    for (size_t i = 0; i < p_.panels.size(); ++i)
+        if (p_.panels[i].item == item) return int(i);
+    return -1;
+}
+
+void Level::select(int n) {
+    DisplayObject* clip = itemClip(n);
+    if (!clip) return;
+    const int panel = panelOfItem(n);
+    for (SelectStep step : rules_->select) switch (step) {
+        case SelectStep::HideOnSelect:
+            for (const std::string& h : p_.hideOnSelect) show(h, false);
+            break;
+        case SelectStep::DropLastGlow:
+            if (DisplayObject* last = selectedClip()) {
+                last->setGlow(std::nullopt);
+                fillnull();
+            }
+            break;
+        case SelectStep::ClearGlowsIfSelected:
+            if (selected_) fillnull();
+            break;
+        case SelectStep::DropSelection:
+            if (selected_) {
+                fillnull();
+                forgetSelection();
+            }
+            break;
+        case SelectStep::ClearGlows: fillnull(); break;
+        case SelectStep::Glow:
+            clip->setGlow(selectionGlow());
+            if (DisplayObject* s = slotClip(itemSlot(n))) s->setGlow(selectionGlow());
+            break;
+        case SelectStep::Select:
+            selectedClip_ = clip->self();
+            selected_ = n;
+            onSelected(n);
+            break;
+        case SelectStep::OpenPanel:
+            if (panel >= 0 && !anyPanelOpen()) openPanel(panel);
+            break;
+        case SelectStep::PanelItemNotSelected:
+            if (panel >= 0) selected_ = 0;
+            break;
+    }
+}
+
+void Level::forgetSelection() {
+    selected_ = 0;
+    selectedClip_.reset();
+}
+
+// ====================================================================== panels
+
+void Level::openPanel(int index) {
+    if (index < 0 || index >= int(p_.panels.size()) || panelOpen_[size_t(index)]) return;
+    const PanelSpec& spec = p_.panels[size_t(index)];
+    DisplayObject* panel = part(spec.panel);
+    DisplayObject* item = itemClip(spec.item);
+    const Point in = spec.hasIn ? spec.in : p_.panelIn;
+    panelOpen_[size_t(index)] = 1;
+    setFlag(spec.guard, true);
+    if (rules_->openEndsSelection) forgetSelection();
+    setOphide(true);
+    show(p_.panelBlocker, true);
+    if (item) item->setVisible(false);
+    if (panel) {
+        panel->setVisible(true);
+        if (p_.panelsSlide) {
+            engine::TweenProps to;
+            to.x = in.x;
+            to.y = in.y;
+            engine::Runtime::get().tweens().tween(panel, kPanelSlideMs, to, engine::Ease::QuadOut);
+        } else {
+            panel->setPos(in.x, in.y);
+        }
+        if (auto* pc = dynamic_cast<Container*>(panel))
+            if (DisplayObject* close = pc->find(spec.close)) {
+                close->on(p_.closeEvent, this, &Level::closeTap);
+                close->buttonMode = true;
+            }
+    }
+}
+
+void Level::closeTap(Event& e) {
+    for (size_t i = 0; i < p_.panels.size(); ++i) {
+        auto* panel = dynamic_cast<Container*>(part(p_.panels[i].panel));
+        if (panel && e.currentTarget && panel->find(p_.panels[i].close) == e.currentTarget) {
+            closePanel(int(i));
+            return;
+        }
+    }
+}
+
+void Level::applyIcons(const PanelSpec& spec) {
+    DisplayObject* item = itemClip(spec.item);
+    auto* panel = dynamic_cast<Container*>(part(spec.panel));
+    for (const IconRule& r : spec.icons) {
+        if (!flag(r.flag)) continue;
+        DisplayObject* target = item;
+        if (!r.child.empty()) {
+            auto* ic = dynamic_cast<Container*>(item);
+            target = ic ? ic->find(r.child) : nullptr;
+        }
+        if (auto* c = dynamic_cast<Clip*>(target)) c->gotoAndStop(r.frame);
+        if (!r.prop.empty() && panel)
+            if (auto* pc = dynamic_cast<Clip*>(panel->find(r.prop))) pc->gotoAndStop(r.propFrame);
+    }
+}
+
+void Level::closePanel(int index) {
+    if (index < 0 || index >= int(p_.panels.size()) || !panelOpen_[size_t(index)]) return;
+    panelOpen_[size_t(index)] = 0;
+    const PanelSpec spec = p_.panels[size_t(index)];
+    DisplayObject* panel = part(spec.panel);
+    // The close shows the panel item again only while it still holds its slot: a puzzle's clue
+    // removal or a use may have taken it off the strip while its panel was open.
+    DisplayObject* item = holdsSlot(spec.item) ? itemClip(spec.item) : nullptr;
+    const Point out = p_.panelOut;
+    auto itemBack = [&](bool rescale) {
+        if (flag(spec.keepOutFlag) || !item) return;
+        item->setVisible(true);
+        if (rescale) item->setScale(1);
+        item->setAlpha(1);
+    };
+    for (CloseStep step : rules_->close) switch (step) {
+        case CloseStep::ClearGlows: fillnull(); break;
+        case CloseStep::PanelAtOut:
+            if (panel) panel->setPos(out.x, out.y);
+            break;
+        case CloseStep::SlideOut:
+            if (panel) {
+                engine::TweenProps to;
+                to.x = out.x;
+                to.y = out.y;
+                engine::Runtime::get().tweens().tween(panel, kPanelSlideMs, to, engine::Ease::QuadOut);
+            }
+            break;
+        case CloseStep::HideBlocker: show(p_.panelBlocker, false); break;
+        case CloseStep::HideCover: setOphide(false); break;
+        case CloseStep::ClearGuard: setFlag(spec.guard, false); break;
+        case CloseStep::ClearSelection: forgetSelection(); break;
+        case CloseStep::Icons: applyIcons(spec); break;
+        case CloseStep::UsedContent:
+            if (flag(spec.useFlag)) {
+                applyIcons(spec);
+                if (item) item->setVisible(true);
+                if (flag(spec.consumeFlag)) consume(spec.item);
+            } else if (item) {
+                item->setVisible(true);
+            }
+            break;
+        case CloseStep::ItemBackRescaled: itemBack(true); break;
+        case CloseStep::ItemBack: itemBack(false); break;
+        case CloseStep::ClueFlag: setFlag(spec.clueFlag); break;
+        case CloseStep::ItemBackOrConsume:
+            if (spec.consumeFlag.empty() || !flag(spec.consumeFlag)) {
+                if (item) {
+                    item->setVisible(true);
+                    item->setGlow(std::nullopt);
+                }
+            } else if (!flag(spec.onceFlag)) {
+                setFlag(spec.onceFlag);
+                consume(spec.item);
+            }
+            break;
+    }
+}
+
+
+}  // namespace framework

@@ -1,0 +1,56 @@
+#include "levels/Layouts.h"
+#include "levels/Rows.h"
+
+namespace levels {
+
+framework::Params row10() {
+    framework::Params p = layout6to10(10, 13);
+    // No scene layout: two views zoom in place; the views' own back buttons zoom out.
+    p.backButton = "";
+    p.backOnScenes = false;
+    p.families[1] = {"use", 1, 68};
+    p.hideOnStart = {"ophide"};
+    p.panelOut = {-724.35, 346.15};
+    p.end = {{"pbackk_btn"}, false, false, 300};
+    framework::PanelSpec paper = panel610(6, 2, {icon("use1", 2)});
+    framework::PanelSpec remote = panel610(2, 4, {icon("use2", 2), icon("use3", 3)}, "n9", "a4");
+    framework::PanelSpec bottle = panel610(11, 3, {icon("g1", 2), icon("use4", 3)}, "n10", "a3");
+    framework::PanelSpec pouch = panel610(7, 5, {icon("fd", 2)}, "n8", "a5");
+    paper.in = {568.45, 315.05};
+    remote.in = {604.55, 284.15};
+    bottle.in = {618.85, 224.25};
+    pouch.in = {515.7, 306.9};
+    for (framework::PanelSpec* s : {&paper, &remote, &bottle, &pouch}) s->hasIn = true;
+    p.panels = {paper, remote, bottle, pouch};
+    p.clues = {{"", "fr1", {6}}};
+    framework::ZoomView v1;
+    v1.label = "bg1";
+    v1.factors = {0, 8, 8, 3, 9, 4.8, 4, 9, 7, 6, 8, 3, 9};
+    v1.backButton = "pback_btn";
+    v1.link = "next_btn";
+    v1.linkTarget = "s1";
+    v1.numberField = "pzhbg1";
+    framework::ZoomView v2;
+    v2.label = "s1";
+    v2.factors = {0, 5, 9, 4, 4, 4, 5, 7, 7};
+    v2.backButton = "pbackk_btn";
+    v2.link = "nxtbtn";
+    v2.linkTarget = "bg1";
+    v2.linkHiddenWhileZoomed = true;
+    v2.numberField = "pchbg1";
+    for (framework::ZoomView* v : {&v1, &v2}) {
+        v->hotspotPrefix = "hit";
+        v->hotspotOffset = 3;
+    }
+    p.zoom.views = {v1, v2};
+    p.zoom.background = "baseImage";
+    p.zoom.areaW = framework::kZoomAreaW;
+    p.zoom.areaH = framework::kZoomAreaH;
+    p.zoom.inMs = 1000;
+    p.zoom.outMs = 500;
+    p.zoom.blockMs = 1000;
+    p.named.insert(p.named.end(), {"su", "sb", "hh", "g1", "fd", "gg", "gg1"});
+    return p;
+}
+
+}  // namespace levels
