@@ -227,6 +227,8 @@ int rssAfterEveryLevel() {
     for (int n = 1; n <= 10; ++n) {
         rt.handle([n] {
             if (auto* m = shell::Main::instance()) {
+                // Through the level select: a goto to the room host it already shows does nothing.
+                m->gotoAndStop("levelpage");
                 m->lev = n;
                 m->gotoAndStop("addlevel");
             }
@@ -346,6 +348,8 @@ int main(int argc, char** argv) {
     for (int n = 1; n <= 10; ++n) {
         rt.handle([n] {
             if (auto* m = shell::Main::instance()) {
+                // Through the level select: a goto to the room host it already shows does nothing.
+                m->gotoAndStop("levelpage");
                 m->lev = n;
                 m->gotoAndStop("addlevel");
             }
