@@ -72,8 +72,39 @@ std::string svgTextProblem(const std::string& text) {
     return "";
 }
 
+namespace {
+// Parsed documents, most recently used first.
+std::list<SvgDocument*>& parsedDocuments() {
+    static std::list<SvgDocument*> docs;
+    return docs;
+}
+}  // namespace
+
 SvgDocument::~SvgDocument() {
+    if (listed_) parsedDocuments().erase(lru_);
     if (handle_) g_object_unref(handle_);
+}
+
+size_t SvgDocument::parsedCount() { return parsedDocuments().size(); }
+
+void SvgDocument::release() {
+    if (listed_) parsedDocuments().erase(lru_);
+    listed_ = false;
+    if (handle_) g_object_unref(handle_);
+    handle_ = nullptr;
+    tried_ = false;
+}
+
+void SvgDocument::touch() {
+    auto& docs = parsedDocuments();
+    if (listed_) {
+        docs.splice(docs.begin(), docs, lru_);
+    } else {
+        docs.push_front(this);
+        lru_ = docs.begin();
+        listed_ = true;
+    }
+    while (docs.size() > kMaxParsed) docs.back()->release();
 }
 
 std::shared_ptr<SvgDocument> SvgDocument::fromFile(const std::string& path, std::string& error) {
@@ -175,6 +206,7 @@ bool SvgDocument::parse(std::string* error) {
 
 RsvgHandle* SvgDocument::handle() {
     if (!tried_) parse(nullptr);
+    if (handle_) touch();
     return handle_;
 }
 

@@ -2,6 +2,7 @@
 // SVG art: documents read from the art folder or given inline, checked when a drawing loads
 // and parsed (librsvg) only when first drawn, measured or hit.
 #include <cstdint>
+#include <list>
 #include <map>
 #include <memory>
 #include <string>
@@ -46,17 +47,25 @@ public:
     // The user space the art is drawn in (its viewBox, else its width and height).
     Rect viewBox();
     uint64_t parses() const { return parses_; }
+    // Parsed documents are kept for the most recently used few only (a parsed sheet costs far
+    // more memory than its text); one let go is parsed again when next drawn or measured.
+    static constexpr size_t kMaxParsed = 48;
+    static size_t parsedCount();
 
 private:
     friend class SvgPart;
     SvgDocument() = default;
     bool parse(std::string* error);
+    void touch();    // most recently used; lets go of the least recently used beyond the bound
+    void release();  // frees the parsed handle (the text stays)
     std::string source_;
     std::string text_;
     RsvgHandle* handle_ = nullptr;
     bool tried_ = false;
     Rect viewBox_;
     uint64_t parses_ = 0;
+    bool listed_ = false;  // in the list of parsed documents
+    std::list<SvgDocument*>::iterator lru_;
     std::map<std::string, std::weak_ptr<const SvgPart>> parts_;
 };
 

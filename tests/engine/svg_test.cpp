@@ -152,6 +152,30 @@ TEST(SvgArt, BoundsAreTheInkOfThePartThroughPlacementAndScale) {
     EXPECT_NEAR(ring.h, 140, 1);
 }
 
+// Only the most recently used documents stay parsed; one let go parses again when next used.
+TEST(SvgArt, ParsedDocumentsAreBoundedAndParseAgainWhenNeeded) {
+    std::vector<std::shared_ptr<SvgDocument>> docs;
+    for (size_t i = 0; i < SvgDocument::kMaxParsed + 4; ++i) {
+        std::string err;
+        auto d = SvgDocument::fromText("<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 10 10\">"
+                                       "<rect width=\"10\" height=\"" + std::to_string(i + 1) + "\"/></svg>",
+                                       err);
+        ASSERT_TRUE(d) << err;
+        ASSERT_NE(d->handle(), nullptr);
+        docs.push_back(d);
+        EXPECT_LE(SvgDocument::parsedCount(), SvgDocument::kMaxParsed);
+    }
+    SvgDocument& first = *docs.front();
+    EXPECT_EQ(first.parses(), 1u);
+    ASSERT_NE(first.handle(), nullptr);  // let go of, so parsed again
+    EXPECT_EQ(first.parses(), 2u);
+    EXPECT_EQ(first.viewBox().w, 10);
+    SvgDocument& last = *docs.back();
+    ASSERT_NE(last.handle(), nullptr);  // still parsed
+    EXPECT_EQ(last.parses(), 1u);
+    EXPECT_LE(SvgDocument::parsedCount(), SvgDocument::kMaxParsed);
+}
+
 TEST(SvgArt, HitsWherePaintedNotInTheHolesOfItsBounds) {
     Runtime rt{Services{}};
     Library& lib = rt.library();
