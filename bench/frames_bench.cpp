@@ -280,7 +280,7 @@ int main(int argc, char** argv) {
     benchmark::RunSpecifiedBenchmarks();
 
     Output small(1280, 800), large(2560, 1600);
-    Worst worstSmall, worstLarge, cold;
+    Worst worstSmall, worstLarge, cold, coldAll;  // cold: the shell and level 1; coldAll: every level
     // A frame of a scene with nothing new in it, and a change on top of it, at both sizes.
     auto both = [&](DisplayObject& root, const std::string& where) {
         worstSmall.note(small.steady(root), where);
@@ -361,7 +361,9 @@ int main(int argc, char** argv) {
         for (const auto& [label, frame] : lvl->symbol()->labels) {
             rt.handle([&, l = label] { lvl->goScene(l); });
             step("wait 100");
-            if (n == 1) cold.note(Output(1280, 800).frame(rt.stage()), name + " " + label);
+            double entry = Output(1280, 800).frame(rt.stage());
+            if (n == 1) cold.note(entry, name + " " + label);
+            coldAll.note(entry, name + " " + label);
             both(rt.stage(), name + " " + label);
             // Each prop of the scene that has more than one frame shows its next one.
             int props = 0;
@@ -417,7 +419,8 @@ int main(int argc, char** argv) {
                 worstLarge.where.c_str());
     std::printf("costliest at 1280x800:%s\n", worstSmall.top(6).c_str());
     std::printf("costliest at 2560x1600:%s\n", worstLarge.top(6).c_str());
-    std::printf("cold scene entry at 1280x800: %.2f ms (%s)\n", cold.ms, cold.where.c_str());
+    std::printf("cold scene entry at 1280x800: %.2f ms (%s); every level: %.2f ms (%s)\n", cold.ms,
+                cold.where.c_str(), coldAll.ms, coldAll.where.c_str());
     std::printf("launch to first frame: %.1f ms in the game, %.1f ms from its start (median of 5)\n", launchMs,
                 launchSeenMs);
     double unused = 0;
