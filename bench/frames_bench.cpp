@@ -212,6 +212,18 @@ struct Worst {
 
 // Visits every scene and close-up panel of every level as the game shows them, drawing each
 // at 1280x800 with one window renderer (its own cache bound), and prints the memory held then.
+// Hosts level n, through the level select: a goto to the room host the shell already shows
+// does nothing.
+void enterLevel(Runtime& rt, int n) {
+    rt.handle([n] {
+        if (auto* m = shell::Main::instance()) {
+            m->gotoAndStop("levelpage");
+            m->lev = n;
+            m->gotoAndStop("addlevel");
+        }
+    });
+}
+
 int rssAfterEveryLevel() {
     play::Runner runner(play::Options{});
     if (auto err = runner.start()) std::printf("launch failed: %s\n", err->c_str());
@@ -225,14 +237,7 @@ int rssAfterEveryLevel() {
     step("tap main.play_btn");
     step("wait 1100");
     for (int n = 1; n <= 10; ++n) {
-        rt.handle([n] {
-            if (auto* m = shell::Main::instance()) {
-                // Through the level select: a goto to the room host it already shows does nothing.
-                m->gotoAndStop("levelpage");
-                m->lev = n;
-                m->gotoAndStop("addlevel");
-            }
-        });
+        enterLevel(rt, n);
         step("wait 1000");
         auto* lvl = framework::Level::current();
         if (!lvl || !lvl->symbol()) continue;
@@ -346,14 +351,7 @@ int main(int argc, char** argv) {
     step("wait 1100");
     both(rt.stage(), "level select");
     for (int n = 1; n <= 10; ++n) {
-        rt.handle([n] {
-            if (auto* m = shell::Main::instance()) {
-                // Through the level select: a goto to the room host it already shows does nothing.
-                m->gotoAndStop("levelpage");
-                m->lev = n;
-                m->gotoAndStop("addlevel");
-            }
-        });
+        enterLevel(rt, n);
         step("wait 1000");
         auto* lvl = framework::Level::current();
         if (!lvl || !lvl->symbol()) continue;
