@@ -17,7 +17,8 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 OUT = os.path.normpath(os.path.join(HERE, "..", "..", "assets", "drawings", "level6.json"))
 
-from paint import Sheets, arrow_icon, draw_piece, hitbox, round_button, shade, text  # noqa: E402
+from paint import (Sheets, back_button_art, draw_piece, hitbox, page_button_art,  # noqa: E402
+                   round_button, shade, text)
 import boards  # noqa: E402
 import items  # noqa: E402
 import rooms  # noqa: E402
@@ -154,9 +155,8 @@ symbol("l6_inventory", strip_art, slots +
 
 
 def page_button(direction):
-    def draw(p):
-        round_button(p, 40, "#4f8fbf", lambda q: arrow_icon(q, direction, 20))
-    return drawn("page_" + direction, 88, 92, draw, cy=44) + [hitbox(84, 84)]
+    return drawn("page_" + direction, 88, 92, page_button_art(direction, 40, "#4f8fbf", 20),
+                 cy=44) + [hitbox(84, 84)]
 
 
 symbol("l6_prev", page_button("left"))
@@ -164,11 +164,7 @@ symbol("l6_next", page_button("right"))
 symbol("l6_arrowblock", [hitbox(88, 88)])
 
 
-def back_art(p):
-    p.rect(3, 5, 96, 80, "#000000", 18, op=0.25)
-    p.rect(0, 0, 96, 80, ("v", "#e0684f", "#b03a2a"), 18, ol="#6e2318", lw=3)
-    p.rect(8, 6, 80, 14, "#ffffff", 7, op=0.18)
-    arrow_icon(p.sub(48, 40), "left", 24)
+back_art = back_button_art("#e0684f", "#b03a2a", "#6e2318", 0.18)
 
 
 symbol("l6_back", drawn("back", 100, 86, back_art, cx=0, cy=0) + [hitbox(96, 80, 0, 0)])

@@ -276,3 +276,20 @@ def key_shape(p, colour, bow="ring", length=70, teeth=(1, 0, 1, 1)):
     for i, t in enumerate(teeth):
         h = 7 + 5 * t
         p.rect(tx - i * 8 - 6, 3, 6, h, shade(colour, -0.1), 1, ol=dark, lw=1.2)
+
+
+def page_button_art(direction, radius, colour, icon):
+    """A round strip page button with an arrow (levels 6 and 7, each in its own colour)."""
+    def draw(p):
+        round_button(p, radius, colour, lambda q: arrow_icon(q, direction, icon))
+    return draw
+
+
+def back_button_art(top, bottom, outline, shine):
+    """The back button: a rounded red-orange key with a left arrow (levels 6 and 7)."""
+    def draw(p):
+        p.rect(3, 5, 96, 80, "#000000", 18, op=0.25)
+        p.rect(0, 0, 96, 80, ("v", top, bottom), 18, ol=outline, lw=3)
+        p.rect(8, 6, 80, 14, "#ffffff", 7, op=shine)
+        arrow_icon(p.sub(48, 40), "left", 24)
+    return draw

@@ -16,7 +16,8 @@ sys.path.insert(0, HERE)
 sys.path.insert(0, os.path.join(HERE, "..", "level6"))
 OUT = os.path.normpath(os.path.join(HERE, "..", "..", "assets", "drawings", "level7.json"))
 
-from paint import Sheets, arrow_icon, clip_poly, circle_pts, hitbox, round_button, shade, text  # noqa: E402,E501
+from paint import (Sheets, back_button_art, circle_pts, clip_poly, hitbox,  # noqa: E402
+                   page_button_art, round_button, shade, text)
 import items7  # noqa: E402
 import rooms7 as rooms  # noqa: E402
 
@@ -140,9 +141,8 @@ sym("l7_inventory", strip_art, strip_kids)
 
 
 def page_button(direction):
-    def draw(p):
-        round_button(p, 42, "#e98a5a", lambda q: arrow_icon(q, direction, 21))
-    return drawn("page_" + direction, 92, 96, draw, cy=46) + [hitbox(90, 90)]
+    return drawn("page_" + direction, 92, 96, page_button_art(direction, 42, "#e98a5a", 21),
+                 cy=46) + [hitbox(90, 90)]
 
 
 sym("l7_prev", page_button("left"))
@@ -150,11 +150,7 @@ sym("l7_next", page_button("right"))
 sym("l7_block", [hitbox(94, 94)])
 
 
-def back_art(p):
-    p.rect(3, 5, 96, 80, "#000000", 18, op=0.25)
-    p.rect(0, 0, 96, 80, ("v", "#f09a6a", "#c8643a"), 18, ol="#7a3416", lw=3)
-    p.rect(8, 6, 80, 14, "#ffffff", 7, op=0.2)
-    arrow_icon(p.sub(48, 40), "left", 24)
+back_art = back_button_art("#f09a6a", "#c8643a", "#7a3416", 0.2)
 
 
 sym("l7_back", drawn("back", 100, 86, back_art, cx=0, cy=0) + [hitbox(96, 80, 0, 0)])
