@@ -14,6 +14,7 @@
 #include "engine/input/PointerInput.h"
 #include "engine/render/Renderer.h"
 #include "engine/services/Real.h"
+#include "levels/Classes.h"
 
 namespace fs = std::filesystem;
 
@@ -77,69 +78,18 @@ void loadDrawings(engine::Library& lib) {
     }
 }
 
-const char* const kDemoDrawing = R"({
-  "symbols": [
-    {"name": "demoSpinner", "frames": 1, "art": [
-      {"type": "poly", "points": [0,-90, 22,-30, 85,-28, 35,12, 53,72, 0,38, -53,72, -35,12, -85,-28, -22,-30],
-       "fill": "#f2c14e", "stroke": "#7a5312", "width": 4},
-      {"type": "ellipse", "x": -18, "y": -18, "w": 36, "h": 36, "fill": "#d1495b"}
-    ]},
-    {"name": "demoCard", "frames": 1, "art": [
-      {"type": "rrect", "x": 0, "y": 0, "w": 220, "h": 150, "r": 18, "fill": "#2e86ab", "stroke": "#ffffff", "width": 3},
-      {"type": "text", "x": 0, "y": 100, "w": 220, "h": 40, "text": "selected", "size": 22, "fill": "#ffffff", "align": "center"}
-    ]},
-    {"name": "demo", "frames": 1,
-     "art": [
-      {"type": "rect", "x": 0, "y": 0, "w": 1280, "h": 800, "fill": "#1d2b3a"},
-      {"type": "rect", "x": 0, "y": 640, "w": 1280, "h": 160, "fill": "#3b2f2f"},
-      {"type": "line", "points": [0, 640, 1280, 640], "stroke": "#8c7a6b", "width": 6},
-      {"type": "ellipse", "x": 980, "y": 90, "w": 160, "h": 160, "fill": "#f5f0e1"},
-      {"type": "poly", "points": [120,640, 260,420, 400,640, 330,640, 260,540, 190,640], "fill": "#6a994e"},
-      {"type": "text", "x": 0, "y": 40, "w": 1280, "h": 70, "text": "Room Escape engine demo", "size": 48,
-       "fill": "#ffffff", "align": "center", "bold": true},
-      {"type": "text", "x": 0, "y": 720, "w": 1280, "h": 40, "text": "no game classes are linked into this build",
-       "size": 22, "fill": "#c8c8c8", "align": "center"}
-     ],
-     "children": [
-      {"name": "spinner", "symbol": "demoSpinner", "x": 640, "y": 400},
-      {"name": "card", "symbol": "demoCard", "x": 860, "y": 430}
-     ]}
-  ]
-})";
-
-void buildRoot(engine::Runtime& rt, std::function<void()>& spin) {
-    engine::Library& lib = rt.library();
-    if (engine::ClassRegistry::find("Main")) {
-        rt.handle([&] {
-            if (auto main = lib.createClass("Main")) {
-                main->name = "main";
-                rt.stage().addChild(main);
-            }
-        });
-        if (rt.stage().numChildren() > 0) return;
-        SDL_Log("the class Main could not be built; showing the demo");
-    }
-    std::string error;
-    if (!lib.loadString(kDemoDrawing, "demo", error)) {
-        SDL_Log("demo drawing: %s", error.c_str());
-        return;
-    }
+// The game's root: the shell's "Main", over every drawing. False when it cannot be built.
+bool buildRoot(engine::Runtime& rt) {
+    levels::registerClasses();
     rt.handle([&] {
-        auto demo = lib.create("demo");
-        if (!demo) return;
-        demo->name = "demo";
-        rt.stage().addChild(demo);
-        if (auto* card = demo->find("card")) card->setGlow(engine::Glow{});
-        engine::DisplayObject* spinner = demo->find("spinner");
-        if (!spinner) return;
-        spin = [&rt, spinner, &spin] {
-            spinner->setRotation(0);
-            engine::TweenProps p;
-            p.rotation = 360;
-            rt.tweens().tween(spinner, 4000, p, engine::Ease::Linear, spin);
-        };
-        spin();
+        if (auto main = rt.library().createClass("Main")) {
+            main->name = "main";
+            rt.stage().addChild(main);
+        }
     });
+    if (rt.stage().numChildren() > 0) return true;
+    SDL_Log("the game's root class Main could not be built");
+    return false;
 }
 
 // The window's life cycle, with full-screen requests held until the first frame is shown:
@@ -211,10 +161,9 @@ int main(int argc, char** argv) {
         engine::Services services = engine::makeRealServices(window);
         auto app = std::make_shared<FrontApp>(window);
         services.app = app;
-        std::function<void()> spin;  // the demo's endless turn
         engine::Runtime rt(services);
         loadDrawings(rt.library());
-        buildRoot(rt, spin);
+        if (!buildRoot(rt)) exitCode = 1;
         engine::Renderer renderer(sdlRenderer);
 
         bool quit = false;
@@ -227,7 +176,7 @@ int main(int argc, char** argv) {
             return engine::windowToDesign(x, y, w, h);
         });
 
-        while (!quit && !(app && app->exitRequested())) {
+        while (exitCode == 0 && !quit && !(app && app->exitRequested())) {
             double frameStart = nowMs();
             SDL_Event e;
             while (SDL_PollEvent(&e)) {

@@ -572,6 +572,4 @@ void Main::decorefun(engine::Event&) {
     if (svc_.browser) svc_.browser->open(settings::kMakerPage);
 }
 
-ENGINE_REGISTER_CLASS_NAMED("Main", Main);
-
 }  // namespace shell

@@ -41,6 +41,4 @@ void PreloaderClass::showCount() {
         t->setText("Loading " + std::to_string(int(loadedval)) + "%");
 }
 
-ENGINE_REGISTER_CLASS(PreloaderClass);
-
 }  // namespace shell

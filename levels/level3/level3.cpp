@@ -143,6 +143,4 @@ void level3::light(int k) {
     if (engine::DisplayObject* pv = part("clock.pv" + std::to_string(k))) pv->setAlpha(1);
 }
 
-ENGINE_REGISTER_CLASS(level3);
-
 }  // namespace room3

@@ -10,6 +10,20 @@ using engine::Event;
 
 bool Answer::accepts(int frame) const { return std::find(frames.begin(), frames.end(), frame) != frames.end(); }
 
+DialLockParams runningCountLock(DialLockParams p) {
+    p.cellPrefix = "z";
+    p.test = Test::RunningCount;
+    p.wireDelayMs = 300;
+    p.dropCursor = false;
+    return p;
+}
+
+DialLockParams runningCountLock(int frames, std::vector<Answer> answers, std::vector<std::string> gates,
+                                Success success) {
+    return runningCountLock({.frames = frames, .answers = std::move(answers), .gates = std::move(gates),
+                             .success = std::move(success)});
+}
+
 DialLock::DialLock(DialLockParams p) : p_(std::move(p)), counts_(p_.answers.size() + 1, 1) {
     exposeField("count", &count_);
     exposeField("armed", &armed_);

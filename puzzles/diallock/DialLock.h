@@ -55,6 +55,13 @@ struct DialLockParams {
     Success success{};
 };
 
+// The dial locks of the later rooms (levels 6 to 10): dials z1..zK, armed 300 ms after they
+// are made, tested on the running count, the hand cursor kept once open. The first form sets
+// those fields of a lock that says the rest itself.
+DialLockParams runningCountLock(DialLockParams p);
+DialLockParams runningCountLock(int frames, std::vector<Answer> answers, std::vector<std::string> gates,
+                                Success success);
+
 class DialLock : public Puzzle {
 public:
     explicit DialLock(DialLockParams p);

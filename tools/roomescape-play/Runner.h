@@ -20,6 +20,7 @@
 #include "engine/display/Shape.h"
 #include "engine/services/Fakes.h"
 #include "engine/services/FileStore.h"
+#include "levels/Classes.h"
 #include "shell/Main.h"
 #include "shell/nature/randomNumber.h"
 #include "tools/roomescape-play/Script.h"
@@ -176,6 +177,7 @@ private:
     // --- launches
 
     void setup() {
+        levels::registerClasses();
         std::shared_ptr<engine::StoreProvider> inner;
         if (opt_.storeDir.empty()) inner = std::make_shared<engine::MemoryStoreProvider>();
         else inner = std::make_shared<engine::FileStoreProvider>(opt_.storeDir);

@@ -8,6 +8,7 @@
 #include "tests/Ticks.h"
 #include "tests/puzzles/diallock/PuzzleFixture.h"
 #include "levels/Rows.h"
+#include "levels/Classes.h"
 
 using framework::Params;
 using puzzles::Ad;
@@ -31,6 +32,7 @@ namespace {
 
 // The data of a registered lock, read from a made instance of its class.
 DialLockParams realParams(const std::string& cls) {
+    levels::registerClasses();  // the cases are made before the tests' own set-up
     const auto* make = engine::ClassRegistry::find(cls);
     if (!make) return {};
     auto made = (*make)();

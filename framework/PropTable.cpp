@@ -1,0 +1,62 @@
+#include "framework/PropTable.h"
+
+namespace framework {
+
+namespace rules {
+
+FrameRule step(int frame, double ms, int to) {
+    return [=](Prop& p) { p.step(frame, ms, to); };
+}
+FrameRule restore(int frame, Flags r) {
+    return [=](Prop& p) { p.restore(frame, r); };
+}
+FrameRule restoreChild(int frame, std::string child, Flags r) {
+    return [=](Prop& p) { p.restoreChild(frame, child, r); };
+}
+FrameRule pickup(int frame, std::string child) {
+    return [=](Prop& p) { p.pickup(frame, child); };
+}
+FrameRule hideIf(int frame, std::string child, std::string flag) {
+    return [=](Prop& p) { p.hideIf(frame, child, flag); };
+}
+FrameRule link(int frame, std::string child, std::string label) {
+    return [=](Prop& p) { p.link(frame, child, label); };
+}
+FrameRule use(int frame, std::string child, UsePair pair) {
+    return [=](Prop& p) { p.use(frame, child, pair); };
+}
+FrameRule hotspot(int frame, std::string child) {
+    return [=](Prop& p) { p.hotspot(frame, child); };
+}
+FrameRule counterPiece(int frame, std::string child) {
+    return [=](Prop& p) { p.counterPiece(frame, child); };
+}
+FrameRule clueTap(int frame, std::string child, std::string flag, int to) {
+    return [=](Prop& p) { p.clueTap(frame, child, flag, to); };
+}
+FrameRule endFrame(int frame) {
+    return [=](Prop& p) { p.endFrame(frame); };
+}
+FrameRule onFrame(int frame, std::function<void(Prop&)> fn) {
+    return [=](Prop& p) {
+        Prop* self = &p;
+        p.onFrame(frame, [self, fn] { fn(*self); });
+    };
+}
+
+}  // namespace rules
+
+void registerProps(const PropTable& table) {
+    for (const PropRow& row : table)
+        engine::ClassRegistry::add(row.drawing, [rules = row.rules] {
+            auto prop = std::make_shared<Prop>();
+            for (const FrameRule& r : rules) r(*prop);
+            return prop;
+        });
+}
+
+void registerClasses(const ClassTable& table) {
+    for (const ClassRow& row : table) engine::ClassRegistry::add(row.drawing, row.make);
+}
+
+}  // namespace framework
