@@ -4,7 +4,7 @@ Front room: sage wallpaper with cream stripes, an oak plank floor, walnut furnit
 Back room (behind the hidden door): a mauve wall with a diamond pattern, a blue carpet, painted
 grey-white furniture.
 """
-from paint import shade
+from svgkit import shade
 
 SAGE = "#7fa39b"
 MAUVE = "#8c6a8a"

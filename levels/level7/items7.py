@@ -3,7 +3,7 @@ the same drawing serves the pick-up in the room, the icon in the strip and the c
 """
 import math
 
-from paint import key_shape, shade
+from svgkit import painted_key, shade
 
 PAPER = "#f7f0de"
 MINT = "#8fc9b0"
@@ -80,7 +80,7 @@ def tile_box(p, state=1):
 
 def drawer_key(p, state=1):
     p.shadow(0, 22, 40, 6, 0.2)
-    key_shape(p.sub(0, 0, 1.2, -25), "#e2b93b", "ring", 62, (1, 1, 0))
+    painted_key(p.sub(0, 0, 1.2, -25), "#e2b93b", "ring", 62, (1, 1, 0))
 
 
 def folded_note(p, state=1):

@@ -1,7 +1,7 @@
 """Walls, floor and furniture of level 7's room, drawn in scene coordinates: a butter-yellow
 wall with little flowers above a blue wainscot, cherry floorboards, white and mint furniture.
 """
-from paint import shade
+from svgkit import shade
 
 BUTTER = "#f1d98f"
 WAINSCOT = "#6f93ab"
