@@ -18,7 +18,7 @@ sys.path.insert(0, HERE)
 sys.path.insert(0, os.path.join(HERE, "..", "..", "tools"))
 
 from svgkit import (Drawing, PaintedSheets, back_button_painter, child, cut_piece,  # noqa: E402
-                    finger_area, out_folder, page_button_painter, painted_button,
+                    finger_area, out_folder, page_button_painter, painted_button, rect_art,
                     scaled_draw as scaled, shade, still_child, text_art as text)
 import boards  # noqa: E402
 import items  # noqa: E402
@@ -132,8 +132,7 @@ back_art = back_button_painter("#e0684f", "#b03a2a", "#6e2318", 0.18)
 
 symbol("l6_back", drawn("back", 100, 86, back_art, cx=0, cy=0) + [finger_area(96, 80, 0, 0)])
 symbol("l6_stop", [finger_area(1280, 800, 0, 0)])
-symbol("l6_panelstop", [{"type": "rect", "x": 0, "y": 0, "w": 1280, "h": 648,
-                         "fill": "#101018a8"}])
+symbol("l6_panelstop", [rect_art(0, 0, 1280, 648, "#101018a8")])
 
 
 def close_art(p):
@@ -492,7 +491,7 @@ for i in range(5):
 for i in range(4):
     MAZE_R[16 + i] = (200 - 100 * i, rows[3])
 symbol("l6_check", [finger_area(36, 36)])
-symbol("l6_wall", [{"type": "rect", "x": 0, "y": -7, "w": 1, "h": 14, "fill": "#b5472f"}])
+symbol("l6_wall", [rect_art(0, -7, 1, 14, "#b5472f")])
 
 
 def ball(p):

@@ -18,7 +18,8 @@ sys.path.insert(0, os.path.join(HERE, "..", "..", "tools"))
 
 from svgkit import (Drawing, PaintedSheets, back_button_painter, child, cut_piece,  # noqa: E402
                     finger_area, oval_points, out_folder, page_arrows, page_button_painter,
-                    painted_button, scaled_draw as scaled, shade, still, text_art as text)
+                    painted_button, rect_art, scaled_draw as scaled, shade, still,
+                    text_art as text)
 import items7  # noqa: E402
 import rooms7 as rooms  # noqa: E402
 
@@ -116,8 +117,7 @@ back_art = back_button_painter("#f09a6a", "#c8643a", "#7a3416", 0.2)
 
 
 symbol("l7_back", drawn("back", 100, 86, back_art, cx=0, cy=0) + [finger_area(96, 80, 0, 0)])
-symbol("l7_panelstop", [{"type": "rect", "x": 0, "y": 0, "w": 1280, "h": 620,
-                      "fill": "#18141aa8"}])
+symbol("l7_panelstop", [rect_art(0, 0, 1280, 620, "#18141aa8")])
 symbol("l7_stop", [finger_area(1280, 800, 0, 0)])
 
 
