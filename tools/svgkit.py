@@ -1036,3 +1036,31 @@ def back_button_painter(top, bottom, outline, shine):
         p.rect(8, 6, 80, 14, "#ffffff", 7, op=shine)
         painted_arrow(p.sub(48, 40), "left", 24)
     return draw
+
+
+def painted_page_buttons(drawing, sheets, prefix, radius, colour, hit, block_name, block):
+    """The strip's round page buttons <prefix>_prev and <prefix>_next (sheets page_left and
+    page_right), each taking taps in a hit x hit square, and the block x block square that
+    takes an arrow's taps while it is dimmed."""
+    for direction, name in (("left", "prev"), ("right", "next")):
+        drawing.symbol(f"{prefix}_{name}",
+                       sheets.one("page_" + direction, 2 * radius + 8, 2 * radius + 12,
+                                  page_button_painter(direction, radius, colour, radius // 2),
+                                  cy=radius + 4) + [finger_area(hit, hit)])
+    drawing.symbol(block_name, [finger_area(block, block)])
+
+
+def painted_back_button(drawing, sheets, name, top, bottom, outline, shine):
+    """The back button symbol, its corner at its registration point."""
+    drawing.symbol(name, sheets.one("back", 100, 86, back_button_painter(top, bottom, outline, shine),
+                                    cx=0, cy=0) + [finger_area(96, 80, 0, 0)])
+
+
+def painted_close_button(drawing, sheets, name, radius, colour, cross):
+    """A panel's round close button with a white cross `cross` from its middle each way."""
+    def draw(p):
+        painted_button(p, radius, colour)
+        p.line(-cross, -cross, cross, cross, "#ffffff", 8)
+        p.line(-cross, cross, cross, -cross, "#ffffff", 8)
+    drawing.symbol(name, sheets.one("close", 2 * radius + 8, 2 * radius + 14, draw, cy=radius + 4)
+                   + [finger_area(2 * radius + 4, 2 * radius + 4)])

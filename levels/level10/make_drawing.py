@@ -19,7 +19,7 @@ import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
-import art10  # noqa: E402,F401  (sets up the import path of svgkit)
+sys.path.insert(0, os.path.join(HERE, "..", "..", "tools"))
 import items10  # noqa: E402
 import props10  # noqa: E402
 import rooms10  # noqa: E402

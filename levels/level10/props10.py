@@ -5,7 +5,7 @@ panel contents and the level's controls. Each function fills one sheet; part ids
 import random
 
 import items10
-from art10 import (BLACK, BRASS, GLASS, INK, IRON, LAMP, OAK, PAPER, RED, STEEL, WOOD, Sheet,
+from art10 import (BLACK, BRASS, INK, IRON, LAMP, PAPER, RED, STEEL, WOOD, Sheet,
                    box3d)
 from svgkit import dark, light, line_col, poly_d, seg
 

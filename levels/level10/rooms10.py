@@ -4,7 +4,7 @@ as the whole view, so the things there are drawn down to fractions of a pixel.""
 import math
 import random
 
-from art10 import (BRASS, CORNICE, DADO_Y, FLOOR, FLOOR_Y, GLASS, INK, OAK, PAPER, RED, SKIRT,
+from art10 import (BRASS, CORNICE, DADO_Y, FLOOR, FLOOR_Y, OAK, PAPER, RED, SKIRT,
                    STEEL, VELVET, WAINSCOT, WALL, WALL_D, WOOD, Sheet)
 from svgkit import dark, light, line_col, poly_d, r2, seg
 

@@ -17,9 +17,9 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 sys.path.insert(0, os.path.join(HERE, "..", "..", "tools"))
 
-from svgkit import (Drawing, PaintedSheets, back_button_painter, child, cut_piece,  # noqa: E402
-                    finger_area, out_folder, page_button_painter, painted_button, rect_art,
-                    scaled_draw as scaled, shade, still_child, text_art as text)
+from svgkit import (Drawing, PaintedSheets, child, cut_piece, finger_area,  # noqa: E402
+                    out_folder, painted_back_button, painted_close_button, painted_page_buttons,
+                    rect_art, scaled_draw as scaled, shade, still_child, text_art as text)
 import boards  # noqa: E402
 import items  # noqa: E402
 import rooms  # noqa: E402
@@ -117,31 +117,11 @@ symbol("l6_inventory", strip_art, slots +
        [child("obj%d" % n, "l6_obj%d" % n, -200 - 10 * n, SLOT_Y, hand=True) for n in ITEMS])
 
 
-def page_button(direction):
-    return drawn("page_" + direction, 88, 92, page_button_painter(direction, 40, "#4f8fbf", 20),
-                 cy=44) + [finger_area(84, 84)]
-
-
-symbol("l6_prev", page_button("left"))
-symbol("l6_next", page_button("right"))
-symbol("l6_arrowblock", [finger_area(88, 88)])
-
-
-back_art = back_button_painter("#e0684f", "#b03a2a", "#6e2318", 0.18)
-
-
-symbol("l6_back", drawn("back", 100, 86, back_art, cx=0, cy=0) + [finger_area(96, 80, 0, 0)])
+painted_page_buttons(DOC, SH, "l6", 40, "#4f8fbf", 84, "l6_arrowblock", 88)
+painted_back_button(DOC, SH, "l6_back", "#e0684f", "#b03a2a", "#6e2318", 0.18)
 symbol("l6_stop", [finger_area(1280, 800, 0, 0)])
 symbol("l6_panelstop", [rect_art(0, 0, 1280, 648, "#101018a8")])
-
-
-def close_art(p):
-    painted_button(p, 38, "#c0473a")
-    p.line(-14, -14, 14, 14, "#ffffff", 8)
-    p.line(-14, 14, 14, -14, "#ffffff", 8)
-
-
-symbol("l6_close", drawn("close", 84, 90, close_art, cy=42) + [finger_area(80, 80)])
+painted_close_button(DOC, SH, "l6_close", 38, "#c0473a", 14)
 
 
 # ---------------------------------------------------------------------------- dial locks

@@ -16,10 +16,10 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 sys.path.insert(0, os.path.join(HERE, "..", "..", "tools"))
 
-from svgkit import (Drawing, PaintedSheets, back_button_painter, child, cut_piece,  # noqa: E402
-                    finger_area, oval_points, out_folder, page_arrows, page_button_painter,
-                    painted_button, rect_art, scaled_draw as scaled, shade, still,
-                    text_art as text)
+from svgkit import (Drawing, PaintedSheets, child, cut_piece, finger_area,  # noqa: E402
+                    oval_points, out_folder, page_arrows, painted_back_button,
+                    painted_close_button, painted_page_buttons, rect_art, scaled_draw as scaled,
+                    shade, still, text_art as text)
 import items7  # noqa: E402
 import rooms7 as rooms  # noqa: E402
 
@@ -103,31 +103,11 @@ strip_art[0].update(x=240, y=626)
 symbol("l7_inventory", strip_art, strip_kids)
 
 
-def page_button(direction):
-    return drawn("page_" + direction, 92, 96, page_button_painter(direction, 42, "#e98a5a", 21),
-                 cy=46) + [finger_area(90, 90)]
-
-
-symbol("l7_prev", page_button("left"))
-symbol("l7_next", page_button("right"))
-symbol("l7_block", [finger_area(94, 94)])
-
-
-back_art = back_button_painter("#f09a6a", "#c8643a", "#7a3416", 0.2)
-
-
-symbol("l7_back", drawn("back", 100, 86, back_art, cx=0, cy=0) + [finger_area(96, 80, 0, 0)])
+painted_page_buttons(DOC, SH, "l7", 42, "#e98a5a", 90, "l7_block", 94)
+painted_back_button(DOC, SH, "l7_back", "#f09a6a", "#c8643a", "#7a3416", 0.2)
 symbol("l7_panelstop", [rect_art(0, 0, 1280, 620, "#18141aa8")])
 symbol("l7_stop", [finger_area(1280, 800, 0, 0)])
-
-
-def close_art(p):
-    painted_button(p, 40, "#d0533a")
-    p.line(-15, -15, 15, 15, "#ffffff", 8)
-    p.line(-15, 15, 15, -15, "#ffffff", 8)
-
-
-symbol("l7_close", drawn("close", 88, 94, close_art, cy=44) + [finger_area(84, 84)])
+painted_close_button(DOC, SH, "l7_close", 40, "#d0533a", 15)
 
 
 # ---------------------------------------------------------------------------- props
@@ -1097,65 +1077,49 @@ for k in range(1, 6):
     kids.append(child("hitobj%d" % k, "l7_hitobjphoto", 640 + 1.5 * PHOTO_DX[k - 1], 310 - 45, f,
                       hand=True))
 
+
+def close_up(f, hit, size, prop, at, hit_at, beside=()):
+    """A scene of one prop drawn large, the hotspot `hit` (an area of `size`) over the part
+    that leads on, and the props seen beside it, (name, symbol, x, y, scale), as pictures."""
+    area("l7_" + hit, *size)
+    return ([child(prop[0], prop[1], at[0], at[1], f, scaleX=1.3, scaleY=1.3),
+             child(hit, "l7_" + hit, hit_at[0], hit_at[1], f, hand=True)] +
+            [child(n, s, x, y, f, scaleX=k, scaleY=k, **still()) for n, s, x, y, k in beside])
+
+
+DRAWERS = ("draws1", "fdgdfdsfdsacopy_1948")
+PHONE = ("phonedraw", "FDSFD_2002")
+CUPBOARD = ("mancupboard", "FDSFDcopy_2005")
+CABINET = ("draw1", "fdgdfdsfdsacopy2_1944")
+
 # "s10": the drawer chest with its keyhole; beside it the cabinet, the phone table, the cupboard.
-f = on("s10")
-area("l7_hitobj6", 100, 100)
-kids += [child("draw1", "kik_2172", 420, 320, f, scaleX=1.3, scaleY=1.3),
-         child("hitobj6", "l7_hitobj6", 420, 328, f, hand=True),
-         child("draws1", "fdgdfdsfdsacopy_1948", 760, 402, f, scaleX=0.6, scaleY=0.6, **still()),
-         child("phonedraw", "FDSFD_2002", 950, 405, f, scaleX=0.6, scaleY=0.6, **still()),
-         child("mancupboard", "FDSFDcopy_2005", 1150, 404, f, scaleX=0.6, scaleY=0.6,
-               **still())]
+kids += close_up(on("s10"), "hitobj6", (100, 100), ("draw1", "kik_2172"), (420, 320), (420, 328),
+                 [(*DRAWERS, 760, 402, 0.6), (*PHONE, 950, 405, 0.6), (*CUPBOARD, 1150, 404, 0.6)])
 
 # "s11": the sofa and the link to its lock; "s13": the lock.
-area("l7_hita1", 150, 90)
-kids += [child("soffa", "kiyhk_2175", 560, 330, on("s11"), scaleX=1.3, scaleY=1.3),
-         child("hita1", "l7_hita1", 560, 421, on("s11"), hand=True),
-         child("puzzleg1", "puzzleg1", 640, 340, on("s13"))]
+kids += close_up(on("s11"), "hita1", (150, 90), ("soffa", "kiyhk_2175"), (560, 330), (560, 421))
+kids.append(child("puzzleg1", "puzzleg1", 640, 340, on("s13")))
 
 # "s17": the side cabinet and its lock link; the phone table, the cupboard, the drawer chest.
-f = on("s17")
-area("l7_hita3", 130, 90)
-kids += [child("draws1", "_869_2181", 480, 330, f, scaleX=1.3, scaleY=1.3),
-         child("hita3", "l7_hita3", 571, 278, f, hand=True),
-         child("phonedraw", "FDSFD_2002", 850, 412, f, scaleX=0.55, scaleY=0.55, **still()),
-         child("mancupboard", "FDSFDcopy_2005", 1020, 410, f, scaleX=0.55, scaleY=0.55,
-               **still()),
-         child("draw1", "fdgdfdsfdsacopy2_1944", 1180, 415, f, scaleX=0.5, scaleY=0.5,
-               **still()),
-         child("puzzleg4", "puzzleg4", 640, 340, on("s18"))]
+kids += close_up(on("s17"), "hita3", (130, 90), ("draws1", "_869_2181"), (480, 330), (571, 278),
+                 [(*PHONE, 850, 412, 0.55), (*CUPBOARD, 1020, 410, 0.55), (*CABINET, 1180, 415, 0.5)])
+kids.append(child("puzzleg4", "puzzleg4", 640, 340, on("s18")))
 
 # "s21": the phone table and its lock link; the cupboard. "s22": the lock.
-f = on("s21")
-area("l7_hita2", 130, 90)
-kids += [child("phonedraw", "kilko_2193", 480, 330, f, scaleX=1.3, scaleY=1.3),
-         child("hita2", "l7_hita2", 545, 326, f, hand=True),
-         child("mancupboard", "FDSFDcopy_2005", 980, 405, f, scaleX=0.6, scaleY=0.6, **still()),
-         child("puzzleg2", "puzzleg2", 640, 340, on("s22"))]
+kids += close_up(on("s21"), "hita2", (130, 90), ("phonedraw", "kilko_2193"), (480, 330), (545, 326),
+                 [(*CUPBOARD, 980, 405, 0.6)])
+kids.append(child("puzzleg2", "puzzleg2", 640, 340, on("s22")))
 
 # "s24": the cupboard and its lock link; the phone table, the drawer chest, the cabinet.
-f = on("s24")
-area("l7_hita4", 150, 90)
-kids += [child("mancupboard", "iuol_2197", 480, 320, f, scaleX=1.3, scaleY=1.3),
-         child("hita4", "l7_hita4", 480, 307, f, hand=True),
-         child("phonedraw", "FDSFD_2002", 850, 412, f, scaleX=0.55, scaleY=0.55, **still()),
-         child("draw1", "fdgdfdsfdsacopy2_1944", 1010, 415, f, scaleX=0.5, scaleY=0.5,
-               **still()),
-         child("draws1", "fdgdfdsfdsacopy_1948", 1170, 410, f, scaleX=0.55, scaleY=0.55,
-               **still()),
-         child("puzzleg3", "puzzleg3", 640, 340, on("s25"))]
+kids += close_up(on("s24"), "hita4", (150, 90), ("mancupboard", "iuol_2197"), (480, 320), (480, 307),
+                 [(*PHONE, 850, 412, 0.55), (*CABINET, 1010, 415, 0.5), (*DRAWERS, 1170, 410, 0.55)])
+kids.append(child("puzzleg3", "puzzleg3", 640, 340, on("s25")))
 
 # "s26": the bed's pillow and its seam.
-f = on("s26")
-area("l7_hitobj7", 300, 70)
-kids += [child("pillow", "lkulo_2200", 560, 320, f, scaleX=1.3, scaleY=1.3),
-         child("hitobj7", "l7_hitobj7", 560, 398, f, hand=True)]
+kids += close_up(on("s26"), "hitobj7", (300, 70), ("pillow", "lkulo_2200"), (560, 320), (560, 398))
 
 # "s27": the toy shelf and the link to its seats; "s28": the seats and their hotspots.
-f = on("s27")
-area("l7_hita5", 340, 130)
-kids += [child("toycups", "uiol_2202", 560, 320, f, scaleX=1.3, scaleY=1.3),
-         child("hita5", "l7_hita5", 560, 307, f, hand=True)]
+kids += close_up(on("s27"), "hita5", (340, 130), ("toycups", "uiol_2202"), (560, 320), (560, 307))
 f = on("s28")
 area("l7_hitobjseat", 190, 130)
 kids += [child("toy1", "l7_toyseat1", 460, 300, f, scaleX=1.6, scaleY=1.6, **still()),
