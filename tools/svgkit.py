@@ -349,10 +349,11 @@ def tap_area(x, y, w, h, fill=None, frames=None):
 PAGE_ARROWS_X = (290, 1010)   # the strip's page arrows, left and right of its slots
 
 
-def page_arrows(prev, next_, block, y, hits=("phit", "nhit"), **flags):
+def page_arrows(prev, next_, block, y, hits=("phit", "nhit"), xs=PAGE_ARROWS_X, **flags):
     """The strip's two page arrows (instances prev_inv and next_inv) and the blocks that take
-    their taps when an arrow is shown dimmed (instances named by `hits`)."""
-    (xl, xr), (hl, hr) = PAGE_ARROWS_X, hits
+    their taps when an arrow is shown dimmed (instances named by `hits`); `xs` are the arrows'
+    x positions."""
+    (xl, xr), (hl, hr) = xs, hits
     return [child("prev_inv", prev, xl, y, hand=True, **flags),
             child("next_inv", next_, xr, y, hand=True, **flags),
             child(hl, block, xl, y), child(hr, block, xr, y)]
@@ -1064,3 +1065,35 @@ def painted_close_button(drawing, sheets, name, radius, colour, cross):
         p.line(-cross, cross, cross, -cross, "#ffffff", 8)
     drawing.symbol(name, sheets.one("close", 2 * radius + 8, 2 * radius + 14, draw, cy=radius + 4)
                    + [finger_area(2 * radius + 4, 2 * radius + 4)])
+
+
+def painted_table(p, y, x0, x1, colour, apron, shadow_dy):
+    """A table seen from the front, its top at y from x0 to x1: top, apron `apron` high, two
+    legs down to the bottom of the scene, its shadow `shadow_dy` below the top."""
+    p.shadow((x0 + x1) / 2, y + shadow_dy, (x1 - x0) * 0.5, 20)
+    p.rect(x0, y, x1 - x0, 28, ("v", shade(colour, 0.2), shade(colour, -0.1)), 6, ol=True)
+    p.rect(x0 + 20, y + 28, x1 - x0 - 40, apron, ("v", shade(colour, -0.1), shade(colour, -0.3)), 4,
+           ol=True)
+    for lx in (x0 + 30, x1 - 60):
+        p.rect(lx, y + 28 + apron, 30, 800 - y, ("h", shade(colour, -0.15), shade(colour, -0.4)), 4,
+               ol=True)
+
+
+def painted_floor(p, colour, y0, y1, x0, x1, plank, grow, tones, seam, joints, top):
+    """A plank floor from y0 down to y1, the planks `grow` times wider towards the viewer:
+    tones (far, near) of its gradient; seam (tone, width, opacity) of the lines between
+    planks; joints (shift per plank, spacing, opacity) of the plank ends; top (height,
+    opacity) of the shadow along the wall."""
+    p.rect(x0, y0, x1 - x0, y1 - y0, ("v", shade(colour, tones[0]), shade(colour, tones[1])))
+    line = shade(colour, seam[0])
+    y, i = y0, 0
+    while y < y1:
+        h = plank * (1 + (y - y0) / max(1, y1 - y0) * grow)
+        p.line(x0, y, x1, y, line, seam[1], op=seam[2])
+        x = x0 + (i * joints[0]) % joints[1]
+        while x < x1:
+            p.line(x, y, x, y + h, line, 1.5, op=joints[2])
+            x += joints[1]
+        i += 1
+        y += h
+    p.rect(x0, y0, x1 - x0, top[0], "#000000", op=top[1])

@@ -24,7 +24,7 @@ import items10  # noqa: E402
 import props10  # noqa: E402
 import rooms10  # noqa: E402
 from art10 import centred_tap, tap_area, text  # noqa: E402
-from svgkit import Drawing, child, out_folder, rect_art  # noqa: E402
+from svgkit import Drawing, child, out_folder, page_arrows, rect_art  # noqa: E402
 
 OUT = out_folder(description="Writes level 10's drawings.")
 ART_DIR = OUT.art
@@ -295,10 +295,8 @@ kids += [child("next_btn", "l10_next_btn", 1153, 100, [2, 2], hand=True),
          child("pback_btn", "l10_zoomout", 1153, 300, [2, 2], hand=True, visible=False),
          child("pbackk_btn", "l10_zoomout", 1153, 300, [3, 3], hand=True, visible=False),
          child("inventory", "l10_inventory", 0, 0),
-         child("prev_inv", "l10_prev", 200, SLOT_Y, hand=True, alpha=0.5),
-         child("next_inv", "l10_next", 880, SLOT_Y, hand=True, alpha=0.5),
-         child("prev_hit", "l10_block", 200, SLOT_Y),
-         child("next_hit", "l10_block", 880, SLOT_Y),
+         *page_arrows("l10_prev", "l10_next", "l10_block", SLOT_Y, ("prev_hit", "next_hit"),
+                      (200, 880), alpha=0.5),
          child("panel_stop", "l10_panelstop", 0, 0, visible=False)]
 PANEL_OUT = (-724.35, 346.15)
 kids += [child("panel2_mc", "l10_panel2", *PANEL_OUT),

@@ -18,8 +18,9 @@ sys.path.insert(0, HERE)
 sys.path.insert(0, os.path.join(HERE, "..", "..", "tools"))
 
 from svgkit import (Drawing, PaintedSheets, child, cut_piece, finger_area,  # noqa: E402
-                    out_folder, painted_back_button, painted_close_button, painted_page_buttons,
-                    rect_art, scaled_draw as scaled, shade, still_child, text_art as text)
+                    out_folder, page_arrows, painted_back_button, painted_close_button,
+                    painted_page_buttons, painted_table, rect_art, scaled_draw as scaled, shade, still_child,
+                    text_art as text)
 import boards  # noqa: E402
 import items  # noqa: E402
 import rooms  # noqa: E402
@@ -1437,13 +1438,7 @@ def s3_bg(p):
 
 
 def table_top(p, y, x0=140, x1=1140, colour="#a0703f"):
-    p.shadow((x0 + x1) / 2, y + 250, (x1 - x0) * 0.5, 20)
-    p.rect(x0, y, x1 - x0, 28, ("v", shade(colour, 0.2), shade(colour, -0.1)), 6, ol=True)
-    p.rect(x0 + 20, y + 28, x1 - x0 - 40, 50, ("v", shade(colour, -0.1), shade(colour, -0.3)), 4,
-           ol=True)
-    for lx in (x0 + 30, x1 - 60):
-        p.rect(lx, y + 78, 30, 800 - y, ("h", shade(colour, -0.15), shade(colour, -0.4)), 4,
-               ol=True)
+    painted_table(p, y, x0, x1, colour, 50, 250)
 
 
 def s5_bg(p):
@@ -1703,10 +1698,8 @@ kids += [child("panel_stop", "l6_panelstop", 0, 0)]
 kids += [child("panel%d_mc" % k, "l6_panel%d" % k, PANEL_OUT[0], PANEL_OUT[1])
          for k in range(1, 8)]
 kids += [child("inventory", "l6_inventory", 0, 0),
-         child("prev_inv", "l6_prev", 290, SLOT_Y, hand=True, alpha=0.5),
-         child("next_inv", "l6_next", 990, SLOT_Y, hand=True, alpha=0.5),
-         child("prev_hit", "l6_arrowblock", 290, SLOT_Y),
-         child("next_hit", "l6_arrowblock", 990, SLOT_Y),
+         *page_arrows("l6_prev", "l6_next", "l6_arrowblock", SLOT_Y, ("prev_hit", "next_hit"),
+                      (290, 990), alpha=0.5),
          child("stop_mc", "l6_stop", 0, 0)]
 
 symbol("level6", level_art, kids, frames=32, cls="level6", labels=LABELS)

@@ -18,7 +18,7 @@ sys.path.insert(0, os.path.join(HERE, "..", "..", "tools"))
 
 from svgkit import (Drawing, PaintedSheets, child, cut_piece, finger_area,  # noqa: E402
                     oval_points, out_folder, page_arrows, painted_back_button,
-                    painted_close_button, painted_page_buttons, rect_art, scaled_draw as scaled,
+                    painted_close_button, painted_page_buttons, painted_table, rect_art, scaled_draw as scaled,
                     shade, still, text_art as text)
 import items7  # noqa: E402
 import rooms7 as rooms  # noqa: E402
@@ -907,13 +907,7 @@ def bg1(p):
 
 
 def table(p, y, x0, x1, colour=rooms.WOOD):
-    p.shadow((x0 + x1) / 2, y + 300, (x1 - x0) * 0.5, 20)
-    p.rect(x0, y, x1 - x0, 28, ("v", shade(colour, 0.2), shade(colour, -0.1)), 6, ol=True)
-    p.rect(x0 + 20, y + 28, x1 - x0 - 40, 44, ("v", shade(colour, -0.1), shade(colour, -0.3)), 4,
-           ol=True)
-    for lx in (x0 + 30, x1 - 60):
-        p.rect(lx, y + 72, 30, 800 - y, ("h", shade(colour, -0.15), shade(colour, -0.4)), 4,
-               ol=True)
+    painted_table(p, y, x0, x1, colour, 44, 300)
 
 
 def s1_bg(p):
