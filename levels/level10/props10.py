@@ -315,24 +315,24 @@ def remote_sheet(art_dir):
     return s.write(art_dir)
 
 
-def bottle_panel_sheet(art_dir):
-    s = Sheet("bottle", 600, 480, 300, 240)
-    d = s.doc
-    for f in (1, 2, 3):
-        g = s.part("bottle%d" % f)
-        inner = d.group(None, parent=g, transform="scale(3.6)")
-        items10.bottle(d, inner, f - 1)
+def item_panel_sheet(art_dir, name, w, h, frames, draw):
+    """A panel's sheet of an item's states drawn large: part <name><f> is draw(doc, group, f)
+    at 3.6 times the item's size."""
+    s = Sheet(name, w, h, w // 2, h // 2)
+    for f in frames:
+        g = s.part("%s%d" % (name, f))
+        draw(s.doc, s.doc.group(None, parent=g, transform="scale(3.6)"), f)
     return s.write(art_dir)
+
+
+def bottle_panel_sheet(art_dir):
+    return item_panel_sheet(art_dir, "bottle", 600, 480, (1, 2, 3),
+                            lambda d, g, f: items10.bottle(d, g, f - 1))
 
 
 def pouch_panel_sheet(art_dir):
-    s = Sheet("pouch", 500, 420, 250, 210)
-    d = s.doc
-    for f in (1, 2):
-        g = s.part("pouch%d" % f)
-        inner = d.group(None, parent=g, transform="scale(3.6)")
-        items10.pouch(d, inner, f == 2)
-    return s.write(art_dir)
+    return item_panel_sheet(art_dir, "pouch", 500, 420, (1, 2),
+                            lambda d, g, f: items10.pouch(d, g, f == 2))
 
 
 # ---------------------------------------------------------------------------- controls

@@ -23,11 +23,13 @@ def _rect(x, y, w, h, colour):
     return ([(x, y), (x + w, y), (x + w, y + h), (x, y + h)], colour)
 
 
+def _sky(colours, step):
+    """Bands of sky from the top, each `step` high (overlapping a little)."""
+    return [_band(i * step, (i + 1) * step + 0.001, c) for i, c in enumerate(colours)]
+
+
 def _day():
-    pic = []
-    sky = ["#8fd0f0", "#9dd6f0", "#acdcf0", "#bde3ef", "#cfe9ec"]
-    for i, c in enumerate(sky):
-        pic.append(_band(i * 0.11, (i + 1) * 0.11 + 0.001, c))
+    pic = _sky(["#8fd0f0", "#9dd6f0", "#acdcf0", "#bde3ef", "#cfe9ec"], 0.11)
     pic.append((oval_points(0.76, 0.2, 0.15, 40), "#fff1a8"))
     pic.append((oval_points(0.76, 0.2, 0.11, 40), "#f9c93c"))
     for cx, cy, r in ((0.22, 0.16, 0.07), (0.3, 0.13, 0.08), (0.38, 0.17, 0.06),
@@ -57,10 +59,7 @@ def _day():
 
 
 def _night():
-    pic = []
-    sky = ["#14203f", "#1a2a50", "#22365f", "#2b426d", "#36507a"]
-    for i, c in enumerate(sky):
-        pic.append(_band(i * 0.1, (i + 1) * 0.1 + 0.001, c))
+    pic = _sky(["#14203f", "#1a2a50", "#22365f", "#2b426d", "#36507a"], 0.1)
     pic.append((oval_points(0.26, 0.2, 0.13, 40), "#fdf3c8"))
     pic.append((oval_points(0.22, 0.17, 0.03, 16), "#e6d9a4"))
     pic.append((oval_points(0.3, 0.25, 0.025, 16), "#e6d9a4"))

@@ -199,13 +199,18 @@ def lock_body(name, w, h, base, extra=None):
     return drawn(name, w + 12, h + 14, draw, cx=w / 2 + 2, cy=h / 2 + 2)
 
 
+def dial_lock(n, w, h, base, extra, dial, x0, step, count):
+    """Lock n: its body and `count` dials (children z1..) in a row from x0, `step` apart."""
+    return symbol("l6_puzzlef%d" % n, lock_body("lock_f%d" % n, w, h, base, extra),
+                  [child("z%d" % k, dial, x0 + step * (k - 1), 40, hand=True)
+                   for k in range(1, count + 1)], cls="puzzlef%d" % n)
+
+
 def f1_extra(p):
     p.rect(-215, 0, 430, 96, "#1d1a17", 12, op=0.8)  # the dial window strip
 
 
-symbol("l6_puzzlef1", lock_body("lock_f1", 460, 230, "#c9611f", f1_extra),
-       [child("z%d" % k, "l6_digit", -165 + 110 * (k - 1), 40, hand=True) for k in range(1, 5)],
-       cls="puzzlef1")
+dial_lock(1, 460, 230, "#c9611f", f1_extra, "l6_digit", -165, 110, 4)
 
 
 def f2_extra(p):
@@ -214,9 +219,7 @@ def f2_extra(p):
     p.rect(-24, -110, 48, 44, "#4a2f52", 20)
 
 
-symbol("l6_puzzlef2", lock_body("lock_f2", 560, 300, "#6b4a78", f2_extra),
-       [child("z%d" % k, "l6_shape", -195 + 130 * (k - 1), 40, hand=True) for k in range(1, 5)],
-       cls="puzzlef2")
+dial_lock(2, 560, 300, "#6b4a78", f2_extra, "l6_shape", -195, 130, 4)
 
 
 def f3_extra(p):
@@ -225,9 +228,7 @@ def f3_extra(p):
     p.rect(-4, -104, 8, 24, "#3a2a12", 3)
 
 
-symbol("l6_puzzlef3", lock_body("lock_f3", 620, 300, "#8a6d3a", f3_extra),
-       [child("z%d" % k, "l6_letter", -230 + 115 * (k - 1), 40, hand=True) for k in range(1, 6)],
-       cls="puzzlef3")
+dial_lock(3, 620, 300, "#8a6d3a", f3_extra, "l6_letter", -230, 115, 5)
 
 
 def btn4(p):
