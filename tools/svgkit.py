@@ -1097,3 +1097,16 @@ def painted_floor(p, colour, y0, y1, x0, x1, plank, grow, tones, seam, joints, t
         i += 1
         y += h
     p.rect(x0, y0, x1 - x0, top[0], "#000000", op=top[1])
+
+
+def close_up_labels(last):
+    """The frame labels of a level of close-ups in one timeline: "bg1" the overview on frame
+    1, then s1..s6, s43, s7..s11, s13 and s14..s<last> on the frames after it, in that order
+    (there is no s12)."""
+    labels = {"bg1": 1}
+    labels.update({"s%d" % k: k + 1 for k in range(1, 7)})
+    labels["s43"] = 8
+    labels.update({"s%d" % k: k + 2 for k in range(7, 12)})
+    labels["s13"] = 14
+    labels.update({"s%d" % k: k + 1 for k in range(14, last + 1)})
+    return labels

@@ -17,10 +17,10 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 sys.path.insert(0, os.path.join(HERE, "..", "..", "tools"))
 
-from svgkit import (Drawing, PaintedSheets, child, cut_piece, finger_area,  # noqa: E402
-                    out_folder, page_arrows, painted_back_button, painted_close_button,
-                    painted_page_buttons, painted_table, rect_art, scaled_draw as scaled, shade, still_child,
-                    text_art as text)
+from svgkit import (Drawing, PaintedSheets, child, close_up_labels, cut_piece,  # noqa: E402
+                    finger_area, out_folder, page_arrows, painted_back_button, painted_close_button,
+                    painted_page_buttons, painted_table, rect_art, scaled_draw as scaled, shade,
+                    still_child, text_art as text)
 import boards  # noqa: E402
 import items  # noqa: E402
 import rooms  # noqa: E402
@@ -1303,12 +1303,7 @@ prop("l6_tray", 200, 150, {1: tray}, [("object2", "l6_object2", 0, 25, [1, 1], "
 
 # ---------------------------------------------------------------------------- the level
 
-LABELS = {"bg1": 1}
-LABELS.update({"s%d" % k: k + 1 for k in range(1, 7)})
-LABELS["s43"] = 8
-LABELS.update({"s%d" % k: k + 2 for k in range(7, 12)})
-LABELS["s13"] = 14
-LABELS.update({"s%d" % k: k + 1 for k in range(14, 32)})
+LABELS = close_up_labels(31)
 assert LABELS["s31"] == 32 and LABELS["s29"] == 30
 
 kids = []

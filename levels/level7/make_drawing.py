@@ -16,10 +16,10 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 sys.path.insert(0, os.path.join(HERE, "..", "..", "tools"))
 
-from svgkit import (Drawing, PaintedSheets, child, cut_piece, finger_area,  # noqa: E402
-                    oval_points, out_folder, page_arrows, painted_back_button,
-                    painted_close_button, painted_page_buttons, painted_table, rect_art, scaled_draw as scaled,
-                    shade, still, text_art as text)
+from svgkit import (Drawing, PaintedSheets, child, close_up_labels, cut_piece,  # noqa: E402
+                    finger_area, oval_points, out_folder, page_arrows, painted_back_button,
+                    painted_close_button, painted_page_buttons, painted_table, rect_art,
+                    scaled_draw as scaled, shade, still, text_art as text)
 import items7  # noqa: E402
 import rooms7 as rooms  # noqa: E402
 
@@ -853,15 +853,7 @@ for k, (cls, inst) in PANELS.items():
 
 # ---------------------------------------------------------------------------- the level
 
-LABELS = {"bg1": 1}
-for k in range(1, 7):
-    LABELS["s%d" % k] = k + 1
-LABELS["s43"] = 8
-for k in range(7, 12):
-    LABELS["s%d" % k] = k + 2
-LABELS["s13"] = 14
-for k in range(14, 32):
-    LABELS["s%d" % k] = k + 1
+LABELS = close_up_labels(31)
 assert LABELS["s31"] == 32
 
 kids = []
