@@ -1110,3 +1110,9 @@ def close_up_labels(last):
     labels["s13"] = 14
     labels.update({"s%d" % k: k + 1 for k in range(14, last + 1)})
     return labels
+
+
+def tap_symbol(drawing, name, w, h, corner=False):
+    """A symbol that only takes taps in a w x h area, drawn nothing: it lies over a drawn part.
+    Its registration point is the area's middle, or its top left corner."""
+    return drawing.symbol(name, [finger_area(w, h, 0, 0) if corner else finger_area(w, h)])

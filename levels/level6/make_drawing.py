@@ -20,7 +20,7 @@ sys.path.insert(0, os.path.join(HERE, "..", "..", "tools"))
 from svgkit import (Drawing, PaintedSheets, child, close_up_labels, cut_piece,  # noqa: E402
                     finger_area, out_folder, page_arrows, painted_back_button, painted_close_button,
                     painted_page_buttons, painted_table, rect_art, scaled_draw as scaled, shade,
-                    still_child, text_art as text)
+                    still_child, tap_symbol, text_art as text)
 import boards  # noqa: E402
 import items  # noqa: E402
 import rooms  # noqa: E402
@@ -76,15 +76,6 @@ for n in ITEMS:
 for b in range(10, 14):
     pickup("l6_button%d" % b, 10, 0.9)
     mini("l6_minibutton%d" % b, 10, 0.5)
-
-
-def invisible(name, w, h):
-    """A tappable area with nothing drawn: it lies over a drawn part of the scene."""
-    return symbol(name, [finger_area(w, h, 0, 0)])
-
-
-def centred_spot(name, w, h):
-    return symbol(name, [finger_area(w, h)])
 
 
 # ---------------------------------------------------------------------------- controls
@@ -1322,14 +1313,14 @@ def view(label, name, sym, x=0, y=0, **kw):
 def link(label, name, x, y, w, h):
     """An in-scene link: an invisible area over the drawn thing it leads to, centred on (x, y)."""
     sym = "l6_" + name + "_" + label
-    centred_spot(sym, w, h)
+    tap_symbol(DOC, sym, w, h)
     at(label, name, sym, x, y, hand=True)
 
 
 def spot(label, name, x, y, w, h):
     """A use hotspot centred on (x, y) over the drawn part it stands for."""
     sym = "l6_" + name
-    centred_spot(sym, w, h)
+    tap_symbol(DOC, sym, w, h)
     at(label, name, sym, x, y, hand=True)
 
 
@@ -1379,7 +1370,7 @@ def bg1(p):
 def overview_hits(label, prefix, rects):
     for n, (x, y, w, h) in rects.items():
         sym = "l6_%s%d" % (prefix, n)
-        invisible(sym, w, h)
+        tap_symbol(DOC, sym, w, h, corner=True)
         at(label, "%s%d" % (prefix, n), sym, x, y, hand=True)
 
 

@@ -19,7 +19,7 @@ sys.path.insert(0, os.path.join(HERE, "..", "..", "tools"))
 from svgkit import (Drawing, PaintedSheets, child, close_up_labels, cut_piece,  # noqa: E402
                     finger_area, oval_points, out_folder, page_arrows, painted_back_button,
                     painted_close_button, painted_page_buttons, painted_table, rect_art,
-                    scaled_draw as scaled, shade, still, text_art as text)
+                    scaled_draw as scaled, shade, still, tap_symbol, text_art as text)
 import items7  # noqa: E402
 import rooms7 as rooms  # noqa: E402
 
@@ -30,16 +30,6 @@ symbol = DOC.symbol
 drawn, framed = SH.one, SH.frames
 
 # ---------------------------------------------------------------------------- helpers
-
-
-def area(name, w, h):
-    """A tappable area over a drawn part (registration point at its centre), drawn nothing."""
-    return symbol(name, [finger_area(w, h)])
-
-
-def corner_area(name, w, h):
-    """A tappable area whose registration point is its top left corner."""
-    return symbol(name, [finger_area(w, h, 0, 0)])
 
 
 # ---------------------------------------------------------------------------- items
@@ -753,7 +743,7 @@ def black_lid(p):
 
 
 tap_part("l7_yebox", 320, 240, big(10, 3.4))
-area("l7_hitobj10", 300, 140)
+tap_symbol(DOC, "l7_hitobj10", 300, 140)
 symbol("EWTYcopy_2020", framed("black_box_open", 680, 400, {2: black_lid, 4: big(10, 3.4, 4)}),
     [child("yebox", "l7_yebox", 0, 0, 1, hand=True),
      child("hitobj10", "l7_hitobj10", 0, 0, 2, hand=True),
@@ -1045,7 +1035,7 @@ OVERVIEW_PROPS = {"photoframe": ("gdfhgfh_2058", 720, 150, 0.3),
 for inst, (cls, x, y, s) in OVERVIEW_PROPS.items():
     kids.append(child(inst, cls, x, y, 1, scaleX=s, scaleY=s, **still()))
 for n, (x, y, w, h) in HITS.items():
-    corner_area("l7_hit%d" % n, w, h)
+    tap_symbol(DOC, "l7_hit%d" % n, w, h, corner=True)
     kids.append(child("hit%d" % n, "l7_hit%d" % n, x, y, 1, hand=True))
 
 # "s1".."s5": one photo each.
@@ -1053,12 +1043,12 @@ for k in range(1, 6):
     kids.append(take(k, 640, 360, on("s%d" % k)))
 
 # "s6": the photo frame; "s43": its gaps close up, the five photo hotspots over them.
-area("l7_hita", 560, 240)
+tap_symbol(DOC, "l7_hita", 560, 240)
 kids += [child("photoframe", "kkyu_2153", 640, 300, on("s6")),
          child("hita", "l7_hita", 640, 270, on("s6"), hand=True)]
 f = on("s43")
 kids.append(child("photoframe", "gdfhgfh_2058", 640, 310, f, scaleX=1.5, scaleY=1.5))
-area("l7_hitobjphoto", 130, 150)
+tap_symbol(DOC, "l7_hitobjphoto", 130, 150)
 for k in range(1, 6):
     kids.append(child("hitobj%d" % k, "l7_hitobjphoto", 640 + 1.5 * PHOTO_DX[k - 1], 310 - 45, f,
                       hand=True))
@@ -1067,7 +1057,7 @@ for k in range(1, 6):
 def close_up(f, hit, size, prop, at, hit_at, beside=()):
     """A scene of one prop drawn large, the hotspot `hit` (an area of `size`) over the part
     that leads on, and the props seen beside it, (name, symbol, x, y, scale), as pictures."""
-    area("l7_" + hit, *size)
+    tap_symbol(DOC, "l7_" + hit, *size)
     return ([child(prop[0], prop[1], at[0], at[1], f, scaleX=1.3, scaleY=1.3),
              child(hit, "l7_" + hit, hit_at[0], hit_at[1], f, hand=True)] +
             [child(n, s, x, y, f, scaleX=k, scaleY=k, **still()) for n, s, x, y, k in beside])
@@ -1107,15 +1097,15 @@ kids += close_up(on("s26"), "hitobj7", (300, 70), ("pillow", "lkulo_2200"), (560
 # "s27": the toy shelf and the link to its seats; "s28": the seats and their hotspots.
 kids += close_up(on("s27"), "hita5", (340, 130), ("toycups", "uiol_2202"), (560, 320), (560, 307))
 f = on("s28")
-area("l7_hitobjseat", 190, 130)
+tap_symbol(DOC, "l7_hitobjseat", 190, 130)
 kids += [child("toy1", "l7_toyseat1", 460, 300, f, scaleX=1.6, scaleY=1.6, **still()),
          child("toy2", "l7_toyseat2", 820, 300, f, scaleX=1.6, scaleY=1.6, **still()),
          child("hitobj8", "l7_hitobjseat", 460, 300, f, hand=True),
          child("hitobj9", "l7_hitobjseat", 820, 300, f, hand=True)]
 
 # "s29": the exit door, the end clip; "s30": its close-up; "s31": the phone lock.
-area("l7_hita7", 420, 400)
-area("l7_hitobj11", 110, 110)
+tap_symbol(DOC, "l7_hita7", 420, 400)
+tap_symbol(DOC, "l7_hitobj11", 110, 110)
 kids += [child("escapeway", "io_2207", 560, 330, on("s29")),
          child("hita7", "l7_hita7", 620, 330, on("s29"), hand=True),
          child("escapeway", "uio_2209", 560, 330, on("s30")),
