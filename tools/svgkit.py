@@ -984,9 +984,7 @@ def painted_arrow(p, direction, size=22, colour="#ffffff"):
     s = size
     points = [(-s, 0), (-s * 0.1, -s * 0.8), (-s * 0.1, -s * 0.35), (s, -s * 0.35), (s, s * 0.35),
               (-s * 0.1, s * 0.35), (-s * 0.1, s * 0.8)]
-    a = math.radians({"left": 0, "right": 180, "up": 90, "down": 270}[direction])
-    p.poly([(x * math.cos(a) - y * math.sin(a), x * math.sin(a) + y * math.cos(a))
-            for x, y in points], colour)
+    p.poly(rotate(points, {"left": 0, "right": 180, "up": 90, "down": 270}[direction]), colour)
 
 
 def painted_button(p, r, base, icon=None):
