@@ -146,7 +146,7 @@ class GeneratorsTest(Folders):
 
     def test_the_repo_generators_are_found(self):
         found = check_drawings.generators()
-        for n in range(1, 6):
+        for n in (1, 2, 3, 4, 5, 6, 7, 10):
             self.assertIn(os.path.join("levels", "level%d" % n, "make_drawing.py"), found)
 
     def test_a_failing_generator_is_a_problem(self):
@@ -168,6 +168,44 @@ class GeneratorsTest(Folders):
                                       "--assets", os.path.join(self.tmp, "assets"), gen])
         self.assertEqual(rc, 1)
         self.assertIn("differs: assets/drawings/lv.json", stdout.getvalue())
+
+class PainterTest(Folders):
+    def test_a_polygon_is_cut_to_the_rectangle(self):
+        square = [(0, 0), (2, 0), (2, 2), (0, 2)]
+        cases = [("inside", (-1, -1, 3, 3), square),
+                 ("outside", (5, 5, 6, 6), []),
+                 ("a corner", (1, 1, 3, 3), [(1, 1), (2, 1), (2, 2), (1, 2)]),
+                 ("a band across", (-1, 0.5, 3, 1.5), [(0, 0.5), (2, 0.5), (2, 1.5), (0, 1.5)])]
+        for name, box, want in cases:
+            with self.subTest(name):
+                got = svgkit.clip_polygon(square, *box)
+                self.assertEqual(sorted(got), sorted(want))
+
+    def test_a_triangle_cut_keeps_the_slanted_edge(self):
+        got = svgkit.clip_polygon([(0, 0), (4, 0), (0, 4)], 0, 0, 2, 4)
+        self.assertEqual(sorted(got), [(0, 0), (0, 4), (2, 0), (2, 2)])
+
+    def test_sheets_land_in_the_given_folder_and_stale_ones_go(self):
+        art_dir = os.path.join(self.tmp, "art")
+        put(art_dir, "lv/old.svg", "<svg/>")
+        sheets = svgkit.PaintedSheets(art_dir, "lv")
+        one = sheets.one("box", 40, 20, lambda p: p.rect(-10, -5, 20, 10, "#808080"), cx=10)
+        many = sheets.frames("lamp", 30, 30, {2: lambda p: p.circle(0, 0, 5, "#ffffff"),
+                                              1: lambda p: p.circle(0, 0, 5, "#000000")})
+        self.assertEqual(sorted(os.listdir(os.path.join(art_dir, "lv"))), ["box.svg", "lamp.svg"])
+        self.assertEqual(one, [{"type": "svg", "src": "lv/box.svg", "x": -10, "y": -10.0}])
+        self.assertEqual([(a["id"], a["frames"]) for a in many], [("f1", [1, 1]), ("f2", [2, 2])])
+        with open(os.path.join(art_dir, "lv", "box.svg")) as f:
+            self.assertIn('<g id="art" transform="translate(10,10)">', f.read())
+        with self.assertRaises(AssertionError):
+            sheets.one("box", 10, 10, lambda p: None)
+
+    def test_close_up_labels_run_on_without_s12(self):
+        labels = svgkit.close_up_labels(31)
+        self.assertNotIn("s12", labels)
+        self.assertEqual((labels["bg1"], labels["s6"], labels["s43"], labels["s7"], labels["s13"],
+                          labels["s31"]), (1, 7, 8, 9, 14, 32))
+        self.assertEqual(sorted(labels.values()), list(range(1, 33)))
 
 
 if __name__ == "__main__":
