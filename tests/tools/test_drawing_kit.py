@@ -123,6 +123,14 @@ class CompareTest(Folders):
             # sheets written somewhere else (say, into the repo) leave the document's folder stale
             ("sheets elsewhere", {"drawings/lv.json": "{}\n"}, same,
              ["no longer written: assets/art/lv/a.svg"]),
+            # level packages are checked in beside assets/, not inside it
+            ("package fresh", {**same, "packages/l11.json": "{}"},
+             {**same, "../packages/l11.json": "{}"}, []),
+            ("package edited", {**same, "packages/l11.json": "{}"},
+             {**same, "../packages/l11.json": "{ }", "packages/l11.json": "{}"},
+             ["differs: packages/l11.json"]),
+            ("package new", {**same, "packages/l11.json": "{}"}, same,
+             ["not checked in: packages/l11.json"]),
             # other generators' documents and folders are theirs
             ("others", same, {**same, "drawings/other.json": "{}", "art/other/x.svg": "",
                               "art/lv/sub/deep.svg": ""}, []),
