@@ -363,7 +363,6 @@ def select_frame_sheet():
     doc = Doc(W, H)
     hx, hy, hw, hh = SEL_HOLE
     hole = rrect_d(hx, hy, hw, hh, 22)
-    outer = "M0 0H%dV%dH0Z" % (W, H)
     floor_y = 600
     doc.add(raw("path", d="M0 0H%dV%dH0Z " % (W, floor_y) + hole, fill=doc.vgrad(WALL_TOP, WALL_BOT), fill_rule="evenodd"))
     fx0, fx1, fy0, fy1 = hx - 20, hx + hw + 20, hy - 20, hy + hh + 20   # the frame's outside
