@@ -20,7 +20,8 @@ import sys
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "tools"))
 from svgkit import (Doc, Drawing, art, child as place, inline_art as inline, out_folder,  # noqa: E402
-                    rect_art, shade, star_points as star, text_art, write_text, ASSETS, REPO)
+                    rect_art, shade, star_points as star, text_art, text_child, write_text, ASSETS,
+                    REPO)
 
 OUT = out_folder(description="Writes the shell's drawings and the level packages.")
 W, H = 1280, 800
@@ -488,8 +489,7 @@ symbols.append({"name": "PreloaderClass", "class": "PreloaderClass", "frames": 1
     text(0, 250, W, 90, "ROOM ESCAPE", size=64, fill=GOLD, bold=True)],
     "children": [
         place("bar_mc", "shell_bar", 340, 450),
-        {"name": "count_txt", "x": 340, "y": 496,
-         "text": {"text": "Loading 0%", "size": 28, "color": CREAM, "w": 600, "h": 40, "align": "center"}}]})
+        text_child("count_txt", 340, 496, 600, 40, "Loading 0%", 28, CREAM, bold=None)]})
 symbols.append({"name": "shell_bar", "art": [art(bar_sheet())]})
 
 # --- buttons -----------------------------------------------------------------------------------------
@@ -669,9 +669,7 @@ def placeholder_sheet():
 
 symbols.append({"name": "shell_levelPlaceholder",
                 "art": [art(placeholder_sheet())],
-                "children": [{"name": "caption_txt", "x": 340, "y": 60,
-                              "text": {"text": "Level", "size": 60, "color": INK, "w": 600, "h": 80,
-                                       "align": "center", "bold": True}}]})
+                "children": [text_child("caption_txt", 340, 60, 600, 80, "Level", 60, INK)]})
 
 
 drawing.write(OUT, "shell")

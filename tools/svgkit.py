@@ -348,10 +348,10 @@ def tap_area(x, y, w, h, fill=None, frames=None):
 PAGE_ARROWS_X = (290, 1010)   # the strip's page arrows, left and right of its slots
 
 
-def page_arrows(prev, next_, block, y, hits=("phit", "nhit"), **flags):
-    """The strip's two page arrows (instances prev_inv and next_inv) and the blocks that take
-    their taps when an arrow is shown dimmed (instances named by `hits`)."""
-    (xl, xr), (hl, hr) = PAGE_ARROWS_X, hits
+def page_arrows(prev, next_, block, y, hits=("phit", "nhit"), xs=PAGE_ARROWS_X, **flags):
+    """The strip's two page arrows (instances prev_inv and next_inv, at the x of `xs`) and the
+    blocks that take their taps when an arrow is shown dimmed (instances named by `hits`)."""
+    (xl, xr), (hl, hr) = xs, hits
     return [child("prev_inv", prev, xl, y, hand=True, **flags),
             child("next_inv", next_, xr, y, hand=True, **flags),
             child(hl, block, xl, y), child(hr, block, xr, y)]
@@ -811,6 +811,35 @@ class GridSheet(Sheet):
     def use(self, gid, frames=None, s=1, x=0, y=0):
         """The art item that puts part gid's origin at (x, y) of a symbol, scaled by s."""
         return self.place(gid, frames, x, y, s if s != 1 else None)
+
+    def drawn(self, gid, draw, frames=None, s=1, x=0, y=0):
+        """Like use(), the part drawn by draw(doc) when it is first asked for."""
+        if gid not in self.spots:
+            self.part(gid, draw(self.doc))
+        return self.use(gid, frames, s, x, y)
+
+
+class GridSheets(list):
+    """The grid sheets of one level, each under the level's art folder, written together."""
+
+    def __init__(self, folder):
+        super().__init__()
+        self.folder = folder
+
+    def sheet(self, rel, cell_w, cell_h, cols=1):
+        s = GridSheet("%s/%s" % (self.folder, rel), cell_w, cell_h, cols)
+        self.append(s)
+        return s
+
+    def write(self, art_dir):
+        for s in self:
+            s.write(art_dir)
+
+
+def tap_symbol(drawing, name, w, h):
+    """A symbol that is only a tap area w x h with its top left at the origin (laid over a
+    thing drawn in a scene)."""
+    return drawing.symbol(name, [tap_pad(0, 0, w, h)])
 
 
 def tap_pad(x, y, w, h, frames=None):

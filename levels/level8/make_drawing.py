@@ -15,25 +15,20 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 sys.path.insert(0, os.path.join(HERE, "..", "..", "tools"))
 import art as A  # noqa: E402
-from svgkit import (Drawing, GridSheet, at, chevron, child as place, clue_text,  # noqa: E402
-                    cross_icon, lit_box, note_paper, out_folder, rim_button, shade, soft_glow, still,
-                    lock_symbol, tap_pad, text_child as text_field)
+from svgkit import (Drawing, GridSheets, at, chevron, child as place, clue_text,  # noqa: E402
+                    cross_icon, lit_box, lock_symbol, note_paper, out_folder, page_arrows,
+                    rim_button, shade, soft_glow, still, tap_pad, tap_symbol,
+                    text_child as text_field)
 
 OUT = out_folder(description="Writes level 8's drawings.")
 DOC = Drawing()
 sym = DOC.symbol
-SHEETS = []
-
-
-def sheet(rel, w, h, cols=1):
-    s = GridSheet("level8/" + rel, w, h, cols)
-    SHEETS.append(s)
-    return s
+SHEETS = GridSheets("level8")
+sheet = SHEETS.sheet
 
 
 def hotspot(name, w, h):
-    """An invisible tap area over a drawn object."""
-    return sym(name, [tap_pad(0, 0, w, h)])
+    return tap_symbol(DOC, name, w, h)
 
 
 # ---------------------------------------------------------------------------- items
@@ -138,10 +133,8 @@ panels = sheet("panels.svg", 560, 420, cols=4)
 
 
 def drawn(key, draw, s=1.0, frames=None, x=0, y=0):
-    """Adds a drawing to the panels sheet once; returns its art item."""
-    if key not in panels.spots:
-        panels.part(key, draw(panels.doc))
-    return panels.use(key, frames=frames, s=s, x=x, y=y)
+    """A drawing of the panels sheet (drawn there once); its art item."""
+    return panels.drawn(key, draw, frames, s, x, y)
 
 
 def clue_card(cls, part, closed, opened, extra=(), shut_pad=(300, 200)):
@@ -326,10 +319,10 @@ props = sheet("props.svg", 760, 520, cols=6)
 
 
 def prop(key, draw, f=None, s=1.0, frames=None, x=0, y=0):
-    gid = key if f is None else "%s-%d" % (key, f)
-    if gid not in props.spots:
-        props.part(gid, draw(props.doc) if f is None else draw(props.doc, f))
-    return props.use(gid, frames=frames, s=s, x=x, y=y)
+    """A drawing of the props sheet, frame f of it given draw(doc, f); its art item."""
+    if f is None:
+        return props.drawn(key, draw, frames, s, x, y)
+    return props.drawn("%s-%d" % (key, f), lambda d: draw(d, f), frames, s, x, y)
 
 
 def two(key, draw):
@@ -744,15 +737,12 @@ PANEL_OUT = (-675.25, 365.55)
 kids += [place("panel_stop", "l8_panelstop", 0, 0, visible=False)]
 kids += [place("panel%d_mc" % k, "l8_panel%d" % k, *PANEL_OUT) for k in range(1, 10)]
 kids += [place("inventory", "l8_inventory", 0, 0),
-         place("prev_inv", "l8_prev", 290, SLOT_Y, hand=True, alpha=0.5),
-         place("next_inv", "l8_next", 1010, SLOT_Y, hand=True, alpha=0.5),
-         place("prev_hit", "l8_arrowblock", 290, SLOT_Y),
-         place("next_hit", "l8_arrowblock", 1010, SLOT_Y),
+         *page_arrows("l8_prev", "l8_next", "l8_arrowblock", SLOT_Y, ("prev_hit", "next_hit"),
+                      alpha=0.5),
          place("stop_mc", "l8_stop", 0, 0, visible=False)]
 
 labels = {lab: fr for fr, lab in SCENES.items()}
 sym("level8", ART, kids, frames=26, cls="level8", labels=labels)
 
-for s in SHEETS:
-    s.write(OUT.art)
+SHEETS.write(OUT.art)
 print("wrote", DOC.write(OUT, "level8"), len(DOC.symbols), "symbols,", len(SHEETS), "sheets")

@@ -14,25 +14,19 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 sys.path.insert(0, os.path.join(HERE, "..", "..", "tools"))
 import art as A  # noqa: E402
-from svgkit import (Drawing, GridSheet, at, chevron, child as place, clue_text,  # noqa: E402
-                    cross_icon, lit_box, lock_symbol, out_folder, rim_button, shade, soft_glow,
-                    still, tap_pad)
+from svgkit import (Drawing, GridSheets, at, chevron, child as place, clue_text,  # noqa: E402
+                    cross_icon, lit_box, lock_symbol, out_folder, page_arrows, rim_button, shade,
+                    soft_glow, still, tap_pad, tap_symbol)
 
 OUT = out_folder(description="Writes level 9's drawings.")
 DOC = Drawing()
 sym = DOC.symbol
-SHEETS = []
-
-
-def sheet(rel, w, h, cols=1):
-    s = GridSheet("level9/" + rel, w, h, cols)
-    SHEETS.append(s)
-    return s
+SHEETS = GridSheets("level9")
+sheet = SHEETS.sheet
 
 
 def hotspot(name, w, h):
-    """An invisible tap area over a drawn object (its top left at the placement)."""
-    return sym(name, [tap_pad(0, 0, w, h)])
+    return tap_symbol(DOC, name, w, h)
 
 
 # ---------------------------------------------------------------------------- items
@@ -258,10 +252,10 @@ props = sheet("props.svg", 760, 520, cols=6)
 
 
 def prop(key, draw, f=None, frames=None, s=1.0, x=0, y=0):
-    gid = key if f is None else "%s-%d" % (key, f)
-    if gid not in props.spots:
-        props.part(gid, draw(props.doc) if f is None else draw(props.doc, f))
-    return props.use(gid, frames=frames, s=s, x=x, y=y)
+    """A drawing of the props sheet, frame f of it given draw(doc, f); its art item."""
+    if f is None:
+        return props.drawn(key, draw, frames, s, x, y)
+    return props.drawn("%s-%d" % (key, f), lambda d: draw(d, f), frames, s, x, y)
 
 
 def frames_of(key, draw, count):
@@ -394,9 +388,8 @@ panels = sheet("panels.svg", 560, 420, cols=4)
 
 
 def drawn(key, draw, s=1.0, frames=None, x=0, y=0):
-    if key not in panels.spots:
-        panels.part(key, draw(panels.doc))
-    return panels.use(key, frames=frames, s=s, x=x, y=y)
+    """A drawing of the panels sheet (drawn there once); its art item."""
+    return panels.drawn(key, draw, frames, s, x, y)
 
 
 def card(cls, child, closed, opened, extra=(), kids2=(), frames=2, tap=(300, 200)):
@@ -773,14 +766,11 @@ kids += [place("backbtn", "l9_back", 20, 16, [2, 40], hand=True),
          place("panel8_mc", "l9_panel8", *PANEL_OUT),
          place("panel9_mc", "y6h_2728", *PANEL_OUT),
          place("inventory", "l9_inventory", 0, 0),
-         place("prev_inv", "l9_prev", 300, SLOT_Y, hand=True, alpha=0.5),
-         place("next_inv", "l9_next", 980, SLOT_Y, hand=True, alpha=0.5),
-         place("prev_hit", "l9_block", 300, SLOT_Y),
-         place("next_hit", "l9_block", 980, SLOT_Y),
+         *page_arrows("l9_prev", "l9_next", "l9_block", SLOT_Y, ("prev_hit", "next_hit"),
+                      (300, 980), alpha=0.5),
          place("stop_mc", "l9_stop", 0, 0)]
 
 sym("level9", ART, kids, frames=40, cls="level9", labels=LABELS)
 
-for s in SHEETS:
-    s.write(OUT.art)
+SHEETS.write(OUT.art)
 print("wrote", DOC.write(OUT, "level9"), len(DOC.symbols), "symbols,", len(SHEETS), "sheets")
