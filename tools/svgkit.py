@@ -819,27 +819,41 @@ class GridSheet(Sheet):
         return self.use(gid, frames, s, x, y)
 
 
-class GridSheets(list):
-    """The grid sheets of one level, each under the level's art folder, written together."""
+class GridDrawing(Drawing):
+    """A level's drawing document with its grid sheets under art/<folder>/; write() writes
+    the sheets with the document."""
 
     def __init__(self, folder):
         super().__init__()
         self.folder = folder
+        self.sheets = []
 
     def sheet(self, rel, cell_w, cell_h, cols=1):
         s = GridSheet("%s/%s" % (self.folder, rel), cell_w, cell_h, cols)
-        self.append(s)
+        self.sheets.append(s)
         return s
 
-    def write(self, art_dir):
-        for s in self:
-            s.write(art_dir)
+    def hotspot(self, name, w, h):
+        """A symbol that is only a tap area w x h with its top left at the origin (laid over a
+        thing drawn in a scene)."""
+        return self.symbol(name, [tap_pad(0, 0, w, h)])
+
+    def write(self, out, name):
+        for s in self.sheets:
+            s.write(out.art)
+        return super().write(out, name)
 
 
-def tap_symbol(drawing, name, w, h):
-    """A symbol that is only a tap area w x h with its top left at the origin (laid over a
-    thing drawn in a scene)."""
-    return drawing.symbol(name, [tap_pad(0, 0, w, h)])
+def zoom_scene_labels(last):
+    """Frame labels of a level with an overview "bg1" and zoom scenes "s1" to "s<last>", where
+    "s43" stands after "s6" and there is no "s12"."""
+    labels = {"bg1": 1}
+    labels.update({"s%d" % k: k + 1 for k in range(1, 7)})
+    labels["s43"] = 8
+    labels.update({"s%d" % k: k + 2 for k in range(7, 12)})
+    labels["s13"] = 14
+    labels.update({"s%d" % k: k + 1 for k in range(14, last + 1)})
+    return labels
 
 
 def tap_pad(x, y, w, h, frames=None):

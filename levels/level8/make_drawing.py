@@ -15,20 +15,13 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 sys.path.insert(0, os.path.join(HERE, "..", "..", "tools"))
 import art as A  # noqa: E402
-from svgkit import (Drawing, GridSheets, at, chevron, child as place, clue_text,  # noqa: E402
+from svgkit import (GridDrawing, at, chevron, child as place, clue_text,  # noqa: E402
                     cross_icon, lit_box, lock_symbol, note_paper, out_folder, page_arrows,
-                    rim_button, shade, soft_glow, still, tap_pad, tap_symbol,
-                    text_child as text_field)
+                    rim_button, shade, soft_glow, still, tap_pad, text_child as text_field)
 
 OUT = out_folder(description="Writes level 8's drawings.")
-DOC = Drawing()
-sym = DOC.symbol
-SHEETS = GridSheets("level8")
-sheet = SHEETS.sheet
-
-
-def hotspot(name, w, h):
-    return tap_symbol(DOC, name, w, h)
+DOC = GridDrawing("level8")
+sym, sheet, hotspot = DOC.symbol, DOC.sheet, DOC.hotspot
 
 
 # ---------------------------------------------------------------------------- items
@@ -744,5 +737,4 @@ kids += [place("inventory", "l8_inventory", 0, 0),
 labels = {lab: fr for fr, lab in SCENES.items()}
 sym("level8", ART, kids, frames=26, cls="level8", labels=labels)
 
-SHEETS.write(OUT.art)
-print("wrote", DOC.write(OUT, "level8"), len(DOC.symbols), "symbols,", len(SHEETS), "sheets")
+print("wrote", DOC.write(OUT, "level8"), len(DOC.symbols), "symbols,", len(DOC.sheets), "sheets")

@@ -14,19 +14,13 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 sys.path.insert(0, os.path.join(HERE, "..", "..", "tools"))
 import art as A  # noqa: E402
-from svgkit import (Drawing, GridSheets, at, chevron, child as place, clue_text,  # noqa: E402
+from svgkit import (GridDrawing, at, chevron, child as place, clue_text,  # noqa: E402
                     cross_icon, lit_box, lock_symbol, out_folder, page_arrows, rim_button, shade,
-                    soft_glow, still, tap_pad, tap_symbol)
+                    soft_glow, still, tap_pad, zoom_scene_labels)
 
 OUT = out_folder(description="Writes level 9's drawings.")
-DOC = Drawing()
-sym = DOC.symbol
-SHEETS = GridSheets("level9")
-sheet = SHEETS.sheet
-
-
-def hotspot(name, w, h):
-    return tap_symbol(DOC, name, w, h)
+DOC = GridDrawing("level9")
+sym, sheet, hotspot = DOC.symbol, DOC.sheet, DOC.hotspot
 
 
 # ---------------------------------------------------------------------------- items
@@ -480,12 +474,7 @@ sym("l9_stop", [{"type": "rect", "x": 0, "y": 0, "w": 1280, "h": 800, "fill": "#
 
 # ---------------------------------------------------------------------------- the scenes
 
-LABELS = {"bg1": 1}
-LABELS.update({"s%d" % k: k + 1 for k in range(1, 7)})
-LABELS["s43"] = 8
-LABELS.update({"s%d" % k: k + 2 for k in range(7, 12)})
-LABELS["s13"] = 14
-LABELS.update({"s%d" % k: k + 1 for k in range(14, 40)})
+LABELS = zoom_scene_labels(39)
 F = LABELS  # frame of a label
 
 rooms = sheet("scenes.svg", 1280, 800, cols=4)
@@ -772,5 +761,4 @@ kids += [place("backbtn", "l9_back", 20, 16, [2, 40], hand=True),
 
 sym("level9", ART, kids, frames=40, cls="level9", labels=LABELS)
 
-SHEETS.write(OUT.art)
-print("wrote", DOC.write(OUT, "level9"), len(DOC.symbols), "symbols,", len(SHEETS), "sheets")
+print("wrote", DOC.write(OUT, "level9"), len(DOC.symbols), "symbols,", len(DOC.sheets), "sheets")

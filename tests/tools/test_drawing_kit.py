@@ -69,6 +69,19 @@ class OutFolderTest(Folders):
         self.assertEqual(sym["art"], [{"type": "rect", "x": 0, "y": 0, "w": 64, "h": 64}])
         self.assertEqual(sym["children"][0]["frames"], [3, 3])
 
+    def test_a_grid_drawing_writes_its_sheets_with_the_document(self):
+        out = svgkit.Output(os.path.join(self.tmp, "o"))
+        doc = svgkit.GridDrawing("lv")
+        doc.sheet("a.svg", 10, 10).part("p", [])
+        doc.sheet("b.svg", 10, 10)
+        doc.hotspot("hit", 70, 80)
+        doc.write(out, "lv")
+        self.assertEqual(sorted(check_drawings.files_under(out.root)),
+                         [os.path.join("art", "lv", n) for n in ("a.svg", "b.svg")] +
+                         [os.path.join("drawings", "lv.json")])
+        self.assertEqual(doc.symbols[0]["art"], [{"type": "rect", "x": 0, "y": 0, "w": 70, "h": 80,
+                                                  "fill": "#00000001"}])
+
 
 class PlacingTest(unittest.TestCase):
     def test_a_part_is_placed_by_its_spot_and_scale(self):
