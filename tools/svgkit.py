@@ -819,6 +819,21 @@ class GridSheet(Sheet):
         return self.use(gid, frames, s, x, y)
 
 
+class ItemSheet(GridSheet):
+    """The pictures of the strip's items: frame f of item k is part "item<k>-<f>", drawn by
+    draws[k][f - 1](doc)."""
+
+    def __init__(self, rel, cell_w, cell_h, draws, cols=6):
+        super().__init__(rel, cell_w, cell_h, cols)
+        for k, frames in draws.items():
+            for f, draw in enumerate(frames, 1):
+                self.part("item%d-%d" % (k, f), draw(self.doc))
+
+    def item(self, k, f=1, s=1.0, frames=None, x=0, y=0):
+        """The art item of frame f of item k, scaled by s with its centre at (x, y)."""
+        return self.use("item%d-%d" % (k, f), frames, s, x, y)
+
+
 class GridDrawing(Drawing):
     """A level's drawing document with its grid sheets under art/<folder>/; write() writes
     the sheets with the document."""
@@ -830,6 +845,11 @@ class GridDrawing(Drawing):
 
     def sheet(self, rel, cell_w, cell_h, cols=1):
         s = GridSheet("%s/%s" % (self.folder, rel), cell_w, cell_h, cols)
+        self.sheets.append(s)
+        return s
+
+    def item_sheet(self, rel, cell_w, cell_h, draws, cols=6):
+        s = ItemSheet("%s/%s" % (self.folder, rel), cell_w, cell_h, draws, cols)
         self.sheets.append(s)
         return s
 

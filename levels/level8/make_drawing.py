@@ -43,14 +43,8 @@ ITEMS = {  # number -> icon frames: a drawing per frame and the scale that fits 
     14: ([lambda d: A.black_box(d), lambda d: A.black_box(d, True)], [0.3, 0.3]),
 }
 
-items = sheet("items.svg", 460, 340, cols=6)
-for k, (draws, _) in ITEMS.items():
-    for f, draw in enumerate(draws, 1):
-        items.part("item%d-%d" % (k, f), draw(items.doc))
-
-
-def item_art(k, f=1, s=1.0, frames=None, x=0, y=0):
-    return items.use("item%d-%d" % (k, f), frames=frames, s=s, x=x, y=y)
+items = DOC.item_sheet("items.svg", 460, 340, {k: draws for k, (draws, _) in ITEMS.items()})
+item_art = items.item
 
 
 SLOT = 110

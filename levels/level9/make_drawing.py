@@ -46,14 +46,8 @@ ICON_DRAW = {  # number -> drawings per icon frame, and the scale that fits a sl
     18: ([A.hook], 0.6),
 }
 
-items = sheet("items.svg", 700, 360, cols=6)
-for k, (draws, _) in ICON_DRAW.items():
-    for f, draw in enumerate(draws, 1):
-        items.part("item%d-%d" % (k, f), draw(items.doc))
-
-
-def item_art(k, f=1, s=1.0, frames=None, x=0, y=0):
-    return items.use("item%d-%d" % (k, f), frames=frames, s=s, x=x, y=y)
+items = DOC.item_sheet("items.svg", 700, 360, {k: draws for k, (draws, _) in ICON_DRAW.items()})
+item_art = items.item
 
 
 def scale_of(k, f=1):
