@@ -927,6 +927,24 @@ def lock_symbol(d, kind, cx, cy, r, fill, line=None):
     return d.polygon(star_points(cx, cy, r * 1.05, r * 1.05 * 0.45), **st)
 
 
+LOCK_SYMBOLS = ["circle", "square", "triangle", "star"]
+LOCK_SYMBOL_COLOURS = ["#f5a25d", "#7fd1c7", "#f08cae", "#f4d03f"]
+
+
+def lock_symbol_parts(sheet, r):
+    """The four lock symbols in their colours, as parts "shape-<kind>" of a grid sheet."""
+    for kind, c in zip(LOCK_SYMBOLS, LOCK_SYMBOL_COLOURS):
+        sheet.part("shape-" + kind, [lock_symbol(sheet.doc, kind, 0, 0, r, c, shade(c, -0.45))])
+
+
+def dial_wheel(d, w, h, top, bottom, ink, band):
+    """A dial lock's wheel w x h around (0, 0): a lit face with a shadowed band, band high, at
+    its top and its bottom."""
+    return [d.rrect(-w / 2, -h / 2, w, h, 12, fill=d.vgrad(top, bottom), stroke=ink, width=3),
+            d.rect(-w / 2, -h / 2, w, band, fill="#000000", opacity=0.12),
+            d.rect(-w / 2, h / 2 - band, w, band, fill="#000000", opacity=0.12)]
+
+
 def chevron(d, cx, cy, s, c, left=True):
     """An arrow head pointing left or right, s high."""
     k = -1 if left else 1

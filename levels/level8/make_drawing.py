@@ -15,9 +15,10 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 sys.path.insert(0, os.path.join(HERE, "..", "..", "tools"))
 import art as A  # noqa: E402
-from svgkit import (GridDrawing, at, chevron, child as place, clue_text,  # noqa: E402
-                    cross_icon, lit_box, lock_symbol, note_paper, out_folder, page_arrows,
-                    rim_button, shade, soft_glow, still, tap_pad, text_child as text_field)
+from svgkit import (LOCK_SYMBOLS, GridDrawing, at, chevron, child as place, clue_text,  # noqa: E402
+                    cross_icon, dial_wheel, lit_box, lock_symbol_parts, note_paper, out_folder,
+                    page_arrows, rim_button, shade, soft_glow, still, tap_pad,
+                    text_child as text_field)
 
 OUT = out_folder(description="Writes level 8's drawings.")
 DOC = GridDrawing("level8")
@@ -219,19 +220,11 @@ sym("l8_panel6", panel_art(), [place("roundbox", "l8_lkuol_2471", 0, 30), close_
 LETTERS = [chr(ord("A") + i) for i in range(26)]
 locks = sheet("locks.svg", 780, 560, cols=5)
 d = locks.doc
-locks.part("wheel", [d.rrect(-44, -55, 88, 110, 12, fill=d.vgrad("#fdfcf8", "#d9d2c4"),
-                             stroke="#3a2d44", width=3),
-                     d.rect(-44, -55, 88, 18, fill="#000000", opacity=0.12),
-                     d.rect(-44, 37, 88, 18, fill="#000000", opacity=0.12),
+locks.part("wheel", [dial_wheel(d, 88, 110, "#fdfcf8", "#d9d2c4", "#3a2d44", 18),
                      [d.line(-36, y, 36, y, "#b8ad98", 1.5) for y in (-44, 44)]])
-locks.part("wheel-wide", [d.rrect(-60, -55, 120, 110, 12, fill=d.vgrad("#f7eefb", "#d8c6e3"),
-                                  stroke="#3a2d44", width=3),
-                          d.rect(-60, -55, 120, 18, fill="#000000", opacity=0.12),
-                          d.rect(-60, 37, 120, 18, fill="#000000", opacity=0.12)])
-SHAPES = ["circle", "square", "triangle", "star"]
-SHAPE_COL = ["#f5a25d", "#7fd1c7", "#f08cae", "#f4d03f"]
-for i, k in enumerate(SHAPES):
-    locks.part("shape-" + k, [lock_symbol(d, k, 0, 0, 30, SHAPE_COL[i], shade(SHAPE_COL[i], -0.45))])
+locks.part("wheel-wide", dial_wheel(d, 120, 110, "#f7eefb", "#d8c6e3", "#3a2d44", 18))
+SHAPES = LOCK_SYMBOLS
+lock_symbol_parts(locks, 30)
 
 
 def dial(name, values, wide=False):

@@ -14,9 +14,9 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 sys.path.insert(0, os.path.join(HERE, "..", "..", "tools"))
 import art as A  # noqa: E402
-from svgkit import (GridDrawing, at, chevron, child as place, clue_text,  # noqa: E402
-                    cross_icon, lit_box, lock_symbol, out_folder, page_arrows, rim_button, shade,
-                    soft_glow, still, tap_pad, zoom_scene_labels)
+from svgkit import (LOCK_SYMBOLS, GridDrawing, at, chevron, child as place, clue_text,  # noqa: E402
+                    cross_icon, dial_wheel, lit_box, lock_symbol, lock_symbol_parts, out_folder,
+                    page_arrows, rim_button, shade, soft_glow, still, tap_pad, zoom_scene_labels)
 
 OUT = out_folder(description="Writes level 9's drawings.")
 DOC = GridDrawing("level9")
@@ -87,18 +87,10 @@ for k, (w, h) in USE.items():
 
 locks = sheet("locks.svg", 800, 520, cols=4)
 d = locks.doc
-locks.part("wheel", [d.rrect(-52, -60, 104, 120, 12, fill=d.vgrad("#fbf6ea", "#d8ccb0"),
-                             stroke="#2a2320", width=3),
-                     d.rect(-52, -60, 104, 20, fill="#000000", opacity=0.12),
-                     d.rect(-52, 40, 104, 20, fill="#000000", opacity=0.12)])
-locks.part("wheel-wide", [d.rrect(-65, -60, 130, 120, 12, fill=d.vgrad("#fbf6ea", "#d8ccb0"),
-                                  stroke="#2a2320", width=3),
-                          d.rect(-65, -60, 130, 20, fill="#000000", opacity=0.12),
-                          d.rect(-65, 40, 130, 20, fill="#000000", opacity=0.12)])
-SHAPES = ["circle", "square", "triangle", "star"]
-SHAPE_COL = ["#f5a25d", "#7fd1c7", "#f08cae", "#f4d03f"]
-for i, k in enumerate(SHAPES):
-    locks.part("shape-" + k, [lock_symbol(d, k, 0, 0, 32, SHAPE_COL[i], shade(SHAPE_COL[i], -0.45))])
+locks.part("wheel", dial_wheel(d, 104, 120, "#fbf6ea", "#d8ccb0", "#2a2320", 20))
+locks.part("wheel-wide", dial_wheel(d, 130, 120, "#fbf6ea", "#d8ccb0", "#2a2320", 20))
+SHAPES = LOCK_SYMBOLS
+lock_symbol_parts(locks, 32)
 COLOURS = ["#e0443a", "#3fb86a", "#3a7bd5", "#f4d03f"]  # red, green, blue, yellow
 for i, c in enumerate(COLOURS):
     locks.part("colour-%d" % (i + 1), [soft_glow(d, 0, 0, 50, c, 0.5),
