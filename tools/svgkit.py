@@ -858,10 +858,28 @@ class GridDrawing(Drawing):
         thing drawn in a scene)."""
         return self.symbol(name, [tap_pad(0, 0, w, h)])
 
+    def strip_buttons(self, ui, prefix, block, block_fill):
+        """Symbols <prefix>_prev and _next (parts "prev" and "next" of sheet ui, with their tap
+        areas), `block` over an arrow shown dimmed, and <prefix>_back (part "back")."""
+        self.symbol(prefix + "_prev", [ui.use("prev"), tap_pad(-45, -45, 90, 90)])
+        self.symbol(prefix + "_next", [ui.use("next"), tap_pad(-45, -45, 90, 90)])
+        self.symbol(block, [rect_art(-47, -47, 94, 94, block_fill)])
+        self.symbol(prefix + "_back", [ui.use("back", x=44, y=44), tap_pad(0, 0, 88, 88)])
+
     def write(self, out, name):
         for s in self.sheets:
             s.write(out.art)
         return super().write(out, name)
+
+
+def strip_slots(symbol, xs, y, count=30):
+    """The strip's slots "pos1".."pos<count>", a page of len(xs) at the x of xs, each page 1000
+    below the one before."""
+    out = []
+    for k in range(1, count + 1):
+        page, col = divmod(k - 1, len(xs))
+        out.append(child("pos%d" % k, symbol, xs[col], y + 1000 * page))
+    return out
 
 
 def zoom_scene_labels(last):

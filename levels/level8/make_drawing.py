@@ -17,8 +17,8 @@ sys.path.insert(0, os.path.join(HERE, "..", "..", "tools"))
 import art as A  # noqa: E402
 from svgkit import (LOCK_SYMBOLS, GridDrawing, at, chevron, child as place, clue_text,  # noqa: E402
                     cross_icon, dial_wheel, lit_box, lock_symbol_parts, note_paper, out_folder,
-                    page_arrows, rim_button, shade, soft_glow, still, tap_pad,
-                    text_child as text_field)
+                    page_arrows, rect_art, rim_button, shade, soft_glow, still, strip_slots,
+                    tap_pad, text_child as text_field)
 
 OUT = out_folder(description="Writes level 8's drawings.")
 DOC = GridDrawing("level8")
@@ -92,18 +92,12 @@ ui.part("panel", [d.rrect(-316, -242, 640, 500, 26, fill="#000000", opacity=0.3)
                   d.rrect(-300, -230, 600, 460, 18, fill="none", stroke="#c9b4d8", width=3)])
 
 sym("l8_slot", [ui.use("slot")])
-slots = []
-for k in range(1, 31):
-    page, col = divmod(k - 1, 5)
-    slots.append(place("pos%d" % k, "l8_slot", SLOT_X[col], SLOT_Y + 1000 * page))
 sym("l8_inventory", [ui.use("bar", x=240, y=640)],
-    slots + [place("obj%d" % k, "l8_icon%d" % k, PARK[0] - 10 * k, PARK[1]) for k in ITEMS])
-sym("l8_prev", [ui.use("prev"), tap_pad(-45, -45, 90, 90)])
-sym("l8_next", [ui.use("next"), tap_pad(-45, -45, 90, 90)])
-sym("l8_arrowblock", [{"type": "rect", "x": -47, "y": -47, "w": 94, "h": 94, "fill": "#00000060"}])
-sym("l8_back", [ui.use("back", x=44, y=44), tap_pad(0, 0, 88, 88)])
-sym("l8_panelstop", [{"type": "rect", "x": 0, "y": 0, "w": 1280, "h": 636, "fill": "#000000aa"}])
-sym("l8_stop", [{"type": "rect", "x": 0, "y": 0, "w": 1280, "h": 800, "fill": "#00000022"}])
+    strip_slots("l8_slot", SLOT_X, SLOT_Y) +
+    [place("obj%d" % k, "l8_icon%d" % k, PARK[0] - 10 * k, PARK[1]) for k in ITEMS])
+DOC.strip_buttons(ui, "l8", "l8_arrowblock", "#00000060")
+sym("l8_panelstop", [rect_art(0, 0, 1280, 636, "#000000aa")])
+sym("l8_stop", [rect_art(0, 0, 1280, 800, "#00000022")])
 sym("l8_close", [ui.use("close", x=10, y=12), tap_pad(-30, -28, 80, 80)])
 
 PW, PH = 640, 500  # panel size; the panel's origin is its centre

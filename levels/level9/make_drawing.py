@@ -16,7 +16,8 @@ sys.path.insert(0, os.path.join(HERE, "..", "..", "tools"))
 import art as A  # noqa: E402
 from svgkit import (LOCK_SYMBOLS, GridDrawing, at, chevron, child as place, clue_text,  # noqa: E402
                     cross_icon, dial_wheel, lit_box, lock_symbol, lock_symbol_parts, out_folder,
-                    page_arrows, rim_button, shade, soft_glow, still, tap_pad, zoom_scene_labels)
+                    page_arrows, rect_art, rim_button, shade, soft_glow, still, strip_slots,
+                    tap_pad, zoom_scene_labels)
 
 OUT = out_folder(description="Writes level 9's drawings.")
 DOC = GridDrawing("level9")
@@ -441,22 +442,15 @@ panel("y6h_2728", 9, [place("ropeset", "kyucopy_2729", -110, 30)],
 
 # ---------------------------------------------------------------------------- level-wide clips
 
-SLOT_X = [0, 400, 520, 640, 760, 880]
+SLOT_X = [400, 520, 640, 760, 880]
 SLOT_Y = 650
 sym("l9_slot", [ui.use("slot")])
-slots = []
-for k in range(1, 31):
-    page, col = divmod(k - 1, 5)
-    slots.append(place("pos%d" % k, "l9_slot", SLOT_X[col + 1], SLOT_Y + 1000 * page))
 sym("l9_inventory", [ui.use("bar", x=250, y=582)],
-    slots + [place("obj%d" % n, "l9_icon%d" % n, -200 - 10 * n, SLOT_Y, hand=True)
-             for n in ICON_DRAW])
-sym("l9_prev", [ui.use("prev"), tap_pad(-45, -45, 90, 90)])
-sym("l9_next", [ui.use("next"), tap_pad(-45, -45, 90, 90)])
-sym("l9_block", [{"type": "rect", "x": -47, "y": -47, "w": 94, "h": 94, "fill": "#00000001"}])
-sym("l9_back", [ui.use("back", x=44, y=44), tap_pad(0, 0, 88, 88)])
-sym("l9_panelstop", [{"type": "rect", "x": 0, "y": 0, "w": 1280, "h": 578, "fill": "#000000aa"}])
-sym("l9_stop", [{"type": "rect", "x": 0, "y": 0, "w": 1280, "h": 800, "fill": "#00000001"}])
+    strip_slots("l9_slot", SLOT_X, SLOT_Y) +
+    [place("obj%d" % n, "l9_icon%d" % n, -200 - 10 * n, SLOT_Y, hand=True) for n in ICON_DRAW])
+DOC.strip_buttons(ui, "l9", "l9_block", "#00000001")
+sym("l9_panelstop", [rect_art(0, 0, 1280, 578, "#000000aa")])
+sym("l9_stop", [rect_art(0, 0, 1280, 800, "#00000001")])
 
 # ---------------------------------------------------------------------------- the scenes
 
