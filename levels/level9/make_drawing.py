@@ -77,6 +77,11 @@ def view_of(n, x=0, y=0, frames=None):
     return place("object%d" % n, "l9_picture%d" % n, x, y, frames, **still())
 
 
+def tap(name, x, y, frames=None):
+    """The placement of tap area l9_<name> (its top left at (x, y))."""
+    return place(name, "l9_" + name, x, y, frames, hand=True)
+
+
 # ---------------------------------------------------------------------------- hotspots
 
 USE = {1: (130, 100), 2: (200, 120), 3: (320, 240), 4: (300, 280), 5: (440, 280),
@@ -317,18 +322,18 @@ sym("fgj_2622", art, kids, frames=6, cls="fgj_2622")
 SEC = frames_of("panel", A.screwed_panel, 14)
 hotspot("l9_clickse", 272, 192)
 sym("hgcopy3_2848", SEC, frames=14, cls="hgcopy3_2848")
-sym("jtyujcopy_2845", SEC, [place("clickse", "l9_clickse", -136, -96, frames=14, hand=True)],
+sym("jtyujcopy_2845", SEC, [tap("clickse", -136, -96, frames=14)],
     frames=14, cls="jtyujcopy_2845")
 
 # The tall glass and the lamps.
 hotspot("l9_zoomno", 188, 168)
 sym("dfwerf_2869", frames_of("glass", A.glass, 5),
-    [place("zoomno", "l9_zoomno", -94, -84, frames=5, hand=True)], frames=5, cls="dfwerf_2869")
+    [tap("zoomno", -94, -84, frames=5)], frames=5, cls="dfwerf_2869")
 sym("l9_light1", [prop("switch", lambda d: A.switch(d)), tap_pad(-40, -32, 80, 64)])
 hotspot("l9_lights", 300, 170)
 sym("r45_2875", two("lamps", A.lamps),
-    [place("light1", "l9_light1", 0, 130, frames=1, hand=True),
-     place("lights", "l9_lights", -150, -85, frames=2, hand=True)], frames=2, cls="r45_2875")
+    [tap("light1", 0, 130, frames=1),
+     tap("lights", -150, -85, frames=2)], frames=2, cls="r45_2875")
 
 # The stuck drawer and the taped box.
 DO = frames_of("stuck", A.stuck_drawer, 6)
@@ -339,7 +344,7 @@ for f in range(1, 26):  # the cutting frames share eleven pictures
     key = f if f in (1, 24, 25) else 2 + 2 * ((f - 2) // 2)
     TB.append(prop("taped", A.taped_box, key, frames=f))
 hotspot("l9_hitb", 140, 90)
-sym("ty54_2890", TB, [place("hitb", "l9_hitb", -70, -45, frames=24, hand=True),
+sym("ty54_2890", TB, [tap("hitb", -70, -45, frames=24),
                       pick(16, -62, 50, 25), pick(17, 62, 50, 25)], frames=25, cls="ty54_2890")
 sym("ghdsff_2788", TB, [place("hitb", "l9_hitb", -70, -45, frames=24, **still()),
                         view_of(16, -62, 50, 25), view_of(17, 62, 50, 25)],
@@ -360,7 +365,7 @@ COR = []
 for f in range(1, 14):
     key = 1 if f <= 6 else 7 if f <= 9 else f
     COR.append(prop("corridor", A.corridor, key, frames=f))
-sym("g547y_2893", COR, [place("hitobj10", "l9_hitobj10", -115, -200, frames=[7, 13], hand=True)],
+sym("g547y_2893", COR, [tap("hitobj10", -115, -200, frames=[7, 13])],
     frames=13, cls="g547y_2893")
 
 # ---------------------------------------------------------------------------- panel contents
@@ -431,14 +436,14 @@ def panel(symbol, k, content, cls=None, extra=()):
 
 panel("l9_panel1", 1, [place("card", "uiklocopy_2702", 0, 20)])
 panel("try_2704", 2, [place("chainbox", "gfk_2557", -110, 30)],
-      cls="try_2704", extra=[place("hitobj2", "l9_hitobj2", 100, -10, hand=True)])
+      cls="try_2704", extra=[tap("hitobj2", 100, -10)])
 panel("l9_panel4", 4, [place("card", "yukcopy_2707", 0, 20)])
 panel("l9_panel5", 5, [place("boxx", "juycopy_2711", 0, 20)])
 panel("l9_panel6", 6, [place("card", "_6y5u_2719", 0, 20)])
 panel("l9_panel7", 7, [place("card", "jujcopy2_2723", 0, 20)])
 panel("l9_panel8", 8, [place("card", "liul_2726", 0, 20)])
 panel("y6h_2728", 9, [place("ropeset", "kyucopy_2729", -110, 30)],
-      cls="y6h_2728", extra=[place("hitobj8", "l9_hitobj8", 90, -40, hand=True)])
+      cls="y6h_2728", extra=[tap("hitobj8", 90, -40)])
 
 # ---------------------------------------------------------------------------- level-wide clips
 
@@ -658,24 +663,24 @@ for name, (w, h) in LINKS.items():
 f = F["s3"]
 kids += [place("draw1", "hjtyju_2823", 380, 170, f), place("draw2", "yr_2824", 380, 340, f),
          place("draw3", "hyrtucopy_2831", 380, 500, f),
-         place("hita", "l9_hita", 315, 160, f, hand=True),
-         place("hita1", "l9_hita1", 315, 330, f, hand=True),
-         place("hita2", "l9_hita2", 315, 470, f, hand=True)]
+         tap("hita", 315, 160, f),
+         tap("hita1", 315, 330, f),
+         tap("hita2", 315, 470, f)]
 for lab, cls in (("s4", "puzzlei1"), ("s5", "puzzlei2"), ("s18", "puzzlei3"),
                  ("s19", "puzzlei4"), ("s31", "puzzlei6"), ("s34", "puzzlei7"),
                  ("s36", "puzzlei8")):
     kids.append(place(cls, cls, 640, 320, F[lab]))
 f = F["s9"]
 kids += [place("draw3", "o9il_2841", 480, 320, f, scaleX=1.4, scaleY=1.4),
-         place("hitobj1", "l9_hitobj1", 480 - 65, 320 + 28 - 50, f, hand=True)]
+         tap("hitobj1", 480 - 65, 320 + 28 - 50, f)]
 f = F["s10"]
 kids += [place("arrowpuz", "juyk_2843", 480, 300, f, scaleX=1.3, scaleY=1.3),
          place("sec_bg", "hgcopy3_2848", 1000, 420, f, scaleX=0.5, scaleY=0.5, **still()),
-         place("hita3", "l9_hita3", 480 - 150, 300 - 128, f, hand=True)]
+         tap("hita3", 480 - 150, 300 - 128, f)]
 kids.append(place("puzzleiclock", "puzzleiclock", 640, 300, F["s11"]))
 f = F["s13"]
 kids += [place("sec_bg", "jtyujcopy_2845", 460, 340, f),
-         place("hita4", "l9_hita4", 460 - 150, 340 - 110, f, hand=True),
+         tap("hita4", 460 - 150, 340 - 110, f),
          view("draw1", "dsffgdh_2556", (1080, 150), 0, 0.5, f),
          view("draw2", "fdgfg_2577", (1080, 240), 0, 0.5, f),
          view("draw3", "dfhgfsdfsdf_2588", (1080, 330), 0, 0.5, f),
@@ -686,40 +691,40 @@ kids += [place("sec_bg", "hgcopy3_2848", 640, 300, f, scaleX=1.6, scaleY=1.6),
                scaleX=1.5, scaleY=1.5)]
 f = F["s17"]
 kids += [place("wall", "fsdfsdcopy_2733", 640, 280, f),
-         place("hita5", "l9_hita5", 640 - 230 - 100, 300 - 110, f, hand=True),
-         place("hita6", "l9_hita6", 640 - 100, 300 - 110, f, hand=True),
-         place("hita9", "l9_hita9", 640 + 230 - 100, 300 - 110, f, hand=True)]
+         tap("hita5", 640 - 230 - 100, 300 - 110, f),
+         tap("hita6", 640 - 100, 300 - 110, f),
+         tap("hita9", 640 + 230 - 100, 300 - 110, f)]
 f = F["s21"]
 kids += [place("glass", "dfwerf_2869", 420, 300, f, scaleX=1.4, scaleY=1.4),
-         place("hitobj4", "l9_hitobj4", 420 - 150, 300 - 140, f, hand=True),
+         tap("hitobj4", 420 - 150, 300 - 140, f),
          view("alamary", "l9_alamary_view", (1000, 400), 0, 0.7, f)]
 kids.append(place("lamps", "r45_2875", 640, 300, F["s25"], scaleX=1.5, scaleY=1.5))
 f = F["s27"]
 kids += [place("swappuz", "fewt_2879", 460, 300, f),
-         place("hita7", "l9_hita7", 460 - 170, 300 - 110, f, hand=True),
+         tap("hita7", 460 - 170, 300 - 110, f),
          place("picture", "Symbol1copy12_2610", 1000, 300, f, scaleX=0.55, scaleY=0.55)]
 f = F["s28"]
 kids += [place("swappuz", "l9_swappuz28", 440, 330, f),
-         place("hitobj5", "l9_hitobj5", 440 - 220, 330 - 140, f, hand=True)]
+         tap("hitobj5", 440 - 220, 330 - 140, f)]
 kids.append(pick(10, 640, 380, F["s29"]))
 f = F["s30"]
 kids += [place("alamary", "l9_alamary", 460, 320, f),
-         place("hita8", "l9_hita8", 460 - 120, 340 - 130, f, hand=True),
+         tap("hita8", 460 - 120, 340 - 130, f),
          view("cutboxx", "ghdsff_2788", (1040, 440), 0, 0.6, f)]
 f = F["s33"]
 kids += [place("drawopen", "grt6y_2888", 480, 360, f, scaleX=1.3, scaleY=1.3),
-         place("hitobj6", "l9_hitobj6", 480 - 160, 360 - 110, f, hand=True)]
+         tap("hitobj6", 480 - 160, 360 - 110, f)]
 f = F["s35"]
 kids += [place("cutboxx", "ty54_2890", 640, 320, f, scaleX=1.3, scaleY=1.3),
-         place("hitobj7", "l9_hitobj7", 640 - 190, 320 - 140, f, hand=True)]
+         tap("hitobj7", 640 - 190, 320 - 140, f)]
 kids.append(pick(14, 640, 380, F["s37"]))
 f = F["s38"]
 kids += [place("escapeway", "g547y_2893", 440, 320, f),
-         place("hitb1", "l9_hitb1", 440 - 140, 320 - 190, f, hand=True),
+         tap("hitb1", 440 - 140, 320 - 190, f),
          view("swappuz", "g_2608", (1040, 380), 0, 0.5, f)]
 f = F["s39"]
 kids += [place("escapeway", "ghfsd_copy5_2908", 640, 330, f),
-         place("hitobj9", "l9_hitobj9", 640 + 94 - 70, 330 - 60, f, hand=True)]
+         tap("hitobj9", 640 + 94 - 70, 330 - 60, f)]
 
 # Level-wide clips, above the scenes: the back button on every zoom scene, the blockers, the
 # panels (out of view at the start), the strip and its arrows.
