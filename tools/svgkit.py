@@ -963,6 +963,25 @@ def dial_wheel(d, w, h, top, bottom, ink, band):
             d.rect(-w / 2, h / 2 - band, w, band, fill="#000000", opacity=0.12)]
 
 
+def upright_key(d, c, dy=0):
+    """A small key standing upright, bow at the top and bit downward, about 40 x 110 around
+    (0, dy + 2)."""
+    return [d.circle(0, -52 + dy, 22, fill=d.vgrad(shade(c, 0.3), shade(c, -0.2)), stroke=line_col(c),
+                     width=2),
+            d.circle(0, -52 + dy, 9, fill=shade(c, -0.5)),
+            lit_box(d, -5, -32 + dy, 10, 80, 3, c),
+            lit_box(d, 4, 26 + dy, 16, 8, 2, c), lit_box(d, 4, 40 + dy, 12, 8, 2, c)]
+
+
+def screwdriver(d, c, steel, ribbed=False):
+    """A screwdriver lying to the right: its handle in colour c (ribbed or plain), the shaft."""
+    out = [lit_box(d, -90, -16, 80, 32, 14, c)]
+    if ribbed:
+        out.append([d.line(-80, -6 + 6 * i, -20, -6 + 6 * i, shade(c, -0.25), 2) for i in range(3)])
+    return out + [lit_box(d, -14, -6, 90, 12, 4, steel),
+                  d.polygon([76, -6, 96, -2, 96, 2, 76, 6], fill=shade(steel, -0.2))]
+
+
 def chevron(d, cx, cy, s, c, left=True):
     """An arrow head pointing left or right, s high."""
     k = -1 if left else 1

@@ -4,8 +4,9 @@ and the view copies show the same drawing scaled down.
 """
 import math
 
-from svgkit import (at, keyhole, line_col, lit_box, lock_symbol, note_paper, shade, slot_screw,
-                    soft_glow, star_points)
+from svgkit import (at, keyhole, line_col, lit_box, lock_symbol, note_paper,
+                    screwdriver as kit_screwdriver, shade, slot_screw, soft_glow, star_points,
+                    upright_key)
 
 WALL = "#c9b4d8"
 WALL_DOT = "#dccbe6"
@@ -259,15 +260,6 @@ def key_in(d, c=BRASS):
             lit_box(d, -5, -34, 10, 34, 3, c),
             d.circle(0, -52, 22, fill=d.vgrad(shade(c, 0.3), shade(c, -0.2)), stroke=line_col(c), width=2),
             d.circle(0, -52, 9, fill=shade(c, -0.5))]
-
-
-def key_shape(d, c=BRASS):
-    """A small key, bow at the top, bit downward; about 40 x 110 around its pin (0, 0)."""
-    return [d.circle(0, -52, 22, fill=d.vgrad(shade(c, 0.3), shade(c, -0.2)), stroke=line_col(c),
-                     width=2),
-            d.circle(0, -52, 9, fill=shade(c, -0.5)),
-            lit_box(d, -5, -32, 10, 80, 3, c),
-            lit_box(d, 4, 26, 16, 8, 2, c), lit_box(d, 4, 40, 12, 8, 2, c)]
 
 
 def card_cup(d, opened=False):
@@ -535,7 +527,7 @@ LEAVES = [(0, 0), (40, -10), (80, 0), (10, 30), (50, 25), (90, 30), (20, 60), (6
 
 
 def small_key(d):
-    return at(key_shape(d), 0, 0, 0.8, 40)
+    return at(upright_key(d, BRASS), 0, 0, 0.8, 40)
 
 
 def round_box(d, opened=False):
@@ -589,10 +581,7 @@ def disc_note(d, opened=False):
 
 
 def screwdriver(d):
-    return [lit_box(d, -90, -16, 80, 32, 14, "#e25b5b"),
-            [d.line(-80, -6 + 6 * i, -20, -6 + 6 * i, shade("#e25b5b", -0.25), 2) for i in range(3)],
-            lit_box(d, -14, -6, 90, 12, 4, STEEL), d.polygon([76, -6, 96, -2, 96, 2, 76, 6],
-                                                       fill=shade(STEEL, -0.2))]
+    return kit_screwdriver(d, "#e25b5b", STEEL, ribbed=True)
 
 
 def flower_note(d, opened=False):

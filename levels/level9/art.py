@@ -4,8 +4,9 @@ once around its own origin at close-up size; overviews and view copies show it s
 """
 import math
 
-from svgkit import (at, keyhole, line_col, lit_box, lock_symbol, note_paper, scribble, shade,
-                    slot_screw, soft_glow, star_points)
+from svgkit import (at, keyhole, line_col, lit_box, lock_symbol, note_paper,
+                    screwdriver as kit_screwdriver, scribble, shade, slot_screw, soft_glow,
+                    star_points, upright_key)
 
 WALL = "#2f6b6b"        # teal study wall
 PANEL = "#8a5a36"       # oak panelling
@@ -424,13 +425,7 @@ def chain_box(d, f=1):
 
 
 def small_key(d):
-    return at(key(d, "#c9a227"), 0, 0, 0.8, 40)
-
-
-def key(d, c):
-    return [d.circle(0, -50, 22, fill=d.vgrad(shade(c, 0.3), shade(c, -0.2)), stroke=line_col(c), width=2),
-            d.circle(0, -50, 9, fill=shade(c, -0.5)), lit_box(d, -5, -30, 10, 80, 3, c),
-            lit_box(d, 4, 28, 16, 8, 2, c), lit_box(d, 4, 42, 12, 8, 2, c)]
+    return at(upright_key(d, "#c9a227", 2), 0, 0, 0.8, 40)
 
 
 def exit_key(d):
@@ -467,9 +462,7 @@ def clock_card(d, opened=False):
 
 
 def screwdriver(d):
-    c = "#2e86c1"
-    return [lit_box(d, -90, -16, 80, 32, 14, c), lit_box(d, -14, -6, 90, 12, 4, STEEL),
-            d.polygon([76, -6, 96, -2, 96, 2, 76, 6], fill=shade(STEEL, -0.2))]
+    return kit_screwdriver(d, "#2e86c1", STEEL)
 
 
 def makeup_case(d, opened=False):

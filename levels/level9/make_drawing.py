@@ -17,7 +17,7 @@ import art as A  # noqa: E402
 from svgkit import (LOCK_SYMBOLS, GridDrawing, at, chevron, child as place, clue_text,  # noqa: E402
                     cross_icon, dial_wheel, lit_box, lock_symbol, lock_symbol_parts, out_folder,
                     page_arrows, rect_art, rim_button, shade, soft_glow, still, strip_slots,
-                    tap_pad, zoom_scene_labels)
+                    tap_pad, upright_key, zoom_scene_labels)
 
 OUT = out_folder(description="Writes level 9's drawings.")
 DOC = GridDrawing("level9")
@@ -294,7 +294,7 @@ sym("l9_alamary_view", [WARDROBE], [place("alamary1", "gffg_2807", 0, 20)])
 
 # The lower desk drawer: its keyhole (s9) and its opening (s3).
 D3 = frames_of("drawer-lower", lambda d, f: A.drawer(d, f == 3, "key" if f < 3 else None), 3)
-key_in = prop("key-in", lambda d: at(A.key(d, "#c9a227"), 0, 20, 0.8, 90))
+key_in = prop("key-in", lambda d: at(upright_key(d, "#c9a227", 2), 0, 20, 0.8, 90))
 sym("o9il_2841", [D3[0], dict(D3[0], frames=[2, 2]), dict(key_in, frames=[2, 2])], frames=2,
     cls="o9il_2841")
 sym("hyrtucopy_2831", [D3[0], dict(D3[0], frames=[2, 2]), D3[2]], [pick(3, 0, 16, 3)], frames=3,
