@@ -965,9 +965,9 @@ def dial_wheel(d, w, h, top, bottom, ink, band):
 
 def upright_key(d, c, dy=0):
     """A small key standing upright, bow at the top and bit downward, about 40 x 110 around
-    (0, dy + 2)."""
-    return [d.circle(0, -52 + dy, 22, fill=d.vgrad(shade(c, 0.3), shade(c, -0.2)), stroke=line_col(c),
-                     width=2),
+    its pin (0, 0); dy moves it down."""
+    return [d.circle(0, -52 + dy, 22, fill=d.vgrad(shade(c, 0.3), shade(c, -0.2)),
+                     stroke=line_col(c), width=2),
             d.circle(0, -52 + dy, 9, fill=shade(c, -0.5)),
             lit_box(d, -5, -32 + dy, 10, 80, 3, c),
             lit_box(d, 4, 26 + dy, 16, 8, 2, c), lit_box(d, 4, 40 + dy, 12, 8, 2, c)]
@@ -1022,8 +1022,12 @@ def scribble(d, x, y, w, rows, gap, c, width=3, seed=0):
     return out
 
 
-def text_child(name, x, y, w, h, txt, size, colour="#ffffff", frames=None, align="center", bold=True):
-    """A child that is a text field of the game (a counter, a display the code writes to)."""
+# ---------------------------------------------------------------------------- text fields (levels 8 and 9, the shell)
+
+def text_child(name, x, y, w, h, txt, size, colour="#ffffff", frames=None, align="center",
+               bold=True):
+    """A child that is a text field of the game (a counter, a display the code writes to);
+    bold=None leaves the flag out."""
     c = {"name": name, "x": x, "y": y,
          "text": {"text": txt, "size": size, "color": colour, "w": w, "h": h, "align": align}}
     if bold is not None:
