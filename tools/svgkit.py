@@ -1114,3 +1114,255 @@ def tap_symbol(drawing, name, w, h, corner=False):
     """A symbol that only takes taps in a w x h area, drawn nothing: it lies over a drawn part.
     Its registration point is the area's middle, or its top left corner."""
     return drawing.symbol(name, [finger_area(w, h, 0, 0) if corner else finger_area(w, h)])
+
+
+# ---------------------------------------------------------------------------- sheets and shapes of levels 8 and 9
+# Things drawn once around their own origin at close-up size, laid out on a grid of cells; the
+# overview and the view copies show the same drawing moved and scaled.
+
+def at(parts, x=0, y=0, s=1, rot=0):
+    """Parts moved to (x, y), turned by rot degrees and scaled by s about their origin."""
+    tf = f"translate({_num(x)} {_num(y)})"
+    if rot:
+        tf += f" rotate({_num(rot)})"
+    if s != 1:
+        tf += f" scale({_num(s)})"
+    return Group(None, transform=tf).add(parts)
+
+
+class GridSheet(Sheet):
+    """A sheet whose parts are each drawn around their own origin and stand, one by one, at the
+    centres of a grid of cells cols wide; the sheet grows to hold them."""
+
+    def __init__(self, rel, cell_w=1280, cell_h=800, cols=1):
+        super().__init__(rel, cell_w, cell_h)
+        self.cw, self.ch, self.cols = cell_w, cell_h, cols
+        self.count = 0
+
+    def part(self, gid, parts, ox=None, oy=None):
+        """Adds parts drawn around their origin, at (ox, oy) or the centre of the next cell."""
+        if ox is None:
+            c, r = self.count % self.cols, self.count // self.cols
+            ox, oy = c * self.cw + self.cw / 2, r * self.ch + self.ch / 2
+            self.count += 1
+            self.doc.w = max(self.doc.w, (c + 1) * self.cw)
+            self.doc.h = max(self.doc.h, (r + 1) * self.ch)
+        tf = f"translate({_num(ox)} {_num(oy)})" if (ox or oy) else None
+        self.stand(gid, ox, oy, tf).add(parts)
+        return gid
+
+    def use(self, gid, frames=None, s=1, x=0, y=0):
+        """The art item that puts part gid's origin at (x, y) of a symbol, scaled by s."""
+        return self.place(gid, frames, x, y, s if s != 1 else None)
+
+    def drawn(self, gid, draw, frames=None, s=1, x=0, y=0):
+        """Like use(), the part drawn by draw(doc) when it is first asked for."""
+        if gid not in self.spots:
+            self.part(gid, draw(self.doc))
+        return self.use(gid, frames, s, x, y)
+
+
+class ItemSheet(GridSheet):
+    """The pictures of the strip's items: frame f of item k is part "item<k>-<f>", drawn by
+    draws[k][f - 1](doc)."""
+
+    def __init__(self, rel, cell_w, cell_h, draws, cols=6):
+        super().__init__(rel, cell_w, cell_h, cols)
+        for k, frames in draws.items():
+            for f, draw in enumerate(frames, 1):
+                self.part("item%d-%d" % (k, f), draw(self.doc))
+
+    def item(self, k, f=1, s=1.0, frames=None, x=0, y=0):
+        """The art item of frame f of item k, scaled by s with its centre at (x, y)."""
+        return self.use("item%d-%d" % (k, f), frames, s, x, y)
+
+
+class GridDrawing(Drawing):
+    """A level's drawing document with its grid sheets under art/<folder>/; write() writes
+    the sheets with the document."""
+
+    def __init__(self, folder):
+        super().__init__()
+        self.folder = folder
+        self.sheets = []
+
+    def sheet(self, rel, cell_w, cell_h, cols=1):
+        s = GridSheet("%s/%s" % (self.folder, rel), cell_w, cell_h, cols)
+        self.sheets.append(s)
+        return s
+
+    def item_sheet(self, rel, cell_w, cell_h, draws, cols=6):
+        s = ItemSheet("%s/%s" % (self.folder, rel), cell_w, cell_h, draws, cols)
+        self.sheets.append(s)
+        return s
+
+    def hotspot(self, name, w, h):
+        """A symbol that is only a tap area w x h with its top left at the origin (laid over a
+        thing drawn in a scene)."""
+        return self.symbol(name, [tap_pad(0, 0, w, h)])
+
+    def strip_buttons(self, ui, prefix, block, block_fill):
+        """Symbols <prefix>_prev and _next (parts "prev" and "next" of sheet ui, with their tap
+        areas), `block` over an arrow shown dimmed, and <prefix>_back (part "back")."""
+        self.symbol(prefix + "_prev", [ui.use("prev"), tap_pad(-45, -45, 90, 90)])
+        self.symbol(prefix + "_next", [ui.use("next"), tap_pad(-45, -45, 90, 90)])
+        self.symbol(block, [rect_art(-47, -47, 94, 94, block_fill)])
+        self.symbol(prefix + "_back", [ui.use("back", x=44, y=44), tap_pad(0, 0, 88, 88)])
+
+    def write(self, out, name):
+        for s in self.sheets:
+            s.write(out.art)
+        return super().write(out, name)
+
+
+def strip_slots(symbol, xs, y, count=30):
+    """The strip's slots "pos1".."pos<count>", a page of len(xs) at the x of xs, each page 1000
+    below the one before."""
+    out = []
+    for k in range(1, count + 1):
+        page, col = divmod(k - 1, len(xs))
+        out.append(child("pos%d" % k, symbol, xs[col], y + 1000 * page))
+    return out
+
+
+def tap_pad(x, y, w, h, frames=None):
+    """A tap area drawn nearly transparent, so that it takes taps wherever it is shown."""
+    return tap_area(x, y, w, h, "#00000001", frames)
+
+
+def clue_text(x, y, w, h, s, size, ink, frames=None, bold=True, align="center"):
+    """The game's own text, for writing that is itself the clue (digits, letters, a word)."""
+    return text_art(x, y, w, h, s, size, ink, align, bold, None if frames is None else span(frames))
+
+
+def lit_box(d, x, y, w, h, r, c, grad=True, line=2, opacity=None):
+    """A rounded box in colour c, lit from above, with a thin darker outline."""
+    fill = d.vgrad(shade(c, 0.14), shade(c, -0.14)) if grad else c
+    return d.rrect(x, y, w, h, r, fill=fill, stroke=line_col(c) if line else None,
+                   width=line or None, opacity=opacity)
+
+
+def soft_glow(d, cx, cy, r, colour, strength=0.5):
+    """A round glow of light fading out to its rim."""
+    return d.circle(cx, cy, r, fill=d.rgrad(colour, colour, 0.5, 0.5, 0.5, strength, 0))
+
+
+def slot_screw(d, x, y, r=8, c="#a9b0b8"):
+    """A screw head with its slot running corner to corner."""
+    return [d.circle(x, y, r, fill=d.vgrad(shade(c, 0.35), shade(c, -0.2)), stroke=line_col(c),
+                     width=1.5),
+            d.line(x - r * 0.6, y - r * 0.6, x + r * 0.6, y + r * 0.6, line_col(c), 2)]
+
+
+def keyhole(d, x, y, s=1, c="#d4a843"):
+    """A brass escutcheon with its keyhole, s times the usual size."""
+    return [d.ellipse(x, y, 12 * s, 15 * s, fill=d.vgrad(shade(c, 0.3), shade(c, -0.2)),
+                      stroke=line_col(c), width=1.5),
+            d.circle(x, y - 3 * s, 4 * s, fill="#1e1a18"),
+            d.polygon([x - 2.6 * s, y - 2 * s, x + 2.6 * s, y - 2 * s, x + 3.8 * s, y + 9 * s,
+                       x - 3.8 * s, y + 9 * s], fill="#1e1a18")]
+
+
+def lock_symbol(d, kind, cx, cy, r, fill, line=None):
+    """One of the four lock symbols: circle, square, triangle or star."""
+    st = dict(fill=fill, stroke=line, width=3 if line else None)
+    if kind == "circle":
+        return d.circle(cx, cy, r * 0.85, **st)
+    if kind == "square":
+        return d.rrect(cx - r * 0.78, cy - r * 0.78, r * 1.56, r * 1.56, r * 0.1, **st)
+    if kind == "triangle":
+        return d.polygon([cx, cy - r, cx + r * 0.95, cy + r * 0.72, cx - r * 0.95, cy + r * 0.72],
+                         **st)
+    return d.polygon(star_points(cx, cy, r * 1.05, r * 1.05 * 0.45), **st)
+
+
+LOCK_SYMBOLS = ["circle", "square", "triangle", "star"]
+LOCK_SYMBOL_COLOURS = ["#f5a25d", "#7fd1c7", "#f08cae", "#f4d03f"]
+
+
+def lock_symbol_parts(sheet, r):
+    """The four lock symbols in their colours, as parts "shape-<kind>" of a grid sheet."""
+    for kind, c in zip(LOCK_SYMBOLS, LOCK_SYMBOL_COLOURS):
+        sheet.part("shape-" + kind, [lock_symbol(sheet.doc, kind, 0, 0, r, c, shade(c, -0.45))])
+
+
+def dial_wheel(d, w, h, top, bottom, ink, band):
+    """A dial lock's wheel w x h around (0, 0): a lit face with a shadowed band, band high, at
+    its top and its bottom."""
+    return [d.rrect(-w / 2, -h / 2, w, h, 12, fill=d.vgrad(top, bottom), stroke=ink, width=3),
+            d.rect(-w / 2, -h / 2, w, band, fill="#000000", opacity=0.12),
+            d.rect(-w / 2, h / 2 - band, w, band, fill="#000000", opacity=0.12)]
+
+
+def upright_key(d, c, dy=0):
+    """A small key standing upright, bow at the top and bit downward, about 40 x 110 around
+    its pin (0, 0); dy moves it down."""
+    return [d.circle(0, -52 + dy, 22, fill=d.vgrad(shade(c, 0.3), shade(c, -0.2)),
+                     stroke=line_col(c), width=2),
+            d.circle(0, -52 + dy, 9, fill=shade(c, -0.5)),
+            lit_box(d, -5, -32 + dy, 10, 80, 3, c),
+            lit_box(d, 4, 26 + dy, 16, 8, 2, c), lit_box(d, 4, 40 + dy, 12, 8, 2, c)]
+
+
+def screwdriver(d, c, steel, ribbed=False):
+    """A screwdriver lying to the right: its handle in colour c (ribbed or plain), the shaft."""
+    out = [lit_box(d, -90, -16, 80, 32, 14, c)]
+    if ribbed:
+        out.append([d.line(-80, -6 + 6 * i, -20, -6 + 6 * i, shade(c, -0.25), 2) for i in range(3)])
+    return out + [lit_box(d, -14, -6, 90, 12, 4, steel),
+                  d.polygon([76, -6, 96, -2, 96, 2, 76, 6], fill=shade(steel, -0.2))]
+
+
+def chevron(d, cx, cy, s, c, left=True):
+    """An arrow head pointing left or right, s high."""
+    k = -1 if left else 1
+    return d.path(f"M{_num(cx - k * s * 0.35)} {_num(cy - s * 0.5)} L{_num(cx + k * s * 0.35)} {_num(cy)} "
+                  f"L{_num(cx - k * s * 0.35)} {_num(cy + s * 0.5)}", stroke=c, width=s * 0.28)
+
+
+def rim_button(d, r, c, icon):
+    """A round button around (0, 0) with its icon: drop shadow, rim, face."""
+    return [d.circle(0, 4, r, fill="#000000", opacity=0.25),
+            d.circle(0, 0, r, fill=d.vgrad(shade(c, 0.25), shade(c, -0.25)), stroke=line_col(c),
+                     width=2.5),
+            d.circle(0, 0, r - 6, fill="none", stroke=shade(c, 0.45), width=2, opacity=0.6),
+            icon]
+
+
+def cross_icon(d, s, c):
+    """A cross of two strokes around (0, 0), 2s across."""
+    return [d.line(-s, -s, s, s, c, s * 0.55), d.line(-s, s, s, -s, c, s * 0.55)]
+
+
+def note_paper(d, x, y, w, h, c="#fbf6ea", fold=True):
+    """A sheet of paper with its shadow, folded down the middle unless fold is False."""
+    out = [d.rect(x + 5, y + 7, w, h, fill="#000000", opacity=0.18),
+           d.rect(x, y, w, h, fill=d.vgrad(shade(c, 0.3), shade(c, -0.06)), stroke=line_col(c),
+                  width=1.5)]
+    if fold:
+        out.append(d.line(x + w / 2, y + 4, x + w / 2, y + h - 4, shade(c, -0.15), 2))
+    return out
+
+
+def scribble(d, x, y, w, rows, gap, c, width=3, seed=0):
+    """Scribbled hand-written lines (not readable words, just the look of writing)."""
+    out = []
+    for i in range(rows):
+        ln = w * (0.62 + 0.35 * (((i + seed) * 37) % 10) / 10)
+        out.append(d.line(x, y + i * gap, x + ln, y + i * gap, c, width, opacity=0.7))
+    return out
+
+
+# ---------------------------------------------------------------------------- text fields (levels 8 and 9, the shell)
+
+def text_child(name, x, y, w, h, txt, size, colour="#ffffff", frames=None, align="center",
+               bold=True):
+    """A child that is a text field of the game (a counter, a display the code writes to);
+    bold=None leaves the flag out."""
+    c = {"name": name, "x": x, "y": y,
+         "text": {"text": txt, "size": size, "color": colour, "w": w, "h": h, "align": align}}
+    if bold is not None:
+        c["text"]["bold"] = bold
+    if frames is not None:
+        c["frames"] = span(frames)
+    return c
