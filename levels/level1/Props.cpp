@@ -118,7 +118,8 @@ const framework::PropTable& props() {
         {"d12377_1010", clockCopy},
         {"d12380_1168", clockCopy},
         // The drawers' view copy on "s1".
-        {"bnmbmbmn_1046", {restoreChild(1, "draw1_mc", {{"a2", 2}}), restoreChild(1, "draw2_mc", {{"a7", 2}})}},
+        {"bnmbmbmn_1046",
+         {restoreChild(1, "draw1_mc", {{"a2", 2}}), restoreChild(1, "draw2_mc", {{"a7", 2}})}},
         // Its drawer 1: frame 1 still; on frame 2 the copy of item 7 hidden once taken.
         {"bnmbmbnmbnm_1055", {hideIf(2, "thinks7", "temp7")}},
         // Its drawer 2: frame 2 once a7; there the copy of item 6 hidden once taken.
