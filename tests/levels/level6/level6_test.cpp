@@ -334,7 +334,8 @@ TEST_F(Level6Test, TheBoardPicturesShowTheirDealsAndTheMirrorTheCardGamesLastBoa
     EXPECT_EQ(pieces("board", 16), (std::vector<int>{11, 14, 6, 8, 4, 13, 7, 2, 12, 1, 16, 3, 9, 5, 15, 10}));
     // the mirror is drawn when matchh reaches its last frame: a card never turned shows frame 1
     const std::vector<int> last = {2, 0, 3, 4, 5, 6, 7, 0, 3, 4, 5, 6};
-    for (int k = 1; k <= 12; ++k) level->setFieldValue("myvar" + std::to_string(k), std::to_string(last[size_t(k - 1)]));
+    for (int k = 1; k <= 12; ++k)
+        level->setFieldValue("myvar" + std::to_string(k), std::to_string(last[size_t(k - 1)]));
     EXPECT_EQ(level->myvar(3), 3);
     rt.handle([&] { level->toFrame("panel7_mc.matchh", 3); });
     EXPECT_EQ(pieces("panel7_mc.matchh.board", 12), (std::vector<int>{2, 1, 3, 4, 5, 6, 7, 1, 3, 4, 5, 6}));
