@@ -38,13 +38,6 @@ FrameRule setsFlag(int frame, std::string flag) {
     });
 }
 
-// Frames `from`..`to` each step on to the next, `ms` apart.
-FrameRule steps(int from, int to, double ms) {
-    return [=](Prop& prop) {
-        for (int f = from; f <= to; ++f) prop.step(f, ms);
-    };
-}
-
 // On entering `frame`, the prop goes to `to`: stopped (`play` false) or playing on.
 FrameRule goesTo(int frame, int to, bool play) {
     return onFrame(frame, [to, play](Prop& prop) {

@@ -20,13 +20,6 @@ using namespace framework::rules;
 
 namespace {
 
-// On entering `frame`, the level's stop_mc (the blocker an animation raises) goes up or down.
-FrameRule stopShown(int frame, bool shown) {
-    return onFrame(frame, [shown](Prop& prop) {
-        if (Level* l = prop.level()) l->showStop(shown);
-    });
-}
-
 // Sends the prop's children s1..sN to the frames given, in order.
 void showPieces(Prop& prop, const std::vector<int>& frames) {
     for (size_t k = 0; k < frames.size(); ++k)

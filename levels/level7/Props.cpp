@@ -16,13 +16,6 @@ using namespace framework::rules;
 
 namespace {
 
-// On entering `frame`, the level's stop_mc is hidden (the last frame of an animation).
-FrameRule liftStop(int frame) {
-    return onFrame(frame, [](Prop& prop) {
-        if (Level* l = prop.level()) l->showStop(false);
-    });
-}
-
 // The door close-up's call: on entering `frame`, a press on zoomw1 (hand cursor) sets ph12,
 // rings the phone (phonee.clk plays from frame 2) and, 1500 ms later, sends the level to "s29".
 FrameRule callsOut(int frame) {
@@ -78,9 +71,9 @@ const framework::PropTable& props() {
         // ---------------------------------------------------------------- animated props
         // draw1 on "s10": 2 -> 6 in 300 ms steps (key1..key4); 6 offers items 8 and 9, lifts stop_mc.
         {"kik_2172", {step(2, 300), step(3, 300), step(4, 300), step(5, 300), pickup(6, "object8"),
-                      pickup(6, "object9"), liftStop(6)}},
+                      pickup(6, "object9"), stopShown(6, false)}},
         // pillow on "s26": 2 -> 4 in 300 ms steps (pin, pin1); 4 lifts stop_mc, then offers item 16.
-        {"lkulo_2200", {step(2, 300), step(3, 300), liftStop(4), pickup(4, "object16")}},
+        {"lkulo_2200", {step(2, 300), step(3, 300), stopShown(4, false), pickup(4, "object16")}},
 
         // ---------------------------------------------------------------- panel contents
         // A tap (pointer down, hand cursor) on the part named sets the flag and turns the prop on.

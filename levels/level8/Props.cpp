@@ -13,28 +13,14 @@ using namespace framework::rules;
 
 namespace {
 
-// On entering `frame` the prop hides the level's stop_mc (a resting frame of an animation).
-FrameRule hidesStop(int frame) {
-    return onFrame(frame, [](Prop& prop) {
-        if (framework::Level* l = prop.level()) l->showStop(false);
-    });
-}
-
-// Steps frames from..to on one-shot delays of 300 ms each.
-FrameRule animates(int from, int to) {
-    return [from, to](Prop& prop) {
-        for (int f = from; f <= to; ++f) prop.step(f, 300);
-    };
-}
-
 // The coin box: five coins, one slot after the other. Each coin starts two 300 ms steps that
 // rest on 4, 7, 10, 13, 16; each resting frame hides stop_mc, and all but the last offer the
 // next slot hitobj5..hitobj8.
 FrameRule coinSlots() {
     return [](Prop& prop) {
         for (int rest : {4, 7, 10, 13, 16}) {
-            animates(rest - 2, rest - 1)(prop);
-            hidesStop(rest)(prop);
+            steps(rest - 2, rest - 1, 300)(prop);
+            stopShown(rest, false)(prop);
             if (rest < 16) prop.hotspot(rest, "hitobj" + std::to_string(4 + rest / 3));
         }
     };
@@ -91,17 +77,17 @@ const framework::PropTable& props() {
 
         // ---------------------------------------------------------------- animated props
         // keydraw: opened by the key (2 -> 5, 300 ms apart), offers item 7.
-        {"kyik_2509", {animates(2, 5), pickup(6, "object7"), hidesStop(6)}},
+        {"kyik_2509", {steps(2, 5, 300), pickup(6, "object7"), stopShown(6, false)}},
         // photoframe: unscrewed (2 -> 5), offers the five coins.
-        {"jtgj_2516", {animates(2, 5),
+        {"jtgj_2516", {steps(2, 5, 300),
                        [](Prop& p) {
                            for (int k = 10; k <= 14; ++k) p.counterPiece(6, "coins" + std::to_string(k));
                        },
-                       hidesStop(6)}},
+                       stopShown(6, false)}},
         // coinbox: five coins, one slot after the other; item 11.
         {"juytikj_2519", {coinSlots(), pickup(16, "object11")}},
         // swipemachine: reads the card (2 -> 3); its screen leads to "s22".
-        {"ki8iok_2521", {animates(2, 3), hidesStop(4), link(4, "zoom1", "s22")}},
+        {"ki8iok_2521", {steps(2, 3, 300), stopShown(4, false), link(4, "zoom1", "s22")}},
 
         // ---------------------------------------------------------------- the end clip
         // escapeway on "s23".

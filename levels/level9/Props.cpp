@@ -14,13 +14,6 @@ using namespace framework::rules;
 
 namespace {
 
-// On entering `frame`, the level's blocker stop_mc goes away (an animation has ended).
-FrameRule hidesStop(int frame) {
-    return onFrame(frame, [](Prop& p) {
-        if (Level* l = p.level()) l->showStop(false);
-    });
-}
-
 // On entering `frame`, `ms` later the level goes to `label` (if the clip still shows it).
 FrameRule sceneAfter(int frame, double ms, std::string label) {
     return onFrame(frame, [frame, ms, label](Prop& prop) {
@@ -30,13 +23,6 @@ FrameRule sceneAfter(int frame, double ms, std::string label) {
             if (Level* l = p->level()) l->goScene(label);
         });
     });
-}
-
-// Steps frames from..to, each `ms` after the last.
-FrameRule steps(int from, int to, double ms) {
-    return [from, to, ms](Prop& p) {
-        for (int f = from; f <= to; ++f) p.step(f, ms);
-    };
 }
 
 // A copy of a prop shown in another scene: on `frame` the picture of item n goes once taken.
@@ -87,22 +73,22 @@ const framework::PropTable& props() {
         // draw3 in "s9": the key turns, and 300 ms later the level shows the desk.
         {"o9il_2841", {sceneAfter(2, 300, "s3")}},
         // draw3 in "s3": frame 3 is open with item 3.
-        {"hyrtucopy_2831", {pickup(3, "object3"), hidesStop(3)}},
+        {"hyrtucopy_2831", {pickup(3, "object3"), stopShown(3, false)}},
         // chainbox in item 1's panel: the chain is cut in four steps; frame 6 holds item 4.
-        {"gfk_2557", {steps(2, 5, 300), pickup(6, "object4"), hidesStop(6)}},
+        {"gfk_2557", {steps(2, 5, 300), pickup(6, "object4"), stopShown(6, false)}},
         // sec_bg in "s14" (and the views in "bg1" and "s10"): unscrewed in 100 ms steps, then the
         // level shows the panel in "s13".
         {"hgcopy3_2848", {steps(2, 12, 100), sceneAfter(13, 100, "s13")}},
         // sec_bg in "s13": the open panel leads to the second overview.
-        {"jtyujcopy_2845", {link(14, "clickse", "s1"), hidesStop(14)}},
+        {"jtyujcopy_2845", {link(14, "clickse", "s1"), stopShown(14, false)}},
         // glass in "s21" (and the view in "s1"): rubbed clear; frame 5 looks behind it.
-        {"dfwerf_2869", {steps(2, 4, 300), hidesStop(5), link(5, "zoomno", "s22")}},
+        {"dfwerf_2869", {steps(2, 4, 300), stopShown(5, false), link(5, "zoomno", "s22")}},
         // drawopen in "s33": prised open; frame 6 holds item 12.
-        {"grt6y_2888", {steps(2, 5, 300), pickup(6, "object12"), hidesStop(6)}},
+        {"grt6y_2888", {steps(2, 5, 300), pickup(6, "object12"), stopShown(6, false)}},
         // cutboxx in "s35": the tape is cut in 100 ms steps; frame 24 leads to the lock inside,
         // frame 25 (once the lock is open) holds items 16 and 17.
         {"ty54_2890",
-         {steps(2, 23, 100), hidesStop(24), link(24, "hitb", "s36"), pickup(25, "object16"), pickup(25, "object17")}},
+         {steps(2, 23, 100), stopShown(24, false), link(24, "hitb", "s36"), pickup(25, "object16"), pickup(25, "object17")}},
         // ropeset in item 16's panel: the rope cut, item 18 free.
         {"kyucopy_2729", {pickup(2, "object18")}},
         // escapeway in "s39": the exit door opens, and 300 ms after the last step the level shows
@@ -110,7 +96,7 @@ const framework::PropTable& props() {
         {"ghfsd_copy5_2908", {steps(2, 5, 300), sceneAfter(6, 300, "s38")}},
         // escapeway in "s38" (and the view in "bg1"): the end clip. Frame 7 waits for item 18 on
         // its ring; frames 10 to 12 step; frame 13 ends the level.
-        {"g547y_2893", {hidesStop(7), hotspot(7, "hitobj10"), steps(10, 12, 300), endFrame(13)}},
+        {"g547y_2893", {stopShown(7, false), hotspot(7, "hitobj10"), steps(10, 12, 300), endFrame(13)}},
 
         // ---------------------------------------------------------------- props opened by a puzzle
         // The wall clock arrowpuz: open (frame 6) once the needle puzzle is solved, with item 5.
