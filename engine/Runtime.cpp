@@ -168,6 +168,14 @@ void Runtime::pointerUp(double x, double y) {
     });
 }
 
+void Runtime::pointerCancel() {
+    handle([&] {
+        down_ = false;
+        pressed_.reset();
+        dispatchBubbling(EventType::Release, hitTarget(pointer_), pointer_);
+    });
+}
+
 void Runtime::startDrag(DisplayObject* obj) {
     if (!obj) return;
     drag_ = obj->weak_from_this();

@@ -47,6 +47,10 @@ public:
     void pointerDown(double x, double y);
     void pointerMove(double x, double y);
     void pointerUp(double x, double y);
+    // A press that ends without its release (the window lost focus, the app went to the
+    // background, another press took over): a release where the pointer was last, so drags
+    // and held buttons end, but no click, since the player never let go there.
+    void pointerCancel();
     Point pointer() const { return pointer_; }
     bool pointerIsDown() const { return down_; }
     // The object a press at p would target (topmost visible hit, mouseEnabled and

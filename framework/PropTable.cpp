@@ -7,6 +7,11 @@ namespace rules {
 FrameRule step(int frame, double ms, int to) {
     return [=](Prop& p) { p.step(frame, ms, to); };
 }
+FrameRule steps(int from, int to, double ms) {
+    return [=](Prop& p) {
+        for (int f = from; f <= to; ++f) p.step(f, ms);
+    };
+}
 FrameRule restore(int frame, Flags r) {
     return [=](Prop& p) { p.restore(frame, r); };
 }
@@ -36,6 +41,11 @@ FrameRule clueTap(int frame, std::string child, std::string flag, int to) {
 }
 FrameRule endFrame(int frame) {
     return [=](Prop& p) { p.endFrame(frame); };
+}
+FrameRule stopShown(int frame, bool shown) {
+    return onFrame(frame, [shown](Prop& p) {
+        if (Level* l = p.level()) l->showStop(shown);
+    });
 }
 FrameRule onFrame(int frame, std::function<void(Prop&)> fn) {
     return [=](Prop& p) {

@@ -30,6 +30,8 @@ using FrameRule = std::function<void(Prop&)>;
 namespace rules {
 using Flags = std::vector<std::pair<std::string, int>>;  // (flag, frame) in order
 FrameRule step(int frame, double ms, int to = 0);
+// step(f, ms) for every frame f of from..to: an animation run on one-shot delays.
+FrameRule steps(int from, int to, double ms);
 FrameRule restore(int frame, Flags rules);
 FrameRule restoreChild(int frame, std::string child, Flags rules);
 FrameRule pickup(int frame, std::string child);
@@ -40,6 +42,8 @@ FrameRule hotspot(int frame, std::string child);
 FrameRule counterPiece(int frame, std::string child);
 FrameRule clueTap(int frame, std::string child, std::string flag, int to = 2);
 FrameRule endFrame(int frame);
+// On entering `frame`, the level's stop_mc (the blocker an animation raises) shown or hidden.
+FrameRule stopShown(int frame, bool shown);
 // A step of the level's own: on entering `frame`, fn(prop).
 FrameRule onFrame(int frame, std::function<void(Prop&)> fn);
 }  // namespace rules

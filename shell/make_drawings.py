@@ -1,13 +1,13 @@
 #!/usr/bin/env python3
-"""Writes the shell's drawings: assets/drawings/shell.json with its SVG sheets under
-assets/art/shell/, and the two level packages packages/level11.json and level12.json (their art
-is SVG text inside the package).
+"""Writes the shell's drawings: drawings/shell.json with its SVG sheets under art/shell/ of the
+output folder, and the two level packages level11.json and level12.json (their art is SVG text
+inside the package).
 
-Run from anywhere:  python3 shell/make_drawings.py [ROOT]
-The output is deterministic: running it again writes the same bytes.
-
-A package written anew has a new SHA-256; the generator writes it into the package digests of
-shell/Settings.cpp (the shell hosts a package only when the two agree).
+Run from anywhere:  python3 shell/make_drawings.py [--out DIR]
+Without --out it writes into the repo: assets/, packages/ and the package digests of
+shell/Settings.cpp (a package written anew has a new SHA-256, and the shell hosts a package only
+when the two agree). With --out DIR the packages go to DIR/packages/ and Settings.cpp is left as
+it is. The output is deterministic: running it again writes the same bytes.
 """
 import hashlib
 import json
@@ -19,10 +19,11 @@ import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "tools"))
-from svgkit import Doc, art, inline_art, shade  # noqa: E402
+from svgkit import (Doc, Drawing, art, child as place, inline_art as inline, out_folder,  # noqa: E402
+                    rect_art, shade, star_points as star, text_art, text_child, write_text, ASSETS,
+                    REPO)
 
-ROOT = sys.argv[1] if len(sys.argv) > 1 else os.path.join(HERE, "..")
-ART_DIR = os.path.join(ROOT, "assets", "art")
+OUT = out_folder(description="Writes the shell's drawings and the level packages.")
 W, H = 1280, 800
 
 # --- the shell's palette: a warm evening room, amber light, wood and cream -----------------------
@@ -43,44 +44,13 @@ GLOW = "#ffd98a"
 
 
 # --- drawing-document helpers ----------------------------------------------------------------------
-def rect(x, y, w, h, fill, frames=None):
-    a = {"type": "rect", "x": x, "y": y, "w": w, "h": h, "fill": fill}
-    if frames:
-        a["frames"] = frames
-    return a
-
-
 def text(x, y, w, h, t, size=24, fill=CREAM, align="center", bold=False, frames=None):
-    a = {"type": "text", "x": x, "y": y, "w": w, "h": h, "text": t, "size": size,
-         "fill": fill, "align": align, "bold": bold}
-    if frames:
-        a["frames"] = frames
-    return a
-
-
-def place(name, symbol, x=0, y=0, frames=None, **kw):
-    p = {"name": name, "symbol": symbol, "x": x, "y": y}
-    if frames is not None:
-        p["frames"] = frames
-    p.update(kw)
-    return p
-
-
-def cheap(svg_text):
-    """A shape's opacity as fill and stroke opacity: the same picture here (no shape has both a
-    fill and a stroke that overlap much), but it spares the rasteriser an offscreen layer per
-    shape."""
-    return re.sub(r' opacity="([0-9.]+)"', r' fill-opacity="\1" stroke-opacity="\1"', svg_text)
+    return text_art(x, y, w, h, t, size, fill, align, bold, frames)
 
 
 def sheet(doc, name):
-    """Writes a sheet of the shell and returns its path under assets/art/."""
-    rel = "shell/%s.svg" % name
-    path = os.path.join(ART_DIR, rel)
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    with open(path, "w", encoding="utf-8") as f:
-        f.write(cheap(doc.svg()))
-    return rel
+    """Writes a sheet of the shell and returns its path under art/."""
+    return doc.write(OUT.art, "shell/%s.svg" % name)
 
 
 def raw(tag, **attrs):
@@ -103,15 +73,6 @@ def rrect_d(x, y, w, h, r):
     return ("M%s %sH%sA%s %s 0 0 1 %s %sV%sA%s %s 0 0 1 %s %sH%sA%s %s 0 0 1 %s %sV%sA%s %s 0 0 1 %s %sZ"
             % tuple(num(v) for v in (x + r, y, x + w - r, r, r, x + w, y + r, y + h - r, r, r, x + w - r,
                                      y + h, x + r, r, r, x, y + h - r, y + r, r, r, x + r, y)))
-
-
-def star(cx, cy, r_out, r_in, n=5, turn=-90):
-    out = []
-    for i in range(2 * n):
-        r = r_out if i % 2 == 0 else r_in
-        a = math.radians(turn + 180.0 * i / n)
-        out += [cx + r * math.cos(a), cy + r * math.sin(a)]
-    return out
 
 
 def gear_d(cx, cy, r_out, r_in, teeth=8):
@@ -312,7 +273,8 @@ def round_button(name, d, colour, icon):
     return sheet(doc, name)
 
 
-symbols = []
+drawing = Drawing()
+symbols = drawing.symbols
 
 # --- the screens' backgrounds ----------------------------------------------------------------------
 def preloader_sheet():
@@ -402,7 +364,6 @@ def select_frame_sheet():
     doc = Doc(W, H)
     hx, hy, hw, hh = SEL_HOLE
     hole = rrect_d(hx, hy, hw, hh, 22)
-    outer = "M0 0H%dV%dH0Z" % (W, H)
     floor_y = 600
     doc.add(raw("path", d="M0 0H%dV%dH0Z " % (W, floor_y) + hole, fill=doc.vgrad(WALL_TOP, WALL_BOT), fill_rule="evenodd"))
     fx0, fx1, fy0, fy1 = hx - 20, hx + hw + 20, hy - 20, hy + hh + 20   # the frame's outside
@@ -422,7 +383,7 @@ def select_frame_sheet():
     doc.add(floor(doc, floor_y))
     # the window's wooden frame
     ring = rrect_d(hx - 20, hy - 20, hw + 40, hh + 40, 34) + " " + hole
-    doc.add(raw("path", d=rrect_d(hx - 14, hy - 10, hw + 40, hh + 40, 34) + " " + hole, fill="#000000", opacity="0.25", fill_rule="evenodd"),
+    doc.add(raw("path", d=rrect_d(hx - 14, hy - 10, hw + 40, hh + 40, 34) + " " + hole, fill="#000000", fill_opacity="0.25", stroke_opacity="0.25", fill_rule="evenodd"),
             raw("path", d=ring, fill=doc.vgrad(shade(WOOD, 0.2), shade(WOOD, -0.3)), stroke=INK, stroke_width="3", fill_rule="evenodd"),
             doc.rrect(hx - 4, hy - 4, hw + 8, hh + 8, 25, stroke=shade(WOOD, -0.5), width=3))
     for x, y in ((hx - 6, hy - 6), (hx + hw + 6, hy - 6), (hx - 6, hy + hh + 6), (hx + hw + 6, hy + hh + 6)):
@@ -528,8 +489,7 @@ symbols.append({"name": "PreloaderClass", "class": "PreloaderClass", "frames": 1
     text(0, 250, W, 90, "ROOM ESCAPE", size=64, fill=GOLD, bold=True)],
     "children": [
         place("bar_mc", "shell_bar", 340, 450),
-        {"name": "count_txt", "x": 340, "y": 496,
-         "text": {"text": "Loading 0%", "size": 28, "color": CREAM, "w": 600, "h": 40, "align": "center"}}]})
+        text_child("count_txt", 340, 496, 600, 40, "Loading 0%", 28, CREAM, bold=None)]})
 symbols.append({"name": "shell_bar", "art": [art(bar_sheet())]})
 
 # --- buttons -----------------------------------------------------------------------------------------
@@ -618,7 +578,7 @@ symbols.append({"name": "shell_loader", "art": [
 # The options panel's blocker takes every tap meant for the level beneath. It is placed at alpha 0:
 # hit in its shape but never drawn, because a translucent full-screen layer over the level would
 # cost the panel's slide several frames' budget on the software renderer.
-symbols.append({"name": "shell_stopPanel", "art": [rect(0, 0, W, H, "#1a0a10")]})
+symbols.append({"name": "shell_stopPanel", "art": [rect_art(0, 0, W, H, "#1a0a10")]})
 
 
 def panel_sheet(name, w, h, with_band=True, extra=None):
@@ -709,22 +669,13 @@ def placeholder_sheet():
 
 symbols.append({"name": "shell_levelPlaceholder",
                 "art": [art(placeholder_sheet())],
-                "children": [{"name": "caption_txt", "x": 340, "y": 60,
-                              "text": {"text": "Level", "size": 60, "color": INK, "w": 600, "h": 80,
-                                       "align": "center", "bold": True}}]})
+                "children": [text_child("caption_txt", 340, 60, 600, 80, "Level", 60, INK)]})
 
-with open(os.path.join(ROOT, "assets/drawings/shell.json"), "w") as f:
-    json.dump({"symbols": symbols}, f, indent=1)
-    f.write("\n")
+
+drawing.write(OUT, "shell")
 
 
 # --- level packages: small rooms whose art travels inside the package --------------------------------
-def inline(doc, x=0, y=0):
-    a = inline_art(doc, x, y)
-    a["svg"] = cheap(a["svg"])
-    return a
-
-
 def wood_floor(doc, y0, top, bottom, line):
     parts = [doc.rect(0, y0, W, H - y0, fill=doc.vgrad(top, bottom))]
     for k, y in enumerate(range(y0 + 30, H, 40)):
@@ -904,17 +855,20 @@ pkgs = {
                 [{"name": "barrel", "art": [inline(barrel())]},
                  {"name": "lamp", "art": [inline(lantern(), x=-60)]}]),
 }
-settings_path = os.path.join(ROOT, "shell", "Settings.cpp")
-with open(settings_path, encoding="utf-8") as f:
-    settings = f.read()
+# Into the repo: packages/ beside assets/, and the shell's digests kept with the packages (the
+# shell hosts a package only when its bytes have the configured digest). Elsewhere: DIR/packages/.
+in_repo = OUT.root == ASSETS
+digests = {}
 for n, doc in pkgs.items():
-    data = (json.dumps(doc, indent=1) + "\n").encode("utf-8")
-    with open(os.path.join(ROOT, "packages/level%d.json" % n), "wb") as f:
-        f.write(data)
-    # The shell hosts a package only when its bytes have the configured digest: keep them together.
-    digest = hashlib.sha256(data).hexdigest()
-    settings, count = re.subn(r'(if \(level == %d\) return ")[0-9a-f]{64}(")' % n, r"\g<1>%s\g<2>" % digest, settings)
-    if count != 1:
-        sys.exit("shell/Settings.cpp: no digest line for level %d" % n)
-with open(settings_path, "w", encoding="utf-8") as f:
-    f.write(settings)
+    data = json.dumps(doc, indent=1) + "\n"
+    write_text(os.path.join(REPO if in_repo else OUT.root, "packages", "level%d.json" % n), data)
+    digests[n] = hashlib.sha256(data.encode("utf-8")).hexdigest()
+if in_repo:
+    settings_path = os.path.join(REPO, "shell", "Settings.cpp")
+    with open(settings_path, encoding="utf-8") as f:
+        settings = f.read()
+    for n, digest in digests.items():
+        settings, count = re.subn(r'(if \(level == %d\) return ")[0-9a-f]{64}(")' % n, r"\g<1>%s\g<2>" % digest, settings)
+        if count != 1:
+            sys.exit("shell/Settings.cpp: no digest line for level %d" % n)
+    write_text(settings_path, settings)

@@ -7,7 +7,9 @@ Runs every generator that takes an output folder (each levels/*/make_drawing.py 
 shell/make_drawings.py that reads `--out` through the kit's out_folder()) with --out set to a
 fresh folder under DIR, then compares what it wrote with the assets folder: a file that
 differs, a file the generator writes that is not checked in, and a checked-in file in a folder
-the generator writes (under art/) that it no longer writes. Exits 1 naming those files, 0 when all match.
+the generator writes (under art/) that it no longer writes. What a generator writes under
+packages/ (the shell's level packages) is compared with the packages/ folder beside the assets
+folder. Exits 1 naming those files, 0 when all match.
 Generators named on the command line are checked instead of the discovered ones.
 """
 import argparse
@@ -42,16 +44,24 @@ def files_under(root):
     return out
 
 
+def checked_in(assets, rel):
+    """The checked-in copy of a written file rel and its name in a report: packages/ stands
+    beside the assets folder, everything else inside it."""
+    if rel.split(os.sep, 1)[0] == "packages":
+        return os.path.join(os.path.dirname(os.path.abspath(assets)), rel), rel
+    return os.path.join(assets, rel), f"assets/{rel}"
+
+
 def compare(written, assets):
     """Problems of one generator's output folder against the assets folder, as lines."""
     made = files_under(written)
     problems = []
     for rel in sorted(made):
-        kept = os.path.join(assets, rel)
+        kept, shown = checked_in(assets, rel)
         if not os.path.exists(kept):
-            problems.append(f"not checked in: assets/{rel}")
+            problems.append(f"not checked in: {shown}")
         elif not filecmp.cmp(os.path.join(written, rel), kept, shallow=False):
-            problems.append(f"differs: assets/{rel}")
+            problems.append(f"differs: {shown}")
     # An art folder belongs to the generator that writes it; drawings/ holds every document.
     # A document drawings/<name>.json has its sheets in art/<name>/.
     folders = {os.path.dirname(rel) for rel in made if rel.startswith("art" + os.sep)}

@@ -28,11 +28,12 @@ import argparse
 import json
 import math
 import os
+import shutil
 
 
-def _num(v):
+def _num(v, digits=2):
     if isinstance(v, float):
-        s = f"{v:.2f}".rstrip("0").rstrip(".")
+        s = f"{v:.{digits}f}".rstrip("0").rstrip(".")
         return s if s not in ("", "-0") else "0"
     return str(v)
 
@@ -348,10 +349,11 @@ def tap_area(x, y, w, h, fill=None, frames=None):
 PAGE_ARROWS_X = (290, 1010)   # the strip's page arrows, left and right of its slots
 
 
-def page_arrows(prev, next_, block, y, hits=("phit", "nhit"), **flags):
+def page_arrows(prev, next_, block, y, hits=("phit", "nhit"), xs=PAGE_ARROWS_X, **flags):
     """The strip's two page arrows (instances prev_inv and next_inv) and the blocks that take
-    their taps when an arrow is shown dimmed (instances named by `hits`)."""
-    (xl, xr), (hl, hr) = PAGE_ARROWS_X, hits
+    their taps when an arrow is shown dimmed (instances named by `hits`); `xs` are the arrows'
+    x positions."""
+    (xl, xr), (hl, hr) = xs, hits
     return [child("prev_inv", prev, xl, y, hand=True, **flags),
             child("next_inv", next_, xr, y, hand=True, **flags),
             child(hl, block, xl, y), child(hr, block, xr, y)]
@@ -771,3 +773,596 @@ def controls(sheet, colour):
     slot = sheet.part("slot")
     slot.add(d.rrect(-55, -55, 110, 110, 14, fill=d.vgrad("#3a302a", "#2a221d"), stroke="#8c7660", width=2),
              d.rrect(-49, -49, 98, 98, 10, fill="none", stroke="#000000", width=2, opacity=0.3))
+
+
+# ---------------------------------------------------------------------------- the painter of levels 6 and 7
+# One sheet per drawn thing, drawn around its registration point; fills are colours or gradient
+# tuples, and transforms and polygon points are written to one decimal.
+
+def ring_points(cx, cy, r, n, turn=-90):
+    """The n corners of a regular polygon around (cx, cy), the first at angle `turn`."""
+    return [(cx + r * math.cos(math.radians(turn + 360 * i / n)),
+             cy + r * math.sin(math.radians(turn + 360 * i / n))) for i in range(n)]
+
+
+def oval_points(cx, cy, r, n=40, ry=None):
+    """n points round an ellipse (a circle when ry is not given), starting at its right."""
+    ry = r if ry is None else ry
+    return [(cx + r * math.cos(2 * math.pi * i / n), cy + ry * math.sin(2 * math.pi * i / n))
+            for i in range(n)]
+
+
+def clip_polygon(points, x0, y0, x1, y1):
+    """The part of a polygon inside the rectangle (Sutherland-Hodgman): a picture is cut into
+    tiles without SVG clipping."""
+    def cut(poly, inside, meet):
+        out = []
+        for i in range(len(poly)):
+            a, b = poly[i - 1], poly[i]
+            if inside(b):
+                if not inside(a):
+                    out.append(meet(a, b))
+                out.append(b)
+            elif inside(a):
+                out.append(meet(a, b))
+        return out
+
+    def at_x(x):
+        return lambda a, b: (x, a[1] + (b[1] - a[1]) * (x - a[0]) / (b[0] - a[0]))
+
+    def at_y(y):
+        return lambda a, b: (a[0] + (b[0] - a[0]) * (y - a[1]) / (b[1] - a[1]), y)
+
+    poly = list(points)
+    for inside, meet in ((lambda p: p[0] >= x0, at_x(x0)), (lambda p: p[0] <= x1, at_x(x1)),
+                         (lambda p: p[1] >= y0, at_y(y0)), (lambda p: p[1] <= y1, at_y(y1))):
+        if not poly:
+            break
+        poly = cut(poly, inside, meet)
+    return poly
+
+
+class Painter:
+    """Draws into one group of a sheet. A fill is a colour, ("v", top, bottom) or
+    ("h", left, right) for a linear gradient, or ("r", inner, outer[, inner opacity[, outer
+    opacity]]) for a radial one; `ol=True` adds the thin outline darker than the fill, a colour
+    an outline of that colour."""
+
+    def __init__(self, doc, group):
+        self.d, self.g = doc, group
+
+    def paint(self, fill):
+        if isinstance(fill, tuple):
+            kind = fill[0]
+            if kind == "v":
+                return self.d.vgrad(fill[1], fill[2])
+            if kind == "h":
+                return self.d.hgrad(fill[1], fill[2])
+            if kind == "r":
+                op = fill[3] if len(fill) > 3 else 1
+                op2 = fill[4] if len(fill) > 4 else 1
+                return self.d.rgrad(fill[1], fill[2], inner_opacity=op, outer_opacity=op2)
+        return fill
+
+    @staticmethod
+    def _outline(fill, ol, lw):
+        if ol is True:
+            return line_col(fill[1] if isinstance(fill, tuple) else fill), lw
+        if ol:
+            return ol, lw
+        return None, None
+
+    def sub(self, tx=0, ty=0, s=1, rot=0, op=None):
+        """A painter of a new group inside this one: moved, turned, scaled, translucent."""
+        t = []
+        if tx or ty:
+            t.append(f"translate({_num(tx, 1)},{_num(ty, 1)})")
+        if rot:
+            t.append(f"rotate({_num(rot, 1)})")
+        if s != 1:
+            t.append(f"scale({_num(s, 1)})")
+        kw = {}
+        if t:
+            kw["transform"] = " ".join(t)
+        if op is not None:
+            kw["opacity"] = op
+        return Painter(self.d, self.d.group(None, self.g, **kw))
+
+    def rect(self, x, y, w, h, fill, r=0, ol=False, lw=2, op=None):
+        st, sw = self._outline(fill, ol, lw)
+        self.g.add(self.d.rect(x, y, w, h, self.paint(fill), st, sw, op, rx=r or None))
+        return self
+
+    def ellipse(self, cx, cy, rx, ry, fill, ol=False, lw=2, op=None):
+        st, sw = self._outline(fill, ol, lw)
+        self.g.add(self.d.ellipse(cx, cy, rx, ry, self.paint(fill), st, sw, op))
+        return self
+
+    def circle(self, cx, cy, r, fill, ol=False, lw=2, op=None):
+        return self.ellipse(cx, cy, r, r, fill, ol, lw, op)
+
+    def poly(self, points, fill, ol=False, lw=2, op=None):
+        flat_pts = []
+        for p in points:
+            flat_pts += [round(p[0], 1), round(p[1], 1)]
+        st, sw = self._outline(fill, ol, lw)
+        self.g.add(self.d.polygon(flat_pts, self.paint(fill), st, sw, op))
+        return self
+
+    def path(self, d, fill=None, stroke=None, lw=2, op=None):
+        self.g.add(self.d.path(d, self.paint(fill), stroke, lw if stroke else None, op))
+        return self
+
+    def line(self, x1, y1, x2, y2, colour, lw=2, op=None):
+        self.g.add(self.d.line(x1, y1, x2, y2, colour, lw, op))
+        return self
+
+    def shadow(self, cx, cy, rx, ry, op=0.25):
+        self.g.add(self.d.shadow(cx, cy, rx, ry, op))
+        return self
+
+    def glow(self, cx, cy, r, colour="#fff3c4", op=0.6):
+        """A round light fading out to its rim."""
+        self.g.add(self.d.ellipse(cx, cy, r, r, self.d.rgrad(colour, colour, inner_opacity=op,
+                                                               outer_opacity=0), None, None, None))
+        return self
+
+    def star(self, cx, cy, r, fill, points=5, inner=0.45, ol=False, rot=-90, op=None):
+        return self.poly(star_corners(cx, cy, r, inner, points, rot), fill, ol, op=op)
+
+    def ngon(self, cx, cy, r, n, fill, rot=-90, ol=False):
+        return self.poly(ring_points(cx, cy, r, n, rot), fill, ol)
+
+
+def cut_piece(p, picture, col, row, cols, rows, w, h):
+    """Piece (col, row) of a cols x rows cut of `picture` (a list of (points, fill) in a 0..1
+    square), painted as a w x h tile centred on (0, 0)."""
+    x0, y0, x1, y1 = col / cols, row / rows, (col + 1) / cols, (row + 1) / rows
+    for points, fill in picture:
+        part = clip_polygon(points, x0, y0, x1, y1)
+        if len(part) >= 3:
+            p.poly([((x - x0) * cols * w - w / 2, (y - y0) * rows * h - h / 2) for x, y in part],
+                   fill)
+
+
+class PaintedSheets:
+    """The sheets of one art folder, one per drawn thing, each drawn by draw(Painter) around
+    the thing's registration point; the folder is cleared when made. A multi-frame thing is one
+    sheet with a group per frame (id "f<N>"), each placed on its own frame."""
+
+    def __init__(self, art_dir, folder):
+        self.art_dir, self.folder = art_dir, folder
+        path = os.path.join(art_dir, folder)
+        if os.path.isdir(path):
+            shutil.rmtree(path)
+        self.names = set()
+
+    def _doc(self, name, w, h):
+        assert name not in self.names, name
+        self.names.add(name)
+        return Doc(int(math.ceil(w)), int(math.ceil(h)))
+
+    def one(self, name, w, h, draw, cx=None, cy=None, frames=None):
+        """A w x h sheet drawn around (cx, cy) (default: its centre); returns its art items."""
+        return self.frames(name, w, h, {None: draw}, cx, cy, frames)
+
+    def frames(self, name, w, h, draws, cx=None, cy=None, frames=None):
+        """One sheet with a group per frame; draws maps frame -> draw(Painter)."""
+        cx = w / 2 if cx is None else cx
+        cy = h / 2 if cy is None else cy
+        doc = self._doc(name, w, h)
+        rel = f"{self.folder}/{name}.svg"
+        out = []
+        for f in sorted(draws, key=lambda f: f or 0):
+            gid = "art" if f is None else f"f{f}"
+            draws[f](Painter(doc, doc.group(gid, transform=f"translate({_num(cx, 1)},{_num(cy, 1)})")))
+            out.append(art(rel, None if f is None else gid, -cx, -cy,
+                           frames=frames if f is None else [f, f]))
+        doc.write(self.art_dir, rel)
+        return out
+
+
+def scaled_draw(draw, s, *args):
+    """draw(painter, *args) painted s times its size."""
+    return lambda p: draw(p.sub(0, 0, s), *args)
+
+
+def finger_area(w, h, x=None, y=None, frames=None):
+    """A nearly clear rectangle that takes taps, centred on (0, 0) unless its corner is given."""
+    return tap_area(-w / 2 if x is None else x, -h / 2 if y is None else y, w, h, "#ffffff01",
+                    frames)
+
+
+def still_child(name, symbol, x=0, y=0, frames=None, **flags):
+    """A placement that takes no taps (a view copy, a picture); the flags follow the two it
+    sets."""
+    return child(name, symbol, x, y, frames, mouseEnabled=False, mouseChildren=False, **flags)
+
+
+def painted_arrow(p, direction, size=22, colour="#ffffff"):
+    """A fat arrow pointing left, right, up or down around (0, 0)."""
+    s = size
+    points = [(-s, 0), (-s * 0.1, -s * 0.8), (-s * 0.1, -s * 0.35), (s, -s * 0.35), (s, s * 0.35),
+              (-s * 0.1, s * 0.35), (-s * 0.1, s * 0.8)]
+    p.poly(rotate(points, {"left": 0, "right": 180, "up": 90, "down": 270}[direction]), colour)
+
+
+def painted_button(p, r, base, icon=None):
+    """A round button of colour `base` around (0, 0); icon(p) draws on it."""
+    p.circle(0, 3, r, "#000000", op=0.25)
+    p.circle(0, 0, r, ("v", shade(base, 0.25), shade(base, -0.2)), ol=True, lw=3)
+    p.circle(0, -r * 0.1, r * 0.8, shade(base, 0.1), op=0.5)
+    if icon:
+        icon(p)
+
+
+def painted_key(p, colour, bow="ring", length=70, teeth=(1, 0, 1, 1)):
+    """A key lying left to right, its bow ("ring", "square" or a trefoil) on the left, centred
+    on (0, 0); `teeth` are the bit's short (0) and long (1) teeth."""
+    dark_ = shade(colour, -0.45)
+    x0 = -length / 2
+    if bow == "ring":
+        p.circle(x0 + 12, 0, 15, ("v", shade(colour, 0.25), shade(colour, -0.15)), ol=dark_)
+        p.circle(x0 + 12, 0, 6, "#00000000", ol=dark_)
+        p.circle(x0 + 12, 0, 6, shade(colour, -0.5), op=0.7)
+    elif bow == "square":
+        p.rect(x0, -14, 26, 28, ("v", shade(colour, 0.25), shade(colour, -0.15)), 5, ol=dark_)
+        p.rect(x0 + 8, -5, 10, 10, shade(colour, -0.5), 2, op=0.7)
+    else:
+        for dy in (-9, 9):
+            p.circle(x0 + 12, dy, 9, shade(colour, 0.1), ol=dark_)
+        p.circle(x0 + 4, 0, 9, shade(colour, 0.1), ol=dark_)
+        p.circle(x0 + 10, 0, 4, shade(colour, -0.5))
+    p.rect(x0 + 24, -4, length - 24, 8, ("v", shade(colour, 0.3), shade(colour, -0.2)), 2,
+           ol=dark_, lw=1.5)
+    tx = length / 2 - 6
+    for i, t in enumerate(teeth):
+        p.rect(tx - i * 8 - 6, 3, 6, 7 + 5 * t, shade(colour, -0.1), 1, ol=dark_, lw=1.2)
+
+
+def page_button_painter(direction, radius, colour, icon):
+    """The draw of a round strip page button with an arrow of size `icon`."""
+    def draw(p):
+        painted_button(p, radius, colour, lambda q: painted_arrow(q, direction, icon))
+    return draw
+
+
+def back_button_painter(top, bottom, outline, shine):
+    """The draw of the back button: a rounded key with a left arrow, its corner at (0, 0)."""
+    def draw(p):
+        p.rect(3, 5, 96, 80, "#000000", 18, op=0.25)
+        p.rect(0, 0, 96, 80, ("v", top, bottom), 18, ol=outline, lw=3)
+        p.rect(8, 6, 80, 14, "#ffffff", 7, op=shine)
+        painted_arrow(p.sub(48, 40), "left", 24)
+    return draw
+
+
+def painted_page_buttons(drawing, sheets, prefix, radius, colour, hit, block_name, block):
+    """The strip's round page buttons <prefix>_prev and <prefix>_next (sheets page_left and
+    page_right), each taking taps in a hit x hit square, and the block x block square that
+    takes an arrow's taps while it is dimmed."""
+    for direction, name in (("left", "prev"), ("right", "next")):
+        drawing.symbol(f"{prefix}_{name}",
+                       sheets.one("page_" + direction, 2 * radius + 8, 2 * radius + 12,
+                                  page_button_painter(direction, radius, colour, radius // 2),
+                                  cy=radius + 4) + [finger_area(hit, hit)])
+    drawing.symbol(block_name, [finger_area(block, block)])
+
+
+def painted_back_button(drawing, sheets, name, top, bottom, outline, shine):
+    """The back button symbol, its corner at its registration point."""
+    drawing.symbol(name, sheets.one("back", 100, 86, back_button_painter(top, bottom, outline, shine),
+                                    cx=0, cy=0) + [finger_area(96, 80, 0, 0)])
+
+
+def painted_close_button(drawing, sheets, name, radius, colour, cross):
+    """A panel's round close button with a white cross `cross` from its middle each way."""
+    def draw(p):
+        painted_button(p, radius, colour)
+        p.line(-cross, -cross, cross, cross, "#ffffff", 8)
+        p.line(-cross, cross, cross, -cross, "#ffffff", 8)
+    drawing.symbol(name, sheets.one("close", 2 * radius + 8, 2 * radius + 14, draw, cy=radius + 4)
+                   + [finger_area(2 * radius + 4, 2 * radius + 4)])
+
+
+def painted_table(p, y, x0, x1, colour, apron, shadow_dy):
+    """A table seen from the front, its top at y from x0 to x1: top, apron `apron` high, two
+    legs down to the bottom of the scene, its shadow `shadow_dy` below the top."""
+    p.shadow((x0 + x1) / 2, y + shadow_dy, (x1 - x0) * 0.5, 20)
+    p.rect(x0, y, x1 - x0, 28, ("v", shade(colour, 0.2), shade(colour, -0.1)), 6, ol=True)
+    p.rect(x0 + 20, y + 28, x1 - x0 - 40, apron, ("v", shade(colour, -0.1), shade(colour, -0.3)), 4,
+           ol=True)
+    for lx in (x0 + 30, x1 - 60):
+        p.rect(lx, y + 28 + apron, 30, 800 - y, ("h", shade(colour, -0.15), shade(colour, -0.4)), 4,
+               ol=True)
+
+
+def painted_floor(p, colour, y0, y1, x0, x1, plank, grow, tones, seam, joints, top):
+    """A plank floor from y0 down to y1, the planks `grow` times wider towards the viewer:
+    tones (far, near) of its gradient; seam (tone, width, opacity) of the lines between
+    planks; joints (shift per plank, spacing, opacity) of the plank ends; top (height,
+    opacity) of the shadow along the wall."""
+    p.rect(x0, y0, x1 - x0, y1 - y0, ("v", shade(colour, tones[0]), shade(colour, tones[1])))
+    line = shade(colour, seam[0])
+    y, i = y0, 0
+    while y < y1:
+        h = plank * (1 + (y - y0) / max(1, y1 - y0) * grow)
+        p.line(x0, y, x1, y, line, seam[1], op=seam[2])
+        x = x0 + (i * joints[0]) % joints[1]
+        while x < x1:
+            p.line(x, y, x, y + h, line, 1.5, op=joints[2])
+            x += joints[1]
+        i += 1
+        y += h
+    p.rect(x0, y0, x1 - x0, top[0], "#000000", op=top[1])
+
+
+def close_up_labels(last):
+    """The frame labels of a level of close-ups in one timeline: "bg1" the overview on frame
+    1, then s1..s6, s43, s7..s11, s13 and s14..s<last> on the frames after it, in that order
+    (there is no s12)."""
+    labels = {"bg1": 1}
+    labels.update({"s%d" % k: k + 1 for k in range(1, 7)})
+    labels["s43"] = 8
+    labels.update({"s%d" % k: k + 2 for k in range(7, 12)})
+    labels["s13"] = 14
+    labels.update({"s%d" % k: k + 1 for k in range(14, last + 1)})
+    return labels
+
+
+def tap_symbol(drawing, name, w, h, corner=False):
+    """A symbol that only takes taps in a w x h area, drawn nothing: it lies over a drawn part.
+    Its registration point is the area's middle, or its top left corner."""
+    return drawing.symbol(name, [finger_area(w, h, 0, 0) if corner else finger_area(w, h)])
+
+
+# ---------------------------------------------------------------------------- sheets and shapes of levels 8 and 9
+# Things drawn once around their own origin at close-up size, laid out on a grid of cells; the
+# overview and the view copies show the same drawing moved and scaled.
+
+def at(parts, x=0, y=0, s=1, rot=0):
+    """Parts moved to (x, y), turned by rot degrees and scaled by s about their origin."""
+    tf = f"translate({_num(x)} {_num(y)})"
+    if rot:
+        tf += f" rotate({_num(rot)})"
+    if s != 1:
+        tf += f" scale({_num(s)})"
+    return Group(None, transform=tf).add(parts)
+
+
+class GridSheet(Sheet):
+    """A sheet whose parts are each drawn around their own origin and stand, one by one, at the
+    centres of a grid of cells cols wide; the sheet grows to hold them."""
+
+    def __init__(self, rel, cell_w=1280, cell_h=800, cols=1):
+        super().__init__(rel, cell_w, cell_h)
+        self.cw, self.ch, self.cols = cell_w, cell_h, cols
+        self.count = 0
+
+    def part(self, gid, parts, ox=None, oy=None):
+        """Adds parts drawn around their origin, at (ox, oy) or the centre of the next cell."""
+        if ox is None:
+            c, r = self.count % self.cols, self.count // self.cols
+            ox, oy = c * self.cw + self.cw / 2, r * self.ch + self.ch / 2
+            self.count += 1
+            self.doc.w = max(self.doc.w, (c + 1) * self.cw)
+            self.doc.h = max(self.doc.h, (r + 1) * self.ch)
+        tf = f"translate({_num(ox)} {_num(oy)})" if (ox or oy) else None
+        self.stand(gid, ox, oy, tf).add(parts)
+        return gid
+
+    def use(self, gid, frames=None, s=1, x=0, y=0):
+        """The art item that puts part gid's origin at (x, y) of a symbol, scaled by s."""
+        return self.place(gid, frames, x, y, s if s != 1 else None)
+
+    def drawn(self, gid, draw, frames=None, s=1, x=0, y=0):
+        """Like use(), the part drawn by draw(doc) when it is first asked for."""
+        if gid not in self.spots:
+            self.part(gid, draw(self.doc))
+        return self.use(gid, frames, s, x, y)
+
+
+class ItemSheet(GridSheet):
+    """The pictures of the strip's items: frame f of item k is part "item<k>-<f>", drawn by
+    draws[k][f - 1](doc)."""
+
+    def __init__(self, rel, cell_w, cell_h, draws, cols=6):
+        super().__init__(rel, cell_w, cell_h, cols)
+        for k, frames in draws.items():
+            for f, draw in enumerate(frames, 1):
+                self.part("item%d-%d" % (k, f), draw(self.doc))
+
+    def item(self, k, f=1, s=1.0, frames=None, x=0, y=0):
+        """The art item of frame f of item k, scaled by s with its centre at (x, y)."""
+        return self.use("item%d-%d" % (k, f), frames, s, x, y)
+
+
+class GridDrawing(Drawing):
+    """A level's drawing document with its grid sheets under art/<folder>/; write() writes
+    the sheets with the document."""
+
+    def __init__(self, folder):
+        super().__init__()
+        self.folder = folder
+        self.sheets = []
+
+    def sheet(self, rel, cell_w, cell_h, cols=1):
+        s = GridSheet("%s/%s" % (self.folder, rel), cell_w, cell_h, cols)
+        self.sheets.append(s)
+        return s
+
+    def item_sheet(self, rel, cell_w, cell_h, draws, cols=6):
+        s = ItemSheet("%s/%s" % (self.folder, rel), cell_w, cell_h, draws, cols)
+        self.sheets.append(s)
+        return s
+
+    def hotspot(self, name, w, h):
+        """A symbol that is only a tap area w x h with its top left at the origin (laid over a
+        thing drawn in a scene)."""
+        return self.symbol(name, [tap_pad(0, 0, w, h)])
+
+    def strip_buttons(self, ui, prefix, block, block_fill):
+        """Symbols <prefix>_prev and _next (parts "prev" and "next" of sheet ui, with their tap
+        areas), `block` over an arrow shown dimmed, and <prefix>_back (part "back")."""
+        self.symbol(prefix + "_prev", [ui.use("prev"), tap_pad(-45, -45, 90, 90)])
+        self.symbol(prefix + "_next", [ui.use("next"), tap_pad(-45, -45, 90, 90)])
+        self.symbol(block, [rect_art(-47, -47, 94, 94, block_fill)])
+        self.symbol(prefix + "_back", [ui.use("back", x=44, y=44), tap_pad(0, 0, 88, 88)])
+
+    def write(self, out, name):
+        for s in self.sheets:
+            s.write(out.art)
+        return super().write(out, name)
+
+
+def strip_slots(symbol, xs, y, count=30):
+    """The strip's slots "pos1".."pos<count>", a page of len(xs) at the x of xs, each page 1000
+    below the one before."""
+    out = []
+    for k in range(1, count + 1):
+        page, col = divmod(k - 1, len(xs))
+        out.append(child("pos%d" % k, symbol, xs[col], y + 1000 * page))
+    return out
+
+
+def tap_pad(x, y, w, h, frames=None):
+    """A tap area drawn nearly transparent, so that it takes taps wherever it is shown."""
+    return tap_area(x, y, w, h, "#00000001", frames)
+
+
+def clue_text(x, y, w, h, s, size, ink, frames=None, bold=True, align="center"):
+    """The game's own text, for writing that is itself the clue (digits, letters, a word)."""
+    return text_art(x, y, w, h, s, size, ink, align, bold, None if frames is None else span(frames))
+
+
+def lit_box(d, x, y, w, h, r, c, grad=True, line=2, opacity=None):
+    """A rounded box in colour c, lit from above, with a thin darker outline."""
+    fill = d.vgrad(shade(c, 0.14), shade(c, -0.14)) if grad else c
+    return d.rrect(x, y, w, h, r, fill=fill, stroke=line_col(c) if line else None,
+                   width=line or None, opacity=opacity)
+
+
+def soft_glow(d, cx, cy, r, colour, strength=0.5):
+    """A round glow of light fading out to its rim."""
+    return d.circle(cx, cy, r, fill=d.rgrad(colour, colour, 0.5, 0.5, 0.5, strength, 0))
+
+
+def slot_screw(d, x, y, r=8, c="#a9b0b8"):
+    """A screw head with its slot running corner to corner."""
+    return [d.circle(x, y, r, fill=d.vgrad(shade(c, 0.35), shade(c, -0.2)), stroke=line_col(c),
+                     width=1.5),
+            d.line(x - r * 0.6, y - r * 0.6, x + r * 0.6, y + r * 0.6, line_col(c), 2)]
+
+
+def keyhole(d, x, y, s=1, c="#d4a843"):
+    """A brass escutcheon with its keyhole, s times the usual size."""
+    return [d.ellipse(x, y, 12 * s, 15 * s, fill=d.vgrad(shade(c, 0.3), shade(c, -0.2)),
+                      stroke=line_col(c), width=1.5),
+            d.circle(x, y - 3 * s, 4 * s, fill="#1e1a18"),
+            d.polygon([x - 2.6 * s, y - 2 * s, x + 2.6 * s, y - 2 * s, x + 3.8 * s, y + 9 * s,
+                       x - 3.8 * s, y + 9 * s], fill="#1e1a18")]
+
+
+def lock_symbol(d, kind, cx, cy, r, fill, line=None):
+    """One of the four lock symbols: circle, square, triangle or star."""
+    st = dict(fill=fill, stroke=line, width=3 if line else None)
+    if kind == "circle":
+        return d.circle(cx, cy, r * 0.85, **st)
+    if kind == "square":
+        return d.rrect(cx - r * 0.78, cy - r * 0.78, r * 1.56, r * 1.56, r * 0.1, **st)
+    if kind == "triangle":
+        return d.polygon([cx, cy - r, cx + r * 0.95, cy + r * 0.72, cx - r * 0.95, cy + r * 0.72],
+                         **st)
+    return d.polygon(star_points(cx, cy, r * 1.05, r * 1.05 * 0.45), **st)
+
+
+LOCK_SYMBOLS = ["circle", "square", "triangle", "star"]
+LOCK_SYMBOL_COLOURS = ["#f5a25d", "#7fd1c7", "#f08cae", "#f4d03f"]
+
+
+def lock_symbol_parts(sheet, r):
+    """The four lock symbols in their colours, as parts "shape-<kind>" of a grid sheet."""
+    for kind, c in zip(LOCK_SYMBOLS, LOCK_SYMBOL_COLOURS):
+        sheet.part("shape-" + kind, [lock_symbol(sheet.doc, kind, 0, 0, r, c, shade(c, -0.45))])
+
+
+def dial_wheel(d, w, h, top, bottom, ink, band):
+    """A dial lock's wheel w x h around (0, 0): a lit face with a shadowed band, band high, at
+    its top and its bottom."""
+    return [d.rrect(-w / 2, -h / 2, w, h, 12, fill=d.vgrad(top, bottom), stroke=ink, width=3),
+            d.rect(-w / 2, -h / 2, w, band, fill="#000000", opacity=0.12),
+            d.rect(-w / 2, h / 2 - band, w, band, fill="#000000", opacity=0.12)]
+
+
+def upright_key(d, c, dy=0):
+    """A small key standing upright, bow at the top and bit downward, about 40 x 110 around
+    its pin (0, 0); dy moves it down."""
+    return [d.circle(0, -52 + dy, 22, fill=d.vgrad(shade(c, 0.3), shade(c, -0.2)),
+                     stroke=line_col(c), width=2),
+            d.circle(0, -52 + dy, 9, fill=shade(c, -0.5)),
+            lit_box(d, -5, -32 + dy, 10, 80, 3, c),
+            lit_box(d, 4, 26 + dy, 16, 8, 2, c), lit_box(d, 4, 40 + dy, 12, 8, 2, c)]
+
+
+def screwdriver(d, c, steel, ribbed=False):
+    """A screwdriver lying to the right: its handle in colour c (ribbed or plain), the shaft."""
+    out = [lit_box(d, -90, -16, 80, 32, 14, c)]
+    if ribbed:
+        out.append([d.line(-80, -6 + 6 * i, -20, -6 + 6 * i, shade(c, -0.25), 2) for i in range(3)])
+    return out + [lit_box(d, -14, -6, 90, 12, 4, steel),
+                  d.polygon([76, -6, 96, -2, 96, 2, 76, 6], fill=shade(steel, -0.2))]
+
+
+def chevron(d, cx, cy, s, c, left=True):
+    """An arrow head pointing left or right, s high."""
+    k = -1 if left else 1
+    return d.path(f"M{_num(cx - k * s * 0.35)} {_num(cy - s * 0.5)} L{_num(cx + k * s * 0.35)} {_num(cy)} "
+                  f"L{_num(cx - k * s * 0.35)} {_num(cy + s * 0.5)}", stroke=c, width=s * 0.28)
+
+
+def rim_button(d, r, c, icon):
+    """A round button around (0, 0) with its icon: drop shadow, rim, face."""
+    return [d.circle(0, 4, r, fill="#000000", opacity=0.25),
+            d.circle(0, 0, r, fill=d.vgrad(shade(c, 0.25), shade(c, -0.25)), stroke=line_col(c),
+                     width=2.5),
+            d.circle(0, 0, r - 6, fill="none", stroke=shade(c, 0.45), width=2, opacity=0.6),
+            icon]
+
+
+def cross_icon(d, s, c):
+    """A cross of two strokes around (0, 0), 2s across."""
+    return [d.line(-s, -s, s, s, c, s * 0.55), d.line(-s, s, s, -s, c, s * 0.55)]
+
+
+def note_paper(d, x, y, w, h, c="#fbf6ea", fold=True):
+    """A sheet of paper with its shadow, folded down the middle unless fold is False."""
+    out = [d.rect(x + 5, y + 7, w, h, fill="#000000", opacity=0.18),
+           d.rect(x, y, w, h, fill=d.vgrad(shade(c, 0.3), shade(c, -0.06)), stroke=line_col(c),
+                  width=1.5)]
+    if fold:
+        out.append(d.line(x + w / 2, y + 4, x + w / 2, y + h - 4, shade(c, -0.15), 2))
+    return out
+
+
+def scribble(d, x, y, w, rows, gap, c, width=3, seed=0):
+    """Scribbled hand-written lines (not readable words, just the look of writing)."""
+    out = []
+    for i in range(rows):
+        ln = w * (0.62 + 0.35 * (((i + seed) * 37) % 10) / 10)
+        out.append(d.line(x, y + i * gap, x + ln, y + i * gap, c, width, opacity=0.7))
+    return out
+
+
+# ---------------------------------------------------------------------------- text fields (levels 8 and 9, the shell)
+
+def text_child(name, x, y, w, h, txt, size, colour="#ffffff", frames=None, align="center",
+               bold=True):
+    """A child that is a text field of the game (a counter, a display the code writes to);
+    bold=None leaves the flag out."""
+    c = {"name": name, "x": x, "y": y,
+         "text": {"text": txt, "size": size, "color": colour, "w": w, "h": h, "align": align}}
+    if bold is not None:
+        c["text"]["bold"] = bold
+    if frames is not None:
+        c["frames"] = span(frames)
+    return c

@@ -28,7 +28,9 @@ void PointerInput::up(Point p) {
 }
 
 void PointerInput::endPress() {
-    if (pressed()) up(last_);
+    if (!pressed()) return;
+    finger_ = mouse_ = false;
+    rt_.pointerCancel();
 }
 
 bool PointerInput::handle(const SDL_Event& e) {

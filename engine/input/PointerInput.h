@@ -13,7 +13,7 @@ class Runtime;
 // from touches are left out). One press points at a time, the latest: a press whose release
 // never comes does not hold input, since losing focus, going to the background or a new press
 // (another finger, the same finger again, the mouse) ends it, with a release where it was last
-// seen.
+// seen and no click.
 class PointerInput {
 public:
     // toDesign maps a mouse event's window pixels to design coordinates.

@@ -1,6 +1,5 @@
 #include "levels/level1/level1.h"
 
-#include "engine/library/Library.h"
 #include "levels/Rows.h"
 
 namespace room1 {
@@ -12,8 +11,8 @@ using framework::UsePair;
 level1::level1() : Level(levels::row(1)) {
     // "s1", the overview: start function, links, controls, the panels' hotspots, restores.
     scene({.label = "s1", .back = 0}, [this] {
-        startFunc();
-        hitFun();
+        startFunction();
+        wireLinks();
         wireControls();
         wire("pan_mc.niddle", &level1::pan_fun);
         wire("pan1_mc.cars_mc", &level1::cars_fun);
@@ -78,10 +77,6 @@ void level1::wire(engine::DisplayObject* target, Handler h) {
 }
 
 void level1::wire(const std::string& path, Handler h) { wire(part(path), h); }
-
-void level1::startFunc() { startFunction(); }
-
-void level1::hitFun() { wireLinks(); }
 
 void level1::onPicked(int) {
     // Taking the key on "s12" brings the back button back.
@@ -188,10 +183,6 @@ void level1::func() {
 
 void level1::f7() { goScene("s12"); }
 
-void level1::tweeningFunc1() { endFunction(); }
-
 level1* levelOf(const framework::Prop* prop) { return dynamic_cast<level1*>(prop->level()); }
-
-ENGINE_REGISTER_CLASS(level1);
 
 }  // namespace room1

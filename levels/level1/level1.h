@@ -25,10 +25,6 @@ public:
     void wire(engine::DisplayObject* target, Handler h);
     void wire(const std::string& path, Handler h);
 
-    // --- start and overview
-    void startFunc();
-    void hitFun();
-
     // --- the use table: one handler per target (on click)
     void db_fun(engine::Event& e);      // db_mc ("s2"): open the box, a1
     void draw1_fun(engine::Event& e);   // drawer 1: open, a2
@@ -53,8 +49,6 @@ public:
     void func();
     // 300 ms after the cord: the level goes to "s12", where the key lies.
     void f7();
-    // The end function: the shell goes to "escapepage".
-    void tweeningFunc1();
 
 protected:
     void onPicked(int n) override;

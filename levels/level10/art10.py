@@ -5,14 +5,14 @@ Sheets are drawn in design pixels. A prop's frames are drawn around a local orig
 translated to the sheet's middle), so the drawing document places a part with the sheet point
 of that origin at the prop's registration point (see `Sheet.at`).
 """
-import math
 import os
 import re
 import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "..", "tools"))
-from svgkit import Doc, art, shade  # noqa: E402
+import svgkit as kit  # noqa: E402
+from svgkit import Doc, dark, light, line_col, placed, poly_d, r2, seg, shade, span, write_text  # noqa: E402
 
 FOLDER = "level10"
 
@@ -42,83 +42,39 @@ FLOOR_Y = 435           # where the back wall meets the floor in both views
 DADO_Y = 300
 
 
-def dark(c, a=0.2):
-    return shade(c, -abs(a))
-
-
-def light(c, a=0.15):
-    return shade(c, abs(a))
-
-
-def edge(c):
-    return shade(c, -0.45)
-
-
-def r2(v):
-    return round(v, 2)
-
-
-def poly_d(points, close=True):
-    d = "M" + " L".join(f"{r2(x)} {r2(y)}" for x, y in points)
-    return d + (" Z" if close else "")
-
-
-def seg(doc, x1, y1, x2, y2, colour, width=2, opacity=None):
-    """A straight stroke with round ends as a filled outline (so it measures to its own ink)."""
-    dx, dy = x2 - x1, y2 - y1
-    n = math.hypot(dx, dy) or 1
-    r = width / 2
-    ox, oy = -dy / n * r, dx / n * r
-    return doc.path(f"M{r2(x1 + ox)} {r2(y1 + oy)} L{r2(x2 + ox)} {r2(y2 + oy)} "
-                    f"A{r2(r)} {r2(r)} 0 0 0 {r2(x2 - ox)} {r2(y2 - oy)} "
-                    f"L{r2(x1 - ox)} {r2(y1 - oy)} A{r2(r)} {r2(r)} 0 0 0 {r2(x1 + ox)} {r2(y1 + oy)} Z",
-                    fill=colour, opacity=opacity)
-
-
-def circle_pts(cx, cy, r, n, turn=-90):
-    return [(cx + r * math.cos(math.radians(turn + 360 * i / n)),
-             cy + r * math.sin(math.radians(turn + 360 * i / n))) for i in range(n)]
-
-
 def box3d(doc, x, y, w, h, colour, r=4, top=0, outline=True, grad=True):
     """A front-facing block with a lighter top face of height `top` and soft shading."""
     out = []
     if top:
         out.append(doc.path(poly_d([(x, y), (x + w, y), (x + w - top * 0.6, y - top), (x + top * 0.6, y - top)]),
-                            fill=light(colour, 0.2), stroke=edge(colour) if outline else None, width=1.2))
-    out.append(doc.rrect(x, y, w, h, r, fill=doc.vgrad(light(colour, 0.08), dark(colour, 0.12)) if grad else colour,
-                         stroke=edge(colour) if outline else None, width=1.5))
+                            fill=light(colour, 0.2), stroke=line_col(colour) if outline else None, width=1.2))
+    out.append(doc.rrect(x, y, w, h, r, fill=doc.vgrad(light(colour, 0.08), dark(colour, -0.12)) if grad else colour,
+                         stroke=line_col(colour) if outline else None, width=1.5))
     return out
 
 
-class Sheet:
-    """A Doc whose parts are drawn around a local origin (ox, oy) of the sheet."""
+class Sheet(kit.Sheet):
+    """A sheet whose parts are drawn around one local origin (ox, oy) of the sheet (its middle
+    unless given), each in an inner group moved there; straight strokes are written as filled
+    outlines."""
 
     def __init__(self, name, w, h, ox=None, oy=None):
-        self.doc = Doc(w, h)
-        self.name = name
-        self.src = f"{FOLDER}/{name}.svg"
+        super().__init__(f"{FOLDER}/{name}.svg", w, h)
         self.ox = w / 2 if ox is None else ox
         self.oy = h / 2 if oy is None else oy
 
     def part(self, gid):
         """A group with id `gid`; its returned inner group draws in local coordinates."""
-        g = self.doc.group(gid)
-        return self.doc.group(None, parent=g, transform=f"translate({_n(self.ox)},{_n(self.oy)})")
+        g = self.stand(gid, self.ox, self.oy)
+        return self.doc.group(None, parent=g, transform=f"translate({r2(self.ox)},{r2(self.oy)})")
 
     def at(self, gid, x=0, y=0, scale=1, frames=None):
         """The art item that draws part `gid` with its local origin at (x, y) of the symbol."""
-        a = art(self.src, gid, x=r2(x - self.ox * scale), y=r2(y - self.oy * scale),
-                scale=scale if scale != 1 else None)
-        if frames is not None:
-            a["frames"] = [frames, frames] if isinstance(frames, int) else list(frames)
-        return a
+        return placed(self.rel, gid, self.spots.get(gid, (self.ox, self.oy)), x, y, scale, frames,
+                      digits=2)
 
     def write(self, art_dir):
-        path = os.path.join(art_dir, self.src)
-        os.makedirs(os.path.dirname(path), exist_ok=True)
-        with open(path, "w", encoding="utf-8") as f:
-            f.write(straight_strokes(self.doc.svg()))
+        write_text(os.path.join(art_dir, self.rel), straight_strokes(self.doc.svg()))
         return self
 
 
@@ -169,16 +125,9 @@ def straight_strokes(svg):
 
 
 
-def _n(v):
-    return r2(v) if isinstance(v, float) else v
-
-
 def tap_area(x, y, w, h, frames=None):
     """An invisible rectangle that takes taps (and keeps the thing's bounds)."""
-    a = {"type": "rect", "x": r2(x), "y": r2(y), "w": r2(w), "h": r2(h)}
-    if frames is not None:
-        a["frames"] = [frames, frames] if isinstance(frames, int) else list(frames)
-    return a
+    return kit.tap_area(r2(x), r2(y), r2(w), r2(h), frames=frames)
 
 
 def centred_tap(w, h, frames=None):
@@ -187,8 +136,5 @@ def centred_tap(w, h, frames=None):
 
 def text(x, y, w, h, s, size, ink, align="center", bold=True, frames=None):
     """The game's text art: only where the clue itself is writing."""
-    a = {"type": "text", "x": r2(x), "y": r2(y), "w": w, "h": h, "text": s, "size": size,
-         "fill": ink, "align": align, "bold": bold}
-    if frames is not None:
-        a["frames"] = [frames, frames] if isinstance(frames, int) else list(frames)
-    return a
+    return kit.text_art(r2(x), r2(y), w, h, s, size, ink, align, bold,
+                        None if frames is None else span(frames))

@@ -1,6 +1,5 @@
 #include "levels/level10/level10.h"
 
-#include "engine/library/Library.h"
 #include "levels/Rows.h"
 
 namespace room10 {
@@ -23,7 +22,7 @@ level10::level10() : Level(levels::row(10)) {
         {.item = 12, .hotspot = 6, .flag = "use6", .effect = [this] { toFrame("baseImage.tv", 2); },
          .hideHotspot = true},
         {.item = 5, .hotspot = 7, .flag = "use7", .effect = [this] { toFrame("baseImage.tv", 3); },
-         .afterFree = [this] { backfuc(); }},
+         .afterFree = [this] { zoomOut(0); }},
         {.item = 9, .hotspot = 8, .flag = "use8", .effect = [this] { toFrame("baseImage.tv", 4); }},
         {.item = 13, .hotspot = 9, .flag = "use9", .effect = [this] { toFrame("baseImage.dor", 2); },
          .hideHotspot = true, .interAd = true},
@@ -54,7 +53,5 @@ void level10::onPicked(int) {
     toFrame(kCabinet, 1);
     offerCabinet();
 }
-
-ENGINE_REGISTER_CLASS(level10);
 
 }  // namespace room10

@@ -13,9 +13,6 @@ class level10 : public framework::Level {
 public:
     level10();
 
-    void backfuc() { zoomOut(0); }
-    void freefun1() { freefun(1); }
-
     // The TV cabinet's first opener `hita1` is offered whenever the cabinet is not showing its
     // left side and items 3 and 4 are not both taken, so an item left behind there can always
     // be reached again. View 1's script and the cabinet's openers call it.

@@ -2,7 +2,8 @@
 """Writes assets/drawings/level10.json and its sheets under assets/art/level10/: level 10's
 lounge seen in two views that zoom in place.
 
-Run from anywhere:  python3 levels/level10/make_drawing.py
+Run from anywhere:  python3 levels/level10/make_drawing.py [--out DIR]
+(DIR defaults to the repo's assets/; DIR/drawings/level10.json and DIR/art/level10/ are written.)
 The pictures are drawn by rooms10.py (the two room pictures), props10.py (the prop clips, panel
 contents and controls) and items10.py (the items); this script places them.
 
@@ -13,51 +14,25 @@ a pixel where a zoom reaches; the props a zoom shows are drawn at screen size an
 background at the hotspot's point with scale 1 / f, so zoomed they fill the view. Taps land on
 invisible rectangles that keep each tappable thing's area.
 """
-import json
 import os
 import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
-import art10  # noqa: E402  (sets up the import path of svgkit)
+sys.path.insert(0, os.path.join(HERE, "..", "..", "tools"))
 import items10  # noqa: E402
 import props10  # noqa: E402
 import rooms10  # noqa: E402
 from art10 import centred_tap, tap_area, text  # noqa: E402
+from svgkit import Drawing, child, out_folder, page_arrows, rect_art  # noqa: E402
 
-ROOT = os.path.normpath(os.path.join(HERE, "..", ".."))
-OUT = os.path.join(ROOT, "assets", "drawings", "level10.json")
-ART_DIR = os.path.join(ROOT, "assets", "art")
-
-SYMBOLS = []
+OUT = out_folder(description="Writes level 10's drawings.")
+ART_DIR = OUT.art
+DOC = Drawing()
+symbol = DOC.symbol
 VIEW_W, VIEW_H = 1147, 659
 
 # ---------------------------------------------------------------------------- primitives
-
-
-def child(name, symbol, x=0, y=0, frames=None, scale=None, **kw):
-    c = {"name": name, "symbol": symbol, "x": round(x, 3), "y": round(y, 3)}
-    if frames is not None:
-        c["frames"] = frames
-    if scale is not None:
-        c["scaleX"] = c["scaleY"] = round(scale, 6)
-    c.update(kw)
-    return c
-
-
-def symbol(name, art=(), children=(), frames=1, cls=None, labels=None, autoplay=False):
-    flat = []
-    for a in art:
-        flat.extend(a if isinstance(a, list) else [a])
-    s = {"name": name, "frames": frames, "art": flat, "children": list(children)}
-    if cls:
-        s["class"] = cls
-    if labels:
-        s["labels"] = labels
-    if autoplay:
-        s["autoplay"] = True
-    SYMBOLS.append(s)
-    return name
 
 
 def hotspot(name, w, h, x=0, y=0, frames=None):
@@ -116,7 +91,7 @@ def put(table, n, name, sym, dx=0, dy=0, scale=1, **kw):
     """A child of a background at close-up offset (dx, dy) from region n's point, drawn at
     close-up size (scale 1 / factor)."""
     f, (cx, cy) = table[n]
-    return child(name, sym, cx + dx / f, cy + dy / f, scale=scale / f, **kw)
+    return child(name, sym, round(cx + dx / f, 3), round(cy + dy / f, 3), scale=round(scale / f, 6), **kw)
 
 
 def zoom_hotspots(view, table):
@@ -301,13 +276,13 @@ symbol("l10_inventory", [], slots + [child("obj%d" % n, "l10_icon%d" % n, -300, 
                                      for n in items10.ITEMS])
 symbol("l10_prev", [UI.at("prev"), centred_tap(80, 90)])
 symbol("l10_next", [UI.at("next"), centred_tap(80, 90)])
-symbol("l10_block", [{"type": "rect", "x": -42, "y": -47, "w": 84, "h": 94, "fill": "#00000001"}])
+symbol("l10_block", [rect_art(-42, -47, 84, 94, "#00000001")])
 symbol("l10_chrome", [UI.at("chrome")])
 symbol("l10_next_btn", [UI.at("toview2"), tap_area(0, 0, 120, 110)])
 symbol("l10_nxtbtn", [UI.at("toview1"), tap_area(0, 0, 120, 110)])
 symbol("l10_zoomout", [UI.at("zoomout"), tap_area(0, 0, 120, 110)])
-symbol("l10_panelstop", [{"type": "rect", "x": 0, "y": 0, "w": 1280, "h": VIEW_H, "fill": "#000000aa"}])
-symbol("l10_stop", [{"type": "rect", "x": 0, "y": 0, "w": 1280, "h": 800, "fill": "#00000010"}])
+symbol("l10_panelstop", [rect_art(0, 0, 1280, VIEW_H, "#000000aa")])
+symbol("l10_stop", [rect_art(0, 0, 1280, 800, "#00000010")])
 
 kids = [
     child("baseImage", "Symbol16copy4_2920", 0, 0, [2, 2]),
@@ -320,10 +295,8 @@ kids += [child("next_btn", "l10_next_btn", 1153, 100, [2, 2], hand=True),
          child("pback_btn", "l10_zoomout", 1153, 300, [2, 2], hand=True, visible=False),
          child("pbackk_btn", "l10_zoomout", 1153, 300, [3, 3], hand=True, visible=False),
          child("inventory", "l10_inventory", 0, 0),
-         child("prev_inv", "l10_prev", 200, SLOT_Y, hand=True, alpha=0.5),
-         child("next_inv", "l10_next", 880, SLOT_Y, hand=True, alpha=0.5),
-         child("prev_hit", "l10_block", 200, SLOT_Y),
-         child("next_hit", "l10_block", 880, SLOT_Y),
+         *page_arrows("l10_prev", "l10_next", "l10_block", SLOT_Y, ("prev_hit", "next_hit"),
+                      (200, 880), alpha=0.5),
          child("panel_stop", "l10_panelstop", 0, 0, visible=False)]
 PANEL_OUT = (-724.35, 346.15)
 kids += [child("panel2_mc", "l10_panel2", *PANEL_OUT),
@@ -331,10 +304,7 @@ kids += [child("panel2_mc", "l10_panel2", *PANEL_OUT),
          child("panel4_mc", "l10_panel4", *PANEL_OUT),
          child("panel5_mc", "l10_panel5", *PANEL_OUT),
          child("stop_mc", "l10_stop", 0, 0, visible=False)]
-symbol("level10", [{"type": "rect", "x": 0, "y": 0, "w": 1280, "h": 800, "fill": "#2a1d16"}],
+symbol("level10", [rect_art(0, 0, 1280, 800, "#2a1d16")],
        kids, frames=3, cls="level10", labels={"bg1": 2, "s1": 3}, autoplay=True)
 
-with open(OUT, "w") as fh:
-    json.dump({"symbols": SYMBOLS}, fh, indent=1)
-    fh.write("\n")
-print("wrote", OUT, len(SYMBOLS), "symbols")
+print("wrote", DOC.write(OUT, "level10"), len(DOC.symbols), "symbols")

@@ -5,8 +5,9 @@ panel contents and the level's controls. Each function fills one sheet; part ids
 import random
 
 import items10
-from art10 import (BLACK, BRASS, GLASS, INK, IRON, LAMP, OAK, PAPER, RED, STEEL, WOOD, Sheet,
-                   box3d, dark, edge, light, poly_d, seg)
+from art10 import (BLACK, BRASS, INK, IRON, LAMP, PAPER, RED, STEEL, WOOD, Sheet,
+                   box3d)
+from svgkit import dark, light, line_col, poly_d, seg
 
 # ---------------------------------------------------------------------------- the TV
 
@@ -72,25 +73,25 @@ def cabinet_sheet(art_dir):
     for f in range(1, 4):
         g = s.part("cabinet%d" % f)
         g.add(d.ellipse(0, 128, 320, 14, fill="#000000", opacity=0.25))
-        g.add(d.rect(-280, 100, 24, 28, fill=dark(WOOD, 0.3)), d.rect(256, 100, 24, 28, fill=dark(WOOD, 0.3)))
+        g.add(d.rect(-280, 100, 24, 28, fill=dark(WOOD, -0.3)), d.rect(256, 100, 24, 28, fill=dark(WOOD, -0.3)))
         g.add(box3d(d, -300, -120, 600, 225, WOOD, 10, top=0))
-        g.add(d.rrect(-306, -130, 612, 22, 6, fill=d.vgrad(light(WOOD, 0.25), WOOD), stroke=edge(WOOD), width=2))
+        g.add(d.rrect(-306, -130, 612, 22, 6, fill=d.vgrad(light(WOOD, 0.25), WOOD), stroke=line_col(WOOD), width=2))
         for k, x0 in enumerate((-288, 6)):
             opened = (f == 2 and k == 0) or (f == 3 and k == 1)
             if opened:
                 g.add(d.rrect(x0, -100, 282, 195, 6, fill=d.vgrad("#2a170c", "#4a2c18")))
-                g.add(d.rect(x0 + 6, 30, 270, 10, fill=dark(WOOD, 0.1)))
+                g.add(d.rect(x0 + 6, 30, 270, 10, fill=dark(WOOD, -0.1)))
                 hinge = x0 if k == 0 else x0 + 282
                 sign = -1 if k == 0 else 1
                 leaf = [(hinge, -104), (hinge + sign * 70, -124), (hinge + sign * 70, 116), (hinge, 98)]
-                g.add(d.path(poly_d(leaf), fill=d.hgrad(light(WOOD, 0.12), dark(WOOD, 0.15)), stroke=edge(WOOD), width=2))
-                g.add(d.circle(hinge + sign * 55, 0, 7, fill=BRASS, stroke=edge(BRASS), width=1.5))
+                g.add(d.path(poly_d(leaf), fill=d.hgrad(light(WOOD, 0.12), dark(WOOD, -0.15)), stroke=line_col(WOOD), width=2))
+                g.add(d.circle(hinge + sign * 55, 0, 7, fill=BRASS, stroke=line_col(BRASS), width=1.5))
             else:
-                g.add(d.rrect(x0, -100, 282, 195, 6, fill=d.vgrad(light(WOOD, 0.1), dark(WOOD, 0.1)), stroke=edge(WOOD), width=2))
-                g.add(d.rrect(x0 + 22, -80, 238, 155, 6, stroke=dark(WOOD, 0.3), width=3))
+                g.add(d.rrect(x0, -100, 282, 195, 6, fill=d.vgrad(light(WOOD, 0.1), dark(WOOD, -0.1)), stroke=line_col(WOOD), width=2))
+                g.add(d.rrect(x0 + 22, -80, 238, 155, 6, stroke=dark(WOOD, -0.3), width=3))
                 g.add(d.rrect(x0 + 26, -76, 230, 147, 5, stroke=light(WOOD, 0.12), width=1.5))
                 kx = x0 + 252 if k == 0 else x0 + 30
-                g.add(d.circle(kx, -2, 9, fill=d.rgrad(light(BRASS, 0.4), dark(BRASS, 0.2)), stroke=edge(BRASS), width=1.5))
+                g.add(d.circle(kx, -2, 9, fill=d.rgrad(light(BRASS, 0.4), dark(BRASS, -0.2)), stroke=line_col(BRASS), width=1.5))
     return s.write(art_dir)
 
 
@@ -106,22 +107,22 @@ def lamp_sheet(art_dir):
             g.add(d.path("M-200 -80 L200 -80 L420 600 L-420 600 Z", fill=LAMP, opacity=0.12))
         # the stem and its round foot on the side table's top (830 below)
         g.add(d.ellipse(0, 832, 150, 18, fill="#000000", opacity=0.25))
-        g.add(d.rrect(-14, -110, 28, 910, 10, fill=d.hgrad(light(BRASS, 0.3), dark(BRASS, 0.25)), stroke=edge(BRASS), width=2))
-        g.add(d.path("M-120 830 Q-120 780 0 776 Q120 780 120 830 Z", fill=d.vgrad(light(BRASS, 0.2), dark(BRASS, 0.3)), stroke=edge(BRASS), width=2))
+        g.add(d.rrect(-14, -110, 28, 910, 10, fill=d.hgrad(light(BRASS, 0.3), dark(BRASS, -0.25)), stroke=line_col(BRASS), width=2))
+        g.add(d.path("M-120 830 Q-120 780 0 776 Q120 780 120 830 Z", fill=d.vgrad(light(BRASS, 0.2), dark(BRASS, -0.3)), stroke=line_col(BRASS), width=2))
         for y in (260, 560):
-            g.add(d.rrect(-22, y, 44, 30, 8, fill=dark(BRASS, 0.1), stroke=edge(BRASS), width=2))
+            g.add(d.rrect(-22, y, 44, 30, 8, fill=dark(BRASS, -0.1), stroke=line_col(BRASS), width=2))
         # the shade: a pleated drum
         fill = d.vgrad("#fff3cf", "#ffd98a") if f == 2 else d.vgrad("#e8dcc0", "#c9b58f")
-        g.add(d.path("M-140 -280 L140 -280 L210 -80 L-210 -80 Z", fill=fill, stroke=edge("#c9b58f"), width=3))
+        g.add(d.path("M-140 -280 L140 -280 L210 -80 L-210 -80 Z", fill=fill, stroke=line_col("#c9b58f"), width=3))
         for k in range(-6, 7):
-            g.add(d.path(f"M{k * 20} -280 L{k * 30} -80", stroke=dark("#c9b58f", 0.1), width=2, opacity=0.35))
-        g.add(d.rrect(-144, -290, 288, 16, 6, fill=dark(BRASS, 0.05), stroke=edge(BRASS), width=2))
-        g.add(d.rrect(-214, -90, 428, 16, 6, fill=dark(BRASS, 0.05), stroke=edge(BRASS), width=2))
+            g.add(d.path(f"M{k * 20} -280 L{k * 30} -80", stroke=dark("#c9b58f", -0.1), width=2, opacity=0.35))
+        g.add(d.rrect(-144, -290, 288, 16, 6, fill=dark(BRASS, -0.05), stroke=line_col(BRASS), width=2))
+        g.add(d.rrect(-214, -90, 428, 16, 6, fill=dark(BRASS, -0.05), stroke=line_col(BRASS), width=2))
         if f == 2:
             g.add(d.ellipse(0, -76, 150, 18, fill="#fffbe8"))
         # the pull cord and its knob (the switch)
         g.add(seg(d, 150, -80, 150, 90, "#8a7b5a", 4))
-        g.add(d.path("M136 90 L164 90 L158 140 L142 140 Z", fill=d.hgrad(light(BRASS, 0.3), dark(BRASS, 0.2)), stroke=edge(BRASS), width=2))
+        g.add(d.path("M136 90 L164 90 L158 140 L142 140 Z", fill=d.hgrad(light(BRASS, 0.3), dark(BRASS, -0.2)), stroke=line_col(BRASS), width=2))
     return s.write(art_dir)
 
 
@@ -164,22 +165,22 @@ def door_sheet(art_dir):
     for f in (1, 2, 3):
         g = s.part("door%d" % f)
         # the frame around the opening (rest: 850..1050 x 60..435 around the hotspot at 960, 290)
-        g.add(d.rect(-440, -940, 840, 1520, fill=d.vgrad(CREAM_D, "#d8caa8"), stroke=edge("#d8caa8"), width=4))
+        g.add(d.rect(-440, -940, 840, 1520, fill=d.vgrad(CREAM_D, "#d8caa8"), stroke=line_col("#d8caa8"), width=4))
         if f == 3:
             g.add(d.rect(-392, -900, 744, 1480, fill=d.vgrad("#fffbe6", "#ffe9a8")))
             g.add(d.path("M-392 580 L352 580 L560 760 L-600 760 Z", fill="#fff1b8", opacity=0.5))
             g.add(d.path(poly_d([(-392, -900), (-250, -1000), (-250, 700), (-392, 580)]),
-                         fill=d.hgrad(dark(leaf, 0.2), light(leaf, 0.1)), stroke=edge(leaf), width=4))
+                         fill=d.hgrad(dark(leaf, -0.2), light(leaf, 0.1)), stroke=line_col(leaf), width=4))
             continue
-        g.add(d.rect(-392, -900, 744, 1480, fill=d.hgrad(light(leaf, 0.08), dark(leaf, 0.12)), stroke=edge(leaf), width=4))
+        g.add(d.rect(-392, -900, 744, 1480, fill=d.hgrad(light(leaf, 0.08), dark(leaf, -0.12)), stroke=line_col(leaf), width=4))
         for y0, h in ((-840, 560), (-180, 700)):
             for x0 in (-340, 40):
-                g.add(d.rrect(x0, y0, 260, h, 10, stroke=dark(leaf, 0.35), width=8))
+                g.add(d.rrect(x0, y0, 260, h, 10, stroke=dark(leaf, -0.35), width=8))
                 g.add(d.rrect(x0 + 10, y0 + 10, 240, h - 20, 8, stroke=light(leaf, 0.15), width=3))
         # the lock plate, handle and keyhole (the hotspot zooms onto them)
-        g.add(d.rrect(190, -80, 60, 230, 24, fill=d.hgrad(light(BRASS, 0.35), dark(BRASS, 0.25)), stroke=edge(BRASS), width=3))
-        g.add(d.rrect(120, -30, 110, 34, 17, fill=d.vgrad(light(BRASS, 0.4), dark(BRASS, 0.25)), stroke=edge(BRASS), width=3))
-        g.add(d.circle(220, -13, 22, fill=d.rgrad(light(BRASS, 0.4), dark(BRASS, 0.2)), stroke=edge(BRASS), width=3))
+        g.add(d.rrect(190, -80, 60, 230, 24, fill=d.hgrad(light(BRASS, 0.35), dark(BRASS, -0.25)), stroke=line_col(BRASS), width=3))
+        g.add(d.rrect(120, -30, 110, 34, 17, fill=d.vgrad(light(BRASS, 0.4), dark(BRASS, -0.25)), stroke=line_col(BRASS), width=3))
+        g.add(d.circle(220, -13, 22, fill=d.rgrad(light(BRASS, 0.4), dark(BRASS, -0.2)), stroke=line_col(BRASS), width=3))
         if f == 1:
             g.add(d.circle(220, 70, 11, fill="#1a1008"), d.path("M214 72 L226 72 L230 110 L210 110 Z", fill="#1a1008"))
         else:
@@ -199,14 +200,14 @@ def case_sheet(art_dir):
         g = s.part("case%d" % f)
         g.add(d.ellipse(0, 268, 440, 30, fill="#000000", opacity=0.28))
         if f == 2:   # the lid up, the lining inside
-            g.add(d.path("M-400 -200 L400 -200 L360 -360 L-360 -360 Z", fill=d.vgrad(dark(leather, 0.2), leather), stroke=edge(leather), width=4))
+            g.add(d.path("M-400 -200 L400 -200 L360 -360 L-360 -360 Z", fill=d.vgrad(dark(leather, -0.2), leather), stroke=line_col(leather), width=4))
             g.add(d.path("M-370 -210 L370 -210 L336 -340 L-336 -340 Z", fill="#7a2d3a"))
         if f == 1:   # the carrying handle
-            g.add(d.rrect(-130, -262, 260, 70, 30, stroke=dark(leather, 0.3), width=26))
-        g.add(d.rrect(-420, -200, 840, 460, 36, fill=d.vgrad(light(leather, 0.12), dark(leather, 0.2)), stroke=edge(leather), width=4))
+            g.add(d.rrect(-130, -262, 260, 70, 30, stroke=dark(leather, -0.3), width=26))
+        g.add(d.rrect(-420, -200, 840, 460, 36, fill=d.vgrad(light(leather, 0.12), dark(leather, -0.2)), stroke=line_col(leather), width=4))
         g.add(d.rrect(-396, -176, 792, 412, 26, stroke=light(leather, 0.2), width=3, opacity=0.7))
         for x in (-300, 300):
-            g.add(d.rrect(x - 40, -206, 80, 40, 8, fill=d.vgrad(light(STEEL, 0.3), dark(STEEL, 0.2)), stroke=edge(STEEL), width=2))
+            g.add(d.rrect(x - 40, -206, 80, 40, 8, fill=d.vgrad(light(STEEL, 0.3), dark(STEEL, -0.2)), stroke=line_col(STEEL), width=2))
         if f == 2:
             g.add(d.rrect(-380, -180, 760, 120, 16, fill="#5c1f2a"))
         else:
@@ -237,21 +238,21 @@ def keypad_sheet(art_dir):
     for f in (1, 2):
         g = s.part("box%d" % f)
         g.add(d.rect(-390, -300, 780, 590, fill="#000000", opacity=0.18))
-        g.add(d.rrect(-380, -300, 760, 580, 22, fill=d.vgrad(light(body, 0.15), dark(body, 0.2)), stroke=edge(body), width=5))
+        g.add(d.rrect(-380, -300, 760, 580, 22, fill=d.vgrad(light(body, 0.15), dark(body, -0.2)), stroke=line_col(body), width=5))
         for x, y in ((-350, -270), (350, -270), (-350, 250), (350, 250)):
-            g.add(d.circle(x, y, 9, fill=STEEL, stroke=edge(STEEL), width=2))
+            g.add(d.circle(x, y, 9, fill=STEEL, stroke=line_col(STEEL), width=2))
         if f == 1:
-            g.add(d.rrect(-330, -270, 660, 520, 16, fill=d.vgrad(light(body, 0.05), dark(body, 0.1)), stroke=dark(body, 0.4), width=4))
+            g.add(d.rrect(-330, -270, 660, 520, 16, fill=d.vgrad(light(body, 0.05), dark(body, -0.1)), stroke=dark(body, -0.4), width=4))
             g.add(d.rrect(-256, -262, 512, 80, 10, fill="#0b1a10", stroke="#1d2a20", width=5))
             g.add(d.rrect(-246, -254, 492, 16, 6, fill="#ffffff", opacity=0.06))
-            g.add(d.rect(-190, -160, 380, 370, fill=dark(body, 0.35), rx=16))
+            g.add(d.rect(-190, -160, 380, 370, fill=dark(body, -0.35), rx=16))
             g.add(d.circle(270, -150, 12, fill="#7a1f16", stroke="#0b0c0e", width=2))
-            g.add(d.rrect(240, -40, 40, 120, 12, fill=d.hgrad(light(STEEL, 0.3), dark(STEEL, 0.3)), stroke=edge(STEEL), width=3))
+            g.add(d.rrect(240, -40, 40, 120, 12, fill=d.hgrad(light(STEEL, 0.3), dark(STEEL, -0.3)), stroke=line_col(STEEL), width=3))
         else:
             g.add(d.rrect(-330, -270, 660, 520, 16, fill=d.vgrad("#1c2126", "#2e353c")))
             g.add(d.rect(-320, 120, 640, 16, fill="#3a434c"))
             leaf = [(-330, -270), (-470, -320), (-470, 300), (-330, 250)]
-            g.add(d.path(poly_d(leaf), fill=d.hgrad(dark(body, 0.25), light(body, 0.1)), stroke=edge(body), width=4))
+            g.add(d.path(poly_d(leaf), fill=d.hgrad(dark(body, -0.25), light(body, 0.1)), stroke=line_col(body), width=4))
     k = s.part("key")
     k.add(d.rrect(-45, -35, 90, 70, 12, fill=d.vgrad("#f2f2ec", "#c9cbc4"), stroke="#5a5e63", width=3))
     k.add(d.rrect(-38, -30, 76, 16, 8, fill="#ffffff", opacity=0.5))
@@ -270,8 +271,8 @@ def paper_sheet(art_dir):
     for f in (1, 2, 3, 4):
         g = s.part("paper%d" % f)
         g.add(d.path(poly_d([(x + 8, y + 10) for x, y in sheet]), fill="#000000", opacity=0.18))
-        g.add(d.path(poly_d(sheet), fill=d.vgrad(PAPER, dark(PAPER, 0.06)), stroke=dark(PAPER, 0.35), width=2))
-        g.add(d.path("M-8 -146 L10 146", stroke=dark(PAPER, 0.1), width=2))
+        g.add(d.path(poly_d(sheet), fill=d.vgrad(PAPER, dark(PAPER, -0.06)), stroke=dark(PAPER, -0.35), width=2))
+        g.add(d.path("M-8 -146 L10 146", stroke=dark(PAPER, -0.1), width=2))
         if f >= 2:
             reach = {2: -40, 3: 80, 4: 160}[f]
             wash = (f"M-190 -140 L180 -150 L{190 if f == 4 else 185} {min(reach, 140)} "
@@ -314,24 +315,24 @@ def remote_sheet(art_dir):
     return s.write(art_dir)
 
 
-def bottle_panel_sheet(art_dir):
-    s = Sheet("bottle", 600, 480, 300, 240)
-    d = s.doc
-    for f in (1, 2, 3):
-        g = s.part("bottle%d" % f)
-        inner = d.group(None, parent=g, transform="scale(3.6)")
-        items10.bottle(d, inner, f - 1)
+def item_panel_sheet(art_dir, name, w, h, frames, draw):
+    """A panel's sheet of an item's states drawn large: part <name><f> is draw(doc, group, f)
+    at 3.6 times the item's size."""
+    s = Sheet(name, w, h, w // 2, h // 2)
+    for f in frames:
+        g = s.part("%s%d" % (name, f))
+        draw(s.doc, s.doc.group(None, parent=g, transform="scale(3.6)"), f)
     return s.write(art_dir)
+
+
+def bottle_panel_sheet(art_dir):
+    return item_panel_sheet(art_dir, "bottle", 600, 480, (1, 2, 3),
+                            lambda d, g, f: items10.bottle(d, g, f - 1))
 
 
 def pouch_panel_sheet(art_dir):
-    s = Sheet("pouch", 500, 420, 250, 210)
-    d = s.doc
-    for f in (1, 2):
-        g = s.part("pouch%d" % f)
-        inner = d.group(None, parent=g, transform="scale(3.6)")
-        items10.pouch(d, inner, f == 2)
-    return s.write(art_dir)
+    return item_panel_sheet(art_dir, "pouch", 500, 420, (1, 2),
+                            lambda d, g, f: items10.pouch(d, g, f == 2))
 
 
 # ---------------------------------------------------------------------------- controls
@@ -341,10 +342,10 @@ def ui_sheet(art_dir, view_w, view_h, panel_w, panel_h):
     d = s.doc
     frame = "#3b2a20"
     g = s.part("chrome")
-    g.add(d.rect(view_w, 0, 1280 - view_w, 800, fill=d.hgrad(light(frame, 0.08), dark(frame, 0.2))))
-    g.add(d.rect(0, view_h, view_w, 800 - view_h, fill=d.vgrad(light(frame, 0.1), dark(frame, 0.25))))
+    g.add(d.rect(view_w, 0, 1280 - view_w, 800, fill=d.hgrad(light(frame, 0.08), dark(frame, -0.2))))
+    g.add(d.rect(0, view_h, view_w, 800 - view_h, fill=d.vgrad(light(frame, 0.1), dark(frame, -0.25))))
     g.add(d.rect(view_w - 3, 0, 6, view_h + 3, fill=BRASS), d.rect(0, view_h - 3, view_w, 6, fill=BRASS))
-    g.add(d.rrect(235, 672, 710, 116, 18, fill=dark(frame, 0.3), stroke=dark(BRASS, 0.2), width=2))
+    g.add(d.rrect(235, 672, 710, 116, 18, fill=dark(frame, -0.3), stroke=dark(BRASS, -0.2), width=2))
     sl = s.part("slot")
     sl.add(d.rrect(-50, -50, 100, 100, 12, fill=d.vgrad("#f4ead3", "#e0d2b2"), stroke="#8a6a3a", width=3))
     sl.add(d.rrect(-44, -44, 88, 14, 7, fill="#ffffff", opacity=0.35))

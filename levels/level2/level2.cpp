@@ -1,7 +1,6 @@
 #include "levels/level2/level2.h"
 
 #include "engine/display/Shape.h"
-#include "engine/library/Library.h"
 #include "levels/Rows.h"
 
 namespace room2 {
@@ -14,7 +13,6 @@ level2::level2() : Level(levels::row(2)) {
     exposeField("tcount", &tcount);
     exposeField("min", &min);
     exposeField("sec", &sec);
-    exposeField("tid", &tid);
 
     // The use table: the selected item and the scene; the hotspot pressed does not matter, so
     // both hotspots of "page6" take items 5 and 6.
@@ -45,7 +43,7 @@ level2::level2() : Level(levels::row(2)) {
     scene({.label = "bg1"}, [this] {
         wireControls();
         wireLinks();
-        initfun();
+        startFunction();
         if (flag("n1")) show("slf.object1", false);
         if (flag("a4")) toFrame("slf1.dw1", 2);
         if (flag("a12")) toFrame("slf1.dw2", 2);
@@ -140,7 +138,7 @@ void level2::timerfun() {
 void level2::onFirstStart() {
     // The time display, apart from the shell's level timer: it runs while this level object
     // lives, through the options panel and the end of the level.
-    tid = every(1000, [this] { timerfun(); });
+    every(1000, [this] { timerfun(); });
 }
 
 void level2::setMarks(int item) {
@@ -156,7 +154,5 @@ void level2::onSelected(int n) {
 }
 
 void level2::onDeselected() { setMarks(0); }
-
-ENGINE_REGISTER_CLASS(level2);
 
 }  // namespace room2

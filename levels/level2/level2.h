@@ -26,13 +26,9 @@ public:
     int tcount = 0;       // seconds shown
     std::string min{};    // minutes as text, at least two characters
     std::string sec{};    // seconds as text, two characters
-    int tid = 0;          // the interval
     // One tick: tcount + 1, shown as minutes ":" seconds, each at least two digits; the
     // minutes are never capped or wrapped (100 minutes show 100:00).
     void timerfun();
-
-    void initfun() { startFunction(); }
-    void hitfunction(engine::Event& e) { useTap(e); }
 
     // The cuckoo clock copies ("cuckoo_clock1" on "page6", "cuckoo_clock11" on "bg1") shown
     // from h3, h4, a16 and h2.

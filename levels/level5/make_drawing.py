@@ -16,7 +16,7 @@ sys.path.insert(0, HERE)
 sys.path.insert(0, os.path.join(HERE, "..", "..", "tools"))
 import svgkit as kit  # noqa: E402
 import study as S  # noqa: E402
-from svgkit import CentredSheet as Sheet, SceneSheet as Scene  # noqa: E402
+from svgkit import CentredSheet as Sheet, SceneSheet as Scene, still_child as still  # noqa: E402
 from svgkit import (Drawing, child, clock_dial, clock_hands, controls, hand_shape,  # noqa: E402,F401
                     out_folder, page_arrows, round_button, scene_labels, shade, turned)
 
@@ -26,11 +26,6 @@ symbol = DOC.symbol
 PROPS, ITEMS, LOCKS, PANELS, UI = (Sheet("level5/%s.svg" % name)
                                    for name in ("props", "items", "locks", "panels", "controls"))
 dp, di, dl, dq = PROPS.doc, ITEMS.doc, LOCKS.doc, PANELS.doc
-
-
-def still(name, symbol, x=0, y=0, frames=None, **kw):
-    """A placement that takes no taps (view copies, pictures)."""
-    return child(name, symbol, x, y, frames, mouseEnabled=False, mouseChildren=False, **kw)
 
 
 def tap_area(x, y, w, h, frames=None):

@@ -4,7 +4,7 @@ six faces of the card game. A cut picture is a list of (polygon, colour) in a 0.
 """
 import math
 
-from paint import circle_pts, shade
+from svgkit import oval_points, shade, star_corners
 
 
 def _band(y0, y1, colour):
@@ -23,22 +23,18 @@ def _rect(x, y, w, h, colour):
     return ([(x, y), (x + w, y), (x + w, y + h), (x, y + h)], colour)
 
 
-def _star_pts(cx, cy, r, inner=0.45):
-    return [(cx + (r if i % 2 == 0 else r * inner) * math.cos(math.radians(-90 + 36 * i)),
-             cy + (r if i % 2 == 0 else r * inner) * math.sin(math.radians(-90 + 36 * i)))
-            for i in range(10)]
+def _sky(colours, step):
+    """Bands of sky from the top, each `step` high (overlapping a little)."""
+    return [_band(i * step, (i + 1) * step + 0.001, c) for i, c in enumerate(colours)]
 
 
 def _day():
-    pic = []
-    sky = ["#8fd0f0", "#9dd6f0", "#acdcf0", "#bde3ef", "#cfe9ec"]
-    for i, c in enumerate(sky):
-        pic.append(_band(i * 0.11, (i + 1) * 0.11 + 0.001, c))
-    pic.append((circle_pts(0.76, 0.2, 0.15, 40), "#fff1a8"))
-    pic.append((circle_pts(0.76, 0.2, 0.11, 40), "#f9c93c"))
+    pic = _sky(["#8fd0f0", "#9dd6f0", "#acdcf0", "#bde3ef", "#cfe9ec"], 0.11)
+    pic.append((oval_points(0.76, 0.2, 0.15, 40), "#fff1a8"))
+    pic.append((oval_points(0.76, 0.2, 0.11, 40), "#f9c93c"))
     for cx, cy, r in ((0.22, 0.16, 0.07), (0.3, 0.13, 0.08), (0.38, 0.17, 0.06),
                       (0.5, 0.33, 0.05), (0.57, 0.31, 0.06)):
-        pic.append((circle_pts(cx, cy, r, 24), "#ffffff"))
+        pic.append((oval_points(cx, cy, r, 24), "#ffffff"))
     pic.append(_hill([(0, 0.5), (0.2, 0.42), (0.45, 0.5), (0.7, 0.4), (1, 0.47)], "#7fbf6a"))
     pic.append(_hill([(0, 0.62), (0.3, 0.56), (0.6, 0.64), (1, 0.57)], "#5ea653"))
     pic.append(_hill([(0, 0.8), (0.5, 0.74), (1, 0.82)], "#4b8f45"))
@@ -53,26 +49,23 @@ def _day():
     pic.append(([(0.29, 0.7), (0.33, 0.7), (0.62, 1), (0.44, 1)], "#d9c08c"))
     # the tree
     pic.append(_rect(0.78, 0.55, 0.04, 0.2, "#7a4a2e"))
-    pic.append((circle_pts(0.8, 0.5, 0.12, 30), "#3f8a3a"))
-    pic.append((circle_pts(0.77, 0.46, 0.06, 20), "#5aa64e"))
+    pic.append((oval_points(0.8, 0.5, 0.12, 30), "#3f8a3a"))
+    pic.append((oval_points(0.77, 0.46, 0.06, 20), "#5aa64e"))
     # flowers in the grass
     for cx, cy, c in ((0.1, 0.88, "#f06292"), (0.2, 0.93, "#ffd54f"), (0.75, 0.9, "#f06292"),
                       (0.88, 0.86, "#ffd54f"), (0.66, 0.8, "#ffffff")):
-        pic.append((circle_pts(cx, cy, 0.022, 10), c))
+        pic.append((oval_points(cx, cy, 0.022, 10), c))
     return pic
 
 
 def _night():
-    pic = []
-    sky = ["#14203f", "#1a2a50", "#22365f", "#2b426d", "#36507a"]
-    for i, c in enumerate(sky):
-        pic.append(_band(i * 0.1, (i + 1) * 0.1 + 0.001, c))
-    pic.append((circle_pts(0.26, 0.2, 0.13, 40), "#fdf3c8"))
-    pic.append((circle_pts(0.22, 0.17, 0.03, 16), "#e6d9a4"))
-    pic.append((circle_pts(0.3, 0.25, 0.025, 16), "#e6d9a4"))
+    pic = _sky(["#14203f", "#1a2a50", "#22365f", "#2b426d", "#36507a"], 0.1)
+    pic.append((oval_points(0.26, 0.2, 0.13, 40), "#fdf3c8"))
+    pic.append((oval_points(0.22, 0.17, 0.03, 16), "#e6d9a4"))
+    pic.append((oval_points(0.3, 0.25, 0.025, 16), "#e6d9a4"))
     for cx, cy, r in ((0.6, 0.1, 0.03), (0.78, 0.2, 0.025), (0.9, 0.08, 0.03), (0.5, 0.28, 0.02),
                       (0.1, 0.4, 0.02), (0.7, 0.36, 0.02)):
-        pic.append((_star_pts(cx, cy, r), "#ffe27a"))
+        pic.append((star_corners(cx, cy, r), "#ffe27a"))
     pic.append(_hill([(0, 0.52), (0.15, 0.4), (0.3, 0.5), (0.55, 0.3), (0.75, 0.48), (0.88, 0.4),
                       (1, 0.5)], "#4a5d80"))
     pic.append(([(0.55, 0.3), (0.6, 0.35), (0.5, 0.36)], "#e8eef5"))
@@ -90,7 +83,7 @@ def _night():
     for cx, base, h in ((0.08, 0.86, 0.3), (0.16, 0.87, 0.22), (0.88, 0.84, 0.32),
                         (0.95, 0.83, 0.24)):
         pic.append(_tri(cx, base, 0.1, h, "#2d5a3c"))
-    pic.append((circle_pts(0.45, 0.93, 0.03, 12), "#f0c040"))  # a lantern on the shore
+    pic.append((oval_points(0.45, 0.93, 0.03, 12), "#f0c040"))  # a lantern on the shore
     return pic
 
 

@@ -4,7 +4,7 @@
 import math
 
 from boards import PIPE_PICTURE
-from paint import draw_piece, key_shape, shade
+from svgkit import cut_piece, painted_key, shade
 
 ORANGE = "#e8782a"
 YELLOW = "#e9c43b"
@@ -113,8 +113,8 @@ def way_card(p, state=1):
         sub = g.sub(-3, -3, 0.34)
         for r in range(4):
             for c in range(4):
-                draw_piece(sub.sub(-75 + 50 * c + 25, -75 + 50 * r + 25), PIPE_PICTURE, c, r, 4,
-                           50)
+                cut_piece(sub.sub(-75 + 50 * c + 25, -75 + 50 * r + 25), PIPE_PICTURE, c, r, 4, 4,
+                          50, 50)
         g.rect(-20, 16, 34, 4, TEAL, 1)
     card(p, TEAL, face)
 
@@ -164,17 +164,17 @@ def button_piece(p, state=1):
 
 def door_key(p, state=1):
     p.shadow(0, 22, 44, 6, 0.2)
-    key_shape(p.sub(0, 0, 1.3, -20), BRONZE, "ring", 70, (1, 0, 1, 1))
+    painted_key(p.sub(0, 0, 1.3, -20), BRONZE, "ring", 70, (1, 0, 1, 1))
 
 
 def cupboard_key(p, state=1):
     p.shadow(0, 22, 40, 6, 0.2)
-    key_shape(p.sub(0, 0, 1.15, 25), IRON, "trefoil", 62, (0, 1, 1))
+    painted_key(p.sub(0, 0, 1.15, 25), IRON, "trefoil", 62, (0, 1, 1))
 
 
 def locker_key(p, state=1):
     p.shadow(0, 22, 40, 6, 0.2)
-    key_shape(p.sub(0, 0, 1.2, -35), GOLD, "square", 64, (1, 1, 0, 1))
+    painted_key(p.sub(0, 0, 1.2, -35), GOLD, "square", 64, (1, 1, 0, 1))
 
 
 ITEM_ART = {1: orange_box, 2: note, 3: gear, 4: screwdriver, 5: bulb, 6: yellow_box,

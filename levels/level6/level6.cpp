@@ -1,6 +1,5 @@
 #include "levels/level6/level6.h"
 
-#include "engine/library/Library.h"
 #include "levels/Rows.h"
 
 namespace room6 {
@@ -197,7 +196,5 @@ void level6::socketUsed() {
         if (allFlags({"use6", "use7", "use8", "use9"})) interAd();
     });
 }
-
-ENGINE_REGISTER_CLASS(level6);
 
 }  // namespace room6

@@ -19,16 +19,13 @@ class level6 : public framework::Level {
 public:
     level6();
 
-    void freefun1() { freefun(1); }
-
     // The card game's last board (myvar1..myvar12), drawn again by the board mirror.
     int myvar(int k) const { return k >= 1 && k <= 12 ? myvar_[size_t(k)] : 0; }
 
+private:
     // Sends the clip at `path` to the frame of the last rule whose flag is set (none set: the
     // clip is left as it is).
     void restoreTo(const std::string& path, const std::vector<std::pair<std::string, int>>& rules);
-
-private:
     // Restores shared by the scenes that show the same prop.
     void restorePuxx();
     void restoreDraw1();

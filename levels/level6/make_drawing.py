@@ -2,71 +2,35 @@
 """Writes assets/drawings/level6.json and its sheets under assets/art/level6/: the drawings of
 level 6 (the flat with the hidden door).
 
-Run from anywhere:  python3 levels/level6/make_drawing.py
+Run from anywhere:  python3 levels/level6/make_drawing.py [--out DIR]
+(DIR defaults to the repo's assets/; DIR/drawings/level6.json and DIR/art/level6/ are written.)
 The front room has sage striped wallpaper and an oak floor; the room behind the hidden door a
 mauve wall with a diamond pattern and a blue carpet. Piece pictures of the shuffled boards are
 children named after the piece ("p7" on the swap box, "q7" on the pipe board), so a scripted
 play can find a piece wherever the deal put it.
 """
-import json
 import math
 import os
 import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
-OUT = os.path.normpath(os.path.join(HERE, "..", "..", "assets", "drawings", "level6.json"))
+sys.path.insert(0, os.path.join(HERE, "..", "..", "tools"))
 
-from paint import (Sheets, back_button_art, draw_piece, hitbox, page_button_art,  # noqa: E402
-                   round_button, shade, text)
+from svgkit import (Drawing, PaintedSheets, child, close_up_labels, cut_piece,  # noqa: E402
+                    finger_area, out_folder, page_arrows, painted_back_button, painted_close_button,
+                    painted_page_buttons, painted_table, rect_art, scaled_draw as scaled, shade,
+                    still_child, tap_symbol, text_art as text)
 import boards  # noqa: E402
 import items  # noqa: E402
 import rooms  # noqa: E402
 
-SH = Sheets("level6")
-SYMBOLS = []
-NAMES = set()
-
-
-# ---------------------------------------------------------------------------- helpers
-
-def child(name, symbol, x=0, y=0, frames=None, **kw):
-    c = {"name": name, "symbol": symbol, "x": x, "y": y}
-    if frames is not None:
-        c["frames"] = frames
-    for k, v in kw.items():
-        c[k] = v
-    return c
-
-
-def still(name, symbol, x=0, y=0, frames=None, **kw):
-    """A placement that takes no taps (view copies, pictures)."""
-    return child(name, symbol, x, y, frames, mouseEnabled=False, mouseChildren=False, **kw)
-
-
-def symbol(name, art=(), children=(), frames=1, cls=None, labels=None):
-    assert name not in NAMES, name
-    NAMES.add(name)
-    s = {"name": name, "frames": frames, "art": list(art), "children": list(children)}
-    if cls:
-        s["class"] = cls
-    if labels:
-        s["labels"] = labels
-    SYMBOLS.append(s)
-    return name
-
-
-def drawn(name, w, h, draw, frames=None, cx=None, cy=None):
-    """The art of one sheet drawn by draw(P) around the registration point."""
-    return SH.one(name, w, h, draw, cx, cy, frames)
-
-
-def framed(name, w, h, draws, cx=None, cy=None):
-    return SH.frames(name, w, h, draws, cx, cy)
-
-
-def scaled(fn, s, *args):
-    return lambda p: fn(p.sub(0, 0, s), *args)
+OUT = out_folder(description="Writes level 6's drawings.")
+SH = PaintedSheets(OUT.art, "level6")
+DOC = Drawing()
+symbol = DOC.symbol
+SYMBOLS = DOC.symbols
+drawn, framed = SH.one, SH.frames
 
 
 # ---------------------------------------------------------------------------- items
@@ -83,7 +47,7 @@ def item_icon(n):
     count = ICON_FRAMES.get(n, 1)
     fn = items.ITEM_ART[n]
     art = framed("icon%d" % n, 96, 96, {f: scaled(fn, 0.86, f) for f in range(1, count + 1)})
-    art.append(hitbox(92, 92))
+    art.append(finger_area(92, 92))
     kids = []
     if n == 10:
         kids.append({"name": "butt_txt", "x": 6, "y": 14,
@@ -96,7 +60,7 @@ def pickup(name, n, size=1.0, state=1):
     fn = items.ITEM_ART[n]
     w = 104 * size
     art = drawn(name, w, w, scaled(fn, size, state))
-    art.append(hitbox(max(64, 92 * size), max(64, 80 * size)))
+    art.append(finger_area(max(64, 92 * size), max(64, 80 * size)))
     return symbol(name, art)
 
 
@@ -112,15 +76,6 @@ for n in ITEMS:
 for b in range(10, 14):
     pickup("l6_button%d" % b, 10, 0.9)
     mini("l6_minibutton%d" % b, 10, 0.5)
-
-
-def invisible(name, w, h):
-    """A tappable area with nothing drawn: it lies over a drawn part of the scene."""
-    return symbol(name, [hitbox(w, h, 0, 0)])
-
-
-def centred_spot(name, w, h):
-    return symbol(name, [hitbox(w, h)])
 
 
 # ---------------------------------------------------------------------------- controls
@@ -154,32 +109,11 @@ symbol("l6_inventory", strip_art, slots +
        [child("obj%d" % n, "l6_obj%d" % n, -200 - 10 * n, SLOT_Y, hand=True) for n in ITEMS])
 
 
-def page_button(direction):
-    return drawn("page_" + direction, 88, 92, page_button_art(direction, 40, "#4f8fbf", 20),
-                 cy=44) + [hitbox(84, 84)]
-
-
-symbol("l6_prev", page_button("left"))
-symbol("l6_next", page_button("right"))
-symbol("l6_arrowblock", [hitbox(88, 88)])
-
-
-back_art = back_button_art("#e0684f", "#b03a2a", "#6e2318", 0.18)
-
-
-symbol("l6_back", drawn("back", 100, 86, back_art, cx=0, cy=0) + [hitbox(96, 80, 0, 0)])
-symbol("l6_stop", [hitbox(1280, 800, 0, 0)])
-symbol("l6_panelstop", [{"type": "rect", "x": 0, "y": 0, "w": 1280, "h": 648,
-                         "fill": "#101018a8"}])
-
-
-def close_art(p):
-    round_button(p, 38, "#c0473a")
-    p.line(-14, -14, 14, 14, "#ffffff", 8)
-    p.line(-14, 14, 14, -14, "#ffffff", 8)
-
-
-symbol("l6_close", drawn("close", 84, 90, close_art, cy=42) + [hitbox(80, 80)])
+painted_page_buttons(DOC, SH, "l6", 40, "#4f8fbf", 84, "l6_arrowblock", 88)
+painted_back_button(DOC, SH, "l6_back", "#e0684f", "#b03a2a", "#6e2318", 0.18)
+symbol("l6_stop", [finger_area(1280, 800, 0, 0)])
+symbol("l6_panelstop", [rect_art(0, 0, 1280, 648, "#101018a8")])
+painted_close_button(DOC, SH, "l6_close", 38, "#c0473a", 14)
 
 
 # ---------------------------------------------------------------------------- dial locks
@@ -196,7 +130,7 @@ def drum(p, w, h, base):
 
 def dial_symbol(name, faces, w, h, size, base, ink, bold=True):
     art = drawn(name, w + 4, h + 4, lambda p: drum(p, w, h, base), frames=[1, len(faces)])
-    art.append(hitbox(w, h))
+    art.append(finger_area(w, h))
     for f in sorted(faces):
         art.append(text(-w / 2, -size * 0.62, w, size * 1.25, faces[f], size, ink, "center", bold,
                         [f, f]))
@@ -228,7 +162,7 @@ def shape_tile(f):
 
 
 symbol("l6_shape", framed("shape", 104, 124, {f: shape_tile(f) for f in range(1, 5)}) +
-       [hitbox(100, 120)], frames=4)
+       [finger_area(100, 120)], frames=4)
 LETTERS = "ABCDEFGHIJKLMNOPQRSTUVWXYZ"
 dial_symbol("l6_letter", {f: LETTERS[f - 1] for f in range(1, 27)}, 84, 100, 52, "#d8b45a",
             "#3a2a12")
@@ -256,13 +190,18 @@ def lock_body(name, w, h, base, extra=None):
     return drawn(name, w + 12, h + 14, draw, cx=w / 2 + 2, cy=h / 2 + 2)
 
 
+def dial_lock(n, w, h, base, extra, dial, x0, step, count):
+    """Lock n: its body and `count` dials (children z1..) in a row from x0, `step` apart."""
+    return symbol("l6_puzzlef%d" % n, lock_body("lock_f%d" % n, w, h, base, extra),
+                  [child("z%d" % k, dial, x0 + step * (k - 1), 40, hand=True)
+                   for k in range(1, count + 1)], cls="puzzlef%d" % n)
+
+
 def f1_extra(p):
     p.rect(-215, 0, 430, 96, "#1d1a17", 12, op=0.8)  # the dial window strip
 
 
-symbol("l6_puzzlef1", lock_body("lock_f1", 460, 230, "#c9611f", f1_extra),
-       [child("z%d" % k, "l6_digit", -165 + 110 * (k - 1), 40, hand=True) for k in range(1, 5)],
-       cls="puzzlef1")
+dial_lock(1, 460, 230, "#c9611f", f1_extra, "l6_digit", -165, 110, 4)
 
 
 def f2_extra(p):
@@ -271,9 +210,7 @@ def f2_extra(p):
     p.rect(-24, -110, 48, 44, "#4a2f52", 20)
 
 
-symbol("l6_puzzlef2", lock_body("lock_f2", 560, 300, "#6b4a78", f2_extra),
-       [child("z%d" % k, "l6_shape", -195 + 130 * (k - 1), 40, hand=True) for k in range(1, 5)],
-       cls="puzzlef2")
+dial_lock(2, 560, 300, "#6b4a78", f2_extra, "l6_shape", -195, 130, 4)
 
 
 def f3_extra(p):
@@ -282,9 +219,7 @@ def f3_extra(p):
     p.rect(-4, -104, 8, 24, "#3a2a12", 3)
 
 
-symbol("l6_puzzlef3", lock_body("lock_f3", 620, 300, "#8a6d3a", f3_extra),
-       [child("z%d" % k, "l6_letter", -230 + 115 * (k - 1), 40, hand=True) for k in range(1, 6)],
-       cls="puzzlef3")
+dial_lock(3, 620, 300, "#8a6d3a", f3_extra, "l6_letter", -230, 115, 5)
 
 
 def btn4(p):
@@ -294,7 +229,7 @@ def btn4(p):
     p.ellipse(-6, -12, 10, 5, "#ffffff", op=0.4)
 
 
-symbol("l6_btn4", drawn("button_f4", 90, 70, btn4) + [hitbox(84, 64)])
+symbol("l6_btn4", drawn("button_f4", 90, 70, btn4) + [finger_area(84, 64)])
 
 
 def f4_extra(p):
@@ -305,7 +240,7 @@ def f4_extra(p):
 
 
 symbol("l6_puzzlef4", lock_body("lock_f4", 420, 330, "#7d858e", f4_extra),
-       [still("s%d" % k, "l6_digit", -120 + 120 * (k - 1), 10) for k in range(1, 4)] +
+       [still_child("s%d" % k, "l6_digit", -120 + 120 * (k - 1), 10) for k in range(1, 4)] +
        [child("z%d" % k, "l6_btn4", -120 + 120 * (k - 1), 110, hand=True) for k in range(1, 4)],
        cls="puzzlef4")
 
@@ -316,7 +251,7 @@ def piece_draw(picture, k, n, size):
     c, r = (k - 1) % n, (k - 1) // n
 
     def draw(p):
-        draw_piece(p, picture, c, r, n, size)
+        cut_piece(p, picture, c, r, n, n, size, size)
         p.rect(-size / 2, -size / 2, size, size, None, 4, ol="#00000055", lw=1.5)
         p.rect(-size / 2 + 2, -size / 2 + 2, size - 4, 3, "#ffffff", 1, op=0.25)
     return draw
@@ -327,7 +262,7 @@ TS = 70
 for k in range(1, 17):
     symbol("l6_piece%d" % k, drawn("swap_piece%d" % k, TS - 2, TS - 2,
                                    piece_draw(boards.BOX_PICTURE, k, 4, TS - 4)) +
-           [hitbox(TS - 4, TS - 4)])
+           [finger_area(TS - 4, TS - 4)])
 symbol("l6_swaptile", [], [child("p%d" % k, "l6_piece%d" % k, 0, 0, frames=[k, k])
                            for k in range(1, 17)], frames=16)
 
@@ -357,7 +292,7 @@ symbol("l6_pipetile", [], [child("t%d" % k, "l6_pipepiece%d" % k, 0, 0, frames=[
 
 
 def static_board(name, cls, tile):
-    kids = [still("s%d" % k, tile, grid4(k, 46)[0], grid4(k, 46)[1] + 5,
+    kids = [still_child("s%d" % k, tile, grid4(k, 46)[0], grid4(k, 46)[1] + 5,
                   scaleX=0.64, scaleY=0.64) for k in range(1, 17)]
 
     def frame(p):
@@ -376,8 +311,8 @@ DS = 92
 for k in range(1, 17):
     symbol("l6_dpiece%d" % k, drawn("drag_piece%d" % k, DS - 4, DS - 4,
                                     piece_draw(boards.PIPE_PICTURE, k, 4, DS - 6)) +
-           [hitbox(DS - 6, DS - 6)])
-symbol("l6_hit", [hitbox(36, 36)])
+           [finger_area(DS - 6, DS - 6)])
+symbol("l6_hit", [finger_area(36, 36)])
 
 
 def hole(p):
@@ -387,12 +322,12 @@ def hole(p):
 
 
 symbol("l6_dragtile", drawn("drag_hole", DS - 2, DS - 2, hole, frames=[17, 17]) +
-       [hitbox(DS - 6, DS - 6)],
-       [still("hit", "l6_hit", 0, 0, alpha=0)] +
+       [finger_area(DS - 6, DS - 6)],
+       [still_child("hit", "l6_hit", 0, 0, alpha=0)] +
        [child("q%d" % k, "l6_dpiece%d" % k, 0, 0, frames=[k, k]) for k in range(1, 17)],
        frames=17)
-symbol("addpuzzle", [], [still("hit", "l6_hit", 0, 0, alpha=0)] +
-       [still("piece", "l6_dpiece%d" % k, 0, 0, frames=[k, k], alpha=0.85) for k in range(1, 17)],
+symbol("addpuzzle", [], [still_child("hit", "l6_hit", 0, 0, alpha=0)] +
+       [still_child("piece", "l6_dpiece%d" % k, 0, 0, frames=[k, k], alpha=0.85) for k in range(1, 17)],
        frames=16)
 
 
@@ -439,7 +374,7 @@ def card_front(f):
 
 card_draws = {1: card_back}
 card_draws.update({f: card_front(f) for f in range(2, 8)})
-symbol("l6_card", framed("card", 68, 88, card_draws) + [hitbox(64, 84)], frames=7)
+symbol("l6_card", framed("card", 68, 88, card_draws) + [finger_area(64, 84)], frames=7)
 
 
 def card_xy(k):
@@ -453,7 +388,7 @@ def felt(p):
 symbol("l6_puzzlefmatch", drawn("card_felt", 430, 244, felt, cy=120, cx=215 + 0),
        [child("s%d" % k, "l6_card", card_xy(k)[0], card_xy(k)[1] + 10, hand=True)
         for k in range(1, 13)], cls="puzzlefmatch")
-symbol("l6_mirror", [], [still("s%d" % k, "l6_card", card_xy(k)[0], card_xy(k)[1] + 10)
+symbol("l6_mirror", [], [still_child("s%d" % k, "l6_card", card_xy(k)[0], card_xy(k)[1] + 10)
                          for k in range(1, 13)], cls="_765ui_547")
 
 # The star board: cells s1..s20 in `puz` (frame f: picture f).
@@ -487,7 +422,7 @@ def star_token(f):
 
 
 for f in range(1, 21):
-    symbol("l6_star%d" % f, drawn("star_pic%d" % f, 54, 56, star_token(f)) + [hitbox(50, 50)])
+    symbol("l6_star%d" % f, drawn("star_pic%d" % f, 54, 56, star_token(f)) + [finger_area(50, 50)])
 symbol("l6_starcell", [], [child("c", "l6_star%d" % f, 0, 0, frames=[f, f]) for f in range(1, 21)],
        frames=20)
 
@@ -528,8 +463,8 @@ for i in range(5):
     MAZE_R[11 + i] = (-200 + 100 * i, rows[2])
 for i in range(4):
     MAZE_R[16 + i] = (200 - 100 * i, rows[3])
-symbol("l6_check", [hitbox(36, 36)])
-symbol("l6_wall", [{"type": "rect", "x": 0, "y": -7, "w": 1, "h": 14, "fill": "#b5472f"}])
+symbol("l6_check", [finger_area(36, 36)])
+symbol("l6_wall", [rect_art(0, -7, 1, 14, "#b5472f")])
 
 
 def ball(p):
@@ -548,13 +483,13 @@ def man(p):
     p.line(7, 2, 14, 10, "#2a5fa0", 4)
 
 
-symbol("l6_man", drawn("maze_start", 74, 54, man) + [hitbox(70, 64)])
+symbol("l6_man", drawn("maze_start", 74, 54, man) + [finger_area(70, 64)])
 symbol("l6_canvas", [])
-maze_kids = [still("r%d" % k, "l6_check", *MAZE_R[k]) for k in MAZE_R]
-maze_kids += [still("a1", "l6_wall", -260, -75, scaleX=390), still("a2", "l6_wall", -130, -5,
+maze_kids = [still_child("r%d" % k, "l6_check", *MAZE_R[k]) for k in MAZE_R]
+maze_kids += [still_child("a1", "l6_wall", -260, -75, scaleX=390), still_child("a2", "l6_wall", -130, -5,
                                                                   scaleX=390)]
-maze_kids += [child("man", "l6_man", -285, -110, hand=True), still("mc", "l6_canvas", 0, 0),
-              still("ball", "l6_ball", -285, 160)]
+maze_kids += [child("man", "l6_man", -285, -110, hand=True), still_child("mc", "l6_canvas", 0, 0),
+              still_child("ball", "l6_ball", -285, 160)]
 
 
 def maze(p):
@@ -595,7 +530,7 @@ def card_back_big(colour, emblem=None):
 def clue_card(name, cls, tapped, closed, opened, extra_text=()):
     art = framed(name[3:], 480, 336, {1: closed, 2: opened}, cy=166)
     art += [dict(t, frames=[2, 2]) for t in extra_text]
-    tap = symbol(name + "_tap", [hitbox(460, 300)])
+    tap = symbol(name + "_tap", [finger_area(460, 300)])
     return symbol(name, art, [child(tapped, tap, 0, 0, frames=[1, 1], hand=True)], frames=2,
                   cls=cls)
 
@@ -630,8 +565,8 @@ def way_front(p):
     size = 62
     for r in range(4):
         for c in range(4):
-            draw_piece(g.sub(-1.5 * size + size * c, -1.5 * size + size * r), boards.PIPE_PICTURE,
-                       c, r, 4, size + 0.6)
+            cut_piece(g.sub(-1.5 * size + size * c, -1.5 * size + size * r), boards.PIPE_PICTURE,
+                      c, r, 4, 4, size + 0.6, size + 0.6)
     g.rect(-2 * size - 4, -2 * size - 4, 4 * size + 8, 4 * size + 8, None, 4, ol="#5a4a32", lw=4)
 
 
@@ -682,7 +617,7 @@ clue_card("l6_kyk", "kyk_540", "numclue", code_back, code_front,
 
 def tap_part(name, w, h, draw=None):
     art = drawn(name[3:], w + 40, h + 40, draw) if draw else []
-    return symbol(name, art + [hitbox(w, h)])
+    return symbol(name, art + [finger_area(w, h)])
 
 
 tap_part("l6_orange1", 300, 200, lambda p: items.orange_box(p.sub(0, 0, 3.0), 1))
@@ -720,7 +655,7 @@ def matchh_solved(p):
 symbol("l6_matchh", framed("matchh", 400, 220, {3: matchh_solved}, cy=160),
        [child("mat", "l6_mat", 0, 0, frames=[1, 1], hand=True),
         child("game", "l6_puzzlefmatch", 0, 0, frames=[2, 2]),
-        still("board", "l6_mirror", 0, -40, frames=[3, 3], scaleX=0.8, scaleY=0.8),
+        still_child("board", "l6_mirror", 0, -40, frames=[3, 3], scaleX=0.8, scaleY=0.8),
         child("object14", "l6_object14", 0, 150, frames=[3, 3], hand=True)], frames=3, cls="iy_543")
 
 
@@ -762,11 +697,11 @@ def prop(name, w, h, draws, parts=(), cls=None, view=False, scale=1.0, hit=None)
     art = framed(name[3:], (w + 80) * s, (h + 80) * s,
                  {f: (lambda fn: lambda p: fn(p.sub(0, 0, s)))(fn) for f, fn in draws.items()})
     if hit:
-        art.append(hitbox(*hit))
+        art.append(finger_area(*hit))
     kids = []
     for inst, sym, x, y, frames, kind in parts:
         if view or kind == "pic":
-            kids.append(still(inst, sym, x, y, frames=frames))
+            kids.append(still_child(inst, sym, x, y, frames=frames))
         else:
             kids.append(child(inst, sym, x, y, frames=frames, hand=True))
     return symbol(name, art, kids, frames=max(draws), cls=cls)
@@ -840,7 +775,8 @@ def mini_tiles(p):
     for k in range(16):
         c, r = k % 4, k // 4
         src = [5, 14, 2, 9, 16, 1, 11, 7, 3, 12, 8, 15, 10, 4, 13, 6][k] - 1
-        draw_piece(p.sub(-120 + 80 * c, -120 + 80 * r), boards.BOX_PICTURE, src % 4, src // 4, 4, 76)
+        cut_piece(p.sub(-120 + 80 * c, -120 + 80 * r), boards.BOX_PICTURE, src % 4, src // 4, 4, 4,
+                  76, 76)
 
 
 def mini_maze(p):
@@ -1114,7 +1050,7 @@ def lamp(p, bulb_state):
 
 BULB = {1: lambda p: lamp(p, 0), 2: lambda p: lamp(p, 1), 3: lambda p: lamp(p, 2),
         4: lambda p: lamp(p, 3)}
-symbol("l6_zoom1", [hitbox(240, 80)])
+symbol("l6_zoom1", [finger_area(240, 80)])
 prop("l6_bulbconn", 400, 260, BULB, [("zoom1", "l6_zoom1", 0, 70, [4, 4], "tap")],
      cls="_876_677")
 symbol("l6_bulbconn_view", framed("bulbconn_small", 200, 160,
@@ -1166,8 +1102,8 @@ TUBE_SOCKS = [("button%d" % k, "l6_socket_view", -120 + 80 * (k - 1), 60, [1, 2]
 prop("l6_tubeclue", 400, 260, TUBE, TUBE_SOCKS + [("object11", "l6_object11", 0, -40, [2, 2],
                                                     "pick")], cls="kiu7lo_679")
 symbol("l6_tubeclue_view", SYMBOLS[-1]["art"],
-       [still(i, s, x, y, frames=fr) for i, s, x, y, fr, _ in TUBE_SOCKS] +
-       [still("object11", "l6_object11", 0, -40, frames=[2, 2])], frames=2, cls="gfdgfdf_552")
+       [still_child(i, s, x, y, frames=fr) for i, s, x, y, fr, _ in TUBE_SOCKS] +
+       [still_child("object11", "l6_object11", 0, -40, frames=[2, 2])], frames=2, cls="gfdgfdf_552")
 
 
 # sec_bg on "s30": 1 the crack and a keyhole, 2 the key in, 3 turned, 4 the wall gives, 5 the
@@ -1217,7 +1153,7 @@ def door14(opening):
 
 DOOR14 = {1: door14(0), 2: door14(0.1), 3: door14(0.25), 4: door14(0.45), 5: door14(0.7),
           6: door14(0.9)}
-symbol("l6_dr1", [hitbox(240, 300, -120, -250)])
+symbol("l6_dr1", [finger_area(240, 300, -120, -250)])
 prop("l6_secbg14", 300, 330, DOOR14, [("dr1", "l6_dr1", 0, 100, [6, 6], "tap")],
      cls="kikly_661")
 symbol("l6_secbg_view", framed("secbg_small", 200, 200,
@@ -1290,7 +1226,7 @@ ESC_KIDS = [("locker", "l6_locker_small", 0, -10, [1, 2], "pic"),
             ("exxit", "l6_exxit_small", 0, 50, [1, 2], "pic")]
 prop("l6_escapeway", 200, 180, ESC, ESC_KIDS, cls="kilk_664")
 symbol("l6_escapeway_view", SYMBOLS[-1]["art"],
-       [still(i, s, x, y, frames=fr) for i, s, x, y, fr, _ in ESC_KIDS], frames=2)
+       [still_child(i, s, x, y, frames=fr) for i, s, x, y, fr, _ in ESC_KIDS], frames=2)
 
 
 # Pick-up carriers: the pipe (item 8) and the star box (item 13).
@@ -1358,12 +1294,7 @@ prop("l6_tray", 200, 150, {1: tray}, [("object2", "l6_object2", 0, 25, [1, 1], "
 
 # ---------------------------------------------------------------------------- the level
 
-LABELS = {"bg1": 1}
-LABELS.update({"s%d" % k: k + 1 for k in range(1, 7)})
-LABELS["s43"] = 8
-LABELS.update({"s%d" % k: k + 2 for k in range(7, 12)})
-LABELS["s13"] = 14
-LABELS.update({"s%d" % k: k + 1 for k in range(14, 32)})
+LABELS = close_up_labels(31)
 assert LABELS["s31"] == 32 and LABELS["s29"] == 30
 
 kids = []
@@ -1376,20 +1307,20 @@ def at(label, name, sym, x=0, y=0, **kw):
 
 def view(label, name, sym, x=0, y=0, **kw):
     f = LABELS[label]
-    kids.append(still(name, sym, x, y, frames=[f, f], **kw))
+    kids.append(still_child(name, sym, x, y, frames=[f, f], **kw))
 
 
 def link(label, name, x, y, w, h):
     """An in-scene link: an invisible area over the drawn thing it leads to, centred on (x, y)."""
     sym = "l6_" + name + "_" + label
-    centred_spot(sym, w, h)
+    tap_symbol(DOC, sym, w, h)
     at(label, name, sym, x, y, hand=True)
 
 
 def spot(label, name, x, y, w, h):
     """A use hotspot centred on (x, y) over the drawn part it stands for."""
     sym = "l6_" + name
-    centred_spot(sym, w, h)
+    tap_symbol(DOC, sym, w, h)
     at(label, name, sym, x, y, hand=True)
 
 
@@ -1439,7 +1370,7 @@ def bg1(p):
 def overview_hits(label, prefix, rects):
     for n, (x, y, w, h) in rects.items():
         sym = "l6_%s%d" % (prefix, n)
-        invisible(sym, w, h)
+        tap_symbol(DOC, sym, w, h, corner=True)
         at(label, "%s%d" % (prefix, n), sym, x, y, hand=True)
 
 
@@ -1494,13 +1425,7 @@ def s3_bg(p):
 
 
 def table_top(p, y, x0=140, x1=1140, colour="#a0703f"):
-    p.shadow((x0 + x1) / 2, y + 250, (x1 - x0) * 0.5, 20)
-    p.rect(x0, y, x1 - x0, 28, ("v", shade(colour, 0.2), shade(colour, -0.1)), 6, ol=True)
-    p.rect(x0 + 20, y + 28, x1 - x0 - 40, 50, ("v", shade(colour, -0.1), shade(colour, -0.3)), 4,
-           ol=True)
-    for lx in (x0 + 30, x1 - 60):
-        p.rect(lx, y + 78, 30, 800 - y, ("h", shade(colour, -0.15), shade(colour, -0.4)), 4,
-               ol=True)
+    painted_table(p, y, x0, x1, colour, 50, 250)
 
 
 def s5_bg(p):
@@ -1760,15 +1685,10 @@ kids += [child("panel_stop", "l6_panelstop", 0, 0)]
 kids += [child("panel%d_mc" % k, "l6_panel%d" % k, PANEL_OUT[0], PANEL_OUT[1])
          for k in range(1, 8)]
 kids += [child("inventory", "l6_inventory", 0, 0),
-         child("prev_inv", "l6_prev", 290, SLOT_Y, hand=True, alpha=0.5),
-         child("next_inv", "l6_next", 990, SLOT_Y, hand=True, alpha=0.5),
-         child("prev_hit", "l6_arrowblock", 290, SLOT_Y),
-         child("next_hit", "l6_arrowblock", 990, SLOT_Y),
+         *page_arrows("l6_prev", "l6_next", "l6_arrowblock", SLOT_Y, ("prev_hit", "next_hit"),
+                      (290, 990), alpha=0.5),
          child("stop_mc", "l6_stop", 0, 0)]
 
 symbol("level6", level_art, kids, frames=32, cls="level6", labels=LABELS)
 
-with open(OUT, "w") as fh:
-    json.dump({"symbols": SYMBOLS}, fh, indent=1)
-    fh.write("\n")
-print("wrote", OUT, len(SYMBOLS), "symbols")
+print("wrote", DOC.write(OUT, "level6"), len(SYMBOLS), "symbols")

@@ -4,7 +4,7 @@ Front room: sage wallpaper with cream stripes, an oak plank floor, walnut furnit
 Back room (behind the hidden door): a mauve wall with a diamond pattern, a blue carpet, painted
 grey-white furniture.
 """
-from paint import shade
+from svgkit import painted_floor, shade
 
 SAGE = "#7fa39b"
 MAUVE = "#8c6a8a"
@@ -48,20 +48,8 @@ def skirting(p, y, h=18, colour=CREAM, x0=0, x1=1280):
 
 
 def oak_floor(p, y0=560, y1=800, plank=34, x0=0, x1=1280):
-    p.rect(x0, y0, x1 - x0, y1 - y0, ("v", shade(OAK, -0.15), shade(OAK, 0.05)))
-    y = y0
-    i = 0
-    while y < y1:
-        h = plank * (1 + (y - y0) / max(1, y1 - y0) * 0.6)
-        p.line(x0, y, x1, y, shade(OAK, -0.35), 1.5, op=0.6)
-        off = (i * 137) % 260
-        x = x0 + off
-        while x < x1:
-            p.line(x, y, x, y + h, shade(OAK, -0.35), 1.5, op=0.5)
-            x += 260
-        i += 1
-        y += h
-    p.rect(x0, y0, x1 - x0, 30, "#000000", op=0.12)
+    painted_floor(p, OAK, y0, y1, x0, x1, plank, 0.6, (-0.15, 0.05), (-0.35, 1.5, 0.6),
+                  (137, 260, 0.5), (30, 0.12))
 
 
 def carpet(p, y0=560, y1=800, x0=0, x1=1280):

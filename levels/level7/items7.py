@@ -1,9 +1,8 @@
 """The objects of level 7 (the toy-maker's flat), each drawn in a 100 x 100 box around (0, 0):
 the same drawing serves the pick-up in the room, the icon in the strip and the close-up.
 """
-import math
 
-from paint import key_shape, shade
+from svgkit import painted_key, rotate, shade
 
 PAPER = "#f7f0de"
 MINT = "#8fc9b0"
@@ -80,7 +79,7 @@ def tile_box(p, state=1):
 
 def drawer_key(p, state=1):
     p.shadow(0, 22, 40, 6, 0.2)
-    key_shape(p.sub(0, 0, 1.2, -25), "#e2b93b", "ring", 62, (1, 1, 0))
+    painted_key(p.sub(0, 0, 1.2, -25), "#e2b93b", "ring", 62, (1, 1, 0))
 
 
 def folded_note(p, state=1):
@@ -258,8 +257,6 @@ ITEM_ART = {1: photo(1), 2: photo(2), 3: photo(3), 4: photo(4), 5: photo(5), 6: 
 
 def arrow(p, direction, r=22, colour="#2d3142"):
     """An arrow on a disc: 1 up, 2 right, 3 down, 4 left."""
-    a = math.radians({1: -90, 2: 0, 3: 90, 4: 180}[direction])
     pts = [(r, 0), (r * 0.1, -r * 0.75), (r * 0.1, -r * 0.3), (-r, -r * 0.3), (-r, r * 0.3),
            (r * 0.1, r * 0.3), (r * 0.1, r * 0.75)]
-    p.poly([(x * math.cos(a) - y * math.sin(a), x * math.sin(a) + y * math.cos(a))
-            for x, y in pts], colour)
+    p.poly(rotate(pts, {1: -90, 2: 0, 3: 90, 4: 180}[direction]), colour)

@@ -3,7 +3,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/library/Library.h"
 #include "levels/Rows.h"
 
 namespace room7 {
@@ -208,7 +207,5 @@ void level7::restoreDoor(bool endFrame) {
     if (flag("openphone")) toFrame("escapeway", 3);
     if (endFrame && flag("ph12")) toFrame("escapeway", 4);
 }
-
-ENGINE_REGISTER_CLASS(level7);
 
 }  // namespace room7

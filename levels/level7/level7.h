@@ -5,8 +5,8 @@
 // in the photo frame, two toys on the toy shelf) and the exit door with its phone.
 //
 // The room mechanics every level shares come from framework::Level, told by the level's row
-// (levels/level7/row.cpp). The props and panel contents are in Props.cpp, the puzzles in
-// Puzzles.cpp.
+// (levels/level7/row.cpp). The props and panel contents are the table in Props.cpp, the
+// puzzles the table in Puzzles.cpp.
 #include "framework/Level.h"
 
 namespace room7 {
@@ -15,12 +15,12 @@ class level7 : public framework::Level {
 public:
     level7();
 
+private:
     // The assemblies' checks, 300 ms after each placement: all five photos send the level to
     // "s6" (with an interstitial advert), both toys to "s27".
     void photoCheck();
     void toyCheck();
 
-private:
     // Restores of the props that several scenes show (the last rule that holds wins).
     void restorePhotos();       // photoframe's photo1..photo5
     void restorePhotoframe();   // the photos, then the frame itself

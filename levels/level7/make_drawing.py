@@ -2,81 +2,34 @@
 """Writes assets/drawings/level7.json and its sheets under assets/art/level7/: the drawings of
 level 7 (the toy-maker's flat).
 
-Run from anywhere:  python3 levels/level7/make_drawing.py
+Run from anywhere:  python3 levels/level7/make_drawing.py [--out DIR]
+(DIR defaults to the repo's assets/; DIR/drawings/level7.json and DIR/art/level7/ are written.)
 A butter-yellow room with little flowers above a blue wainscot, cherry floorboards, white and
-mint furniture. The painter and the sheet writer are shared with level 6 (levels/level6/paint.py).
+mint furniture. The painter and the sheet writer are the drawing kit's (tools/svgkit.py), as in
+level 6.
 """
-import json
 import math
 import os
 import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
-sys.path.insert(0, os.path.join(HERE, "..", "level6"))
-OUT = os.path.normpath(os.path.join(HERE, "..", "..", "assets", "drawings", "level7.json"))
+sys.path.insert(0, os.path.join(HERE, "..", "..", "tools"))
 
-from paint import (Sheets, back_button_art, circle_pts, clip_poly, hitbox,  # noqa: E402
-                   page_button_art, round_button, shade, text)
+from svgkit import (Drawing, PaintedSheets, child, close_up_labels, cut_piece,  # noqa: E402
+                    finger_area, oval_points, out_folder, page_arrows, painted_back_button,
+                    painted_close_button, painted_page_buttons, painted_table, rect_art,
+                    scaled_draw as scaled, shade, still, tap_symbol, text_art as text)
 import items7  # noqa: E402
 import rooms7 as rooms  # noqa: E402
 
-SH = Sheets("level7")
-SYMBOLS = []
+OUT = out_folder(description="Writes level 7's drawings.")
+SH = PaintedSheets(OUT.art, "level7")
+DOC = Drawing()
+symbol = DOC.symbol
+drawn, framed = SH.one, SH.frames
 
 # ---------------------------------------------------------------------------- helpers
-
-
-def frames_of(frames):
-    return [frames, frames] if isinstance(frames, int) else frames
-
-
-def place(name, sym_name, x=0, y=0, frames=None, **kw):
-    c = {"name": name, "symbol": sym_name, "x": x, "y": y}
-    if frames is not None:
-        c["frames"] = frames_of(frames)
-    c.update(kw)
-    return c
-
-
-def still(**kw):
-    """Placement flags of a picture that takes no taps."""
-    kw.update(mouseEnabled=False, mouseChildren=False)
-    return kw
-
-
-def sym(name, art=(), kids=(), frames=1, cls=None, labels=None, stops=None):
-    s = {"name": name, "frames": frames, "art": list(art), "children": list(kids)}
-    if cls:
-        s["class"] = cls
-    if labels:
-        s["labels"] = labels
-    if stops:
-        s["stops"] = stops
-    SYMBOLS.append(s)
-    return name
-
-
-def drawn(name, w, h, draw, frames=None, cx=None, cy=None):
-    return SH.one(name, w, h, draw, cx, cy, frames)
-
-
-def framed(name, w, h, draws, cx=None, cy=None):
-    return SH.frames(name, w, h, draws, cx, cy)
-
-
-def scaled(fn, s, *args):
-    return lambda p: fn(p.sub(0, 0, s), *args)
-
-
-def area(name, w, h):
-    """A tappable area over a drawn part (registration point at its centre), drawn nothing."""
-    return sym(name, [hitbox(w, h)])
-
-
-def corner_area(name, w, h):
-    """A tappable area whose registration point is its top left corner."""
-    return sym(name, [hitbox(w, h, 0, 0)])
 
 
 # ---------------------------------------------------------------------------- items
@@ -93,24 +46,24 @@ def icon(n):
     count = ICON_FRAMES.get(n, 1)
     fn = items7.ITEM_ART[n]
     art = framed("icon%d" % n, 100, 100, {f: scaled(fn, 0.9, f) for f in range(1, count + 1)})
-    sym("l7_icon%d" % n, art + [hitbox(96, 96)], frames=count)
+    symbol("l7_icon%d" % n, art + [finger_area(96, 96)], frames=count)
 
 
 for n in ITEMS:
     icon(n)
     fn = items7.ITEM_ART[n]
-    sym("l7_object%d" % n, drawn("object%d" % n, 110, 110, scaled(fn, 1.05)) + [hitbox(96, 90)])
-    sym("l7_pic%d" % n, drawn("pic%d" % n, 110, 110, scaled(fn, 1.05)))
+    symbol("l7_object%d" % n, drawn("object%d" % n, 110, 110, scaled(fn, 1.05)) + [finger_area(96, 90)])
+    symbol("l7_pic%d" % n, drawn("pic%d" % n, 110, 110, scaled(fn, 1.05)))
 
 
 def take(n, x, y, frames=None):
     """The pick-up object<n>."""
-    return place("object%d" % n, "l7_object%d" % n, x, y, frames, hand=True)
+    return child("object%d" % n, "l7_object%d" % n, x, y, frames, hand=True)
 
 
 def pic(n, x, y, frames=None):
     """object<n> as a picture only (view copies)."""
-    return place("object%d" % n, "l7_pic%d" % n, x, y, frames, **still())
+    return child("object%d" % n, "l7_pic%d" % n, x, y, frames, **still())
 
 
 # ---------------------------------------------------------------------------- level-wide clips
@@ -120,12 +73,12 @@ def slot_art(p):
     p.rect(-47, -47, 94, 94, ("v", "#fbf7ee", "#ece4d2"), 12)
 
 
-sym("l7_slot", drawn("slot", 114, 114, slot_art))
+symbol("l7_slot", drawn("slot", 114, 114, slot_art))
 strip_kids = []
 for k in range(1, 31):
     page, col = divmod(k - 1, 5)
-    strip_kids.append(place("pos%d" % k, "l7_slot", SLOT_X[col], SLOT_Y + 1000 * page))
-strip_kids += [place("obj%d" % n, "l7_icon%d" % n, -200 - 10 * n, SLOT_Y, hand=True)
+    strip_kids.append(child("pos%d" % k, "l7_slot", SLOT_X[col], SLOT_Y + 1000 * page))
+strip_kids += [child("obj%d" % n, "l7_icon%d" % n, -200 - 10 * n, SLOT_Y, hand=True)
                for n in ITEMS]
 
 
@@ -137,35 +90,14 @@ def bar_art(p):
 
 strip_art = drawn("strip", 808, 138, bar_art, cx=0, cy=0)
 strip_art[0].update(x=240, y=626)
-sym("l7_inventory", strip_art, strip_kids)
+symbol("l7_inventory", strip_art, strip_kids)
 
 
-def page_button(direction):
-    return drawn("page_" + direction, 92, 96, page_button_art(direction, 42, "#e98a5a", 21),
-                 cy=46) + [hitbox(90, 90)]
-
-
-sym("l7_prev", page_button("left"))
-sym("l7_next", page_button("right"))
-sym("l7_block", [hitbox(94, 94)])
-
-
-back_art = back_button_art("#f09a6a", "#c8643a", "#7a3416", 0.2)
-
-
-sym("l7_back", drawn("back", 100, 86, back_art, cx=0, cy=0) + [hitbox(96, 80, 0, 0)])
-sym("l7_panelstop", [{"type": "rect", "x": 0, "y": 0, "w": 1280, "h": 620,
-                      "fill": "#18141aa8"}])
-sym("l7_stop", [hitbox(1280, 800, 0, 0)])
-
-
-def close_art(p):
-    round_button(p, 40, "#d0533a")
-    p.line(-15, -15, 15, 15, "#ffffff", 8)
-    p.line(-15, 15, 15, -15, "#ffffff", 8)
-
-
-sym("l7_close", drawn("close", 88, 94, close_art, cy=44) + [hitbox(84, 84)])
+painted_page_buttons(DOC, SH, "l7", 42, "#e98a5a", 90, "l7_block", 94)
+painted_back_button(DOC, SH, "l7_back", "#f09a6a", "#c8643a", "#7a3416", 0.2)
+symbol("l7_panelstop", [rect_art(0, 0, 1280, 620, "#18141aa8")])
+symbol("l7_stop", [finger_area(1280, 800, 0, 0)])
+painted_close_button(DOC, SH, "l7_close", 40, "#d0533a", 15)
 
 
 # ---------------------------------------------------------------------------- props
@@ -219,7 +151,7 @@ def photo_in(n):
 
 
 for k, (item, shape) in GAPS.items():
-    sym("l7_photo%d" % k, framed("photo_gap%d" % k, 94, 104, {1: gap(shape), 2: photo_in(item)}),
+    symbol("l7_photo%d" % k, framed("photo_gap%d" % k, 94, 104, {1: gap(shape), 2: photo_in(item)}),
         frames=2)
 
 
@@ -237,10 +169,10 @@ def frame_board(done):
 
 def photoframe(cls):
     art = prop_sheet(cls, 560, 300, {1: frame_board(False), 2: frame_board(True)})
-    kids = [place("photo%d" % k, "l7_photo%d" % k, PHOTO_DX[k - 1], -30, **still())
+    kids = [child("photo%d" % k, "l7_photo%d" % k, PHOTO_DX[k - 1], -30, **still())
             for k in GAPS]
     kids.append((take if cls == "kkyu_2153" else pic)(6, 0, 90, 2))
-    sym(cls, art, kids, frames=2, cls=cls)
+    symbol(cls, art, kids, frames=2, cls=cls)
 
 
 photoframe("gdfhgfh_2058")  # view copy ("bg1", "s43")
@@ -280,7 +212,7 @@ def chest(slide):
 CHEST = {1: chest(0), 2: chest(0.2), 3: chest(0.45), 4: chest(0.7), 5: chest(0.9), 6: chest(1)}
 for cls, view in (("kik_2172", False), ("fdgdfdsfdsacopy2_1944", True)):
     maker = pic if view else take
-    sym(cls, prop_sheet(cls, 340, 260, CHEST), [maker(8, -80, 40, 6), maker(9, 80, 40, 6)],
+    symbol(cls, prop_sheet(cls, 340, 260, CHEST), [maker(8, -80, 40, 6), maker(9, 80, 40, 6)],
         frames=6, cls=cls)
 
 COLOUR_FACES = ["#e74c3c", "#f39c12", "#f7dc6f", "#58d68d", "#5dade2", "#bb8fce"]
@@ -312,9 +244,9 @@ def cabinet(state):
 
 
 CABINET = {1: cabinet(1), 2: cabinet(2), 3: cabinet(3)}
-sym("_869_2181", prop_sheet("side_cabinet", 340, 260, CABINET), [take(17, 0, 40, [2, 3])],
+symbol("_869_2181", prop_sheet("side_cabinet", 340, 260, CABINET), [take(17, 0, 40, [2, 3])],
     frames=3, cls="_869_2181")
-sym("fdgdfdsfdsacopy_1948", prop_sheet("side_cabinet_view", 340, 260,
+symbol("fdgdfdsfdsacopy_1948", prop_sheet("side_cabinet_view", 340, 260,
                                        {1: CABINET[1], 2: CABINET[2]}),
     [pic(17, 0, 40, 2)], frames=2, cls="fdgdfdsfdsacopy_1948")
 
@@ -350,9 +282,9 @@ def sofa(opened):
 
 
 SOFAS = {1: sofa(False), 2: sofa(True)}
-sym("kiyhk_2175", prop_sheet("sofa", 400, 260, SOFAS), [take(10, 0, 40, 2)], frames=2,
+symbol("kiyhk_2175", prop_sheet("sofa", 400, 260, SOFAS), [take(10, 0, 40, 2)], frames=2,
     cls="kiyhk_2175")
-sym("gfdhdsff_2017", prop_sheet("sofa_view", 400, 260, SOFAS), [pic(10, 0, 40, 2)], frames=2,
+symbol("gfdhdsff_2017", prop_sheet("sofa_view", 400, 260, SOFAS), [pic(10, 0, 40, 2)], frames=2,
     cls="gfdhdsff_2017")
 
 
@@ -391,9 +323,9 @@ def phone_table(state):
 
 
 PHONE = {1: phone_table(1), 2: phone_table(2), 3: phone_table(3)}
-sym("kilko_2193", prop_sheet("phone_table", 340, 300, PHONE), [take(13, 0, 40, [2, 3])],
+symbol("kilko_2193", prop_sheet("phone_table", 340, 300, PHONE), [take(13, 0, 40, [2, 3])],
     frames=3, cls="kilko_2193")
-sym("FDSFD_2002", prop_sheet("phone_table_view", 340, 300, {1: PHONE[1], 2: PHONE[2]}),
+symbol("FDSFD_2002", prop_sheet("phone_table_view", 340, 300, {1: PHONE[1], 2: PHONE[2]}),
     [pic(13, 0, 40, 2)], frames=2, cls="FDSFD_2002")
 
 
@@ -419,9 +351,9 @@ def cupboard(opened):
 
 
 CUPB = {1: cupboard(False), 2: cupboard(True)}
-sym("iuol_2197", prop_sheet("cupboard", 340, 300, CUPB),
+symbol("iuol_2197", prop_sheet("cupboard", 340, 300, CUPB),
     [take(14, -80, 40, 2), take(15, 80, 40, 2)], frames=2, cls="iuol_2197")
-sym("FDSFDcopy_2005", prop_sheet("cupboard_view", 340, 300, CUPB),
+symbol("FDSFDcopy_2005", prop_sheet("cupboard_view", 340, 300, CUPB),
     [pic(14, -80, 40, 2), pic(15, 80, 40, 2)], frames=2, cls="FDSFDcopy_2005")
 
 
@@ -452,9 +384,9 @@ def pillow(cut):
 
 
 PILLOWS = {1: pillow(0), 2: pillow(1), 3: pillow(2), 4: pillow(3)}
-sym("lkulo_2200", prop_sheet("pillow", 340, 240, PILLOWS), [take(16, 0, 50, 4)], frames=4,
+symbol("lkulo_2200", prop_sheet("pillow", 340, 240, PILLOWS), [take(16, 0, 50, 4)], frames=4,
     cls="lkulo_2200")
-sym("dfhf_1939", prop_sheet("pillow_view", 340, 240, PILLOWS), [pic(16, 0, 50, 4)], frames=4,
+symbol("dfhf_1939", prop_sheet("pillow_view", 340, 240, PILLOWS), [pic(16, 0, 50, 4)], frames=4,
     cls="dfhf_1939")
 
 
@@ -472,7 +404,7 @@ def seat(who, filled):
 
 
 for k, (who, item) in enumerate((("teddy", 15), ("robot", 16)), 1):
-    sym("l7_toyseat%d" % k, framed("toyseat%d" % k, 124, 84, {1: seat(who, False),
+    symbol("l7_toyseat%d" % k, framed("toyseat%d" % k, 124, 84, {1: seat(who, False),
                                                              2: seat(who, True)}), frames=2)
 
 
@@ -495,9 +427,9 @@ def toy_shelf(opened):
 
 TOYS = {1: toy_shelf(False), 2: toy_shelf(True)}
 for cls, view in (("uiol_2202", False), ("fdgdfdsfdsacopy3_2052", True)):
-    sym(cls, prop_sheet(cls, 380, 300, TOYS),
-        [place("toy1", "l7_toyseat1", -80, -10, **still()),
-         place("toy2", "l7_toyseat2", 80, -10, **still()),
+    symbol(cls, prop_sheet(cls, 380, 300, TOYS),
+        [child("toy1", "l7_toyseat1", -80, -10, **still()),
+         child("toy2", "l7_toyseat2", 80, -10, **still()),
          (pic if view else take)(18, 0, 80, 2)], frames=2, cls=cls)
 
 
@@ -536,7 +468,7 @@ def door(state):
     return draw
 
 
-sym("io_2207", prop_sheet("door", 520, 420, {f: door(f) for f in range(1, 5)}), frames=4,
+symbol("io_2207", prop_sheet("door", 520, 420, {f: door(f) for f in range(1, 5)}), frames=4,
     cls="io_2207")
 
 
@@ -554,7 +486,7 @@ def ring(k):
     return draw
 
 
-sym("l7_clk", framed("phone_ring", 240, 100, {k: ring(k) for k in range(2, 7)}), frames=6,
+symbol("l7_clk", framed("phone_ring", 240, 100, {k: ring(k) for k in range(2, 7)}), frames=6,
     stops=[6])
 
 
@@ -570,10 +502,10 @@ def big_phone(p):
             p.rect(-16 + 44 * i, -28 + 26 * j, 36, 20, ("v", "#eef1f4", "#c5ccd3"), 4, ol=True)
 
 
-sym("l7_phonee", drawn("phone", 270, 190, big_phone),
-    [place("clk", "l7_clk", 0, 50, **still())])
-sym("l7_zoomw", [hitbox(260, 190, -130, -240)])
-sym("l7_zoomw1", [hitbox(260, 190, -130, -240)])
+symbol("l7_phonee", drawn("phone", 270, 190, big_phone),
+    [child("clk", "l7_clk", 0, 50, **still())])
+symbol("l7_zoomw", [finger_area(260, 190, -130, -240)])
+symbol("l7_zoomw1", [finger_area(260, 190, -130, -240)])
 
 
 def door_close(state):
@@ -593,10 +525,10 @@ def door_close(state):
     return draw
 
 
-sym("uio_2209", prop_sheet("door_close", 700, 460, {f: door_close(f) for f in range(1, 4)}),
-    [place("phonee", "l7_phonee", 150, 20, mouseChildren=False),
-     place("zoomw", "l7_zoomw", 150, 170, 2, hand=True),
-     place("zoomw1", "l7_zoomw1", 150, 170, 3, hand=True)], frames=3, cls="uio_2209")
+symbol("uio_2209", prop_sheet("door_close", 700, 460, {f: door_close(f) for f in range(1, 4)}),
+    [child("phonee", "l7_phonee", 150, 20, mouseChildren=False),
+     child("zoomw", "l7_zoomw", 150, 170, 2, hand=True),
+     child("zoomw1", "l7_zoomw1", 150, 170, 3, hand=True)], frames=3, cls="uio_2209")
 
 
 # ---------------------------------------------------------------------------- the puzzles
@@ -620,7 +552,7 @@ def dial(name, count, face_of, w=100, h=120, digits=False):
         art = framed(name[3:], w + 4, h + 4,
                      {f: (lambda f: lambda p: drum(p, w, h, lambda q: face_of(q, f)))(f)
                       for f in range(1, count + 1)})
-    return sym(name, art + [hitbox(w, h)], frames=count)
+    return symbol(name, art + [finger_area(w, h)], frames=count)
 
 
 dial("l7_dial10", 10, None, digits=True)
@@ -654,13 +586,13 @@ LOCKS = {  # class -> (cells, dial, plate colour)
 for cls, (cells, dsym, base) in LOCKS.items():
     gap_x = 160
     x0 = -gap_x * (cells - 1) / 2
-    kids = [place("z%d" % k, dsym, x0 + gap_x * (k - 1), 10, hand=True)
+    kids = [child("z%d" % k, dsym, x0 + gap_x * (k - 1), 10, hand=True)
             for k in range(1, cells + 1)]
-    sym(cls, drawn("lock_" + cls, 780, 400, lock_plate(base), cx=392, cy=202), kids, cls=cls)
+    symbol(cls, drawn("lock_" + cls, 780, 400, lock_plate(base), cx=392, cy=202), kids, cls=cls)
 
 # puzzleg6: eight discs, each with its arrow s; the button b1 turns the selected disc.
 DISC_COLOURS = ["#f5b7b1", "#abebc6", "#aed6f1", "#f9e79f"]
-sym("l7_arrow", framed("disc_arrow", 56, 56, {f: (lambda f: lambda p: items7.arrow(p, f, 22))(f)
+symbol("l7_arrow", framed("disc_arrow", 56, 56, {f: (lambda f: lambda p: items7.arrow(p, f, 22))(f)
                                                for f in range(1, 5)}), frames=4)
 
 
@@ -678,7 +610,7 @@ def disc(c):
 
 disc_art = framed("disc", 96, 100, {f: disc(c) for f, c in enumerate(DISC_COLOURS, 1)})
 for k in range(1, 9):
-    sym("l7_disc%d" % k, disc_art + [hitbox(90, 90)], [place("s", "l7_arrow", 0, 0, **still())],
+    symbol("l7_disc%d" % k, disc_art + [finger_area(90, 90)], [child("s", "l7_arrow", 0, 0, **still())],
         frames=4)
 
 
@@ -689,7 +621,7 @@ def turn_button(p):
     p.poly([(6, -16), (20, -8), (6, 0)], "#5a4a10")
 
 
-sym("l7_b1", drawn("disc_button", 206, 64, turn_button) + [hitbox(200, 56)])
+symbol("l7_b1", drawn("disc_button", 206, 64, turn_button) + [finger_area(200, 56)])
 
 
 def black_inside(p):
@@ -698,10 +630,10 @@ def black_inside(p):
     p.rect(-316, -176, 632, 352, None, 10, ol="#4a505a", lw=2)
 
 
-sym("puzzleg6", drawn("disc_box", 672, 392, black_inside, cx=332, cy=192),
-    [place("z%d" % k, "l7_disc%d" % k, -240 + 160 * ((k - 1) % 4), -90 + 115 * ((k - 1) // 4),
+symbol("puzzleg6", drawn("disc_box", 672, 392, black_inside, cx=332, cy=192),
+    [child("z%d" % k, "l7_disc%d" % k, -240 + 160 * ((k - 1) % 4), -90 + 115 * ((k - 1) // 4),
            hand=True) for k in range(1, 9)]
-    + [place("b1", "l7_b1", 0, 150, hand=True)], cls="puzzleg6")
+    + [child("b1", "l7_b1", 0, 150, hand=True)], cls="puzzleg6")
 
 
 # puzzlegbutt: six tiles in two rows of three; b1 swaps within the row, b2 within the column.
@@ -714,9 +646,9 @@ def rainbow_picture():
         inner = [(0.5 + r1 * math.cos(math.pi * (2 - t / 30)), 0.95 + r1 * 1.5 *
                   math.sin(math.pi * (2 - t / 30))) for t in range(31)]
         pic.append((outer + inner, c))
-    pic.append((circle_pts(0.86, 0.18, 0.08, 30, 0.13), "#f9c93c"))
+    pic.append((oval_points(0.86, 0.18, 0.08, 30, 0.13), "#f9c93c"))
     for cx, cy in ((0.1, 0.85), (0.2, 0.9), (0.85, 0.88), (0.94, 0.84)):
-        pic.append((circle_pts(cx, cy, 0.07, 20, 0.1), "#ffffff"))
+        pic.append((oval_points(cx, cy, 0.07, 20, 0.1), "#ffffff"))
     pic.append(([(0, 1), (0, 0.86), (0.3, 0.8), (0.6, 0.88), (1, 0.8), (1, 1)], "#7cc06a"))
     return pic
 
@@ -728,18 +660,13 @@ def tile_piece(k, w=100, h=90):
     col, row = (k - 1) % 3, (k - 1) // 3
 
     def draw(p):
-        x0, y0, x1, y1 = col / 3, row / 2, (col + 1) / 3, (row + 1) / 2
-        for pts, fill in RAINBOW:
-            part = clip_poly(pts, x0, y0, x1, y1)
-            if len(part) >= 3:
-                p.poly([((x - x0) * 3 * w - w / 2, (y - y0) * 2 * h - h / 2) for x, y in part],
-                       fill)
+        cut_piece(p, RAINBOW, col, row, 3, 2, w, h)
         p.rect(-w / 2, -h / 2, w, h, None, 6, ol="#2d3142", lw=3)
     return draw
 
 
-sym("l7_tile", framed("tile", 104, 94, {k: tile_piece(k) for k in range(1, 7)}) +
-    [hitbox(100, 90)], frames=6)
+symbol("l7_tile", framed("tile", 104, 94, {k: tile_piece(k) for k in range(1, 7)}) +
+    [finger_area(100, 90)], frames=6)
 
 
 def swap_button(vertical):
@@ -754,8 +681,8 @@ def swap_button(vertical):
     return draw
 
 
-sym("l7_bb1", drawn("tile_button_row", 206, 58, swap_button(False)) + [hitbox(200, 50)])
-sym("l7_bb2", drawn("tile_button_column", 206, 58, swap_button(True)) + [hitbox(200, 50)])
+symbol("l7_bb1", drawn("tile_button_row", 206, 58, swap_button(False)) + [finger_area(200, 50)])
+symbol("l7_bb2", drawn("tile_button_column", 206, 58, swap_button(True)) + [finger_area(200, 50)])
 
 
 def tile_tray(p):
@@ -764,10 +691,10 @@ def tile_tray(p):
     p.rect(-300, -120, 350, 220, ("v", "#5a3a1a", "#3a240e"), 8)
 
 
-sym("puzzlegbutt", drawn("tile_box", 672, 392, tile_tray, cx=332, cy=192),
-    [place("z%d" % k, "l7_tile", -230 + 115 * ((k - 1) % 3), -60 + 100 * ((k - 1) // 3),
+symbol("puzzlegbutt", drawn("tile_box", 672, 392, tile_tray, cx=332, cy=192),
+    [child("z%d" % k, "l7_tile", -230 + 115 * ((k - 1) % 3), -60 + 100 * ((k - 1) // 3),
            hand=True) for k in range(1, 7)]
-    + [place("b1", "l7_bb1", 200, -40, hand=True), place("b2", "l7_bb2", 200, 40, hand=True)],
+    + [child("b1", "l7_bb1", 200, -40, hand=True), child("b2", "l7_bb2", 200, 40, hand=True)],
     cls="puzzlegbutt")
 
 
@@ -780,13 +707,13 @@ def big(n, s, state=1):
 def tap_part(name, w, h, draw=None):
     """A tap part of a panel content over the thing drawn (registration point at its centre)."""
     art = drawn(name[3:], w + 60, h + 60, draw) if draw else []
-    return sym(name, art + [hitbox(w, h)])
+    return symbol(name, art + [finger_area(w, h)])
 
 
 tap_part("l7_box1", 320, 240, big(6, 3.4))
-sym("juj_2120", framed("tile_box_open", 400, 300, {3: big(6, 3.2, 2)}, cy=120),
-    [place("box1", "l7_box1", 0, 0, 1, hand=True),
-     place("puzzlegbutt", "puzzlegbutt", 0, 0, 2),
+symbol("juj_2120", framed("tile_box_open", 400, 300, {3: big(6, 3.2, 2)}, cy=120),
+    [child("box1", "l7_box1", 0, 0, 1, hand=True),
+     child("puzzlegbutt", "puzzlegbutt", 0, 0, 2),
      take(7, 0, 30, 3)], frames=3, cls="juj_2120")
 
 
@@ -802,8 +729,8 @@ def note_symbols(p):
 
 
 tap_part("l7_clues", 320, 240, big(8, 3.4))
-sym("jtyuj_2132", framed("note_open", 440, 260, {2: note_symbols}),
-    [place("clues", "l7_clues", 0, 0, 1, hand=True)], frames=2, cls="jtyuj_2132")
+symbol("jtyuj_2132", framed("note_open", 440, 260, {2: note_symbols}),
+    [child("clues", "l7_clues", 0, 0, 1, hand=True)], frames=2, cls="jtyuj_2132")
 
 
 def black_lid(p):
@@ -816,18 +743,18 @@ def black_lid(p):
 
 
 tap_part("l7_yebox", 320, 240, big(10, 3.4))
-area("l7_hitobj10", 300, 140)
-sym("EWTYcopy_2020", framed("black_box_open", 680, 400, {2: black_lid, 4: big(10, 3.4, 4)}),
-    [place("yebox", "l7_yebox", 0, 0, 1, hand=True),
-     place("hitobj10", "l7_hitobj10", 0, 0, 2, hand=True),
-     place("puzzleg6", "puzzleg6", 0, 0, 3),
+tap_symbol(DOC, "l7_hitobj10", 300, 140)
+symbol("EWTYcopy_2020", framed("black_box_open", 680, 400, {2: black_lid, 4: big(10, 3.4, 4)}),
+    [child("yebox", "l7_yebox", 0, 0, 1, hand=True),
+     child("hitobj10", "l7_hitobj10", 0, 0, 2, hand=True),
+     child("puzzleg6", "puzzleg6", 0, 0, 3),
      take(11, 0, 30, 4)], frames=4, cls="EWTYcopy_2020")
 
 tap_part("l7_toyy", 320, 240, big(11, 3.4))
 tap_part("l7_toyy1", 320, 240)
-sym("hycopy_2136", framed("toy_box_open", 400, 300, {2: big(11, 3.4, 2), 3: big(11, 3.4, 3)}),
-    [place("toyy", "l7_toyy", 0, 0, 1, hand=True),
-     place("toyy1", "l7_toyy1", 0, 0, 2, hand=True),
+symbol("hycopy_2136", framed("toy_box_open", 400, 300, {2: big(11, 3.4, 2), 3: big(11, 3.4, 3)}),
+    [child("toyy", "l7_toyy", 0, 0, 1, hand=True),
+     child("toyy1", "l7_toyy1", 0, 0, 2, hand=True),
      take(12, 0, 30, 3)], frames=3, cls="hycopy_2136")
 
 
@@ -854,10 +781,10 @@ def diary_pages(k):
 
 tap_part("l7_diary1", 320, 260, big(12, 3.4))
 tap_part("l7_diary2", 200, 60)
-sym("l__2140", framed("diary_open", 500, 290, {2: diary_pages(2), 3: diary_pages(3)}) +
+symbol("l__2140", framed("diary_open", 500, 290, {2: diary_pages(2), 3: diary_pages(3)}) +
     [text(-220, -110, 210, 80, "2  5  5", 48, "#7a2a22", "center", True, [2, 2])],
-    [place("diary1", "l7_diary1", 0, 0, 1, hand=True),
-     place("diary2", "l7_diary2", 0, 90, 2, hand=True)], frames=3, cls="l__2140")
+    [child("diary1", "l7_diary1", 0, 0, 1, hand=True),
+     child("diary2", "l7_diary2", 0, 90, 2, hand=True)], frames=3, cls="l__2140")
 
 # The arrow card: the eight discs of the black box as they stand in their box, each with the
 # arrow it must show.
@@ -875,8 +802,8 @@ def arrow_card_face(p):
 
 
 tap_part("l7_cluek", 320, 260, big(17, 3.2))
-sym("tyj_2144", framed("arrow_card_open", 580, 280, {2: arrow_card_face}),
-    [place("cluek", "l7_cluek", 0, 0, 1, hand=True)], frames=2, cls="tyj_2144")
+symbol("tyj_2144", framed("arrow_card_open", 580, 280, {2: arrow_card_face}),
+    [child("cluek", "l7_cluek", 0, 0, 1, hand=True)], frames=2, cls="tyj_2144")
 
 
 def matchbox_open(p):
@@ -890,9 +817,9 @@ def matchbox_open(p):
 
 
 tap_part("l7_numatch", 320, 200, big(18, 3.4))
-sym("ju_2147", framed("matchbox_open", 640, 250, {2: matchbox_open}) +
+symbol("ju_2147", framed("matchbox_open", 640, 250, {2: matchbox_open}) +
     [text(-170, -80, 340, 90, "10  8  6  4", 56, "#6e4a2a", "center", True, [2, 2])],
-    [place("numatch", "l7_numatch", 0, 0, 1, hand=True)], frames=2, cls="ju_2147")
+    [child("numatch", "l7_numatch", 0, 0, 1, hand=True)], frames=2, cls="ju_2147")
 
 PANELS = {  # panel -> (content class, content instance)
     1: ("juj_2120", "blbox"), 2: ("jtyuj_2132", "note"), 3: ("EWTYcopy_2020", "blackbox"),
@@ -910,21 +837,13 @@ def panel_frame(p):
 
 panel_art = drawn("panel", 852, 520, panel_frame, cx=424, cy=304)
 for k, (cls, inst) in PANELS.items():
-    sym("l7_panel%d" % k, panel_art,
-        [place(inst, cls, 0, -40), place("close%d" % k, "l7_close", 350, -250, hand=True)])
+    symbol("l7_panel%d" % k, panel_art,
+        [child(inst, cls, 0, -40), child("close%d" % k, "l7_close", 350, -250, hand=True)])
 
 
 # ---------------------------------------------------------------------------- the level
 
-LABELS = {"bg1": 1}
-for k in range(1, 7):
-    LABELS["s%d" % k] = k + 1
-LABELS["s43"] = 8
-for k in range(7, 12):
-    LABELS["s%d" % k] = k + 2
-LABELS["s13"] = 14
-for k in range(14, 32):
-    LABELS["s%d" % k] = k + 1
+LABELS = close_up_labels(31)
 assert LABELS["s31"] == 32
 
 kids = []
@@ -970,13 +889,7 @@ def bg1(p):
 
 
 def table(p, y, x0, x1, colour=rooms.WOOD):
-    p.shadow((x0 + x1) / 2, y + 300, (x1 - x0) * 0.5, 20)
-    p.rect(x0, y, x1 - x0, 28, ("v", shade(colour, 0.2), shade(colour, -0.1)), 6, ol=True)
-    p.rect(x0 + 20, y + 28, x1 - x0 - 40, 44, ("v", shade(colour, -0.1), shade(colour, -0.3)), 4,
-           ol=True)
-    for lx in (x0 + 30, x1 - 60):
-        p.rect(lx, y + 72, 30, 800 - y, ("h", shade(colour, -0.15), shade(colour, -0.4)), 4,
-               ol=True)
+    painted_table(p, y, x0, x1, colour, 44, 300)
 
 
 def s1_bg(p):
@@ -1120,117 +1033,95 @@ OVERVIEW_PROPS = {"photoframe": ("gdfhgfh_2058", 720, 150, 0.3),
                   "toycups": ("fdgdfdsfdsacopy3_2052", 1183, 262, 0.4),
                   "escapeway": ("io_2207", 150, 376, 0.42)}
 for inst, (cls, x, y, s) in OVERVIEW_PROPS.items():
-    kids.append(place(inst, cls, x, y, 1, scaleX=s, scaleY=s, **still()))
+    kids.append(child(inst, cls, x, y, 1, scaleX=s, scaleY=s, **still()))
 for n, (x, y, w, h) in HITS.items():
-    corner_area("l7_hit%d" % n, w, h)
-    kids.append(place("hit%d" % n, "l7_hit%d" % n, x, y, 1, hand=True))
+    tap_symbol(DOC, "l7_hit%d" % n, w, h, corner=True)
+    kids.append(child("hit%d" % n, "l7_hit%d" % n, x, y, 1, hand=True))
 
 # "s1".."s5": one photo each.
 for k in range(1, 6):
     kids.append(take(k, 640, 360, on("s%d" % k)))
 
 # "s6": the photo frame; "s43": its gaps close up, the five photo hotspots over them.
-area("l7_hita", 560, 240)
-kids += [place("photoframe", "kkyu_2153", 640, 300, on("s6")),
-         place("hita", "l7_hita", 640, 270, on("s6"), hand=True)]
+tap_symbol(DOC, "l7_hita", 560, 240)
+kids += [child("photoframe", "kkyu_2153", 640, 300, on("s6")),
+         child("hita", "l7_hita", 640, 270, on("s6"), hand=True)]
 f = on("s43")
-kids.append(place("photoframe", "gdfhgfh_2058", 640, 310, f, scaleX=1.5, scaleY=1.5))
-area("l7_hitobjphoto", 130, 150)
+kids.append(child("photoframe", "gdfhgfh_2058", 640, 310, f, scaleX=1.5, scaleY=1.5))
+tap_symbol(DOC, "l7_hitobjphoto", 130, 150)
 for k in range(1, 6):
-    kids.append(place("hitobj%d" % k, "l7_hitobjphoto", 640 + 1.5 * PHOTO_DX[k - 1], 310 - 45, f,
+    kids.append(child("hitobj%d" % k, "l7_hitobjphoto", 640 + 1.5 * PHOTO_DX[k - 1], 310 - 45, f,
                       hand=True))
 
+
+def close_up(f, hit, size, prop, at, hit_at, beside=()):
+    """A scene of one prop drawn large, the hotspot `hit` (an area of `size`) over the part
+    that leads on, and the props seen beside it, (name, symbol, x, y, scale), as pictures."""
+    tap_symbol(DOC, "l7_" + hit, *size)
+    return ([child(prop[0], prop[1], at[0], at[1], f, scaleX=1.3, scaleY=1.3),
+             child(hit, "l7_" + hit, hit_at[0], hit_at[1], f, hand=True)] +
+            [child(n, s, x, y, f, scaleX=k, scaleY=k, **still()) for n, s, x, y, k in beside])
+
+
+DRAWERS = ("draws1", "fdgdfdsfdsacopy_1948")
+PHONE = ("phonedraw", "FDSFD_2002")
+CUPBOARD = ("mancupboard", "FDSFDcopy_2005")
+CABINET = ("draw1", "fdgdfdsfdsacopy2_1944")
+
 # "s10": the drawer chest with its keyhole; beside it the cabinet, the phone table, the cupboard.
-f = on("s10")
-area("l7_hitobj6", 100, 100)
-kids += [place("draw1", "kik_2172", 420, 320, f, scaleX=1.3, scaleY=1.3),
-         place("hitobj6", "l7_hitobj6", 420, 328, f, hand=True),
-         place("draws1", "fdgdfdsfdsacopy_1948", 760, 402, f, scaleX=0.6, scaleY=0.6, **still()),
-         place("phonedraw", "FDSFD_2002", 950, 405, f, scaleX=0.6, scaleY=0.6, **still()),
-         place("mancupboard", "FDSFDcopy_2005", 1150, 404, f, scaleX=0.6, scaleY=0.6,
-               **still())]
+kids += close_up(on("s10"), "hitobj6", (100, 100), ("draw1", "kik_2172"), (420, 320), (420, 328),
+                 [(*DRAWERS, 760, 402, 0.6), (*PHONE, 950, 405, 0.6), (*CUPBOARD, 1150, 404, 0.6)])
 
 # "s11": the sofa and the link to its lock; "s13": the lock.
-area("l7_hita1", 150, 90)
-kids += [place("soffa", "kiyhk_2175", 560, 330, on("s11"), scaleX=1.3, scaleY=1.3),
-         place("hita1", "l7_hita1", 560, 421, on("s11"), hand=True),
-         place("puzzleg1", "puzzleg1", 640, 340, on("s13"))]
+kids += close_up(on("s11"), "hita1", (150, 90), ("soffa", "kiyhk_2175"), (560, 330), (560, 421))
+kids.append(child("puzzleg1", "puzzleg1", 640, 340, on("s13")))
 
 # "s17": the side cabinet and its lock link; the phone table, the cupboard, the drawer chest.
-f = on("s17")
-area("l7_hita3", 130, 90)
-kids += [place("draws1", "_869_2181", 480, 330, f, scaleX=1.3, scaleY=1.3),
-         place("hita3", "l7_hita3", 571, 278, f, hand=True),
-         place("phonedraw", "FDSFD_2002", 850, 412, f, scaleX=0.55, scaleY=0.55, **still()),
-         place("mancupboard", "FDSFDcopy_2005", 1020, 410, f, scaleX=0.55, scaleY=0.55,
-               **still()),
-         place("draw1", "fdgdfdsfdsacopy2_1944", 1180, 415, f, scaleX=0.5, scaleY=0.5,
-               **still()),
-         place("puzzleg4", "puzzleg4", 640, 340, on("s18"))]
+kids += close_up(on("s17"), "hita3", (130, 90), ("draws1", "_869_2181"), (480, 330), (571, 278),
+                 [(*PHONE, 850, 412, 0.55), (*CUPBOARD, 1020, 410, 0.55), (*CABINET, 1180, 415, 0.5)])
+kids.append(child("puzzleg4", "puzzleg4", 640, 340, on("s18")))
 
 # "s21": the phone table and its lock link; the cupboard. "s22": the lock.
-f = on("s21")
-area("l7_hita2", 130, 90)
-kids += [place("phonedraw", "kilko_2193", 480, 330, f, scaleX=1.3, scaleY=1.3),
-         place("hita2", "l7_hita2", 545, 326, f, hand=True),
-         place("mancupboard", "FDSFDcopy_2005", 980, 405, f, scaleX=0.6, scaleY=0.6, **still()),
-         place("puzzleg2", "puzzleg2", 640, 340, on("s22"))]
+kids += close_up(on("s21"), "hita2", (130, 90), ("phonedraw", "kilko_2193"), (480, 330), (545, 326),
+                 [(*CUPBOARD, 980, 405, 0.6)])
+kids.append(child("puzzleg2", "puzzleg2", 640, 340, on("s22")))
 
 # "s24": the cupboard and its lock link; the phone table, the drawer chest, the cabinet.
-f = on("s24")
-area("l7_hita4", 150, 90)
-kids += [place("mancupboard", "iuol_2197", 480, 320, f, scaleX=1.3, scaleY=1.3),
-         place("hita4", "l7_hita4", 480, 307, f, hand=True),
-         place("phonedraw", "FDSFD_2002", 850, 412, f, scaleX=0.55, scaleY=0.55, **still()),
-         place("draw1", "fdgdfdsfdsacopy2_1944", 1010, 415, f, scaleX=0.5, scaleY=0.5,
-               **still()),
-         place("draws1", "fdgdfdsfdsacopy_1948", 1170, 410, f, scaleX=0.55, scaleY=0.55,
-               **still()),
-         place("puzzleg3", "puzzleg3", 640, 340, on("s25"))]
+kids += close_up(on("s24"), "hita4", (150, 90), ("mancupboard", "iuol_2197"), (480, 320), (480, 307),
+                 [(*PHONE, 850, 412, 0.55), (*CABINET, 1010, 415, 0.5), (*DRAWERS, 1170, 410, 0.55)])
+kids.append(child("puzzleg3", "puzzleg3", 640, 340, on("s25")))
 
 # "s26": the bed's pillow and its seam.
-f = on("s26")
-area("l7_hitobj7", 300, 70)
-kids += [place("pillow", "lkulo_2200", 560, 320, f, scaleX=1.3, scaleY=1.3),
-         place("hitobj7", "l7_hitobj7", 560, 398, f, hand=True)]
+kids += close_up(on("s26"), "hitobj7", (300, 70), ("pillow", "lkulo_2200"), (560, 320), (560, 398))
 
 # "s27": the toy shelf and the link to its seats; "s28": the seats and their hotspots.
-f = on("s27")
-area("l7_hita5", 340, 130)
-kids += [place("toycups", "uiol_2202", 560, 320, f, scaleX=1.3, scaleY=1.3),
-         place("hita5", "l7_hita5", 560, 307, f, hand=True)]
+kids += close_up(on("s27"), "hita5", (340, 130), ("toycups", "uiol_2202"), (560, 320), (560, 307))
 f = on("s28")
-area("l7_hitobjseat", 190, 130)
-kids += [place("toy1", "l7_toyseat1", 460, 300, f, scaleX=1.6, scaleY=1.6, **still()),
-         place("toy2", "l7_toyseat2", 820, 300, f, scaleX=1.6, scaleY=1.6, **still()),
-         place("hitobj8", "l7_hitobjseat", 460, 300, f, hand=True),
-         place("hitobj9", "l7_hitobjseat", 820, 300, f, hand=True)]
+tap_symbol(DOC, "l7_hitobjseat", 190, 130)
+kids += [child("toy1", "l7_toyseat1", 460, 300, f, scaleX=1.6, scaleY=1.6, **still()),
+         child("toy2", "l7_toyseat2", 820, 300, f, scaleX=1.6, scaleY=1.6, **still()),
+         child("hitobj8", "l7_hitobjseat", 460, 300, f, hand=True),
+         child("hitobj9", "l7_hitobjseat", 820, 300, f, hand=True)]
 
 # "s29": the exit door, the end clip; "s30": its close-up; "s31": the phone lock.
-area("l7_hita7", 420, 400)
-area("l7_hitobj11", 110, 110)
-kids += [place("escapeway", "io_2207", 560, 330, on("s29")),
-         place("hita7", "l7_hita7", 620, 330, on("s29"), hand=True),
-         place("escapeway", "uio_2209", 560, 330, on("s30")),
-         place("hitobj11", "l7_hitobj11", 320, 330, on("s30"), hand=True),
-         place("puzzleg5", "puzzleg5", 640, 340, on("s31"))]
+tap_symbol(DOC, "l7_hita7", 420, 400)
+tap_symbol(DOC, "l7_hitobj11", 110, 110)
+kids += [child("escapeway", "io_2207", 560, 330, on("s29")),
+         child("hita7", "l7_hita7", 620, 330, on("s29"), hand=True),
+         child("escapeway", "uio_2209", 560, 330, on("s30")),
+         child("hitobj11", "l7_hitobj11", 320, 330, on("s30"), hand=True),
+         child("puzzleg5", "puzzleg5", 640, 340, on("s31"))]
 
 # Level-wide clips, above the scenes: the back button on every zoom scene, the blockers, the
 # panels (out of view), the strip and its arrows.
 PANEL_OUT = (-675.25, 365.55)
-kids += [place("backbtn", "l7_back", 20, 16, [2, 32], hand=True),
-         place("panel_stop", "l7_panelstop", 0, 0, visible=False)]
-kids += [place("panel%d_mc" % k, "l7_panel%d" % k, *PANEL_OUT) for k in PANELS]
-kids += [place("inventory", "l7_inventory", 0, 0),
-         place("prev_inv", "l7_prev", 290, SLOT_Y, hand=True, alpha=0.5),
-         place("next_inv", "l7_next", 1010, SLOT_Y, hand=True, alpha=0.5),
-         place("prev_hit", "l7_block", 290, SLOT_Y),
-         place("next_hit", "l7_block", 1010, SLOT_Y),
-         place("stop_mc", "l7_stop", 0, 0)]
+kids += [child("backbtn", "l7_back", 20, 16, [2, 32], hand=True),
+         child("panel_stop", "l7_panelstop", 0, 0, visible=False)]
+kids += [child("panel%d_mc" % k, "l7_panel%d" % k, *PANEL_OUT) for k in PANELS]
+kids += [child("inventory", "l7_inventory", 0, 0),
+         *page_arrows("l7_prev", "l7_next", "l7_block", SLOT_Y, ("prev_hit", "next_hit"), alpha=0.5),
+         child("stop_mc", "l7_stop", 0, 0)]
 
-sym("level7", art, kids, frames=32, cls="level7", labels=LABELS)
+symbol("level7", art, kids, frames=32, cls="level7", labels=LABELS)
 
-with open(OUT, "w") as fh:
-    json.dump({"symbols": SYMBOLS}, fh, indent=1)
-    fh.write("\n")
-print("wrote", OUT, len(SYMBOLS), "symbols")
+print("wrote", DOC.write(OUT, "level7"), len(DOC.symbols), "symbols")

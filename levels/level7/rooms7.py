@@ -1,7 +1,7 @@
 """Walls, floor and furniture of level 7's room, drawn in scene coordinates: a butter-yellow
 wall with little flowers above a blue wainscot, cherry floorboards, white and mint furniture.
 """
-from paint import shade
+from svgkit import painted_floor, shade
 
 BUTTER = "#f1d98f"
 WAINSCOT = "#6f93ab"
@@ -40,19 +40,8 @@ def wall(p, horizon=460, wainscot=None, flower=56, x0=0, x1=1280):
 
 
 def floor(p, horizon=460, y1=800, board=40, x0=0, x1=1280):
-    p.rect(x0, horizon, x1 - x0, y1 - horizon, ("v", shade(CHERRY, -0.2), shade(CHERRY, 0.05)))
-    y = horizon
-    i = 0
-    while y < y1:
-        h = board * (1 + (y - horizon) / max(1, y1 - horizon) * 0.7)
-        p.line(x0, y, x1, y, shade(CHERRY, -0.4), 2, op=0.5)
-        x = x0 + (i * 190) % 380
-        while x < x1:
-            p.line(x, y, x, y + h, shade(CHERRY, -0.4), 1.5, op=0.45)
-            x += 380
-        i += 1
-        y += h
-    p.rect(x0, horizon, x1 - x0, 24, "#000000", op=0.15)
+    painted_floor(p, CHERRY, horizon, y1, x0, x1, board, 0.7, (-0.2, 0.05), (-0.4, 2, 0.5),
+                  (190, 380, 0.45), (24, 0.15))
 
 
 def room(p, horizon=460, wainscot=None, flower=56, board=40):

@@ -4,8 +4,9 @@ and the view copies show the same drawing scaled down.
 """
 import math
 
-from kit import (at, disc, glow, keyhole, lines, n, ol, paper, rr, screw, shade,
-                 star_pts, symbol_shape)
+from svgkit import (at, keyhole, line_col, lit_box, lock_symbol, note_paper,
+                    screwdriver as kit_screwdriver, shade, slot_screw, soft_glow, star_points,
+                    upright_key)
 
 WALL = "#c9b4d8"
 WALL_DOT = "#dccbe6"
@@ -71,9 +72,9 @@ def rug(d, cx, cy, rx, ry):
 
 def ceiling_lamp(d, x, y):
     return [d.line(x, 0, x, y - 30, "#6b6270", 2),
-            glow(d, x, y + 40, 180, GLOW, 0.35),
+            soft_glow(d, x, y + 40, 180, GLOW, 0.35),
             d.path(f"M{x - 46} {y} Q{x} {y - 62} {x + 46} {y} Z",
-                   fill=d.vgrad(shade(PINK, 0.2), shade(PINK, -0.1)), stroke=ol(PINK), width=2),
+                   fill=d.vgrad(shade(PINK, 0.2), shade(PINK, -0.1)), stroke=line_col(PINK), width=2),
             d.ellipse(x, y + 2, 20, 8, fill=GLOW)]
 
 
@@ -83,33 +84,33 @@ def sofa(d):
     """Around (0, 0): 620 x 300, feet on y = 150."""
     c = TEAL
     return [d.shadow(0, 154, 330, 22, 0.3),
-            [rr(d, lx, 128, 24, 26, 5, shade(WOOD, -0.2)) for lx in (-280, 256)],
-            rr(d, -290, -140, 580, 190, 46, shade(c, -0.05)),
-            [rr(d, cx - 126, -120, 252, 150, 34, c) for cx in (-132, 132)],
+            [lit_box(d, lx, 128, 24, 26, 5, shade(WOOD, -0.2)) for lx in (-280, 256)],
+            lit_box(d, -290, -140, 580, 190, 46, shade(c, -0.05)),
+            [lit_box(d, cx - 126, -120, 252, 150, 34, c) for cx in (-132, 132)],
             [d.circle(cx + dx, -50, 5, fill=shade(c, -0.3)) for cx in (-132, 132)
              for dx in (-60, 0, 60)],
-            rr(d, -290, 30, 580, 104, 22, shade(c, -0.12)),
+            lit_box(d, -290, 30, 580, 104, 22, shade(c, -0.12)),
             d.rrect(-270, 36, 540, 14, 7, fill=shade(c, 0.25), opacity=0.5),
-            [rr(d, ax, -50, 80, 190, 36, shade(c, 0.03)) for ax in (-318, 238)],
-            rr(d, 150, -70, 100, 96, 24, PINK),
+            [lit_box(d, ax, -50, 80, 190, 36, shade(c, 0.03)) for ax in (-318, 238)],
+            lit_box(d, 150, -70, 100, 96, 24, PINK),
             d.circle(200, -22, 14, fill=shade(PINK, 0.4))]
 
 
 def bed(d):
     """Around (0, 0): 700 wide; feet on y = 190."""
     return [d.shadow(0, 192, 370, 24, 0.3),
-            rr(d, -350, -200, 60, 390, 18, WHITE),
-            rr(d, 290, -60, 60, 250, 18, WHITE),
-            [d.circle(-320, -200, 14, fill=d.vgrad(shade(PINK, 0.2), PINK), stroke=ol(PINK),
+            lit_box(d, -350, -200, 60, 390, 18, WHITE),
+            lit_box(d, 290, -60, 60, 250, 18, WHITE),
+            [d.circle(-320, -200, 14, fill=d.vgrad(shade(PINK, 0.2), PINK), stroke=line_col(PINK),
                       width=1.5)],
-            rr(d, -300, 20, 600, 140, 14, WHITE),
-            rr(d, -300, -30, 600, 70, 20, "#fbfbf8"),
+            lit_box(d, -300, 20, 600, 140, 14, WHITE),
+            lit_box(d, -300, -30, 600, 70, 20, "#fbfbf8"),
             d.path("M-250 -40 Q0 -70 300 -40 L300 100 Q0 130 -250 100 Z",
-                   fill=d.vgrad(shade(YELLOW, 0.15), shade(YELLOW, -0.12)), stroke=ol(YELLOW),
+                   fill=d.vgrad(shade(YELLOW, 0.15), shade(YELLOW, -0.12)), stroke=line_col(YELLOW),
                    width=2),
             [d.circle(-150 + 90 * i, 30 + 20 * (i % 2), 9, fill="#ffffff", opacity=0.55)
              for i in range(5)],
-            rr(d, -290, -90, 150, 80, 30, "#ffffff")]
+            lit_box(d, -290, -90, 150, 80, 30, "#ffffff")]
 
 
 def pillow(d, opened=False):
@@ -117,7 +118,7 @@ def pillow(d, opened=False):
     c = PINK
     out = [d.ellipse(6, 80, 140, 16, fill="#000000", opacity=0.18),
            d.path("M-140 -70 Q0 -95 140 -70 Q155 0 140 70 Q0 95 -140 70 Q-155 0 -140 -70 Z",
-                  fill=d.rgrad(shade(c, 0.35), shade(c, -0.12), 0.45, 0.4, 0.7), stroke=ol(c),
+                  fill=d.rgrad(shade(c, 0.35), shade(c, -0.12), 0.45, 0.4, 0.7), stroke=line_col(c),
                   width=2.5),
            [d.circle(x, y, 4, fill=shade(c, 0.5)) for x, y in
             ((-80, -30), (-20, -40), (50, -28), (100, 10), (-60, 30), (20, 40), (80, 50))]]
@@ -128,22 +129,22 @@ def pillow(d, opened=False):
                 d.path("M-110 -60 Q0 -84 110 -60", stroke=shade(c, -0.2), width=3)]
     else:
         out += [d.path("M-110 -54 Q0 -76 110 -54", stroke="#cfcfd6", width=4),
-                d.rrect(104, -64, 12, 22, 4, fill=STEEL, stroke=ol(STEEL), width=1)]
+                d.rrect(104, -64, 12, 22, 4, fill=STEEL, stroke=line_col(STEEL), width=1)]
     return out
 
 
 def poster(d):
     """The poster of four symbols, 360 x 440 around (0, 0)."""
     out = [d.rect(-176, -214, 360, 440, fill="#000000", opacity=0.15),
-           rr(d, -180, -220, 360, 440, 6, "#fdfaf4"),
+           lit_box(d, -180, -220, 360, 440, 6, "#fdfaf4"),
            d.rect(-160, -200, 320, 400, fill=d.vgrad("#3b2f63", "#5b4a8a")),
-           [d.polygon(star_pts(x, y, 6), fill="#fff6c8", opacity=0.8) for x, y in
+           [d.polygon(star_points(x, y, 6, 6 * 0.45), fill="#fff6c8", opacity=0.8) for x, y in
             ((-130, -170), (120, -180), (-40, -150), (140, 170), (-135, 175), (20, 185))]]
     cols = ["#f4d03f", "#f08cae", "#7fd1c7", "#f5a25d"]
     for i, kind in enumerate(["star", "triangle", "square", "circle"]):
         x, y = -72 + 144 * (i % 2), -82 + 170 * (i // 2)
         out.append(d.circle(x, y, 62, fill="#ffffff", opacity=0.12))
-        out.append(symbol_shape(d, kind, x, y, 50, cols[i], shade(cols[i], -0.4)))
+        out.append(lock_symbol(d, kind, x, y, 50, cols[i], shade(cols[i], -0.4)))
     # small dots between them, numbered by count: 1 2 / 3 4
     for i in range(4):
         x, y = -72 + 144 * (i % 2), -82 + 170 * (i // 2)
@@ -155,19 +156,19 @@ def poster(d):
 def desk(d):
     """The desk under its two drawers (s5): top at y = 190, legs to the floor at 570."""
     return [d.shadow(640, 575, 420, 24, 0.3),
-            rr(d, 250, 190, 780, 36, 8, WHITE),
+            lit_box(d, 250, 190, 780, 36, 8, WHITE),
             d.rrect(256, 192, 768, 8, 4, fill="#ffffff", opacity=0.6),
-            rr(d, 270, 220, 740, 190, 6, shade(WHITE, -0.08)),
-            [rr(d, lx, 400, 34, 170, 6, shade(WHITE, -0.05)) for lx in (276, 970)],
-            rr(d, 580, 222, 120, 150, 4, shade(WHITE, -0.18), line=1),
+            lit_box(d, 270, 220, 740, 190, 6, shade(WHITE, -0.08)),
+            [lit_box(d, lx, 400, 34, 170, 6, shade(WHITE, -0.05)) for lx in (276, 970)],
+            lit_box(d, 580, 222, 120, 150, 4, shade(WHITE, -0.18), line=1),
             # a lamp and pencil cup on the top
-            rr(d, 320, 150, 40, 44, 8, PINK), [d.line(330 + 8 * i, 150, 326 + 10 * i, 118,
+            lit_box(d, 320, 150, 40, 44, 8, PINK), [d.line(330 + 8 * i, 150, 326 + 10 * i, 118,
                                                       c, 5) for i, c in
                                                enumerate(("#f4d03f", "#5dade2", "#58d68d"))],
             d.path("M900 190 L930 80 L960 80", stroke="#6b6270", width=6),
             d.path("M930 70 L1010 96 L985 130 L915 100 Z", fill=d.vgrad(shade(TEAL, 0.2), TEAL),
-                   stroke=ol(TEAL), width=2),
-            rr(d, 870, 178, 80, 14, 6, "#6b6270")]
+                   stroke=line_col(TEAL), width=2),
+            lit_box(d, 870, 178, 80, 14, 6, "#6b6270")]
 
 
 def drawer(d, opened=False, lock="symbol"):
@@ -175,51 +176,51 @@ def drawer(d, opened=False, lock="symbol"):
     c = WHITE
     if not opened:
         out = [d.rrect(-122, -87, 244, 174, 8, fill=shade(c, -0.5)),
-               rr(d, -120, -85, 240, 170, 8, c),
+               lit_box(d, -120, -85, 240, 170, 8, c),
                d.rrect(-104, -70, 208, 140, 6, fill="none", stroke=shade(c, -0.2), width=2),
-               rr(d, -40, -40, 80, 18, 9, BRASS)]
+               lit_box(d, -40, -40, 80, 18, 9, BRASS)]
         # the lock on the front: a hasp with its small dial padlock
         lc = "#7d6bb0" if lock == "symbol" else "#4f9a94"
         out += [d.path("M-22 0 Q-22 -22 0 -22 Q22 -22 22 0", stroke=STEEL, width=7),
-                rr(d, -34, 0, 68, 54, 10, lc)]
+                lit_box(d, -34, 0, 68, 54, 10, lc)]
         if lock == "symbol":
             for i, k in enumerate(["circle", "square", "triangle", "star"]):
-                out.append(symbol_shape(d, k, -22 + 14.5 * i, 27, 6, "#ffffff"))
+                out.append(lock_symbol(d, k, -22 + 14.5 * i, 27, 6, "#ffffff"))
         else:
             for i in range(4):
                 out.append(d.rect(-26 + 13.5 * i, 18, 10, 18, fill="#ffffff"))
         return out
     inner = shade(c, -0.55)
     return [d.rrect(-122, -87, 244, 60, 6, fill=shade(c, -0.65)),
-            d.polygon([-130, -78, 130, -78, 118, -10, -118, -10], fill=inner, stroke=ol(c),
+            d.polygon([-130, -78, 130, -78, 118, -10, -118, -10], fill=inner, stroke=line_col(c),
                       width=2),
             d.polygon([-116, -70, 116, -70, 108, -14, -108, -14],
                       fill=d.vgrad(shade(inner, -0.35), shade(inner, 0.2))),
-            rr(d, -126, -12, 252, 110, 8, c),
+            lit_box(d, -126, -12, 252, 110, 8, c),
             d.rrect(-110, 2, 220, 80, 6, fill="none", stroke=shade(c, -0.2), width=2),
-            rr(d, -40, 30, 80, 18, 9, BRASS)]
+            lit_box(d, -40, 30, 80, 18, 9, BRASS)]
 
 
 def dollhouse(d, opened=False):
     """The dollhouse, 260 x 190 around (0, 0) (roof included above)."""
     out = [d.ellipse(0, 98, 150, 14, fill="#000000", opacity=0.22),
-           rr(d, -140, 84, 280, 14, 4, WOOD),
+           lit_box(d, -140, 84, 280, 14, 4, WOOD),
            d.polygon([-130, -20, 0, -112, 130, -20], fill=d.vgrad(shade(PINK, 0.1),
                                                                   shade(PINK, -0.2)),
-                     stroke=ol(PINK), width=2.5),
-           rr(d, 60, -110, 28, 50, 3, shade(PINK, -0.1)),
-           rr(d, -112, -22, 224, 108, 4, "#fbe9b7")]
+                     stroke=line_col(PINK), width=2.5),
+           lit_box(d, 60, -110, 28, 50, 3, shade(PINK, -0.1)),
+           lit_box(d, -112, -22, 224, 108, 4, "#fbe9b7")]
     for wx in (-80, 80):
-        out += [rr(d, wx - 22, -4, 44, 36, 3, "#9fd3ea"),
+        out += [lit_box(d, wx - 22, -4, 44, 36, 3, "#9fd3ea"),
                 d.line(wx, -4, wx, 32, "#ffffff", 3), d.line(wx - 22, 14, wx + 22, 14, "#ffffff", 3)]
     if opened:
         out += [d.rect(-26, 16, 52, 70, fill="#3a2c20"),
                 d.polygon([-26, 16, -56, 8, -56, 92, -26, 86], fill=d.vgrad(shade(TEAL, 0.2),
                                                                               TEAL),
-                          stroke=ol(TEAL), width=2),
-                glow(d, 0, 60, 40, GLOW, 0.5)]
+                          stroke=line_col(TEAL), width=2),
+                soft_glow(d, 0, 60, 40, GLOW, 0.5)]
     else:
-        out += [rr(d, -26, 16, 52, 70, 4, TEAL), d.circle(14, 54, 4, fill=BRASS),
+        out += [lit_box(d, -26, 16, 52, 70, 4, TEAL), d.circle(14, 54, 4, fill=BRASS),
                 keyhole(d, 0, 40, 0.6)]
     return out
 
@@ -227,15 +228,15 @@ def dollhouse(d, opened=False):
 def cabinet(d):
     """The low cabinet of s10: two compartments around x 400 and x 880."""
     return [d.shadow(640, 512, 470, 24, 0.3),
-            rr(d, 180, 180, 920, 28, 8, WOOD),
-            rr(d, 196, 204, 888, 300, 8, WHITE),
+            lit_box(d, 180, 180, 920, 28, 8, WOOD),
+            lit_box(d, 196, 204, 888, 300, 8, WHITE),
             d.line(640, 210, 640, 498, shade(WHITE, -0.25), 3),
-            [rr(d, lx, 500, 36, 18, 4, shade(WOOD, -0.2)) for lx in (210, 1034)],
+            [lit_box(d, lx, 500, 36, 18, 4, shade(WOOD, -0.2)) for lx in (210, 1034)],
             # a lamp and a plant on top
-            rr(d, 230, 118, 50, 64, 10, "#f4d03f"),
+            lit_box(d, 230, 118, 50, 64, 10, "#f4d03f"),
             [d.ellipse(1010 + dx, 130, 18, 34, fill="#5c9a4a", stroke="#3c6a31", width=1.5)
              for dx in (-18, 0, 18)],
-            rr(d, 985, 150, 50, 34, 6, "#c46a3e")]
+            lit_box(d, 985, 150, 50, 34, 6, "#c46a3e")]
 
 
 def key_drawer(d, f):
@@ -245,9 +246,9 @@ def key_drawer(d, f):
     if f == 6:
         return drawer(d, True)
     out = [d.rrect(-132, -87, 264, 174, 8, fill=shade(c, -0.55)),
-           at([rr(d, -130, -85, 260, 170, 8, c),
+           at([lit_box(d, -130, -85, 260, 170, 8, c),
                d.rrect(-114, -70, 228, 140, 6, fill="none", stroke=shade(c, -0.2), width=2),
-               rr(d, -40, -42, 80, 18, 9, BRASS),
+               lit_box(d, -40, -42, 80, 18, 9, BRASS),
                keyhole(d, 0, 20, 1.3)], 0, slide)]
     if 2 <= f <= 5:  # the key in the keyhole: its bow and a bit of its stem, turned from f 3
         out.append(at(key_in(d), 0, 20 + slide, 1, 0 if f == 2 else 90))
@@ -256,18 +257,9 @@ def key_drawer(d, f):
 
 def key_in(d, c=BRASS):
     return [d.ellipse(0, 0, 9, 5, fill="#000000", opacity=0.35),
-            rr(d, -5, -34, 10, 34, 3, c),
-            d.circle(0, -52, 22, fill=d.vgrad(shade(c, 0.3), shade(c, -0.2)), stroke=ol(c), width=2),
+            lit_box(d, -5, -34, 10, 34, 3, c),
+            d.circle(0, -52, 22, fill=d.vgrad(shade(c, 0.3), shade(c, -0.2)), stroke=line_col(c), width=2),
             d.circle(0, -52, 9, fill=shade(c, -0.5))]
-
-
-def key_shape(d, c=BRASS):
-    """A small key, bow at the top, bit downward; about 40 x 110 around its pin (0, 0)."""
-    return [d.circle(0, -52, 22, fill=d.vgrad(shade(c, 0.3), shade(c, -0.2)), stroke=ol(c),
-                     width=2),
-            d.circle(0, -52, 9, fill=shade(c, -0.5)),
-            rr(d, -5, -32, 10, 80, 3, c),
-            rr(d, 4, 26, 16, 8, 2, c), rr(d, 4, 40, 12, 8, 2, c)]
 
 
 def card_cup(d, opened=False):
@@ -278,10 +270,10 @@ def card_cup(d, opened=False):
                 d.rrect(-110, -76, 220, 150, 6, fill=d.vgrad(shade(WHITE, -0.7),
                                                              shade(WHITE, -0.45))),
                 d.polygon([-122, -87, -168, -70, -168, 104, -122, 87], fill=d.hgrad(
-                    shade(WHITE, -0.2), WHITE), stroke=ol(WHITE), width=2)]
-    out = [rr(d, -120, -85, 240, 170, 8, WHITE),
+                    shade(WHITE, -0.2), WHITE), stroke=line_col(WHITE), width=2)]
+    out = [lit_box(d, -120, -85, 240, 170, 8, WHITE),
            d.rrect(-104, -70, 208, 140, 6, fill="none", stroke=shade(WHITE, -0.2), width=2),
-           rr(d, -70, -30, 140, 60, 10, c)]
+           lit_box(d, -70, -30, 140, 60, 10, c)]
     for i in range(4):
         out += [d.rect(-56 + 29 * i, -18, 24, 36, fill="#ffffff"),
                 d.line(-50 + 29 * i, 0, -38 + 29 * i, 0, c, 2)]
@@ -289,11 +281,11 @@ def card_cup(d, opened=False):
 
 
 def shelf(d):
-    return [rr(d, 300, 370, 680, 26, 6, WOOD),
+    return [lit_box(d, 300, 370, 680, 26, 6, WOOD),
             [d.path(f"M{x} 396 L{x} 440 L{x + 40} 396", fill=shade(WOOD, -0.2)) for x in (360, 880)],
-            [rr(d, 330 + 22 * i, 270, 20, 100, 3, c) for i, c in
+            [lit_box(d, 330 + 22 * i, 270, 20, 100, 3, c) for i, c in
              enumerate(("#e67e73", "#6fa8dc", "#93c47d", "#f6b26b"))],
-            rr(d, 860, 300, 90, 70, 10, "#c46a3e"),
+            lit_box(d, 860, 300, 90, 70, 10, "#c46a3e"),
             [d.ellipse(905 + dx, 280, 16, 30, fill="#5c9a4a") for dx in (-14, 14)]]
 
 
@@ -309,7 +301,7 @@ def photo_frame(d, f):
     corners = [(-150, -92), (150, -92), (-150, 92), (150, 92)]
     for i, (x, y) in enumerate(corners):
         if i < left:
-            out += screw(d, x, y, 9)
+            out += slot_screw(d, x, y, 9)
         else:
             out.append(d.circle(x, y, 5, fill=shade(WALL, -0.6)))
     return out
@@ -317,7 +309,7 @@ def photo_frame(d, f):
 
 def frame_picture(d):
     return [d.rect(-164, -104, 340, 220, fill="#000000", opacity=0.18),
-            rr(d, -170, -110, 340, 220, 8, BRASS),
+            lit_box(d, -170, -110, 340, 220, 8, BRASS),
             d.rect(-148, -88, 296, 176, fill=d.vgrad("#bfe3f2", "#f7e3c0")),
             d.ellipse(-40, 80, 150, 40, fill="#8fc07a"),
             d.ellipse(90, 86, 120, 30, fill="#7aaa68"),
@@ -331,9 +323,9 @@ def frame_picture(d):
 def coin(d, r=26):
     c = "#f1c40f"
     return [d.circle(0, 0, r, fill=d.rgrad(shade(c, 0.45), shade(c, -0.2), 0.35, 0.35, 0.75),
-                     stroke=ol(c), width=2),
+                     stroke=line_col(c), width=2),
             d.circle(0, 0, r * 0.68, fill="none", stroke=shade(c, -0.25), width=2),
-            d.polygon(star_pts(0, 0, r * 0.35), fill=shade(c, -0.2))]
+            d.polygon(star_points(0, 0, r * 0.35, r * 0.35 * 0.45), fill=shade(c, -0.2))]
 
 
 COIN_SLOTS = [-140, -70, 0, 70, 140]
@@ -346,15 +338,15 @@ def coin_box(d, f):
     out = [d.ellipse(0, 126, 200, 14, fill="#000000", opacity=0.22)]
     if f == 16:
         out += [d.path("M-190 -60 L-170 -200 L170 -200 L190 -60 Z", fill=d.vgrad(
-                    shade(c, -0.2), shade(c, 0.1)), stroke=ol(c), width=2.5),
-                rr(d, -190, -60, 380, 180, 14, c),
+                    shade(c, -0.2), shade(c, 0.1)), stroke=line_col(c), width=2.5),
+                lit_box(d, -190, -60, 380, 180, 14, c),
                 d.rrect(-170, -50, 340, 60, 8, fill=shade(c, -0.6))]
         for s in range(5):
             out.append(at(coin(d, 24), COIN_SLOTS[s], 60))
         return out
-    out += [rr(d, -190, -120, 380, 240, 16, c),
+    out += [lit_box(d, -190, -120, 380, 240, 16, c),
             d.rrect(-180, -112, 360, 16, 8, fill=shade(c, 0.35), opacity=0.5),
-            rr(d, -40, -100, 80, 30, 8, BRASS)]
+            lit_box(d, -40, -100, 80, 30, 8, BRASS)]
     for s in range(5):
         x = COIN_SLOTS[s]
         out.append(d.circle(x, 20, 30, fill=shade(c, -0.55), stroke=shade(c, 0.3), width=2))
@@ -373,17 +365,17 @@ def card_reader(d, f):
     c = "#e8e3ec"
     lamp = {1: "#5b5566", 2: "#f4d03f", 3: "#f5a25d", 4: "#58d68d"}[f]
     out = [d.rect(-144, -92, 300, 200, fill="#000000", opacity=0.18),
-           rr(d, -150, -100, 300, 200, 18, c),
+           lit_box(d, -150, -100, 300, 200, 18, c),
            d.rrect(-120, -82, 240, 70, 8, fill="#1e2630" if f < 4 else "#0e5b4a",
                    stroke="#555566", width=3),
-           rr(d, -130, 30, 260, 20, 8, shade(c, -0.5)),
+           lit_box(d, -130, 30, 260, 20, 8, shade(c, -0.5)),
            d.rect(-120, 37, 240, 6, fill="#111111"),
-           d.circle(110, 76, 12, fill=lamp, stroke=ol(lamp), width=2)]
+           d.circle(110, 76, 12, fill=lamp, stroke=line_col(lamp), width=2)]
     if f in (2, 3):
         out.append(at(card(d), -30 + 40 * (f - 2), 40, 0.7))
-        out.append(glow(d, 110, 76, 28, lamp, 0.6))
+        out.append(soft_glow(d, 110, 76, 28, lamp, 0.6))
     if f == 4:
-        out += [glow(d, 110, 76, 30, lamp, 0.6),
+        out += [soft_glow(d, 110, 76, 30, lamp, 0.6),
                 [d.rect(-100 + 40 * i, -60, 26, 26, fill="#58d68d", opacity=0.6)
                  for i in range(5)]]
     return out
@@ -392,27 +384,27 @@ def card_reader(d, f):
 def card(d, c="#2f6db5"):
     """The blue card, 150 x 96 around (0, 0)."""
     return [d.rrect(-72, -44, 150, 96, 10, fill="#000000", opacity=0.2),
-            rr(d, -75, -48, 150, 96, 10, c),
+            lit_box(d, -75, -48, 150, 96, 10, c),
             d.rect(-75, -28, 150, 18, fill="#1b2a3a"),
-            d.rrect(-56, 6, 34, 26, 4, fill=BRASS, stroke=ol(BRASS), width=1),
+            d.rrect(-56, 6, 34, 26, 4, fill=BRASS, stroke=line_col(BRASS), width=1),
             [d.line(-10, 12 + 9 * i, 50, 12 + 9 * i, "#ffffff", 3, opacity=0.6) for i in range(2)]]
 
 
 def exit_door(d, opened=False):
     """The exit door, 260 x 330 around (0, 0)."""
     c = PLUM
-    out = [rr(d, -150, -175, 300, 350, 8, SKIRT)]
+    out = [lit_box(d, -150, -175, 300, 350, 8, SKIRT)]
     if opened:
         out += [d.rect(-126, -156, 252, 331, fill=d.vgrad("#fff6d8", "#ffd98a")),
-                glow(d, 0, 40, 200, GLOW, 0.7),
+                soft_glow(d, 0, 40, 200, GLOW, 0.7),
                 d.polygon([-126, -156, -196, -186, -196, 205, -126, 175], fill=d.hgrad(
-                    shade(c, -0.2), shade(c, 0.1)), stroke=ol(c), width=2),
+                    shade(c, -0.2), shade(c, 0.1)), stroke=line_col(c), width=2),
                 d.circle(-180, 20, 8, fill=BRASS)]
     else:
-        out += [rr(d, -126, -156, 252, 331, 4, c),
+        out += [lit_box(d, -126, -156, 252, 331, 4, c),
                 d.rrect(-100, -130, 200, 130, 6, fill="none", stroke=shade(c, 0.2), width=3),
                 d.rrect(-100, 24, 200, 126, 6, fill="none", stroke=shade(c, 0.2), width=3),
-                d.circle(96, 10, 11, fill=d.rgrad(shade(BRASS, 0.5), BRASS), stroke=ol(BRASS),
+                d.circle(96, 10, 11, fill=d.rgrad(shade(BRASS, 0.5), BRASS), stroke=line_col(BRASS),
                          width=1.5)]
     return out
 
@@ -420,11 +412,11 @@ def exit_door(d, opened=False):
 def door_machine(d, green=False):
     """The keypad box beside the door, 200 x 120, its lamp red or green."""
     lamp = "#58d68d" if green else "#e74c3c"
-    out = [rr(d, -100, -60, 200, 120, 14, "#d9d4de"),
+    out = [lit_box(d, -100, -60, 200, 120, 14, "#d9d4de"),
            d.rrect(-80, -44, 110, 30, 5, fill="#1e2630")]
     for i in range(9):
-        out.append(rr(d, -80 + 38 * (i % 3), -4 + 18 * (i // 3), 30, 13, 3, "#8e8799", line=1))
-    out += [glow(d, 70, -28, 26, lamp, 0.6), d.circle(70, -28, 12, fill=lamp, stroke=ol(lamp),
+        out.append(lit_box(d, -80 + 38 * (i % 3), -4 + 18 * (i // 3), 30, 13, 3, "#8e8799", line=1))
+    out += [soft_glow(d, 70, -28, 26, lamp, 0.6), d.circle(70, -28, 12, fill=lamp, stroke=line_col(lamp),
                                                       width=2)]
     return out
 
@@ -435,11 +427,11 @@ def chest(d):
     return [d.shadow(640, 552, 240, 22, 0.3),
             d.path("M430 380 L460 250 L820 250 L850 380 Z", fill=d.vgrad(shade(c, -0.3),
                                                                          shade(c, -0.05)),
-                   stroke=ol(c), width=2),
+                   stroke=line_col(c), width=2),
             d.rrect(440, 370, 400, 40, 6, fill=shade(c, -0.6)),
-            rr(d, 430, 390, 420, 160, 12, c),
+            lit_box(d, 430, 390, 420, 160, 12, c),
             [d.line(440, y, 840, y, shade(c, -0.2), 2) for y in (440, 490)],
-            [rr(d, x, 390, 24, 160, 4, BRASS) for x in (460, 796)]]
+            [lit_box(d, x, 390, 24, 160, 4, BRASS) for x in (460, 796)]]
 
 
 # ---------------------------------------------------------------------------- items
@@ -448,32 +440,32 @@ def wallet(d, opened=False):
     c = "#8e5aa8"
     if opened:
         return [d.rrect(-176, -96, 360, 200, 18, fill="#000000", opacity=0.18),
-                rr(d, -180, -100, 180, 200, 18, shade(c, -0.1)),
-                rr(d, 0, -100, 180, 200, 18, c),
-                [rr(d, -160, -70 + 46 * i, 140, 36, 6, shade(c, 0.25)) for i in range(3)],
-                rr(d, 20, -80, 140, 70, 8, shade(c, -0.4)),
+                lit_box(d, -180, -100, 180, 200, 18, shade(c, -0.1)),
+                lit_box(d, 0, -100, 180, 200, 18, c),
+                [lit_box(d, -160, -70 + 46 * i, 140, 36, 6, shade(c, 0.25)) for i in range(3)],
+                lit_box(d, 20, -80, 140, 70, 8, shade(c, -0.4)),
                 d.line(0, -96, 0, 96, shade(c, -0.45), 3)]
     return [d.rrect(-86, -56, 180, 120, 18, fill="#000000", opacity=0.2),
-            rr(d, -90, -60, 180, 120, 18, c),
+            lit_box(d, -90, -60, 180, 120, 18, c),
             d.path("M-90 -20 L40 -20 Q70 -20 70 10 Q70 40 40 40 L-90 40", fill=shade(c, -0.15),
-                   stroke=ol(c), width=2),
-            d.circle(40, 10, 10, fill=BRASS, stroke=ol(BRASS), width=1.5)]
+                   stroke=line_col(c), width=2),
+            d.circle(40, 10, 10, fill=BRASS, stroke=line_col(BRASS), width=1.5)]
 
 
 def uv_pen(d):
     c = "#7d3cc8"
-    return [rr(d, -70, -12, 120, 24, 10, c), rr(d, 44, -9, 22, 18, 4, "#2b2735"),
-            d.circle(70, 0, 7, fill="#c9a6ff"), glow(d, 78, 0, 20, "#c9a6ff", 0.7),
-            rr(d, -40, -20, 60, 8, 3, "#c9c4d0")]
+    return [lit_box(d, -70, -12, 120, 24, 10, c), lit_box(d, 44, -9, 22, 18, 4, "#2b2735"),
+            d.circle(70, 0, 7, fill="#c9a6ff"), soft_glow(d, 78, 0, 20, "#c9a6ff", 0.7),
+            lit_box(d, -40, -20, 60, 8, 3, "#c9c4d0")]
 
 
 def sheet_paper(d, word=False):
     """The paper from the pillow: blank, or with its word lit violet."""
-    out = [paper(d, -110, -80, 220, 160, "#fbf6ea", fold=False),
+    out = [note_paper(d, -110, -80, 220, 160, "#fbf6ea", fold=False),
            d.line(-110, -20, 110, -20, "#e6dccb", 1.5)]
     if word:
-        out = [paper(d, -110, -80, 220, 160, "#e8dbff", fold=False),
-               glow(d, 0, 0, 120, "#b48cff", 0.5)]
+        out = [note_paper(d, -110, -80, 220, 160, "#e8dbff", fold=False),
+               soft_glow(d, 0, 0, 120, "#b48cff", 0.5)]
     return out
 
 
@@ -481,16 +473,16 @@ def diary(d, opened=False):
     c = "#b03a5b"
     if opened:
         return [d.rrect(-190, -120, 390, 250, 12, fill="#000000", opacity=0.18),
-                rr(d, -195, -125, 390, 250, 12, c),
+                lit_box(d, -195, -125, 390, 250, 12, c),
                 d.path("M-180 -110 L0 -100 L180 -110 L180 110 L0 120 L-180 110 Z",
-                       fill="#fdf8ee", stroke=ol("#fdf8ee"), width=1.5),
+                       fill="#fdf8ee", stroke=line_col("#fdf8ee"), width=1.5),
                 d.line(0, -100, 0, 120, "#d8ccb8", 2)]
     return [d.rrect(-66, -86, 140, 180, 10, fill="#000000", opacity=0.2),
-            rr(d, -70, -90, 140, 180, 10, c),
+            lit_box(d, -70, -90, 140, 180, 10, c),
             d.rect(-56, -90, 10, 180, fill=shade(c, -0.25)),
             d.path("M-10 -20 C-10 -40 20 -40 20 -18 C20 -40 50 -40 50 -20 C50 0 20 16 20 24 "
                    "C20 16 -10 0 -10 -20 Z", fill=shade(PINK, 0.3)),
-            rr(d, 60, -14, 22, 28, 4, BRASS)]
+            lit_box(d, 60, -14, 22, 28, 4, BRASS)]
 
 
 PAINT = ["#fdfefe", "#3fb86a", "#f4d03f", "#e74c3c"]    # the dollhouse picture's four colours
@@ -516,12 +508,12 @@ def house_picture(d, colours, sky):
 def colour_note(d, opened=False):
     """The colour note: folded, or unfolded on a small painted picture of the dollhouse."""
     if not opened:
-        return [paper(d, -80, -60, 160, 120, "#e9f7ef"),
+        return [note_paper(d, -80, -60, 160, 120, "#e9f7ef"),
                 d.rect(-60, -40, 40, 30, fill=PAINT[3], opacity=0.7),
                 d.rect(20, 10, 40, 30, fill=PAINT[1], opacity=0.7)]
     target = {"roof": PAINT[3], "chimney": PAINT[3], "moon": PAINT[3], "wall": PAINT[2],
               "door": PAINT[1], "windows": PAINT[1]}
-    out = [paper(d, -220, -160, 440, 320, "#fdfaf2", fold=False),
+    out = [note_paper(d, -220, -160, 440, 320, "#fdfaf2", fold=False),
            at(house_picture(d, target, SWATCH[0]), -190, -136, 0.73)]
     # the tree's leaves in green
     for lx, ly in LEAVES:
@@ -535,21 +527,21 @@ LEAVES = [(0, 0), (40, -10), (80, 0), (10, 30), (50, 25), (90, 30), (20, 60), (6
 
 
 def small_key(d):
-    return at(key_shape(d), 0, 0, 0.8, 40)
+    return at(upright_key(d, BRASS), 0, 0, 0.8, 40)
 
 
 def round_box(d, opened=False):
     c = "#c0713a"
     if opened:
         return [d.ellipse(0, 80, 160, 22, fill="#000000", opacity=0.2),
-                d.ellipse(0, -30, 150, 40, fill=shade(c, -0.1), stroke=ol(c), width=2),
+                d.ellipse(0, -30, 150, 40, fill=shade(c, -0.1), stroke=line_col(c), width=2),
                 d.path("M-150 -30 L-150 60 Q0 110 150 60 L150 -30 Q0 10 -150 -30 Z",
-                       fill=d.vgrad(c, shade(c, -0.25)), stroke=ol(c), width=2),
+                       fill=d.vgrad(c, shade(c, -0.25)), stroke=line_col(c), width=2),
                 d.ellipse(0, -30, 130, 30, fill=shade(c, -0.6))]
     return [d.ellipse(0, 80, 160, 22, fill="#000000", opacity=0.2),
             d.path("M-150 -30 L-150 60 Q0 110 150 60 L150 -30 Z", fill=d.vgrad(c, shade(c, -0.25)),
-                   stroke=ol(c), width=2),
-            d.ellipse(0, -30, 150, 40, fill=d.vgrad(shade(c, 0.3), c), stroke=ol(c), width=2),
+                   stroke=line_col(c), width=2),
+            d.ellipse(0, -30, 150, 40, fill=d.vgrad(shade(c, 0.3), c), stroke=line_col(c), width=2),
             [d.circle(-75 + 50 * i, -30, 12, fill=shade(c, -0.3)) for i in range(4)],
             d.ellipse(0, -30, 60, 14, fill="none", stroke=shade(c, 0.4), width=2)]
 
@@ -557,7 +549,7 @@ def round_box(d, opened=False):
 def disc_face(d, r, grooves=True):
     c = "#8b93a8"
     out = [d.circle(0, 0, r, fill=d.rgrad(shade(c, 0.35), shade(c, -0.2), 0.4, 0.35, 0.75),
-                    stroke=ol(c), width=3),
+                    stroke=line_col(c), width=3),
            d.circle(0, 0, r * 0.55, fill="none", stroke=shade(c, 0.3), width=2),
            d.circle(0, 0, 8, fill=shade(c, -0.4))]
     if grooves:
@@ -571,10 +563,10 @@ def disc_face(d, r, grooves=True):
 def disc_note(d, opened=False):
     """The disc note: four discs, each with its mark where it has to end."""
     if not opened:
-        return [paper(d, -80, -60, 160, 120, "#ebf5fb"),
+        return [note_paper(d, -80, -60, 160, 120, "#ebf5fb"),
                 [d.circle(-40 + 27 * i, 0, 11, fill="none", stroke="#1b4f72", width=2)
                  for i in range(4)]]
-    out = [paper(d, -220, -120, 440, 240, "#f3f8fc", fold=False)]
+    out = [note_paper(d, -220, -120, 440, 240, "#f3f8fc", fold=False)]
     ends = [(1, 0), (0, 1), (-1, 0), (0, -1)]
     for i, (ex, ey) in enumerate(ends):
         cx = -165 + 110 * i
@@ -589,17 +581,14 @@ def disc_note(d, opened=False):
 
 
 def screwdriver(d):
-    return [rr(d, -90, -16, 80, 32, 14, "#e25b5b"),
-            [d.line(-80, -6 + 6 * i, -20, -6 + 6 * i, shade("#e25b5b", -0.25), 2) for i in range(3)],
-            rr(d, -14, -6, 90, 12, 4, STEEL), d.polygon([76, -6, 96, -2, 96, 2, 76, 6],
-                                                       fill=shade(STEEL, -0.2))]
+    return kit_screwdriver(d, "#e25b5b", STEEL, ribbed=True)
 
 
 def flower_note(d, opened=False):
     if not opened:
-        return [paper(d, -80, -60, 160, 120, "#fdedec"),
+        return [note_paper(d, -80, -60, 160, 120, "#fdedec"),
                 d.ellipse(0, -6, 14, 20, fill="#e74c6f")]
-    return [paper(d, -200, -150, 400, 300, "#fdf3f0", fold=False),
+    return [note_paper(d, -200, -150, 400, 300, "#fdf3f0", fold=False),
             d.path("M-40 120 Q-30 20 -40 -30", stroke="#3c8a3a", width=5),
             d.ellipse(-60, 50, 14, 40, fill="#5c9a4a"),
             d.path("M-70 -70 Q-80 -10 -40 -20 Q0 -10 -10 -70 L-25 -45 L-40 -80 L-55 -45 Z",
@@ -610,10 +599,10 @@ def pink_file(d, opened=False):
     c = "#ef7fa6"
     if not opened:
         return [d.rrect(-96, -66, 200, 140, 10, fill="#000000", opacity=0.2),
-                rr(d, -100, -70, 200, 140, 10, c),
-                rr(d, -100, -86, 80, 24, 8, c),
+                lit_box(d, -100, -70, 200, 140, 10, c),
+                lit_box(d, -100, -86, 80, 24, 8, c),
                 d.rect(-70, -20, 140, 40, fill=shade(c, 0.5), opacity=0.7)]
-    return [rr(d, -200, -130, 400, 260, 12, c),
+    return [lit_box(d, -200, -130, 400, 260, 12, c),
             d.rrect(-188, -118, 376, 236, 8, fill=shade(c, -0.2))]
 
 
@@ -623,11 +612,11 @@ def black_box(d, opened=False):
         return [d.ellipse(0, 78, 150, 16, fill="#000000", opacity=0.25),
                 d.path("M-130 -30 L-110 -140 L110 -140 L130 -30 Z", fill=d.vgrad(shade(c, 0.1),
                                                                                  c),
-                       stroke=ol(c), width=2),
-                rr(d, -130, -30, 260, 110, 10, c),
+                       stroke=line_col(c), width=2),
+                lit_box(d, -130, -30, 260, 110, 10, c),
                 d.rrect(-118, -24, 236, 40, 6, fill="#0d0e12")]
     return [d.ellipse(0, 78, 150, 16, fill="#000000", opacity=0.25),
-            rr(d, -130, -70, 260, 150, 12, c),
+            lit_box(d, -130, -70, 260, 150, 12, c),
             d.rrect(-124, -66, 248, 10, 5, fill=shade(c, 0.4), opacity=0.5),
-            rr(d, -50, -10, 100, 40, 8, "#6c7285"),
+            lit_box(d, -50, -10, 100, 40, 8, "#6c7285"),
             [d.rect(-42 + 17 * i, -2, 13, 24, fill="#f2f2f2") for i in range(5)]]

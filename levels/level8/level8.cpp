@@ -1,6 +1,5 @@
 #include "levels/level8/level8.h"
 
-#include "engine/library/Library.h"
 #include "levels/Rows.h"
 
 namespace room8 {
@@ -142,7 +141,5 @@ void level8::restoreCoinbox(bool everyStage) {
         if (!everyStage) return;
     }
 }
-
-ENGINE_REGISTER_CLASS(level8);
 
 }  // namespace room8

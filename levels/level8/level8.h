@@ -14,11 +14,6 @@ class level8 : public framework::Level {
 public:
     level8();
 
-    void freefun1() { freefun(1); }
-    void mfun1(engine::Event& e) { pad_.digitTap(e); }
-    void clrfun1(engine::Event& e) { pad_.clearTap(e); }
-    const puzzles::KeypadPad& pad() const { return pad_; }
-
 private:
     // Restores shared by the overview and "s23", "s5", "s10", "s16".
     void restoreDesk();

@@ -1,74 +1,28 @@
 #!/usr/bin/env python3
-"""Writes assets/drawings/level8.json and its SVG sheets in assets/art/level8/: the drawings of
-level 8 (the overview "bg1", its zoom scenes, the nine close-up panels, the strip, the props and
-the puzzles), a lilac bedroom drawn with levels/level8/art.py.
+"""Writes drawings/level8.json and its SVG sheets in art/level8/ of the output folder: the
+drawings of level 8 (the overview "bg1", its zoom scenes, the nine close-up panels, the strip, the
+props and the puzzles), a lilac bedroom drawn with levels/level8/art.py.
 
-Run from anywhere:  python3 levels/level8/make_drawing.py
-The output is deterministic. Every symbol name starts with "l8_" so that no other drawing file
-can replace one of ours; the class a symbol builds is given separately.
+Run from anywhere:  python3 levels/level8/make_drawing.py [--out DIR]
+(DIR defaults to the repo's assets/.) The output is deterministic. Every symbol name starts with
+"l8_" so that no other drawing file can replace one of ours; the class a symbol builds is given
+separately.
 """
-import json
 import os
 import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
+sys.path.insert(0, os.path.join(HERE, "..", "..", "tools"))
 import art as A  # noqa: E402
-from kit import (Sheet, arrow_icon, at, cross_icon, fade, glow, pad, round_button, rr,  # noqa: E402
-                 shade, symbol_shape, text)
+from svgkit import (LOCK_SYMBOLS, GridDrawing, at, chevron, child as place, clue_text,  # noqa: E402
+                    cross_icon, dial_wheel, lit_box, lock_symbol_parts, note_paper, out_folder,
+                    page_arrows, rect_art, rim_button, shade, soft_glow, still, strip_slots,
+                    tap_pad, text_child as text_field)
 
-ROOT = os.path.normpath(os.path.join(HERE, "..", ".."))
-OUT = os.path.join(ROOT, "assets", "drawings", "level8.json")
-ART_DIR = os.path.join(ROOT, "assets", "art")
-
-SYMBOLS = []
-SHEETS = []
-
-
-def sheet(rel, w, h, cols=1):
-    s = Sheet("level8/" + rel, w, h, cols)
-    SHEETS.append(s)
-    return s
-
-
-def place(name, symbol, x=0, y=0, frames=None, **kw):
-    c = {"name": name, "symbol": symbol, "x": x, "y": y}
-    if frames is not None:
-        c["frames"] = [frames, frames] if isinstance(frames, int) else frames
-    c.update(kw)
-    return c
-
-
-def text_field(name, x, y, w, h, txt, size, colour="#ffffff", frames=None):
-    c = {"name": name, "x": x, "y": y,
-         "text": {"text": txt, "size": size, "color": colour, "w": w, "h": h,
-                  "align": "center", "bold": True}}
-    if frames is not None:
-        c["frames"] = [frames, frames] if isinstance(frames, int) else frames
-    return c
-
-
-def still(**kw):
-    """Placement flags of a picture that takes no taps."""
-    kw.update(mouseEnabled=False, mouseChildren=False)
-    return kw
-
-
-def sym(name, art=(), kids=(), frames=1, cls=None, labels=None):
-    s = {"name": name, "frames": frames, "art": [a for part in art for a in
-                                                  (part if isinstance(part, list) else [part])],
-         "children": list(kids)}
-    if cls:
-        s["class"] = cls
-    if labels:
-        s["labels"] = labels
-    SYMBOLS.append(s)
-    return name
-
-
-def hotspot(name, w, h):
-    """An invisible tap area over a drawn object."""
-    return sym(name, [pad(0, 0, w, h)])
+OUT = out_folder(description="Writes level 8's drawings.")
+DOC = GridDrawing("level8")
+sym, sheet, hotspot = DOC.symbol, DOC.sheet, DOC.hotspot
 
 
 # ---------------------------------------------------------------------------- items
@@ -90,14 +44,8 @@ ITEMS = {  # number -> icon frames: a drawing per frame and the scale that fits 
     14: ([lambda d: A.black_box(d), lambda d: A.black_box(d, True)], [0.3, 0.3]),
 }
 
-items = sheet("items.svg", 460, 340, cols=6)
-for k, (draws, _) in ITEMS.items():
-    for f, draw in enumerate(draws, 1):
-        items.part("item%d-%d" % (k, f), draw(items.doc))
-
-
-def item_art(k, f=1, s=1.0, frames=None, x=0, y=0):
-    return items.use("item%d-%d" % (k, f), frames=frames, s=s, x=x, y=y)
+items = DOC.item_sheet("items.svg", 460, 340, {k: draws for k, (draws, _) in ITEMS.items()})
+item_art = items.item
 
 
 SLOT = 110
@@ -107,7 +55,7 @@ PARK = (-300, SLOT_Y)  # where the items wait until picked up
 
 for k, (draws, scales) in ITEMS.items():
     art = [item_art(k, f, scales[f - 1], frames=f) for f in range(1, len(draws) + 1)]
-    art.append(pad(-48, -48, 96, 96))
+    art.append(tap_pad(-48, -48, 96, 96))
     kids = [text_field("coin_txt", -40, 8, 80, 34, "0", 26, "#ffffff")] if k == 10 else []
     if k == 10:
         art.insert(0, item_art(10, 1, 0.7, x=0, y=-14))
@@ -117,11 +65,11 @@ for k, (draws, scales) in ITEMS.items():
 PICKUP = {2: 0.8, 3: 0.5, 4: 0.55, 5: 0.6, 6: 0.7, 7: 0.45, 8: 0.6, 9: 0.75, 11: 0.6,
           12: 0.5, 13: 0.65, 14: 0.45, 1: 0.6}
 for k, s in PICKUP.items():
-    sym("l8_object%d" % k, [item_art(k, 1, s), pad(-55, -37, 110, 74)])
+    sym("l8_object%d" % k, [item_art(k, 1, s), tap_pad(-55, -37, 110, 74)])
     sym("l8_pic%d" % k, [item_art(k, 1, s * 0.75)])
 coins_sheet = sheet("coin.svg", 80, 80)
 coins_sheet.part("coin", A.coin(coins_sheet.doc, 28))
-sym("l8_coin", [coins_sheet.use("coin"), pad(-32, -32, 64, 64)])
+sym("l8_coin", [coins_sheet.use("coin"), tap_pad(-32, -32, 64, 64)])
 sym("l8_coinpic", [coins_sheet.use("coin", s=0.45)])
 
 # ---------------------------------------------------------------------------- level-wide clips
@@ -134,29 +82,23 @@ ui.part("slot", [d.rrect(-52, -52, 104, 104, 14, fill=d.vgrad("#4a3d58", "#3a2f4
 ui.part("bar", [d.rrect(0, 0, 800, 130, 22, fill=d.vgrad("#54446a", "#3a2f4a"),
                         stroke="#2a2236", width=3),
                 d.rrect(8, 6, 784, 14, 7, fill="#ffffff", opacity=0.1)], 0, 0)
-ui.part("prev", round_button(d, 40, "#8e6bb5", arrow_icon(d, 0, 0, 36, "#ffffff", True)))
-ui.part("next", round_button(d, 40, "#8e6bb5", arrow_icon(d, 0, 0, 36, "#ffffff", False)))
-ui.part("back", round_button(d, 40, "#e07a9c", arrow_icon(d, -4, 0, 34, "#ffffff", True)))
-ui.part("close", round_button(d, 38, "#c0506f", cross_icon(d, 14, "#ffffff")))
+ui.part("prev", rim_button(d, 40, "#8e6bb5", chevron(d, 0, 0, 36, "#ffffff", True)))
+ui.part("next", rim_button(d, 40, "#8e6bb5", chevron(d, 0, 0, 36, "#ffffff", False)))
+ui.part("back", rim_button(d, 40, "#e07a9c", chevron(d, -4, 0, 34, "#ffffff", True)))
+ui.part("close", rim_button(d, 38, "#c0506f", cross_icon(d, 14, "#ffffff")))
 ui.part("panel", [d.rrect(-316, -242, 640, 500, 26, fill="#000000", opacity=0.3),
                   d.rrect(-320, -250, 640, 500, 26, fill=d.vgrad("#f8f1fb", "#e6d8ee"),
                           stroke="#6d4d7e", width=5),
                   d.rrect(-300, -230, 600, 460, 18, fill="none", stroke="#c9b4d8", width=3)])
 
 sym("l8_slot", [ui.use("slot")])
-slots = []
-for k in range(1, 31):
-    page, col = divmod(k - 1, 5)
-    slots.append(place("pos%d" % k, "l8_slot", SLOT_X[col], SLOT_Y + 1000 * page))
 sym("l8_inventory", [ui.use("bar", x=240, y=640)],
-    slots + [place("obj%d" % k, "l8_icon%d" % k, PARK[0] - 10 * k, PARK[1]) for k in ITEMS])
-sym("l8_prev", [ui.use("prev"), pad(-45, -45, 90, 90)])
-sym("l8_next", [ui.use("next"), pad(-45, -45, 90, 90)])
-sym("l8_arrowblock", [{"type": "rect", "x": -47, "y": -47, "w": 94, "h": 94, "fill": "#00000060"}])
-sym("l8_back", [ui.use("back", x=44, y=44), pad(0, 0, 88, 88)])
-sym("l8_panelstop", [{"type": "rect", "x": 0, "y": 0, "w": 1280, "h": 636, "fill": "#000000aa"}])
-sym("l8_stop", [{"type": "rect", "x": 0, "y": 0, "w": 1280, "h": 800, "fill": "#00000022"}])
-sym("l8_close", [ui.use("close", x=10, y=12), pad(-30, -28, 80, 80)])
+    strip_slots("l8_slot", SLOT_X, SLOT_Y) +
+    [place("obj%d" % k, "l8_icon%d" % k, PARK[0] - 10 * k, PARK[1]) for k in ITEMS])
+DOC.strip_buttons(ui, "l8", "l8_arrowblock", "#00000060")
+sym("l8_panelstop", [rect_art(0, 0, 1280, 636, "#000000aa")])
+sym("l8_stop", [rect_art(0, 0, 1280, 800, "#00000022")])
+sym("l8_close", [ui.use("close", x=10, y=12), tap_pad(-30, -28, 80, 80)])
 
 PW, PH = 640, 500  # panel size; the panel's origin is its centre
 
@@ -173,23 +115,21 @@ panels = sheet("panels.svg", 560, 420, cols=4)
 
 
 def drawn(key, draw, s=1.0, frames=None, x=0, y=0):
-    """Adds a drawing to the panels sheet once; returns its art item."""
-    if key not in panels.places:
-        panels.part(key, draw(panels.doc))
-    return panels.use(key, frames=frames, s=s, x=x, y=y)
+    """A drawing of the panels sheet (drawn there once); its art item."""
+    return panels.drawn(key, draw, frames, s, x, y)
 
 
 def clue_card(cls, part, closed, opened, extra=(), shut_pad=(300, 200)):
     """A clue card: frame 1 the closed thing with its tap part, frame 2 the clue."""
     w, h = shut_pad
-    tap = sym("l8_%s_%s" % (cls, part), [closed, pad(-w / 2, -h / 2, w, h)])
+    tap = sym("l8_%s_%s" % (cls, part), [closed, tap_pad(-w / 2, -h / 2, w, h)])
     return sym("l8_" + cls, [opened] + list(extra), [place(part, tap, 0, 0, frames=1, hand=True)],
                frames=2, cls=cls)
 
 
 # Panel 1: the wallet (iol_2455). A tap opens it; frame 2 holds the UV pen (item 2).
 wallet = sym("l8_wallet_part", [drawn("wallet", lambda d: A.wallet(d), 1.6),
-                                pad(-150, -100, 300, 200)])
+                                tap_pad(-150, -100, 300, 200)])
 sym("l8_iol_2455", [drawn("wallet-open", lambda d: A.wallet(d, True), 1.1, frames=[2, 2])],
     [place("wallet", wallet, 0, 0, frames=1, hand=True),
      place("object2", "l8_object2", 0, 20, frames=2, hand=True)], frames=2, cls="iol_2455")
@@ -197,9 +137,9 @@ sym("l8_panel1", panel_art(), [place("purse", "l8_iol_2455", 0, 30), close_butto
 
 # Panel 2: the paper (kuicopy_2457 is the panel itself). The UV pen shows the hidden word.
 paper1 = sym("l8_paper1", [drawn("paper", lambda d: A.sheet_paper(d), 1.7),
-                           pad(-180, -130, 360, 260)])
+                           tap_pad(-180, -130, 360, 260)])
 sym("l8_lo_p_2458", [drawn("paper-lit", lambda d: A.sheet_paper(d, True), 1.7, frames=[2, 2]),
-                     text(-180, -40, 360, 80, "G R A V E L", 44, "#5a2a9a", frames=2)],
+                     clue_text(-180, -40, 360, 80, "G R A V E L", 44, "#5a2a9a", frames=2)],
     [place("paper1", paper1, 0, 0, frames=1, hand=True)], frames=2, cls="lo_p_2458")
 hotspot("l8_hitobj1", 400, 260)
 sym("l8_panel2", panel_art(),
@@ -210,9 +150,9 @@ sym("l8_panel2", panel_art(),
 # Panels 3, 4, 5, 7: clue cards.
 clue_card("luil_2462", "diary1", drawn("diary", lambda d: A.diary(d), 1.3),
           drawn("diary-open", lambda d: A.diary(d, True), 1.0, frames=[2, 2]),
-          [text(-170, -90, 160, 190, "My secret\nword hides\nin the\npaper from\nmy pillow.",
+          [clue_text(-170, -90, 160, 190, "My secret\nword hides\nin the\npaper from\nmy pillow.",
                 19, "#6a2a44", frames=2, bold=False),
-           text(10, -90, 160, 190, "Only violet\nlight can\nshow it.",
+           clue_text(10, -90, 160, 190, "Only violet\nlight can\nshow it.",
                 19, "#6a2a44", frames=2, bold=False)], (200, 260))
 clue_card("iuo_2465", "clue1", drawn("cnote", lambda d: A.colour_note(d), 1.5),
           drawn("cnote-open", lambda d: A.colour_note(d, True), 1.0, frames=[2, 2]))
@@ -220,13 +160,13 @@ clue_card("oip_2468", "clues", drawn("dnote", lambda d: A.disc_note(d), 1.5),
           drawn("dnote-open", lambda d: A.disc_note(d, True), 1.0, frames=[2, 2]))
 clue_card("kiulk_2475", "tulip1", drawn("fnote", lambda d: A.flower_note(d), 1.5),
           drawn("fnote-open", lambda d: A.flower_note(d, True), 1.0, frames=[2, 2]),
-          [text(-20, -40, 200, 70, "TULIP", 46, "#8a2040", frames=2)])
+          [clue_text(-20, -40, 200, 70, "TULIP", 46, "#8a2040", frames=2)])
 for k, cls in ((3, "luil_2462"), (4, "iuo_2465"), (5, "oip_2468"), (7, "kiulk_2475")):
     sym("l8_panel%d" % k, panel_art(),
         [place("clue" if k != 3 else "diary", "l8_" + cls, 0, 30), close_button(k)])
 
 # Panel 6: the round box (lkuol_2471) with the disc puzzle on frame 2 and item 9 on frame 3.
-boxx = sym("l8_boxx", [drawn("rbox", lambda d: A.round_box(d), 1.3), pad(-180, -120, 360, 240)])
+boxx = sym("l8_boxx", [drawn("rbox", lambda d: A.round_box(d), 1.3), tap_pad(-180, -120, 360, 240)])
 # The disc puzzle puzzleh5: four discs, each with its red mark; every disc's rim has four
 # notches, one of them (drawn the same as the others) its target, so only the disc note tells.
 DISC_R = 62
@@ -239,7 +179,7 @@ discs.part("notch", [d.rect(-12, -12, 24, 24, fill=d.vgrad("#f4d03f", "#c9a227")
 discs.part("face", A.disc_face(d, DISC_R))
 discs.part("lamp-off", [d.circle(0, 0, 14, fill=d.rgrad("#6b6b73", "#3a3a42"), stroke="#ffffff",
                                  width=2)])
-discs.part("lamp-on", [glow(d, 0, 0, 30, "#7dffb0", 0.7),
+discs.part("lamp-on", [soft_glow(d, 0, 0, 30, "#7dffb0", 0.7),
                        d.circle(0, 0, 14, fill=d.rgrad("#c8ffd8", "#36c46c"), stroke="#ffffff",
                                width=2)])
 discs.part("board", [d.rrect(-300, -125, 600, 270, 24, fill=d.vgrad("#5a3a2a", "#3e271c"),
@@ -249,7 +189,7 @@ sym("l8_mark", [discs.use("mark")])
 sym("l8_target", [discs.use("notch")])
 sym("l8_lamp", [discs.use("lamp-off", frames=1), discs.use("lamp-on", frames=2)], frames=2)
 for i in range(1, 5):
-    sym("l8_disc%d" % i, [discs.use("face"), pad(-DISC_R, -DISC_R, 2 * DISC_R, 2 * DISC_R)],
+    sym("l8_disc%d" % i, [discs.use("face"), tap_pad(-DISC_R, -DISC_R, 2 * DISC_R, 2 * DISC_R)],
         [place("hit%d" % i, "l8_mark", 0, -DISC_R + 14, **still())])
 DISC_X = [-225, -75, 75, 225]
 disc_kids = []
@@ -274,28 +214,20 @@ sym("l8_panel6", panel_art(), [place("roundbox", "l8_lkuol_2471", 0, 30), close_
 LETTERS = [chr(ord("A") + i) for i in range(26)]
 locks = sheet("locks.svg", 780, 560, cols=5)
 d = locks.doc
-locks.part("wheel", [d.rrect(-44, -55, 88, 110, 12, fill=d.vgrad("#fdfcf8", "#d9d2c4"),
-                             stroke="#3a2d44", width=3),
-                     d.rect(-44, -55, 88, 18, fill="#000000", opacity=0.12),
-                     d.rect(-44, 37, 88, 18, fill="#000000", opacity=0.12),
+locks.part("wheel", [dial_wheel(d, 88, 110, "#fdfcf8", "#d9d2c4", "#3a2d44", 18),
                      [d.line(-36, y, 36, y, "#b8ad98", 1.5) for y in (-44, 44)]])
-locks.part("wheel-wide", [d.rrect(-60, -55, 120, 110, 12, fill=d.vgrad("#f7eefb", "#d8c6e3"),
-                                  stroke="#3a2d44", width=3),
-                          d.rect(-60, -55, 120, 18, fill="#000000", opacity=0.12),
-                          d.rect(-60, 37, 120, 18, fill="#000000", opacity=0.12)])
-SHAPES = ["circle", "square", "triangle", "star"]
-SHAPE_COL = ["#f5a25d", "#7fd1c7", "#f08cae", "#f4d03f"]
-for i, k in enumerate(SHAPES):
-    locks.part("shape-" + k, [symbol_shape(d, k, 0, 0, 30, SHAPE_COL[i], shade(SHAPE_COL[i], -0.45))])
+locks.part("wheel-wide", dial_wheel(d, 120, 110, "#f7eefb", "#d8c6e3", "#3a2d44", 18))
+SHAPES = LOCK_SYMBOLS
+lock_symbol_parts(locks, 30)
 
 
 def dial(name, values, wide=False):
-    art = [locks.use("wheel-wide" if wide else "wheel"), pad(-44, -55, 88, 110)]
+    art = [locks.use("wheel-wide" if wide else "wheel"), tap_pad(-44, -55, 88, 110)]
     for f, v in enumerate(values, 1):
         if v in SHAPES:
             art.append(locks.use("shape-" + v, frames=f))
         else:
-            art.append(text(-44, -28, 88, 56, v, 38, "#2a2236", frames=f))
+            art.append(clue_text(-44, -28, 88, 56, v, 38, "#2a2236", frames=f))
     return sym(name, art, frames=len(values))
 
 
@@ -305,7 +237,7 @@ dial("l8_dial4", SHAPES, wide=True)
 
 
 def lock_body(key, w, h, c):
-    if key not in locks.places:
+    if key not in locks.spots:
         d = locks.doc
         locks.part(key, [d.rrect(-w / 2 + 8, -h / 2 + 10, w, h, 30, fill="#000000", opacity=0.3),
                          d.path(f"M{-w * 0.3} {-h / 2 + 10} L{-w * 0.3} {-h / 2 - 60} "
@@ -318,7 +250,7 @@ def lock_body(key, w, h, c):
                                 f"Q{w * 0.3} {-h / 2 - 130} {w * 0.3} {-h / 2 - 60} "
                                 f"L{w * 0.3} {-h / 2 + 10}",
                                 stroke="#e4e8ec", width=10, opacity=0.6),
-                         rr(d, -w / 2, -h / 2, w, h, 30, c),
+                         lit_box(d, -w / 2, -h / 2, w, h, 30, c),
                          d.rrect(-w / 2 + 14, -h / 2 + 10, w - 28, 16, 8, fill="#ffffff",
                                  opacity=0.18),
                          d.rrect(-w / 2 + 30, -75, w - 60, 170, 14, fill=shade(c, -0.5))])
@@ -333,7 +265,7 @@ def lock(cls, dsym, cells, colour, gap=104, w=720, h=320, body="body"):
 
 
 lock("puzzleh3", "l8_dial26", 5, "#3a3f4f", 96, 560, 260, "body-black")
-fibox = sym("l8_fibox", [drawn("bbox", lambda d: A.black_box(d), 1.3), pad(-170, -100, 340, 200)])
+fibox = sym("l8_fibox", [drawn("bbox", lambda d: A.black_box(d), 1.3), tap_pad(-170, -100, 340, 200)])
 sym("l8_jujcopy_2478", [drawn("bbox-open", lambda d: A.black_box(d, True), 1.3, frames=[3, 3])],
     [place("fibox", fibox, 0, 0, frames=1, hand=True),
      place("lock", "l8_puzzleh3", 0, 10, frames=2, scaleX=0.95, scaleY=0.95),
@@ -342,15 +274,15 @@ sym("l8_jujcopy_2478", [drawn("bbox-open", lambda d: A.black_box(d, True), 1.3, 
 sym("l8_panel8", panel_art(), [place("blackbox", "l8_jujcopy_2478", 0, 30), close_button(8)])
 
 # Panel 9: the pink file (kiykcopy_2481): shut, open (tap the page), the page unfolded.
-files = sym("l8_files", [drawn("file", lambda d: A.pink_file(d), 1.5), pad(-150, -110, 300, 220)])
-files1 = sym("l8_files1", [drawn("file-page", lambda d: A.paper(d, -100, -60, 200, 120,
+files = sym("l8_files", [drawn("file", lambda d: A.pink_file(d), 1.5), tap_pad(-150, -110, 300, 220)])
+files1 = sym("l8_files1", [drawn("file-page", lambda d: note_paper(d, -100, -60, 200, 120,
                                                                 "#fdf5f5"), 1.3),
-                           pad(-130, -80, 260, 160)])
+                           tap_pad(-130, -80, 260, 160)])
 sym("l8_kiykcopy_2481", [drawn("file-open", lambda d: A.pink_file(d, True), 1.0, frames=[2, 3]),
-                         drawn("file-sheet", lambda d: A.paper(d, -170, -110, 340, 220,
+                         drawn("file-sheet", lambda d: note_paper(d, -170, -110, 340, 220,
                                                                "#fdf8f4", False), 1.0,
                                frames=[3, 3]),
-                         text(-160, -50, 320, 100, "3  1  2  7", 54, "#8a2040", frames=3)],
+                         clue_text(-160, -50, 320, 100, "3  1  2  7", 54, "#8a2040", frames=3)],
     [place("files", files, 0, 0, frames=1, hand=True),
      place("files1", files1, 0, 20, frames=2, hand=True)], frames=3, cls="kiykcopy_2481")
 sym("l8_panel9", panel_art(), [place("pinkfile", "l8_kiykcopy_2481", 0, 30), close_button(9)])
@@ -361,10 +293,10 @@ props = sheet("props.svg", 760, 520, cols=6)
 
 
 def prop(key, draw, f=None, s=1.0, frames=None, x=0, y=0):
-    gid = key if f is None else "%s-%d" % (key, f)
-    if gid not in props.places:
-        props.part(gid, draw(props.doc) if f is None else draw(props.doc, f))
-    return props.use(gid, frames=frames, s=s, x=x, y=y)
+    """A drawing of the props sheet, frame f of it given draw(doc, f); its art item."""
+    if f is None:
+        return props.drawn(key, draw, frames, s, x, y)
+    return props.drawn("%s-%d" % (key, f), lambda d: draw(d, f), frames, s, x, y)
 
 
 def two(key, draw):
@@ -374,7 +306,7 @@ def two(key, draw):
 
 
 def openable(name, cls, item, pics, w, h):
-    return sym(name, pics + [pad(-w / 2, -h / 2, w, h)],
+    return sym(name, pics + [tap_pad(-w / 2, -h / 2, w, h)],
                [place("object%d" % item, "l8_object%d" % item, 0, 14, frames=2, hand=True)],
                frames=2, cls=cls)
 
@@ -407,7 +339,7 @@ view("l8_v_cardcup", None, small(CUP, 0.3), 2)
 
 # The pink pillow (s2) and its view copy.
 PILLOW = two("pillow", A.pillow)
-pillow1 = sym("l8_pillow1", [PILLOW[0], pad(-140, -85, 280, 170)])
+pillow1 = sym("l8_pillow1", [PILLOW[0], tap_pad(-140, -85, 280, 170)])
 sym("l8_pinkpillow", [PILLOW[1]],
     [place("pillow1", pillow1, 0, 0, frames=1, hand=True),
      place("object3", "l8_object3", 0, 14, frames=2, hand=True)], frames=2, cls="kmyuk_2493")
@@ -416,7 +348,7 @@ view("l8_v_pinkpillow", "dfgsdfg_2251", small(PILLOW, 0.35), 2,
 
 # The key drawer (s10): kyik_2509 opens with the small key in five frames.
 KD = [prop("keydraw", A.key_drawer, f, frames=f) for f in range(1, 7)]
-sym("l8_keydraw", KD + [pad(-130, -85, 260, 170)],
+sym("l8_keydraw", KD + [tap_pad(-130, -85, 260, 170)],
     [place("object7", "l8_object7", 0, 14, frames=6, hand=True)], frames=6, cls="kyik_2509")
 view("l8_v_keydraw", "fdgdfcopy_2226", small(KD, 0.3), 6,
      [place("object7", "l8_pic7", 0, 4, 6, scaleX=0.4, scaleY=0.4, **still())])
@@ -520,14 +452,14 @@ for t in TRIGGERS:
     col.part("sign-" + t, [d.circle(0, 0, 18, fill="#ffffff", stroke="#6d4d7e", width=2),
                            ICONS[t](d)])
     sym("l8_trig_" + t, [col.use("pot-%d" % f, frames=f) for f in range(1, 5)]
-        + [col.use("sign-" + t, x=34, y=31), pad(0, 0, 150, 64)], frames=4)
+        + [col.use("sign-" + t, x=34, y=31), tap_pad(0, 0, 150, 64)], frames=4)
 for f in range(1, 7):
     col.part("swatch-%d" % f, [d.rrect(-30, -26, 68, 60, 12, fill="#000000", opacity=0.25),
                                d.rrect(-34, -30, 68, 60, 12, fill=SWATCH[f - 1], stroke="#ffffff",
                                        width=3),
                                d.rrect(-28, -24, 56, 12, 6, fill="#ffffff", opacity=0.25)])
 sym("l8_swatch", [col.use("swatch-%d" % f, frames=f) for f in range(1, 7)]
-    + [pad(-36, -33, 72, 66)], frames=6)
+    + [tap_pad(-36, -33, 72, 66)], frames=6)
 for f, s in enumerate(SKY, 1):
     c = "#eef2f6" if s is None else SWATCH[s - 1]
     col.part("sky-%d" % f, [d.rect(0, 0, 520, 410, fill=c, stroke="#17202a", width=2.5),
@@ -575,11 +507,11 @@ keys.part("clr", [d.rrect(-42, -30, 90, 70, 14, fill="#000000", opacity=0.3),
                           stroke="#6a2020", width=2.5),
                   d.path("M-18 0 L-4 -14 L22 -14 L22 14 L-4 14 Z", fill="#ffffff"),
                   d.line(2, -6, 14, 6, "#c0504f", 3), d.line(2, 6, 14, -6, "#c0504f", 3)])
-sym("l8_key", [keys.use("key"), pad(-45, -35, 90, 70)])
+sym("l8_key", [keys.use("key"), tap_pad(-45, -35, 90, 70)])
 for dg in range(10):
-    sym("l8_key%d" % dg, [keys.use("key"), text(-45, -26, 90, 52, str(dg), 36, "#3a2d44"),
-                          pad(-45, -35, 90, 70)])
-sym("l8_clr", [keys.use("clr"), pad(-45, -35, 90, 70)])
+    sym("l8_key%d" % dg, [keys.use("key"), clue_text(-45, -26, 90, 52, str(dg), 36, "#3a2d44"),
+                          tap_pad(-45, -35, 90, 70)])
+sym("l8_clr", [keys.use("clr"), tap_pad(-45, -35, 90, 70)])
 
 # ---------------------------------------------------------------------------- the scenes
 
@@ -611,10 +543,10 @@ OV = {  # link -> hotspot box (x, y, w, h)
 }
 overview = [A.room_back(d, 470), A.rug(d, 660, 560, 300, 60), A.ceiling_lamp(d, 640, 40),
             # the shelf (7) and the coin box's shelf (9)
-            rr(d, 600, 180, 200, 14, 4, A.WOOD),
-            [rr(d, 620 + 20 * i, 124, 16, 56, 3, c) for i, c in
+            lit_box(d, 600, 180, 200, 14, 4, A.WOOD),
+            [lit_box(d, 620 + 20 * i, 124, 16, 56, 3, c) for i, c in
              enumerate(("#e67e73", "#6fa8dc", "#93c47d", "#f6b26b"))],
-            rr(d, 995, 262, 130, 12, 4, A.WOOD),
+            lit_box(d, 995, 262, 130, 12, 4, A.WOOD),
             # the bed (2) under the poster (3)
             at(A.bed(d), 425, 400, 0.37), at(A.poster(d), 395, 170, 0.38),
             # the desk (4): a small copy of the close-up's desk
@@ -622,7 +554,7 @@ overview = [A.room_back(d, 470), A.rug(d, 660, 560, 300, 60), A.ceiling_lamp(d, 
             # the sofa (1)
             at(A.sofa(d), 1005, 420, 0.4),
             # the cabinet (6) with the dollhouse (5) on it
-            rr(d, 1140, 350, 130, 150, 8, A.WHITE), rr(d, 1132, 340, 146, 14, 5, A.WOOD),
+            lit_box(d, 1140, 350, 130, 150, 8, A.WHITE), lit_box(d, 1132, 340, 146, 14, 5, A.WOOD),
             d.line(1205, 356, 1205, 494, shade(A.WHITE, -0.25), 2),
             # the chest (13)
             at(A.chest(d), 670 - 640 * 0.5, 545 - 460 * 0.5, 0.5),
@@ -637,8 +569,8 @@ rooms.part("s2", back([at(A.bed(d), 640, 420, 1.0)]), 0, 0)
 rooms.part("s4", back([at(A.poster(d), 640, 300, 1.15)]), 0, 0)
 rooms.part("s5", back([A.desk(d)], 560), 0, 0)
 rooms.part("lockwall", [d.rect(0, 0, 1280, 800, fill=d.vgrad("#4a3d58", "#2a2236")),
-                        glow(d, 640, 340, 520, "#c9b4d8", 0.25)], 0, 0)
-rooms.part("s8", back([rr(d, 300, 410, 740, 30, 8, A.WOOD), rr(d, 330, 440, 680, 180, 8, A.WHITE),
+                        soft_glow(d, 640, 340, 520, "#c9b4d8", 0.25)], 0, 0)
+rooms.part("s8", back([lit_box(d, 300, 410, 740, 30, 8, A.WOOD), lit_box(d, 330, 440, 680, 180, 8, A.WHITE),
                        d.shadow(670, 630, 360, 20, 0.3),
                        # a painter's palette with its brushes beside the dollhouse
                        d.ellipse(918, 402, 84, 14, fill="#000000", opacity=0.2),
@@ -653,7 +585,7 @@ rooms.part("s8", back([rr(d, 300, 410, 740, 30, 8, A.WOOD), rr(d, 330, 440, 680,
 rooms.part("s10", back([A.cabinet(d)], 540), 0, 0)
 rooms.part("s11", back([A.shelf(d)]), 0, 0)
 rooms.part("s15", back([], 620), 0, 0)
-rooms.part("s16", back([rr(d, 400, 440, 480, 26, 8, A.WOOD), rr(d, 430, 466, 420, 150, 8, A.WHITE),
+rooms.part("s16", back([lit_box(d, 400, 440, 480, 26, 8, A.WOOD), lit_box(d, 430, 466, 420, 150, 8, A.WHITE),
                         d.shadow(640, 628, 260, 18, 0.3)], 600), 0, 0)
 rooms.part("s17", back([A.chest(d)], 480), 0, 0)
 rooms.part("s21", back([], 620), 0, 0)
@@ -662,12 +594,12 @@ rooms.part("s22", [d.rect(0, 0, 1280, 800, fill="#1f1a26"),
                            stroke="#4a3d58", width=4),
                    d.rrect(340, 150, 600, 360, 16, fill=d.vgrad("#0e6b55", "#08402f"),
                            stroke="#2a2236", width=4),
-                   glow(d, 640, 330, 320, "#7dffb0", 0.25),
+                   soft_glow(d, 640, 330, 320, "#7dffb0", 0.25),
                    [d.line(360, y, 920, y, "#7dffb0", 1, opacity=0.12) for y in range(170, 500, 12)]],
            0, 0)
-rooms.part("s23", back([rr(d, 60, 220, 150, 14, 4, A.WOOD), rr(d, 60, 320, 150, 14, 4, A.WOOD),
-                        rr(d, 60, 420, 150, 14, 4, A.WOOD), rr(d, 1085, 200, 150, 14, 4, A.WOOD),
-                        rr(d, 1085, 310, 150, 14, 4, A.WOOD), rr(d, 1085, 410, 150, 14, 4, A.WOOD)],
+rooms.part("s23", back([lit_box(d, 60, 220, 150, 14, 4, A.WOOD), lit_box(d, 60, 320, 150, 14, 4, A.WOOD),
+                        lit_box(d, 60, 420, 150, 14, 4, A.WOOD), lit_box(d, 1085, 200, 150, 14, 4, A.WOOD),
+                        lit_box(d, 1085, 310, 150, 14, 4, A.WOOD), lit_box(d, 1085, 410, 150, 14, 4, A.WOOD)],
                        500), 0, 0)
 rooms.part("s25", [A.room_back(d, 700),
                    d.rrect(432, 62, 416, 576, 40, fill="#000000", opacity=0.25),
@@ -751,7 +683,7 @@ kids.append(place("puzzleh4", "l8_puzzleh4", 640, 360, f["s20"]))
 hotspot("l8_hitobj9", 280, 90)
 kids += [place("swipemachine", "l8_swipemachine", 640, 320, f["s21"], scaleX=1.5, scaleY=1.5),
          place("hitobj9", "l8_hitobj9", 500, 330, f["s21"], hand=True)]
-ART.append(text(360, 260, 560, 140, "5 5 6 1 1", 96, "#9dffc8", frames=f["s22"]))
+ART.append(clue_text(360, 260, 560, 140, "5 5 6 1 1", 96, "#9dffc8", frames=f["s22"]))
 hotspot("l8_hita4", 230, 150)
 kids += [place("pinkpillow", "l8_v_pinkpillow", 135, 190, f["s23"], **still()),
          place("keydraw", "l8_v_keydraw", 135, 290, f["s23"], **still()),
@@ -779,18 +711,11 @@ PANEL_OUT = (-675.25, 365.55)
 kids += [place("panel_stop", "l8_panelstop", 0, 0, visible=False)]
 kids += [place("panel%d_mc" % k, "l8_panel%d" % k, *PANEL_OUT) for k in range(1, 10)]
 kids += [place("inventory", "l8_inventory", 0, 0),
-         place("prev_inv", "l8_prev", 290, SLOT_Y, hand=True, alpha=0.5),
-         place("next_inv", "l8_next", 1010, SLOT_Y, hand=True, alpha=0.5),
-         place("prev_hit", "l8_arrowblock", 290, SLOT_Y),
-         place("next_hit", "l8_arrowblock", 1010, SLOT_Y),
+         *page_arrows("l8_prev", "l8_next", "l8_arrowblock", SLOT_Y, ("prev_hit", "next_hit"),
+                      alpha=0.5),
          place("stop_mc", "l8_stop", 0, 0, visible=False)]
 
 labels = {lab: fr for fr, lab in SCENES.items()}
 sym("level8", ART, kids, frames=26, cls="level8", labels=labels)
 
-for s in SHEETS:
-    s.write(ART_DIR)
-with open(OUT, "w") as fh:
-    json.dump({"symbols": SYMBOLS}, fh, indent=1)
-    fh.write("\n")
-print("wrote", OUT, len(SYMBOLS), "symbols,", len(SHEETS), "sheets")
+print("wrote", DOC.write(OUT, "level8"), len(DOC.symbols), "symbols,", len(DOC.sheets), "sheets")

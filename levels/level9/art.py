@@ -3,12 +3,10 @@ floor, and behind its screwed panel a brick store room with a plank floor. Each 
 once around its own origin at close-up size; overviews and view copies show it scaled down.
 """
 import math
-import os
-import sys
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "level8"))
-from kit import (at, disc, glow, keyhole, lines, ol, paper, rr, screw, shade,  # noqa: E402,F401
-                 star_pts, symbol_shape)
+from svgkit import (at, keyhole, line_col, lit_box, lock_symbol, note_paper,
+                    screwdriver as kit_screwdriver, scribble, shade, slot_screw, soft_glow,
+                    star_points, upright_key)
 
 WALL = "#2f6b6b"        # teal study wall
 PANEL = "#8a5a36"       # oak panelling
@@ -35,7 +33,7 @@ def study_wall(d, x, y, w, h, dado=None):
     for sx in range(int(x), int(x + w), 90):  # a faint damask stripe
         out.append(d.rect(sx + 40, y, 10, dado - y, fill=shade(WALL, 0.18), opacity=0.35))
     out += [d.rect(x, dado, w, y + h - dado, fill=d.vgrad(shade(PANEL, 0.05), shade(PANEL, -0.15))),
-            d.rect(x, dado - 8, w, 12, fill=shade(PANEL, 0.2), stroke=ol(PANEL), width=1.5)]
+            d.rect(x, dado - 8, w, 12, fill=shade(PANEL, 0.2), stroke=line_col(PANEL), width=1.5)]
     for px in range(int(x) + 20, int(x + w) - 60, 160):
         out.append(d.rrect(px, dado + 18, 130, y + h - dado - 36, 4, fill="none",
                            stroke=shade(PANEL, -0.3), width=3))
@@ -93,7 +91,7 @@ def store(d, floor_y=520):
 
 
 def bulb(d, x, y):
-    return [d.line(x, 0, x, y - 20, "#3a3030", 2), glow(d, x, y, 200, GLOW, 0.3),
+    return [d.line(x, 0, x, y - 20, "#3a3030", 2), soft_glow(d, x, y, 200, GLOW, 0.3),
             d.rrect(x - 8, y - 24, 16, 14, 3, fill=IRON),
             d.circle(x, y, 14, fill=d.rgrad("#fffbe8", GLOW))]
 
@@ -103,13 +101,13 @@ def bulb(d, x, y):
 def desk(d):
     """The desk of s3: three drawers in a column at x 380 (y 170, 340, 500)."""
     return [d.shadow(520, 620, 330, 24, 0.3),
-            rr(d, 220, 60, 600, 30, 8, OAK),
-            rr(d, 240, 86, 290, 530, 8, WOOD),
-            rr(d, 760, 86, 40, 530, 6, WOOD),
-            rr(d, 530, 86, 230, 30, 4, shade(WOOD, -0.1)),
+            lit_box(d, 220, 60, 600, 30, 8, OAK),
+            lit_box(d, 240, 86, 290, 530, 8, WOOD),
+            lit_box(d, 760, 86, 40, 530, 6, WOOD),
+            lit_box(d, 530, 86, 230, 30, 4, shade(WOOD, -0.1)),
             # a lamp and books on the top
-            rr(d, 620, 24, 40, 38, 6, "#2f6b6b"), d.line(640, 24, 660, -10, IRON, 5),
-            [rr(d, 700 + 18 * i, 10, 16, 52, 3, c) for i, c in enumerate(("#a8553f", "#2f6b6b", "#d4a843"))]]
+            lit_box(d, 620, 24, 40, 38, 6, "#2f6b6b"), d.line(640, 24, 660, -10, IRON, 5),
+            [lit_box(d, 700 + 18 * i, 10, 16, 52, 3, c) for i, c in enumerate(("#a8553f", "#2f6b6b", "#d4a843"))]]
 
 
 def drawer(d, opened=False, lock=None, c=None):
@@ -118,20 +116,20 @@ def drawer(d, opened=False, lock=None, c=None):
     if opened:
         inner = shade(c, -0.55)
         return [d.rrect(-112, -77, 224, 60, 6, fill=shade(c, -0.7)),
-                d.polygon([-118, -70, 118, -70, 108, -8, -108, -8], fill=inner, stroke=ol(c), width=2),
+                d.polygon([-118, -70, 118, -70, 108, -8, -108, -8], fill=inner, stroke=line_col(c), width=2),
                 d.polygon([-106, -62, 106, -62, 98, -12, -98, -12],
                           fill=d.vgrad(shade(inner, -0.35), shade(inner, 0.2))),
-                rr(d, -116, -10, 232, 96, 8, c),
-                rr(d, -36, 26, 72, 16, 8, BRASS)]
+                lit_box(d, -116, -10, 232, 96, 8, c),
+                lit_box(d, -36, 26, 72, 16, 8, BRASS)]
     out = [d.rrect(-112, -77, 224, 154, 8, fill=shade(c, -0.55)),
-           rr(d, -110, -75, 220, 150, 8, c),
+           lit_box(d, -110, -75, 220, 150, 8, c),
            d.rrect(-96, -62, 192, 124, 6, fill="none", stroke=shade(c, -0.25), width=2),
-           rr(d, -36, -40, 72, 16, 8, BRASS)]
+           lit_box(d, -36, -40, 72, 16, 8, BRASS)]
     if lock == "key":
         out += keyhole(d, 0, 20, 1.2)
     elif lock:
         out += [d.path("M-18 10 Q-18 -10 0 -10 Q18 -10 18 10", stroke=STEEL, width=6),
-                rr(d, -30, 8, 60, 46, 8, lock)]
+                lit_box(d, -30, 8, 60, 46, 8, lock)]
         for i in range(4):
             out.append(d.rect(-24 + 12.5 * i, 20, 10, 22, fill="#ffffff"))
     return out
@@ -142,8 +140,8 @@ def wall_clock(d, f):
     frame 6 open with its needle gone."""
     c = WOOD
     out = [d.rrect(-108, -92, 230, 200, 20, fill="#000000", opacity=0.25),
-           rr(d, -115, -100, 230, 200, 20, c),
-           d.circle(0, -5, 80, fill=d.rgrad("#fffaf0", "#eadcb8"), stroke=ol(CREAM), width=2)]
+           lit_box(d, -115, -100, 230, 200, 20, c),
+           d.circle(0, -5, 80, fill=d.rgrad("#fffaf0", "#eadcb8"), stroke=line_col(CREAM), width=2)]
     for k in range(12):
         a = math.radians(k * 30)
         out.append(d.line(68 * math.sin(a), -5 - 68 * math.cos(a), 76 * math.sin(a),
@@ -152,7 +150,7 @@ def wall_clock(d, f):
     if f < 6:
         shift = [0, 0, 3, 6, 10, 14][f - 1]
         out += [d.circle(0, -5, 84, fill="#bfe3ee", opacity=0.25, stroke=BRASS, width=5),
-                rr(d, 80 + shift, -16, 16, 24, 4, BRASS)]
+                lit_box(d, 80 + shift, -16, 16, 24, 4, BRASS)]
     else:
         out += [d.ellipse(-92, -5, 20, 84, fill="#bfe3ee", opacity=0.4, stroke=BRASS, width=4),
                 d.rrect(-60, 30, 120, 50, 8, fill=shade(c, -0.5))]
@@ -164,21 +162,21 @@ def screwed_panel(d, f):
     if f == 14:
         return [d.rrect(-150, -110, 300, 220, 8, fill=shade(PANEL, -0.5)),
                 d.rrect(-136, -96, 272, 192, 6, fill=d.vgrad("#120c08", "#3a2a20")),
-                glow(d, 0, 20, 120, GLOW, 0.15),
+                soft_glow(d, 0, 20, 120, GLOW, 0.15),
                 at(panel_plate(d, 13), 200, 40, 0.5, -18)]
     return panel_plate(d, f)
 
 
 def panel_plate(d, f):
     out = [d.rect(-144, -102, 300, 220, fill="#000000", opacity=0.2),
-           rr(d, -150, -110, 300, 220, 8, "#8d949c"),
+           lit_box(d, -150, -110, 300, 220, 8, "#8d949c"),
            d.rrect(-134, -94, 268, 188, 6, fill="none", stroke=shade("#8d949c", -0.25), width=2),
            [d.line(-120, y, 120, y, shade("#8d949c", 0.25), 3) for y in (-40, 0, 40)]]
     out_screws = max(0, min(4, (f - 1) // 3)) if f else 0
     turning = (f - 1) % 3 if f and f > 1 else 0
     for i, (x, y) in enumerate(((-128, -88), (128, -88), (-128, 88), (128, 88))):
         if i >= out_screws:
-            out.append(at(screw(d, 0, 0, 10), x, y, 1, 30 * turning if i == out_screws else 0))
+            out.append(at(slot_screw(d, 0, 0, 10), x, y, 1, 30 * turning if i == out_screws else 0))
         else:
             out.append(d.circle(x, y, 5, fill="#2a2a2a"))
     return out
@@ -188,7 +186,7 @@ def glass(d, f):
     """The tall glass, 220 x 200: foggy, wiped over frames 2..4, clear at 5."""
     clear = (f - 1) / 4
     out = [d.rrect(-104, -94, 220, 200, 10, fill="#000000", opacity=0.2),
-           rr(d, -110, -100, 220, 200, 10, OAK),
+           lit_box(d, -110, -100, 220, 200, 10, OAK),
            d.rect(-94, -84, 188, 168, fill=d.vgrad("#cfe6ee", "#9cc3d0")),
            d.rect(-94, -84, 188, 168, fill="#f4f6f7", opacity=0.85 * (1 - clear))]
     if f > 1:
@@ -204,19 +202,19 @@ LAMP_COLOURS = ["#3a7bd5", "#e0443a", "#f4d03f", "#3fb86a"]   # left to right wh
 def lamps(d, lit):
     """Four lamps on a board, 300 x 170; lit they glow in their colours."""
     out = [d.rrect(-146, -80, 300, 170, 14, fill="#000000", opacity=0.25),
-           rr(d, -150, -85, 300, 170, 14, WOOD)]
+           lit_box(d, -150, -85, 300, 170, 14, WOOD)]
     for i in range(4):
         x = -105 + 70 * i
         c = LAMP_COLOURS[i] if lit else "#8a8f96"
         if lit:
-            out.append(glow(d, x, -30, 46, c, 0.6))
+            out.append(soft_glow(d, x, -30, 46, c, 0.6))
         out += [d.rrect(x - 10, -8, 20, 16, 3, fill=IRON),
-                d.circle(x, -30, 22, fill=d.rgrad(shade(c, 0.5), c), stroke=ol(c), width=2)]
+                d.circle(x, -30, 22, fill=d.rgrad(shade(c, 0.5), c), stroke=line_col(c), width=2)]
     return out
 
 
 def switch(d):
-    return [rr(d, -40, -26, 80, 52, 10, CREAM), rr(d, -12, -18, 24, 36, 6, "#f5b041")]
+    return [lit_box(d, -40, -26, 80, 52, 10, CREAM), lit_box(d, -12, -18, 24, 36, 6, "#f5b041")]
 
 
 def cupboard(d, opened=False, lock="#2f6b6b", cells=4):
@@ -227,14 +225,14 @@ def cupboard(d, opened=False, lock="#2f6b6b", cells=4):
                 d.rrect(-90, -100, 180, 200, 4, fill=d.vgrad(shade(c, -0.75), shade(c, -0.5))),
                 d.rect(-90, 10, 180, 8, fill=shade(c, -0.3)),
                 d.polygon([-100, -110, -140, -96, -140, 124, -100, 110], fill=d.hgrad(shade(c, -0.2), c),
-                          stroke=ol(c), width=2)]
-    out = [rr(d, -100, -110, 200, 220, 6, c),
+                          stroke=line_col(c), width=2)]
+    out = [lit_box(d, -100, -110, 200, 220, 6, c),
            d.rrect(-84, -94, 168, 188, 4, fill="none", stroke=shade(c, -0.3), width=3),
-           rr(d, 60, -20, 14, 40, 6, BRASS),
-           rr(d, -36, -20, 72, 44, 8, lock)]
+           lit_box(d, 60, -20, 14, 40, 6, BRASS),
+           lit_box(d, -36, -20, 72, 44, 8, lock)]
     if cells == "shapes":
         for i, k in enumerate(("circle", "square", "triangle", "star")):
-            out.append(symbol_shape(d, k, -24 + 16 * i, 2, 6, "#ffffff"))
+            out.append(lock_symbol(d, k, -24 + 16 * i, 2, 6, "#ffffff"))
     else:
         for i in range(cells):
             out.append(d.rect(-6 * cells + 1 + 12 * i, -10, 10, 24, fill="#ffffff"))
@@ -244,8 +242,8 @@ def cupboard(d, opened=False, lock="#2f6b6b", cells=4):
 def wardrobe(d, inner_open=False):
     c = "#5a3a5e"
     return [d.shadow(0, 172, 170, 16, 0.3),
-            rr(d, -150, -170, 300, 340, 10, c),
-            rr(d, -160, -184, 320, 22, 6, shade(c, 0.1)),
+            lit_box(d, -150, -170, 300, 340, 10, c),
+            lit_box(d, -160, -184, 320, 22, 6, shade(c, 0.1)),
             d.line(0, -160, 0, 160, shade(c, -0.4), 2)]
 
 
@@ -255,12 +253,12 @@ def wardrobe_door(d, opened=False):
         return [d.rrect(-110, -120, 220, 240, 6, fill="#1a1218"),
                 d.rect(-100, -100, 200, 6, fill="#6a6a70"),
                 d.polygon([-110, -120, -160, -100, -160, 140, -110, 120], fill=d.hgrad(shade(c, -0.2), c),
-                          stroke=ol(c), width=2)]
-    return [rr(d, -110, -120, 220, 240, 8, c),
+                          stroke=line_col(c), width=2)]
+    return [lit_box(d, -110, -120, 220, 240, 8, c),
             d.rrect(-94, -104, 188, 208, 6, fill="none", stroke=shade(c, 0.25), width=2),
-            rr(d, -26, -10, 52, 40, 8, "#3fb86a"),
+            lit_box(d, -26, -10, 52, 40, 8, "#3fb86a"),
             [d.rect(-22 + 11.5 * i, -2, 9, 22, fill="#ffffff") for i in range(4)],
-            rr(d, 80, -20, 12, 40, 5, BRASS)]
+            lit_box(d, 80, -20, 12, 40, 5, BRASS)]
 
 
 def stuck_drawer(d, f):
@@ -270,7 +268,7 @@ def stuck_drawer(d, f):
         return drawer(d, True, None, c)
     gap = [0, 2, 6, 10, 16][f - 1]
     out = [d.rrect(-122, -82, 244, 164, 6, fill=shade(c, -0.6)),
-           at([rr(d, -120, -80, 240, 160, 6, c),
+           at([lit_box(d, -120, -80, 240, 160, 6, c),
                d.line(-100, -20, 100, -20, shade(c, -0.25), 2), d.line(-100, 30, 100, 30, shade(c, -0.25), 2),
                d.rrect(-40, -50, 80, 16, 6, fill=shade(c, -0.5))], 0, gap)]
     if f > 1:
@@ -285,14 +283,14 @@ def taped_box(d, f):
     out = [d.ellipse(0, 104, 160, 14, fill="#000000", opacity=0.25)]
     if f >= 24:
         out += [d.path("M-140 -40 L-120 -150 L120 -150 L140 -40 Z", fill=d.vgrad(shade(c, -0.25), c),
-                       stroke=ol(c), width=2),
-                rr(d, -140, -40, 280, 140, 8, c),
+                       stroke=line_col(c), width=2),
+                lit_box(d, -140, -40, 280, 140, 8, c),
                 d.rrect(-126, -34, 252, 50, 6, fill=shade(c, -0.6))]
         if f == 24:
-            out += [rr(d, -60, -30, 120, 60, 10, IRON), [d.rect(-50 + 26 * i, -18, 20, 34, fill="#ffffff")
+            out += [lit_box(d, -60, -30, 120, 60, 10, IRON), [d.rect(-50 + 26 * i, -18, 20, 34, fill="#ffffff")
                                                          for i in range(4)]]
         return out
-    out += [rr(d, -140, -100, 280, 200, 8, c),
+    out += [lit_box(d, -140, -100, 280, 200, 8, c),
             d.line(-140, -40, 140, -40, shade(c, -0.3), 2)]
     cut = (f - 1) / 22
     tape = "#d9d2b8"
@@ -306,7 +304,7 @@ def taped_box(d, f):
 def board_frame(d, f):
     """The board frame on the table, 320 x 200: 1 empty, 2 the tiles in, 3 the frame opened."""
     out = [d.rrect(-154, -94, 320, 200, 12, fill="#000000", opacity=0.25),
-           rr(d, -160, -100, 320, 200, 12, WOOD),
+           lit_box(d, -160, -100, 320, 200, 12, WOOD),
            d.rrect(-100, -90, 200, 180, 6, fill=shade(WOOD, -0.6))]
     if f == 2:
         for k in range(9):
@@ -357,16 +355,16 @@ def _flat(parts):
 def exit_door(d, f):
     """The exit door, 260 x 360: 1 locked, 2..6 the key turns and the door opens."""
     c = "#3e5a4a"
-    out = [rr(d, -140, -190, 280, 380, 6, shade(PANEL, -0.1))]
+    out = [lit_box(d, -140, -190, 280, 380, 6, shade(PANEL, -0.1))]
     swing = [0, 0, 0, 10, 40, 90][f - 1]
     if swing:
         out.append(d.rect(-124, -174, 248, 364, fill=d.vgrad("#1c1a18", "#3a3028")))
     w = 248 - swing * 2
-    out += [rr(d, -124, -174, w, 364, 4, c),
+    out += [lit_box(d, -124, -174, w, 364, 4, c),
             d.rrect(-104, -150, w - 40, 140, 6, fill="none", stroke=shade(c, 0.2), width=3),
             d.rrect(-104, 10, w - 40, 150, 6, fill="none", stroke=shade(c, 0.2), width=3)]
     kx = -124 + w - 30
-    out += [rr(d, kx - 14, -30, 28, 60, 8, BRASS)]
+    out += [lit_box(d, kx - 14, -30, 28, 60, 8, BRASS)]
     if f == 1:
         out += keyhole(d, kx, 0, 0.9)
     else:
@@ -386,7 +384,7 @@ def corridor(d, f):
         return out
     hatch = {11: 20, 12: 60, 13: 60}.get(f, 0)
     if f >= 11:
-        out.append(glow(d, 0, -150, 160, "#fffbe0", 0.8 if f == 13 else 0.5))
+        out.append(soft_glow(d, 0, -150, 160, "#fffbe0", 0.8 if f == 13 else 0.5))
     out += [d.ellipse(0, -150, 60, 18, fill="#fffbe0" if f >= 11 else "#3a3028"),
             at(d.ellipse(0, 0, 60, 18, fill=IRON, stroke="#222222", width=2), 0, -150 - hatch, 1),
             d.circle(0, -126 - hatch, 10, fill="none", stroke=BRASS, width=4)]
@@ -405,10 +403,10 @@ def chain_box(d, f=1):
     out = [d.ellipse(0, 80, 150, 14, fill="#000000", opacity=0.25)]
     if f == 6:
         out += [d.path("M-130 -20 L-110 -130 L110 -130 L130 -20 Z", fill=d.vgrad(shade(c, -0.2), c),
-                       stroke=ol(c), width=2),
-                rr(d, -130, -20, 260, 100, 8, c), d.rrect(-118, -14, 236, 34, 5, fill=shade(c, -0.6))]
+                       stroke=line_col(c), width=2),
+                lit_box(d, -130, -20, 260, 100, 8, c), d.rrect(-118, -14, 236, 34, 5, fill=shade(c, -0.6))]
         return out
-    out += [rr(d, -130, -70, 260, 150, 8, c), d.line(-130, -20, 130, -20, shade(c, -0.35), 2)]
+    out += [lit_box(d, -130, -70, 260, 150, 8, c), d.line(-130, -20, 130, -20, shade(c, -0.35), 2)]
     cut = f - 1
     for i in range(9):
         x = -120 + 30 * i
@@ -422,25 +420,19 @@ def chain_box(d, f=1):
                 continue
             out.append(d.ellipse(150 + 28 * i, 10 + 6 * i, 14, 8, fill="none", stroke=STEEL, width=5))
         out += [d.path("M262 20 Q262 -6 284 -6 Q306 -6 306 20", stroke=STEEL, width=8),
-                rr(d, 252, 18, 64, 56, 10, IRON), keyhole(d, 284, 44, 0.7, STEEL)]
+                lit_box(d, 252, 18, 64, 56, 10, IRON), keyhole(d, 284, 44, 0.7, STEEL)]
     return out
 
 
 def small_key(d):
-    return at(key(d, "#c9a227"), 0, 0, 0.8, 40)
-
-
-def key(d, c):
-    return [d.circle(0, -50, 22, fill=d.vgrad(shade(c, 0.3), shade(c, -0.2)), stroke=ol(c), width=2),
-            d.circle(0, -50, 9, fill=shade(c, -0.5)), rr(d, -5, -30, 10, 80, 3, c),
-            rr(d, 4, 28, 16, 8, 2, c), rr(d, 4, 42, 12, 8, 2, c)]
+    return at(upright_key(d, "#c9a227", 2), 0, 0, 0.8, 40)
 
 
 def exit_key(d):
     c = "#e0b040"
-    return [d.circle(0, -56, 26, fill=d.vgrad(shade(c, 0.3), shade(c, -0.2)), stroke=ol(c), width=2),
-            d.polygon(star_pts(0, -56, 14), fill=shade(c, -0.35)),
-            rr(d, -6, -32, 12, 90, 3, c), rr(d, 5, 30, 20, 10, 2, c), rr(d, 5, 46, 14, 10, 2, c)]
+    return [d.circle(0, -56, 26, fill=d.vgrad(shade(c, 0.3), shade(c, -0.2)), stroke=line_col(c), width=2),
+            d.polygon(star_points(0, -56, 14, 14 * 0.45), fill=shade(c, -0.35)),
+            lit_box(d, -6, -32, 12, 90, 3, c), lit_box(d, 5, 30, 20, 10, 2, c), lit_box(d, 5, 46, 14, 10, 2, c)]
 
 
 def bolt_cutter(d):
@@ -453,9 +445,9 @@ def clock_card(d, opened=False):
     """The clock card: a small clock face with three dots beside the marks, one, two and three
     dots for the first, second and last mark."""
     if not opened:
-        return [rr(d, -80, -56, 160, 112, 10, "#1f5f8b"), d.circle(0, 0, 34, fill=CREAM, stroke=INK, width=2),
+        return [lit_box(d, -80, -56, 160, 112, 10, "#1f5f8b"), d.circle(0, 0, 34, fill=CREAM, stroke=INK, width=2),
                 d.line(0, 0, 0, -22, INK, 3), d.line(0, 0, 16, 8, INK, 3)]
-    out = [paper(d, -220, -150, 440, 300, "#f4f8fb", fold=False),
+    out = [note_paper(d, -220, -150, 440, 300, "#f4f8fb", fold=False),
            d.circle(0, 0, 120, fill=CREAM, stroke=INK, width=4), d.circle(0, 0, 8, fill=INK)]
     for k in range(1, 9):
         a = math.radians(-90 + 45 * (k - 1))
@@ -470,24 +462,22 @@ def clock_card(d, opened=False):
 
 
 def screwdriver(d):
-    c = "#2e86c1"
-    return [rr(d, -90, -16, 80, 32, 14, c), rr(d, -14, -6, 90, 12, 4, STEEL),
-            d.polygon([76, -6, 96, -2, 96, 2, 76, 6], fill=shade(STEEL, -0.2))]
+    return kit_screwdriver(d, "#2e86c1", STEEL)
 
 
 def makeup_case(d, opened=False):
     c = "#c0506f"
     if opened:
-        return [rr(d, -200, -130, 400, 110, 16, shade(c, -0.1)), d.rrect(-180, -116, 360, 80, 8, fill="#e8eef2", opacity=0.8),
-                rr(d, -200, -20, 400, 140, 16, c),
+        return [lit_box(d, -200, -130, 400, 110, 16, shade(c, -0.1)), d.rrect(-180, -116, 360, 80, 8, fill="#e8eef2", opacity=0.8),
+                lit_box(d, -200, -20, 400, 140, 16, c),
                 [d.circle(-130 + 64 * i, 40, 22, fill=cc, stroke="#ffffff", width=3)
                  for i, cc in enumerate(("#f5b7b1", "#d98880", "#bb8fce", "#f8c471", "#85c1e9"))]]
-    return [rr(d, -110, -60, 220, 120, 18, c), d.line(-110, -4, 110, -4, shade(c, -0.35), 2),
-            rr(d, -20, -12, 40, 16, 6, BRASS), d.circle(40, -34, 8, fill="#ffffff", opacity=0.5)]
+    return [lit_box(d, -110, -60, 220, 120, 18, c), d.line(-110, -4, 110, -4, shade(c, -0.35), 2),
+            lit_box(d, -20, -12, 40, 16, 6, BRASS), d.circle(40, -34, 8, fill="#ffffff", opacity=0.5)]
 
 
 def lipstick(d):
-    return [rr(d, -20, 0, 40, 60, 6, "#2a2a30"), rr(d, -16, -26, 32, 28, 4, BRASS),
+    return [lit_box(d, -20, 0, 40, 60, 6, "#2a2a30"), lit_box(d, -16, -26, 32, 28, 4, BRASS),
             d.path("M-12 -26 L-12 -50 L12 -64 L12 -26 Z", fill="#d0303a")]
 
 
@@ -495,22 +485,22 @@ def lamp_box(d, opened=False):
     c = "#b7950b"
     if opened:
         return [d.path("M-150 -20 L-130 -120 L130 -120 L150 -20 Z", fill=d.vgrad(shade(c, -0.2), c),
-                       stroke=ol(c), width=2),
-                rr(d, -150, -20, 300, 110, 10, c), d.rrect(-136, -14, 272, 40, 6, fill=shade(c, -0.6))]
-    return [rr(d, -150, -70, 300, 150, 12, c), d.line(-150, -20, 150, -20, shade(c, -0.35), 2),
+                       stroke=line_col(c), width=2),
+                lit_box(d, -150, -20, 300, 110, 10, c), d.rrect(-136, -14, 272, 40, 6, fill=shade(c, -0.6))]
+    return [lit_box(d, -150, -70, 300, 150, 12, c), d.line(-150, -20, 150, -20, shade(c, -0.35), 2),
             [d.circle(-60 + 40 * i, 30, 14, fill=cc, stroke="#ffffff", width=2)
              for i, cc in enumerate(("#e0443a", "#3fb86a", "#3a7bd5", "#f4d03f"))]]
 
 
 def lamp(d):
     return [d.circle(0, -14, 34, fill=d.rgrad("#fffbe8", "#f4d03f"), stroke="#b7950b", width=2),
-            rr(d, -16, 18, 32, 30, 4, STEEL), [d.line(-16, 26 + 7 * i, 16, 26 + 7 * i, IRON, 2) for i in range(3)]]
+            lit_box(d, -16, 18, 32, 30, 4, STEEL), [d.line(-16, 26 + 7 * i, 16, 26 + 7 * i, IRON, 2) for i in range(3)]]
 
 
 def number_note(d, opened=False):
     if not opened:
-        return [paper(d, -80, -60, 160, 120, "#eafaf1"), lines(d, -64, -30, 120, 4, 20, "#1e8449")]
-    return [paper(d, -200, -130, 400, 260, "#f6fbf7", fold=False)]
+        return [note_paper(d, -80, -60, 160, 120, "#eafaf1"), scribble(d, -64, -30, 120, 4, 20, "#1e8449")]
+    return [note_paper(d, -200, -130, 400, 260, "#f6fbf7", fold=False)]
 
 
 def crowbar(d):
@@ -521,14 +511,14 @@ def crowbar(d):
 def symbol_card(d, opened=False):
     c = "#6c3483"
     if not opened:
-        return [rr(d, -80, -56, 160, 112, 10, c),
-                [symbol_shape(d, k, -45 + 30 * i, 0, 11, "#ffffff") for i, k in
+        return [lit_box(d, -80, -56, 160, 112, 10, c),
+                [lock_symbol(d, k, -45 + 30 * i, 0, 11, "#ffffff") for i, k in
                  enumerate(("circle", "square", "triangle", "star"))]]
-    out = [paper(d, -220, -130, 440, 260, "#f7f1fa", fold=False)]
+    out = [note_paper(d, -220, -130, 440, 260, "#f7f1fa", fold=False)]
     cols = ["#f08cae", "#f4d03f", "#7fd1c7", "#f5a25d"]
     for i, k in enumerate(("triangle", "star", "square", "circle")):
         x = -150 + 100 * i
-        out.append(symbol_shape(d, k, x, -10, 38, cols[i], shade(cols[i], -0.45)))
+        out.append(lock_symbol(d, k, x, -10, 38, cols[i], shade(cols[i], -0.45)))
         for j in range(i + 1):
             out.append(d.circle(x - 8 * i + 16 * j, 60, 5, fill="#6c3483"))
     return out
@@ -537,19 +527,19 @@ def symbol_card(d, opened=False):
 def digit_card(d, opened=False):
     c = "#117864"
     if not opened:
-        return [rr(d, -80, -56, 160, 112, 10, c), lines(d, -60, -24, 110, 3, 22, "#ffffff", 4)]
-    return [paper(d, -200, -130, 400, 260, "#f0faf7", fold=False)]
+        return [lit_box(d, -80, -56, 160, 112, 10, c), scribble(d, -60, -24, 110, 3, 22, "#ffffff", 4)]
+    return [note_paper(d, -200, -130, 400, 260, "#f0faf7", fold=False)]
 
 
 def knife(d):
-    return [rr(d, -90, -12, 70, 24, 8, WOOD), [d.circle(-76 + 20 * i, 0, 3, fill=BRASS) for i in range(3)],
-            d.path("M-20 -10 L80 -10 Q100 -2 90 10 L-20 10 Z", fill=d.vgrad("#e8ecef", STEEL), stroke=ol(STEEL), width=1.5)]
+    return [lit_box(d, -90, -12, 70, 24, 8, WOOD), [d.circle(-76 + 20 * i, 0, 3, fill=BRASS) for i in range(3)],
+            d.path("M-20 -10 L80 -10 Q100 -2 90 10 L-20 10 Z", fill=d.vgrad("#e8ecef", STEEL), stroke=line_col(STEEL), width=1.5)]
 
 
 def rope_box(d, f=1):
     c = "#8a5a36"
     out = [d.ellipse(0, 80, 150, 14, fill="#000000", opacity=0.25),
-           rr(d, -130, -60, 260, 140, 10, c), d.line(-130, -10, 130, -10, shade(c, -0.35), 2)]
+           lit_box(d, -130, -60, 260, 140, 10, c), d.line(-130, -10, 130, -10, shade(c, -0.35), 2)]
     if f == 1:  # the rope runs out of the box to its big knot on the right
         out += [d.path("M60 -40 Q160 -90 260 -20", stroke="#d9b77a", width=14),
                 d.circle(260, -20, 30, fill=d.rgrad("#e9c98a", "#b98a43"), stroke="#8a6a30", width=3),

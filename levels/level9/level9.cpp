@@ -1,8 +1,6 @@
 #include "levels/level9/level9.h"
 #include "levels/Rows.h"
 
-#include "engine/library/Library.h"
-
 namespace room9 {
 
 using framework::UsePair;
@@ -183,7 +181,5 @@ void level9::restoreBox() {
 void level9::restoreWardrobe() {
     if (flag("opennum")) toFrame("alamary.alamary1", 2);
 }
-
-ENGINE_REGISTER_CLASS(level9);
 
 }  // namespace room9

@@ -1,66 +1,27 @@
 #!/usr/bin/env python3
-"""Writes assets/drawings/level9.json and its SVG sheets in assets/art/level9/: the drawings of
-level 9 (the study "bg1", the store room "s1" behind the screwed panel, and the zoom scenes up
-to "s39"), drawn with levels/level9/art.py.
+"""Writes drawings/level9.json and its SVG sheets in art/level9/ of the output folder: the
+drawings of level 9 (the study "bg1", the store room "s1" behind the screwed panel, and the zoom
+scenes up to "s39"), drawn with levels/level9/art.py.
 
-Run from anywhere:  python3 levels/level9/make_drawing.py
-The output is deterministic.
+Run from anywhere:  python3 levels/level9/make_drawing.py [--out DIR]
+(DIR defaults to the repo's assets/.) The output is deterministic.
 """
-import json
 import math
 import os
 import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
+sys.path.insert(0, os.path.join(HERE, "..", "..", "tools"))
 import art as A  # noqa: E402
-from kit import (Sheet, arrow_icon, at, cross_icon, glow, pad, round_button, rr,  # noqa: E402
-                 shade, symbol_shape, text)
+from svgkit import (LOCK_SYMBOLS, GridDrawing, at, chevron, child as place, close_up_labels, clue_text,  # noqa: E402
+                    cross_icon, dial_wheel, lit_box, lock_symbol, lock_symbol_parts, out_folder,
+                    page_arrows, rect_art, rim_button, shade, soft_glow, still, strip_slots,
+                    tap_pad, upright_key)
 
-ROOT = os.path.normpath(os.path.join(HERE, "..", ".."))
-OUT = os.path.join(ROOT, "assets", "drawings", "level9.json")
-ART_DIR = os.path.join(ROOT, "assets", "art")
-
-SYMBOLS = []
-SHEETS = []
-
-
-def sheet(rel, w, h, cols=1):
-    s = Sheet("level9/" + rel, w, h, cols)
-    SHEETS.append(s)
-    return s
-
-
-def place(name, symbol, x=0, y=0, frames=None, **kw):
-    c = {"name": name, "symbol": symbol, "x": x, "y": y}
-    if frames is not None:
-        c["frames"] = [frames, frames] if isinstance(frames, int) else list(frames)
-    c.update(kw)
-    return c
-
-
-def still(**kw):
-    """Placement flags of a picture that takes no taps."""
-    kw.update(mouseEnabled=False, mouseChildren=False)
-    return kw
-
-
-def sym(name, art=(), kids=(), frames=1, cls=None, labels=None):
-    flat = []
-    for part in art:
-        flat.extend(part if isinstance(part, list) else [part])
-    s = {"name": name, "frames": frames, "art": flat, "children": list(kids)}
-    if cls:
-        s["class"] = cls
-    if labels:
-        s["labels"] = labels
-    SYMBOLS.append(s)
-    return name
-
-
-def hotspot(name, w, h):
-    """An invisible tap area over a drawn object (its top left at the placement)."""
-    return sym(name, [pad(0, 0, w, h)])
+OUT = out_folder(description="Writes level 9's drawings.")
+DOC = GridDrawing("level9")
+sym, sheet, hotspot = DOC.symbol, DOC.sheet, DOC.hotspot
 
 
 # ---------------------------------------------------------------------------- items
@@ -86,14 +47,8 @@ ICON_DRAW = {  # number -> drawings per icon frame, and the scale that fits a sl
     18: ([A.hook], 0.6),
 }
 
-items = sheet("items.svg", 700, 360, cols=6)
-for k, (draws, _) in ICON_DRAW.items():
-    for f, draw in enumerate(draws, 1):
-        items.part("item%d-%d" % (k, f), draw(items.doc))
-
-
-def item_art(k, f=1, s=1.0, frames=None, x=0, y=0):
-    return items.use("item%d-%d" % (k, f), frames=frames, s=s, x=x, y=y)
+items = DOC.item_sheet("items.svg", 700, 360, {k: draws for k, (draws, _) in ICON_DRAW.items()})
+item_art = items.item
 
 
 def scale_of(k, f=1):
@@ -105,10 +60,10 @@ ICON_SHIFT = {1: -93, 16: -80}  # the chain and the rope run out to the right of
 for k, (draws, _) in ICON_DRAW.items():
     art = [item_art(k, f, scale_of(k, f), frames=f, x=ICON_SHIFT.get(k, 0) * scale_of(k, f))
            for f in range(1, len(draws) + 1)]
-    art.append(pad(-46, -46, 92, 92))
+    art.append(tap_pad(-46, -46, 92, 92))
     sym("l9_icon%d" % k, art, frames=len(draws))
 for k in ICON_DRAW:
-    sym("l9_object%d" % k, [item_art(k, 1, scale_of(k) * 1.15), pad(-52, -33, 104, 66)])
+    sym("l9_object%d" % k, [item_art(k, 1, scale_of(k) * 1.15), tap_pad(-52, -33, 104, 66)])
 for k in ICON_DRAW:
     sym("l9_picture%d" % k, [item_art(k, 1, scale_of(k) * 0.9)])
 
@@ -122,6 +77,11 @@ def view_of(n, x=0, y=0, frames=None):
     return place("object%d" % n, "l9_picture%d" % n, x, y, frames, **still())
 
 
+def tap(name, x, y, frames=None):
+    """The placement of tap area l9_<name> (its top left at (x, y))."""
+    return place(name, "l9_" + name, x, y, frames, hand=True)
+
+
 # ---------------------------------------------------------------------------- hotspots
 
 USE = {1: (130, 100), 2: (200, 120), 3: (320, 240), 4: (300, 280), 5: (440, 280),
@@ -133,21 +93,13 @@ for k, (w, h) in USE.items():
 
 locks = sheet("locks.svg", 800, 520, cols=4)
 d = locks.doc
-locks.part("wheel", [d.rrect(-52, -60, 104, 120, 12, fill=d.vgrad("#fbf6ea", "#d8ccb0"),
-                             stroke="#2a2320", width=3),
-                     d.rect(-52, -60, 104, 20, fill="#000000", opacity=0.12),
-                     d.rect(-52, 40, 104, 20, fill="#000000", opacity=0.12)])
-locks.part("wheel-wide", [d.rrect(-65, -60, 130, 120, 12, fill=d.vgrad("#fbf6ea", "#d8ccb0"),
-                                  stroke="#2a2320", width=3),
-                          d.rect(-65, -60, 130, 20, fill="#000000", opacity=0.12),
-                          d.rect(-65, 40, 130, 20, fill="#000000", opacity=0.12)])
-SHAPES = ["circle", "square", "triangle", "star"]
-SHAPE_COL = ["#f5a25d", "#7fd1c7", "#f08cae", "#f4d03f"]
-for i, k in enumerate(SHAPES):
-    locks.part("shape-" + k, [symbol_shape(d, k, 0, 0, 32, SHAPE_COL[i], shade(SHAPE_COL[i], -0.45))])
+locks.part("wheel", dial_wheel(d, 104, 120, "#fbf6ea", "#d8ccb0", "#2a2320", 20))
+locks.part("wheel-wide", dial_wheel(d, 130, 120, "#fbf6ea", "#d8ccb0", "#2a2320", 20))
+SHAPES = LOCK_SYMBOLS
+lock_symbol_parts(locks, 32)
 COLOURS = ["#e0443a", "#3fb86a", "#3a7bd5", "#f4d03f"]  # red, green, blue, yellow
 for i, c in enumerate(COLOURS):
-    locks.part("colour-%d" % (i + 1), [glow(d, 0, 0, 50, c, 0.5),
+    locks.part("colour-%d" % (i + 1), [soft_glow(d, 0, 0, 50, c, 0.5),
                                        d.circle(0, 0, 34, fill=d.rgrad(shade(c, 0.45), c),
                                                 stroke=shade(c, -0.45), width=3)])
 
@@ -155,10 +107,10 @@ for i, c in enumerate(COLOURS):
 def dial(name, kind, count):
     wide = kind != "digits"
     art = [locks.use("wheel-wide" if wide else "wheel"),
-           pad(-65 if wide else -52, -60, 130 if wide else 104, 120)]
+           tap_pad(-65 if wide else -52, -60, 130 if wide else 104, 120)]
     for f in range(1, count + 1):
         if kind == "digits":
-            art.append(text(-52, -30, 104, 60, str(f), 40, "#2a2320", frames=f))
+            art.append(clue_text(-52, -30, 104, 60, str(f), 40, "#2a2320", frames=f))
         elif kind == "shapes":
             art.append(locks.use("shape-" + SHAPES[f - 1], frames=f))
         else:
@@ -183,7 +135,7 @@ LOCKS = {  # class -> (cells, dial symbol, body colour)
 
 
 def lock_body(key, w, h, c, hasp=True):
-    if key not in locks.places:
+    if key not in locks.spots:
         d = locks.doc
         shackle = (f"M{-w * 0.3} {-h / 2 + 10} L{-w * 0.3} {-h / 2 - 50} Q{-w * 0.3} {-h / 2 - 120} "
                    f"0 {-h / 2 - 120} Q{w * 0.3} {-h / 2 - 120} {w * 0.3} {-h / 2 - 50} "
@@ -191,7 +143,7 @@ def lock_body(key, w, h, c, hasp=True):
         locks.part(key, [d.rrect(-w / 2 + 8, -h / 2 + 10, w, h, 30, fill="#000000", opacity=0.3),
                          d.path(shackle, stroke="#b8c0c8", width=34) if hasp else "",
                          d.path(shackle, stroke="#e4e8ec", width=10, opacity=0.6) if hasp else "",
-                         rr(d, -w / 2, -h / 2, w, h, 30, c),
+                         lit_box(d, -w / 2, -h / 2, w, h, 30, c),
                          d.rrect(-w / 2 + 14, -h / 2 + 10, w - 28, 16, 8, fill="#ffffff", opacity=0.18),
                          d.rrect(-w / 2 + 26, -80, w - 52, 170, 14, fill=shade(c, -0.55))])
     return locks.use(key)
@@ -234,7 +186,7 @@ for k in range(1, 9):  # a brass stud beside each mark
     sym("l9_markn%d" % k, [{"type": "ellipse", "x": -4, "y": -4, "w": 8, "h": 8, "fill": "#a07820"}])
 sym("l9_light", [clock.use("light")])
 sym("l9_tip", [clock.use("tip")])
-sym("l9_needle", [clock.use("needle"), pad(-32, -R + 10, 64, R + 24)], [place("h3", "l9_tip", 0, -R)])
+sym("l9_needle", [clock.use("needle"), tap_pad(-32, -R + 10, 64, R + 24)], [place("h3", "l9_tip", 0, -R)])
 clock_kids = []
 for k, (x, y) in MARKS.items():
     clock_kids.append(place("a%d" % k, "l9_mark", x, y, **still()))
@@ -257,7 +209,7 @@ tiles.part("lift", [d.rect(-TILE / 2, -TILE / 2, TILE, TILE, fill="none", stroke
 tile_art = [tiles.use("piece%d" % p, frames=p) for p in range(1, 10)]
 tile_art.append(tiles.use("hole", frames=10))
 sym("l9_hit", [{"type": "rect", "x": -20, "y": -20, "w": 40, "h": 40, "fill": "#ffffff01"}])
-sym("l9_tile", tile_art + [pad(-TILE / 2, -TILE / 2, TILE, TILE)],
+sym("l9_tile", tile_art + [tap_pad(-TILE / 2, -TILE / 2, TILE, TILE)],
     [place("hit", "l9_hit", 0, 0, **still())], frames=10)
 sym("l9_addpuzzle", tile_art[:9] + [tiles.use("lift")], [place("hit", "l9_hit", 0, 0, **still())],
     frames=9)
@@ -286,10 +238,10 @@ props = sheet("props.svg", 760, 520, cols=6)
 
 
 def prop(key, draw, f=None, frames=None, s=1.0, x=0, y=0):
-    gid = key if f is None else "%s-%d" % (key, f)
-    if gid not in props.places:
-        props.part(gid, draw(props.doc) if f is None else draw(props.doc, f))
-    return props.use(gid, frames=frames, s=s, x=x, y=y)
+    """A drawing of the props sheet, frame f of it given draw(doc, f); its art item."""
+    if f is None:
+        return props.drawn(key, draw, frames, s, x, y)
+    return props.drawn("%s-%d" % (key, f), lambda d: draw(d, f), frames, s, x, y)
 
 
 def frames_of(key, draw, count):
@@ -302,7 +254,7 @@ def two(key, draw):
 
 def openable(symbol, cls, item, pics, w, h, view=False):
     kid = view_of(item, 0, 16, 2) if view else pick(item, 0, 16, 2)
-    return sym(symbol, pics + ([] if view else [pad(-w / 2, -h / 2, w, h)]), [kid], frames=2, cls=cls)
+    return sym(symbol, pics + ([] if view else [tap_pad(-w / 2, -h / 2, w, h)]), [kid], frames=2, cls=cls)
 
 
 UPPER = two("drawer-upper", lambda d, o: A.drawer(d, o, "#6c3483"))
@@ -323,8 +275,8 @@ openable("gfretg_2884", "gfretg_2884", 11, WDOOR, 220, 240)
 openable("gffg_2807", "gffg_2807", 11, WDOOR, 220, 240, view=True)
 
 wall_sheet = prop("cupwall", lambda d: [d.rrect(-354, -150, 720, 320, 12, fill="#000000", opacity=0.3),
-                                         rr(d, -360, -160, 720, 320, 12, A.WOOD),
-                                         rr(d, -372, -176, 744, 24, 6, shade(A.WOOD, 0.1)),
+                                         lit_box(d, -360, -160, 720, 320, 12, A.WOOD),
+                                         lit_box(d, -372, -176, 744, 24, 6, shade(A.WOOD, 0.1)),
                                          [d.line(x, -150, x, 150, shade(A.WOOD, -0.4), 3)
                                           for x in (-115, 115)]])
 
@@ -342,7 +294,7 @@ sym("l9_alamary_view", [WARDROBE], [place("alamary1", "gffg_2807", 0, 20)])
 
 # The lower desk drawer: its keyhole (s9) and its opening (s3).
 D3 = frames_of("drawer-lower", lambda d, f: A.drawer(d, f == 3, "key" if f < 3 else None), 3)
-key_in = prop("key-in", lambda d: at(A.key(d, "#c9a227"), 0, 20, 0.8, 90))
+key_in = prop("key-in", lambda d: at(upright_key(d, "#c9a227", 2), 0, 20, 0.8, 90))
 sym("o9il_2841", [D3[0], dict(D3[0], frames=[2, 2]), dict(key_in, frames=[2, 2])], frames=2,
     cls="o9il_2841")
 sym("hyrtucopy_2831", [D3[0], dict(D3[0], frames=[2, 2]), D3[2]], [pick(3, 0, 16, 3)], frames=3,
@@ -362,7 +314,7 @@ def clock_frames(view):
 
 
 art, kids = clock_frames(False)
-sym("juyk_2843", art + [pad(-115, -100, 230, 200)], kids, frames=6, cls="juyk_2843")
+sym("juyk_2843", art + [tap_pad(-115, -100, 230, 200)], kids, frames=6, cls="juyk_2843")
 art, kids = clock_frames(True)
 sym("fgj_2622", art, kids, frames=6, cls="fgj_2622")
 
@@ -370,18 +322,18 @@ sym("fgj_2622", art, kids, frames=6, cls="fgj_2622")
 SEC = frames_of("panel", A.screwed_panel, 14)
 hotspot("l9_clickse", 272, 192)
 sym("hgcopy3_2848", SEC, frames=14, cls="hgcopy3_2848")
-sym("jtyujcopy_2845", SEC, [place("clickse", "l9_clickse", -136, -96, frames=14, hand=True)],
+sym("jtyujcopy_2845", SEC, [tap("clickse", -136, -96, frames=14)],
     frames=14, cls="jtyujcopy_2845")
 
 # The tall glass and the lamps.
 hotspot("l9_zoomno", 188, 168)
 sym("dfwerf_2869", frames_of("glass", A.glass, 5),
-    [place("zoomno", "l9_zoomno", -94, -84, frames=5, hand=True)], frames=5, cls="dfwerf_2869")
-sym("l9_light1", [prop("switch", lambda d: A.switch(d)), pad(-40, -32, 80, 64)])
+    [tap("zoomno", -94, -84, frames=5)], frames=5, cls="dfwerf_2869")
+sym("l9_light1", [prop("switch", lambda d: A.switch(d)), tap_pad(-40, -32, 80, 64)])
 hotspot("l9_lights", 300, 170)
 sym("r45_2875", two("lamps", A.lamps),
-    [place("light1", "l9_light1", 0, 130, frames=1, hand=True),
-     place("lights", "l9_lights", -150, -85, frames=2, hand=True)], frames=2, cls="r45_2875")
+    [tap("light1", 0, 130, frames=1),
+     tap("lights", -150, -85, frames=2)], frames=2, cls="r45_2875")
 
 # The stuck drawer and the taped box.
 DO = frames_of("stuck", A.stuck_drawer, 6)
@@ -392,7 +344,7 @@ for f in range(1, 26):  # the cutting frames share eleven pictures
     key = f if f in (1, 24, 25) else 2 + 2 * ((f - 2) // 2)
     TB.append(prop("taped", A.taped_box, key, frames=f))
 hotspot("l9_hitb", 140, 90)
-sym("ty54_2890", TB, [place("hitb", "l9_hitb", -70, -45, frames=24, hand=True),
+sym("ty54_2890", TB, [tap("hitb", -70, -45, frames=24),
                       pick(16, -62, 50, 25), pick(17, 62, 50, 25)], frames=25, cls="ty54_2890")
 sym("ghdsff_2788", TB, [place("hitb", "l9_hitb", -70, -45, frames=24, **still()),
                         view_of(16, -62, 50, 25), view_of(17, 62, 50, 25)],
@@ -413,7 +365,7 @@ COR = []
 for f in range(1, 14):
     key = 1 if f <= 6 else 7 if f <= 9 else f
     COR.append(prop("corridor", A.corridor, key, frames=f))
-sym("g547y_2893", COR, [place("hitobj10", "l9_hitobj10", -115, -200, frames=[7, 13], hand=True)],
+sym("g547y_2893", COR, [tap("hitobj10", -115, -200, frames=[7, 13])],
     frames=13, cls="g547y_2893")
 
 # ---------------------------------------------------------------------------- panel contents
@@ -422,15 +374,14 @@ panels = sheet("panels.svg", 560, 420, cols=4)
 
 
 def drawn(key, draw, s=1.0, frames=None, x=0, y=0):
-    if key not in panels.places:
-        panels.part(key, draw(panels.doc))
-    return panels.use(key, frames=frames, s=s, x=x, y=y)
+    """A drawing of the panels sheet (drawn there once); its art item."""
+    return panels.drawn(key, draw, frames, s, x, y)
 
 
 def card(cls, child, closed, opened, extra=(), kids2=(), frames=2, tap=(300, 200)):
     """A clue card: frame 1 waits for a tap on `child`; frame 2 shows the clue."""
     w, h = tap
-    sym("l9_%s_tap" % child, [closed, pad(-w / 2, -h / 2, w, h)])
+    sym("l9_%s_tap" % child, [closed, tap_pad(-w / 2, -h / 2, w, h)])
     kids = [place(child, "l9_%s_tap" % child, 0, 0, frames=1, hand=True)] + list(kids2)
     return sym(cls, [opened] + list(extra), kids, frames=frames, cls=cls)
 
@@ -439,17 +390,17 @@ card("uiklocopy_2702", "arclue", drawn("clockcard", lambda d: A.clock_card(d), 1
      drawn("clockcard-open", lambda d: A.clock_card(d, True), 0.8, frames=[2, 2]))
 card("_6y5u_2719", "cluee", drawn("numnote", lambda d: A.number_note(d), 1.6),
      drawn("numnote-open", lambda d: A.number_note(d, True), 0.8, frames=[2, 2]),
-     [text(-150, -40, 300, 80, "4  7  3  8", 54, "#1e6a3a", frames=2)])
+     [clue_text(-150, -40, 300, 80, "4  7  3  8", 54, "#1e6a3a", frames=2)])
 card("jujcopy2_2723", "cldesi", drawn("symcard", lambda d: A.symbol_card(d), 1.6),
      drawn("symcard-open", lambda d: A.symbol_card(d, True), 0.8, frames=[2, 2]))
 card("liul_2726", "noclue", drawn("digcard", lambda d: A.digit_card(d), 1.6),
      drawn("digcard-open", lambda d: A.digit_card(d, True), 0.8, frames=[2, 2]),
-     [text(-150, -40, 300, 80, "6  10  4  8", 50, "#0e5a4a", frames=2)])
-sym("l9_makeup_tap", [drawn("makeup", lambda d: A.makeup_case(d), 1.3), pad(-150, -80, 300, 160)])
+     [clue_text(-150, -40, 300, 80, "6  10  4  8", 50, "#0e5a4a", frames=2)])
+sym("l9_makeup_tap", [drawn("makeup", lambda d: A.makeup_case(d), 1.3), tap_pad(-150, -80, 300, 160)])
 sym("yukcopy_2707", [drawn("makeup-open", lambda d: A.makeup_case(d, True), 0.9, frames=[2, 2])],
     [place("makeup", "l9_makeup_tap", 0, 0, frames=1, hand=True), pick(7, 0, 20, 2)],
     frames=2, cls="yukcopy_2707")
-sym("l9_box1_tap", [drawn("lampbox", lambda d: A.lamp_box(d), 1.2), pad(-180, -90, 360, 180)])
+sym("l9_box1_tap", [drawn("lampbox", lambda d: A.lamp_box(d), 1.2), tap_pad(-180, -90, 360, 180)])
 sym("juycopy_2711", [drawn("lampbox-open", lambda d: A.lamp_box(d, True), 1.2, frames=[3, 3])],
     [place("box1", "l9_box1_tap", 0, 0, frames=1, hand=True),
      place("puzzlei5", "puzzlei5", 0, 10, frames=2, scaleX=0.7, scaleY=0.7),
@@ -461,7 +412,7 @@ sym("kyucopy_2729", frames_of("ropebox", A.rope_box, 2), [pick(18, 0, 20, 2)], f
 PW, PH = 640, 410
 ui = sheet("ui.svg", 700, 460, cols=3)
 d = ui.doc
-ui.part("close", round_button(d, 38, "#a8553f", cross_icon(d, 14, "#ffffff")))
+ui.part("close", rim_button(d, 38, "#a8553f", cross_icon(d, 14, "#ffffff")))
 ui.part("panel", [d.rrect(-316, -197, 640, 410, 26, fill="#000000", opacity=0.3),
                   d.rrect(-320, -205, 640, 410, 26, fill=d.vgrad("#fbf6ea", "#ecdfc4"),
                           stroke="#5a3a20", width=5),
@@ -471,10 +422,10 @@ ui.part("slot", [d.rrect(-52, -52, 104, 104, 14, fill=d.vgrad("#3a4a48", "#2a363
 ui.part("bar", [d.rrect(0, 0, 780, 136, 22, fill=d.vgrad("#3f5a56", "#263634"), stroke="#1a2624",
                         width=3),
                 d.rrect(8, 6, 764, 14, 7, fill="#ffffff", opacity=0.1)])
-ui.part("prev", round_button(d, 40, "#2f6b6b", arrow_icon(d, 0, 0, 36, "#ffffff", True)))
-ui.part("next", round_button(d, 40, "#2f6b6b", arrow_icon(d, 0, 0, 36, "#ffffff", False)))
-ui.part("back", round_button(d, 40, "#a8553f", arrow_icon(d, -4, 0, 34, "#ffffff", True)))
-sym("l9_close", [ui.use("close", x=10, y=10), pad(-30, -30, 80, 80)])
+ui.part("prev", rim_button(d, 40, "#2f6b6b", chevron(d, 0, 0, 36, "#ffffff", True)))
+ui.part("next", rim_button(d, 40, "#2f6b6b", chevron(d, 0, 0, 36, "#ffffff", False)))
+ui.part("back", rim_button(d, 40, "#a8553f", chevron(d, -4, 0, 34, "#ffffff", True)))
+sym("l9_close", [ui.use("close", x=10, y=10), tap_pad(-30, -30, 80, 80)])
 
 
 def panel(symbol, k, content, cls=None, extra=()):
@@ -485,42 +436,30 @@ def panel(symbol, k, content, cls=None, extra=()):
 
 panel("l9_panel1", 1, [place("card", "uiklocopy_2702", 0, 20)])
 panel("try_2704", 2, [place("chainbox", "gfk_2557", -110, 30)],
-      cls="try_2704", extra=[place("hitobj2", "l9_hitobj2", 100, -10, hand=True)])
+      cls="try_2704", extra=[tap("hitobj2", 100, -10)])
 panel("l9_panel4", 4, [place("card", "yukcopy_2707", 0, 20)])
 panel("l9_panel5", 5, [place("boxx", "juycopy_2711", 0, 20)])
 panel("l9_panel6", 6, [place("card", "_6y5u_2719", 0, 20)])
 panel("l9_panel7", 7, [place("card", "jujcopy2_2723", 0, 20)])
 panel("l9_panel8", 8, [place("card", "liul_2726", 0, 20)])
 panel("y6h_2728", 9, [place("ropeset", "kyucopy_2729", -110, 30)],
-      cls="y6h_2728", extra=[place("hitobj8", "l9_hitobj8", 90, -40, hand=True)])
+      cls="y6h_2728", extra=[tap("hitobj8", 90, -40)])
 
 # ---------------------------------------------------------------------------- level-wide clips
 
-SLOT_X = [0, 400, 520, 640, 760, 880]
+SLOT_X = [400, 520, 640, 760, 880]
 SLOT_Y = 650
 sym("l9_slot", [ui.use("slot")])
-slots = []
-for k in range(1, 31):
-    page, col = divmod(k - 1, 5)
-    slots.append(place("pos%d" % k, "l9_slot", SLOT_X[col + 1], SLOT_Y + 1000 * page))
 sym("l9_inventory", [ui.use("bar", x=250, y=582)],
-    slots + [place("obj%d" % n, "l9_icon%d" % n, -200 - 10 * n, SLOT_Y, hand=True)
-             for n in ICON_DRAW])
-sym("l9_prev", [ui.use("prev"), pad(-45, -45, 90, 90)])
-sym("l9_next", [ui.use("next"), pad(-45, -45, 90, 90)])
-sym("l9_block", [{"type": "rect", "x": -47, "y": -47, "w": 94, "h": 94, "fill": "#00000001"}])
-sym("l9_back", [ui.use("back", x=44, y=44), pad(0, 0, 88, 88)])
-sym("l9_panelstop", [{"type": "rect", "x": 0, "y": 0, "w": 1280, "h": 578, "fill": "#000000aa"}])
-sym("l9_stop", [{"type": "rect", "x": 0, "y": 0, "w": 1280, "h": 800, "fill": "#00000001"}])
+    strip_slots("l9_slot", SLOT_X, SLOT_Y) +
+    [place("obj%d" % n, "l9_icon%d" % n, -200 - 10 * n, SLOT_Y, hand=True) for n in ICON_DRAW])
+DOC.strip_buttons(ui, "l9", "l9_block", "#00000001")
+sym("l9_panelstop", [rect_art(0, 0, 1280, 578, "#000000aa")])
+sym("l9_stop", [rect_art(0, 0, 1280, 800, "#00000001")])
 
 # ---------------------------------------------------------------------------- the scenes
 
-LABELS = {"bg1": 1}
-LABELS.update({"s%d" % k: k + 1 for k in range(1, 7)})
-LABELS["s43"] = 8
-LABELS.update({"s%d" % k: k + 2 for k in range(7, 12)})
-LABELS["s13"] = 14
-LABELS.update({"s%d" % k: k + 1 for k in range(14, 40)})
+LABELS = close_up_labels(39)
 F = LABELS  # frame of a label
 
 rooms = sheet("scenes.svg", 1280, 800, cols=4)
@@ -529,12 +468,12 @@ d = rooms.doc
 
 def poster(d):
     out = [d.rect(-176, -214, 360, 440, fill="#000000", opacity=0.2),
-           rr(d, -180, -220, 360, 440, 6, "#f4ead2"),
+           lit_box(d, -180, -220, 360, 440, 6, "#f4ead2"),
            d.rect(-160, -200, 320, 400, fill=d.vgrad("#1f3a3a", "#2f5a5a"))]
     cols = ["#f4d03f", "#f08cae", "#7fd1c7", "#f5a25d"]
     for i, kind in enumerate(["star", "triangle", "square", "circle"]):
         y = -150 + 100 * i
-        out.append(symbol_shape(d, kind, -40, y, 36, cols[i], shade(cols[i], -0.4)))
+        out.append(lock_symbol(d, kind, -40, y, 36, cols[i], shade(cols[i], -0.4)))
         for j in range(i + 1):
             out.append(d.circle(40 + 18 * j, y, 6, fill="#f4ead2"))
     return out
@@ -542,7 +481,7 @@ def poster(d):
 
 def calendar(d):
     out = [d.rect(-196, -226, 400, 460, fill="#000000", opacity=0.2),
-           rr(d, -200, -230, 400, 460, 8, "#fdfaf2"),
+           lit_box(d, -200, -230, 400, 460, 8, "#fdfaf2"),
            d.rect(-200, -230, 400, 70, fill="#a8553f"),
            [d.circle(x, -230, 10, fill="#4a4f57") for x in (-120, 120)]]
     return out
@@ -557,7 +496,7 @@ def calendar_art():
     x0, y0 = 640 - 156, 150 + 96
     for dday in range(1, 31):
         c, r = (dday - 1) % 7, (dday - 1) // 7
-        out.append(text(x0 + 52 * c - 20, y0 + 62 * r - 18, 40, 36, str(dday), 22, "#3a2d24",
+        out.append(clue_text(x0 + 52 * c - 20, y0 + 62 * r - 18, 40, 36, str(dday), 22, "#3a2d24",
                         frames=F["s7"], bold=False))
     return out
 
@@ -577,7 +516,7 @@ def calendar_marks(d):
 def picture(d):
     """The painting of s16: three hills, with 8, 6 and 4 birds over them."""
     out = [d.rect(-250, -170, 500, 340, fill="#000000", opacity=0.2),
-           rr(d, -260, -180, 520, 360, 8, A.BRASS),
+           lit_box(d, -260, -180, 520, 360, 8, A.BRASS),
            d.rect(-230, -150, 460, 300, fill=d.vgrad("#f6d7a7", "#a8cfe6")),
            d.path("M-230 150 L-230 60 Q-140 -60 -50 60 Q20 -90 100 60 Q170 -20 230 40 L230 150 Z",
                   fill=d.vgrad("#7aa56c", "#4f7a40")),
@@ -595,15 +534,15 @@ def birds(d, n, cx, cy):
 
 
 def shelf(d):
-    return [rr(d, 300, 400, 680, 26, 6, A.OAK),
-            [rr(d, 330 + 22 * i, 300, 20, 100, 3, c) for i, c in
+    return [lit_box(d, 300, 400, 680, 26, 6, A.OAK),
+            [lit_box(d, 330 + 22 * i, 300, 20, 100, 3, c) for i, c in
              enumerate(("#a8553f", "#2f6b6b", "#d4a843", "#5a3a5e"))],
-            rr(d, 860, 330, 80, 70, 10, "#c46a3e")]
+            lit_box(d, 860, 330, 80, 70, 10, "#c46a3e")]
 
 
 def table(d, x, y, w):
-    return [d.shadow(x, y + 170, w / 2 + 20, 20, 0.3), rr(d, x - w / 2, y, w, 26, 6, A.OAK),
-            [rr(d, lx, y + 24, 24, 150, 4, shade(A.OAK, -0.2)) for lx in (x - w / 2 + 20, x + w / 2 - 44)]]
+    return [d.shadow(x, y + 170, w / 2 + 20, 20, 0.3), lit_box(d, x - w / 2, y, w, 26, 6, A.OAK),
+            [lit_box(d, lx, y + 24, 24, 150, 4, shade(A.OAK, -0.2)) for lx in (x - w / 2 + 20, x + w / 2 - 44)]]
 
 
 # The study, seen whole.
@@ -617,7 +556,7 @@ ov = [A.study(d, 500), A.bulb(d, 640, 60),
       at(calendar(d), 480, 155, 0.25),
       [d.circle(455 + 16 * (i % 5), 140 + 14 * (i // 5), 3, fill="#3a2d24") for i in range(20)],
       at(picture(d), 925, 150, 0.27),
-      rr(d, 860, 285, 160, 10, 3, A.OAK),
+      lit_box(d, 860, 285, 160, 10, 3, A.OAK),
       at(A.desk(d), 680 - 520 * 0.42, 300 - 60 * 0.42, 0.42),
       table(d, 930, 420, 160)]
 rooms.part("bg1", ov, 0, 0)
@@ -628,8 +567,8 @@ OVJ = {1: (110, 120, 300, 150), 2: (455, 110, 130, 130), 3: (640, 60, 160, 100),
        4: (720, 470, 140, 100), 5: (925, 160, 220, 270), 6: (620, 280, 170, 110),
        7: (400, 420, 180, 130)}
 rooms.part("s1", [A.store(d, 440), A.bulb(d, 560, 40),
-                  rr(d, 600, 250, 210, 190, 8, shade(A.PLANK, 0.05)),  # the chest of the stuck drawer
-                  rr(d, 590, 240, 230, 18, 5, A.PLANK)], 0, 0)
+                  lit_box(d, 600, 250, 210, 190, 8, shade(A.PLANK, 0.05)),  # the chest of the stuck drawer
+                  lit_box(d, 590, 240, 230, 18, 5, A.PLANK)], 0, 0)
 ART.append(rooms.use("s1", frames=F["s1"]))
 
 CAL = calendar_art()
@@ -638,11 +577,11 @@ scenes = {
     "s2": [A.study(d, 560), at(poster(d), 640, 290, 1.0)],
     "s3": [A.study(d, 620), A.desk(d)],
     "lock": [d.rect(0, 0, 1280, 800, fill=d.vgrad("#203a3a", "#122222")),
-             glow(d, 640, 320, 520, "#7fd1c7", 0.2)],
+             soft_glow(d, 640, 320, 520, "#7fd1c7", 0.2)],
     "s7": [A.study(d, 620), at(calendar(d), 640, 330, 1.0), calendar_marks(d)],
-    "s9": [A.study(d, 620), rr(d, 300, 160, 360, 330, 8, A.WOOD)],
+    "s9": [A.study(d, 620), lit_box(d, 300, 160, 360, 330, 8, A.WOOD)],
     "s10": [A.study(d, 560)],
-    "s13": [A.study(d, 560), rr(d, 990, 60, 180, 500, 8, A.WOOD)],
+    "s13": [A.study(d, 560), lit_box(d, 990, 60, 180, 500, 8, A.WOOD)],
     "s14": [A.study(d, 600)],
     "s16": [A.study(d, 600), at(picture(d), 640, 300, 1.2),
             [at(birds(d, n, x, -60), 640, 300, 1.2) for n, x in BIRDS]],
@@ -652,12 +591,12 @@ scenes = {
                                      stroke=shade(A.OAK, -0.3), width=14),
             d.polygon([310, 100, 500, 100, 310, 300], fill="#ffffff", opacity=0.25)],
     "s25": [A.store(d, 600)],
-    "s26": [A.store(d, 700), glow(d, 640, 320, 400, A.GLOW, 0.25)],
+    "s26": [A.store(d, 700), soft_glow(d, 640, 320, 400, A.GLOW, 0.25)],
     "s27": [A.study(d, 480), table(d, 460, 400, 460)],
-    "s28": [A.study(d, 600), rr(d, 180, 520, 520, 30, 6, A.OAK)],
+    "s28": [A.study(d, 600), lit_box(d, 180, 520, 520, 30, 6, A.OAK)],
     "s29": [A.store(d, 200)],
     "s30": [A.store(d, 520)],
-    "s33": [A.store(d, 560), rr(d, 300, 200, 360, 330, 8, shade(A.PLANK, 0.05))],
+    "s33": [A.store(d, 560), lit_box(d, 300, 200, 360, 330, 8, shade(A.PLANK, 0.05))],
     "s35": [A.store(d, 460)],
     "s37": [A.study(d, 600), shelf(d)],
     "s38": [A.study(d, 512), table(d, 1040, 430, 240)],
@@ -674,7 +613,7 @@ for lab in F:
     ART.append(rooms.use(key, frames=F[lab]))
 ART += CAL
 # the words behind the glass and the lamps' colours are the clues of their locks
-ART.append(text(340, 250, 600, 140, "3  9  7  4", 100, "#1f3a48", frames=F["s22"]))
+ART.append(clue_text(340, 250, 600, 140, "3  9  7  4", 100, "#1f3a48", frames=F["s22"]))
 rooms.part("lit-lamps", A.lamps(d, True), 640, 330)
 ART.append(rooms.use("lit-lamps", frames=F["s26"], s=2.2, x=640, y=330))
 
@@ -724,24 +663,24 @@ for name, (w, h) in LINKS.items():
 f = F["s3"]
 kids += [place("draw1", "hjtyju_2823", 380, 170, f), place("draw2", "yr_2824", 380, 340, f),
          place("draw3", "hyrtucopy_2831", 380, 500, f),
-         place("hita", "l9_hita", 315, 160, f, hand=True),
-         place("hita1", "l9_hita1", 315, 330, f, hand=True),
-         place("hita2", "l9_hita2", 315, 470, f, hand=True)]
+         tap("hita", 315, 160, f),
+         tap("hita1", 315, 330, f),
+         tap("hita2", 315, 470, f)]
 for lab, cls in (("s4", "puzzlei1"), ("s5", "puzzlei2"), ("s18", "puzzlei3"),
                  ("s19", "puzzlei4"), ("s31", "puzzlei6"), ("s34", "puzzlei7"),
                  ("s36", "puzzlei8")):
     kids.append(place(cls, cls, 640, 320, F[lab]))
 f = F["s9"]
 kids += [place("draw3", "o9il_2841", 480, 320, f, scaleX=1.4, scaleY=1.4),
-         place("hitobj1", "l9_hitobj1", 480 - 65, 320 + 28 - 50, f, hand=True)]
+         tap("hitobj1", 480 - 65, 320 + 28 - 50, f)]
 f = F["s10"]
 kids += [place("arrowpuz", "juyk_2843", 480, 300, f, scaleX=1.3, scaleY=1.3),
          place("sec_bg", "hgcopy3_2848", 1000, 420, f, scaleX=0.5, scaleY=0.5, **still()),
-         place("hita3", "l9_hita3", 480 - 150, 300 - 128, f, hand=True)]
+         tap("hita3", 480 - 150, 300 - 128, f)]
 kids.append(place("puzzleiclock", "puzzleiclock", 640, 300, F["s11"]))
 f = F["s13"]
 kids += [place("sec_bg", "jtyujcopy_2845", 460, 340, f),
-         place("hita4", "l9_hita4", 460 - 150, 340 - 110, f, hand=True),
+         tap("hita4", 460 - 150, 340 - 110, f),
          view("draw1", "dsffgdh_2556", (1080, 150), 0, 0.5, f),
          view("draw2", "fdgfg_2577", (1080, 240), 0, 0.5, f),
          view("draw3", "dfhgfsdfsdf_2588", (1080, 330), 0, 0.5, f),
@@ -752,40 +691,40 @@ kids += [place("sec_bg", "hgcopy3_2848", 640, 300, f, scaleX=1.6, scaleY=1.6),
                scaleX=1.5, scaleY=1.5)]
 f = F["s17"]
 kids += [place("wall", "fsdfsdcopy_2733", 640, 280, f),
-         place("hita5", "l9_hita5", 640 - 230 - 100, 300 - 110, f, hand=True),
-         place("hita6", "l9_hita6", 640 - 100, 300 - 110, f, hand=True),
-         place("hita9", "l9_hita9", 640 + 230 - 100, 300 - 110, f, hand=True)]
+         tap("hita5", 640 - 230 - 100, 300 - 110, f),
+         tap("hita6", 640 - 100, 300 - 110, f),
+         tap("hita9", 640 + 230 - 100, 300 - 110, f)]
 f = F["s21"]
 kids += [place("glass", "dfwerf_2869", 420, 300, f, scaleX=1.4, scaleY=1.4),
-         place("hitobj4", "l9_hitobj4", 420 - 150, 300 - 140, f, hand=True),
+         tap("hitobj4", 420 - 150, 300 - 140, f),
          view("alamary", "l9_alamary_view", (1000, 400), 0, 0.7, f)]
 kids.append(place("lamps", "r45_2875", 640, 300, F["s25"], scaleX=1.5, scaleY=1.5))
 f = F["s27"]
 kids += [place("swappuz", "fewt_2879", 460, 300, f),
-         place("hita7", "l9_hita7", 460 - 170, 300 - 110, f, hand=True),
+         tap("hita7", 460 - 170, 300 - 110, f),
          place("picture", "Symbol1copy12_2610", 1000, 300, f, scaleX=0.55, scaleY=0.55)]
 f = F["s28"]
 kids += [place("swappuz", "l9_swappuz28", 440, 330, f),
-         place("hitobj5", "l9_hitobj5", 440 - 220, 330 - 140, f, hand=True)]
+         tap("hitobj5", 440 - 220, 330 - 140, f)]
 kids.append(pick(10, 640, 380, F["s29"]))
 f = F["s30"]
 kids += [place("alamary", "l9_alamary", 460, 320, f),
-         place("hita8", "l9_hita8", 460 - 120, 340 - 130, f, hand=True),
+         tap("hita8", 460 - 120, 340 - 130, f),
          view("cutboxx", "ghdsff_2788", (1040, 440), 0, 0.6, f)]
 f = F["s33"]
 kids += [place("drawopen", "grt6y_2888", 480, 360, f, scaleX=1.3, scaleY=1.3),
-         place("hitobj6", "l9_hitobj6", 480 - 160, 360 - 110, f, hand=True)]
+         tap("hitobj6", 480 - 160, 360 - 110, f)]
 f = F["s35"]
 kids += [place("cutboxx", "ty54_2890", 640, 320, f, scaleX=1.3, scaleY=1.3),
-         place("hitobj7", "l9_hitobj7", 640 - 190, 320 - 140, f, hand=True)]
+         tap("hitobj7", 640 - 190, 320 - 140, f)]
 kids.append(pick(14, 640, 380, F["s37"]))
 f = F["s38"]
 kids += [place("escapeway", "g547y_2893", 440, 320, f),
-         place("hitb1", "l9_hitb1", 440 - 140, 320 - 190, f, hand=True),
+         tap("hitb1", 440 - 140, 320 - 190, f),
          view("swappuz", "g_2608", (1040, 380), 0, 0.5, f)]
 f = F["s39"]
 kids += [place("escapeway", "ghfsd_copy5_2908", 640, 330, f),
-         place("hitobj9", "l9_hitobj9", 640 + 94 - 70, 330 - 60, f, hand=True)]
+         tap("hitobj9", 640 + 94 - 70, 330 - 60, f)]
 
 # Level-wide clips, above the scenes: the back button on every zoom scene, the blockers, the
 # panels (out of view at the start), the strip and its arrows.
@@ -801,17 +740,10 @@ kids += [place("backbtn", "l9_back", 20, 16, [2, 40], hand=True),
          place("panel8_mc", "l9_panel8", *PANEL_OUT),
          place("panel9_mc", "y6h_2728", *PANEL_OUT),
          place("inventory", "l9_inventory", 0, 0),
-         place("prev_inv", "l9_prev", 300, SLOT_Y, hand=True, alpha=0.5),
-         place("next_inv", "l9_next", 980, SLOT_Y, hand=True, alpha=0.5),
-         place("prev_hit", "l9_block", 300, SLOT_Y),
-         place("next_hit", "l9_block", 980, SLOT_Y),
+         *page_arrows("l9_prev", "l9_next", "l9_block", SLOT_Y, ("prev_hit", "next_hit"),
+                      (300, 980), alpha=0.5),
          place("stop_mc", "l9_stop", 0, 0)]
 
 sym("level9", ART, kids, frames=40, cls="level9", labels=LABELS)
 
-for s in SHEETS:
-    s.write(ART_DIR)
-with open(OUT, "w") as fh:
-    json.dump({"symbols": SYMBOLS}, fh, indent=1)
-    fh.write("\n")
-print("wrote", OUT, len(SYMBOLS), "symbols,", len(SHEETS), "sheets")
+print("wrote", DOC.write(OUT, "level9"), len(DOC.symbols), "symbols,", len(DOC.sheets), "sheets")

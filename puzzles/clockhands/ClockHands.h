@@ -1,17 +1,14 @@
 #pragma once
 // The clock-hands puzzle: a big and a small hand turned by dragging. A held hand follows the
 // pointer's angle about its origin; let go, it is tested against its target. Both hands let go
-// over their targets (and the gate flags) solve it. One class per member:
+// over their targets (and the gate flags) solve it. Each member is a row of its level's class table:
 //
-//   class lev3_puzzle5 : public puzzles::ClockHands {
-//   public:
-//       lev3_puzzle5() : ClockHands({.bigOffset = -105, .smallOffset = 145, .armDelayMs = 100,
-//                                    .gates = {"a13", "h3", "h4"}, .takeOut = {.item = 4},
-//                                    .useHotspot = "clk_hit", .useHotspotUnless = "h2",
-//                                    .success = {.openFlag = "a16", .scene = "page6",
-//                                                .interAd = puzzles::Ad::InStep}}) {}
-//   };
-//   ENGINE_REGISTER_CLASS(lev3_puzzle5);
+//   {"lev3_puzzle5", framework::made<puzzles::ClockHands>(puzzles::ClockHandsParams{
+//        .bigOffset = -105, .smallOffset = 145, .armDelayMs = 100,
+//        .gates = {"a13", "h3", "h4"}, .takeOut = {.item = 4},
+//        .useHotspot = "clk_hit", .useHotspotUnless = "h2",
+//        .success = {.openFlag = "a16", .scene = "page6",
+//                    .interAd = puzzles::Ad::InStep}})},
 #include <string>
 #include <vector>
 

@@ -6,24 +6,20 @@
 // frame and the gate flags hold.
 //
 //   using puzzles::ColourStep;
-//   class puzzledh5 : public puzzles::Colouring {
-//   public:
-//       puzzledh5() : Colouring({
-//           .regions = {{"r1", {"rr1"}, ColourStep::Own},
-//                       {"k1", puzzles::numbered("kk", 1, 7), ColourStep::FollowTrigger},
-//                       {"m1", {"mm1"}, ColourStep::Own},
-//                       {"w1", {"ww1"}, ColourStep::Own},
-//                       {"l1", puzzles::numbered("ll", 1, 9), ColourStep::Own},
-//                       {"d1", {"dd1"}, ColourStep::Own},
-//                       {"sq1", {"sqq1", "sqq2"}, ColourStep::FollowTrigger}},
-//           .swatchFrames = {4, 2, 3, 5, 6, 7},
-//           .target = {{"ss1", 4}, {"sqq1", 2}, {"sqq2", 2}, {"rr1", 4}, {"kk1", 4}, ...,
-//                      {"kk7", 4}, {"mm1", 4}, {"ww1", 3}, {"dd1", 2}, {"ll1", 2}, ..., {"ll9", 2}},
-//           .gates = {"ph6"},
-//           .success = {.delayMs = 0, .openFlag = "openhouse", .freefun = 5, .scene = "s8",
-//                       .interAd = puzzles::Ad::BeforeTarget}}) {}
-//   };
-//   ENGINE_REGISTER_CLASS(puzzledh5);
+//   {"puzzledh5", framework::made<puzzles::Colouring>(puzzles::ColouringParams{
+//        .regions = {{"r1", {"rr1"}, ColourStep::Own},
+//                    {"k1", puzzles::numbered("kk", 1, 7), ColourStep::FollowTrigger},
+//                    {"m1", {"mm1"}, ColourStep::Own},
+//                    {"w1", {"ww1"}, ColourStep::Own},
+//                    {"l1", puzzles::numbered("ll", 1, 9), ColourStep::Own},
+//                    {"d1", {"dd1"}, ColourStep::Own},
+//                    {"sq1", {"sqq1", "sqq2"}, ColourStep::FollowTrigger}},
+//        .swatchFrames = {4, 2, 3, 5, 6, 7},
+//        .target = {{"ss1", 4}, {"sqq1", 2}, {"sqq2", 2}, {"rr1", 4}, {"kk1", 4}, ...,
+//                   {"kk7", 4}, {"mm1", 4}, {"ww1", 3}, {"dd1", 2}, {"ll1", 2}, ..., {"ll9", 2}},
+//        .gates = {"ph6"},
+//        .success = {.delayMs = 0, .openFlag = "openhouse", .freefun = 5, .scene = "s8",
+//                    .interAd = puzzles::Ad::BeforeTarget}})},
 //
 //   (`puzzles::targetFrames(prefix, from, to, frame)` builds the runs of the target table.)
 //

@@ -3,18 +3,15 @@
 // back to the first). Solved when every row shows one colour and the rows all differ. It needs
 // no gate flag.
 //
-// A level declares its board by handing the family its data (level 3's `colorbox`):
+// A level gives the family its board's data in a row of its class table (level 3's `colorbox`):
 //
-//   class puz6 : public puzzles::ColourRow {
-//   public:
-//       puz6() : ColourRow({.success = {.delayMs = 400, .openFlag = "open11",
-//                                       .selfFrame = 2, .flagAtWin = true},
-//                           .pickup = "thing3"}) {}
-//   };
-//   ENGINE_REGISTER_CLASS(puz6);
+//   {"puz6", framework::made<puzzles::ColourRow>(puzzles::ColourRowSpec{
+//        .success = {.delayMs = 400, .openFlag = "open11",
+//                    .selfFrame = 2, .flagAtWin = true},
+//        .pickup = "thing3"})},
 //
-// (The defaults of ColourRowSpec are exactly that board, so `puz6() : ColourRow({}) {}` does
-// the same.) Link the drawing symbol to the class ("class": "puz6"); every instance of it is a
+// (The defaults of ColourRowSpec are exactly that board, so `made<puzzles::ColourRow>(ColourRowSpec{})`
+// does the same.) The drawing names the row ("class": "puz6"); every instance of it is a
 // board of its own, made afresh on each entry of the scene that shows it.
 //
 // Drawing, instance names:

@@ -1,15 +1,12 @@
 #pragma once
 // The dial lock: cells that step to their next frame per tap (the last frame back to frame 1);
 // the lock opens when every cell shows its answer frame while its gate flags hold, then runs
-// its success step. One class per lock derives from DialLock and hands it its data:
+// its success step. Each lock is a row of its level's class table:
 //
-//   class puz1 : public puzzles::DialLock {
-//   public:
-//       puz1() : DialLock({.cellPrefix = "n", .frames = 10, .answers = {6, 8, 3, 10},
-//                          .gates = {"cl1", "cl2", "cl3", "cl4"},
-//                          .success = {.openFlag = "open3", .scene = "zoom1"}}) {}
-//   };
-//   ENGINE_REGISTER_CLASS(puz1);
+//   {"puz1", framework::made<puzzles::DialLock>(puzzles::DialLockParams{
+//        .cellPrefix = "n", .frames = 10, .answers = {6, 8, 3, 10},
+//        .gates = {"cl1", "cl2", "cl3", "cl4"},
+//        .success = {.openFlag = "open3", .scene = "zoom1"}})},
 //
 // Designated initialisers must follow the field order below.
 #include <initializer_list>

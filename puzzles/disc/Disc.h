@@ -5,14 +5,11 @@
 // lamp and runs the solved check 300 ms later; a wrong one puts the lamp out. The solved check
 // wins when every disc was right at its last check and the gates hold.
 //
-//   class puzzleh5 : public puzzles::Disc {
-//   public:
-//       puzzleh5() : Disc({.discs = 4, .gates = {"ph7"},
-//                          .success = {.delayMs = 0, .openFlag = "openround", .freefun = 4,
-//                                      .prop = "panel6_mc.roundbox", .propFrame = 3,
-//                                      .interAd = puzzles::Ad::BeforeTarget}}) {}
-//   };
-//   ENGINE_REGISTER_CLASS(puzzleh5);
+//   {"puzzleh5", framework::made<puzzles::Disc>(puzzles::DiscParams{
+//        .discs = 4, .gates = {"ph7"},
+//        .success = {.delayMs = 0, .openFlag = "openround", .freefun = 4,
+//                    .prop = "panel6_mc.roundbox", .propFrame = 3,
+//                    .interAd = puzzles::Ad::BeforeTarget}})},
 //
 // Drawing (all direct children of the puzzle): discs z1..zN (each turns about its own
 // origin), marks hit1..hitN (hit<i> a child of z<i>), fixed targets b1..bN, lamps s1..sN

@@ -3,23 +3,17 @@
 // makes its place the hole and lifts its piece onto a floating copy that follows the pointer;
 // every tile the copy passes over moves into the hole; the release (anywhere on the stage)
 // drops the piece into the place the hole reached. Solved, tested on release, when tile k
-// shows frame k for every k. One class per member:
+// shows frame k for every k. Each member is a row of its level's class table:
 //
-//   class puzzlefdrag : public puzzles::DragTile {
-//   public:
-//       puzzlefdrag() : DragTile({.tiles = 16,
-//                                 .success = {.openFlag = "opendrag", .freefun = 3,
-//                                             .scene = "s11", .flagAtWin = true}}) {}
-//   };
-//   ENGINE_REGISTER_CLASS(puzzlefdrag);
+//   {"puzzlefdrag", framework::made<puzzles::DragTile>(puzzles::DragTileParams{
+//        .tiles = 16,
+//        .success = {.openFlag = "opendrag", .freefun = 3,
+//                    .scene = "s11", .flagAtWin = true}})},
 //
-//   class puzzleidrag : public puzzles::DragTile {
-//   public:
-//       puzzleidrag() : DragTile({.tiles = 9,
-//                                 .success = {.openFlag = "openswap", .scene = "s27",
-//                                             .flagAtWin = true}}) {}
-//   };
-//   ENGINE_REGISTER_CLASS(puzzleidrag);
+//   {"puzzleidrag", framework::made<puzzles::DragTile>(puzzles::DragTileParams{
+//        .tiles = 9,
+//        .success = {.openFlag = "openswap", .scene = "s27",
+//                    .flagAtWin = true}})},
 //
 // Drawing: the board clip `pusept1` holding the tiles `c1`..`cN`; tile frame p shows piece p,
 // frame N + 1 the hole; each tile has a child `hit`, the area of the overlap tests. The

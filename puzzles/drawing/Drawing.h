@@ -1,17 +1,15 @@
 #pragma once
 // The drawing puzzle: one stroke of the finger must pass a row of checkpoints in order without
 // touching the areas that spoil it. The line is drawn on the canvas clip's vector shape; every
-// test is a bounding-box overlap of the marker with a named clip. One class per member:
+// test is a bounding-box overlap of the marker with a named clip. Each member is a row of its
+// level's class table:
 //
-//   class puzzlefdraw : public puzzles::Drawing {
-//   public:
-//       puzzlefdraw() : Drawing({.marker = "ball", .sequence = puzzles::numbered("r", 1, 19),
-//                                .walls = {"a1", "a2"}, .start = "man", .lineWidth = 4,
-//                                .lineColor = 0xFF0000, .dragMarker = true,
-//                                .success = {.delayMs = 200, .openFlag = "opendraw",
-//                                            .prop = "puxx", .propFrame = 4}}) {}
-//   };
-//   ENGINE_REGISTER_CLASS(puzzlefdraw);
+//   {"puzzlefdraw", framework::made<puzzles::Drawing>(puzzles::DrawingParams{
+//        .marker = "ball", .sequence = puzzles::numbered("r", 1, 19),
+//        .walls = {"a1", "a2"}, .start = "man", .lineWidth = 4,
+//        .lineColor = 0xFF0000, .dragMarker = true,
+//        .success = {.delayMs = 200, .openFlag = "opendraw",
+//                    .prop = "puxx", .propFrame = 4}})},
 #include <cstdint>
 #include <optional>
 #include <string>

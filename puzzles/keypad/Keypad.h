@@ -21,27 +21,22 @@
 //       level8() : Level(...) {
 //           scene({.label = "s25", .parent = "s23"}, [this] { pad_.enter(); });
 //       }
-//       void mfun1(engine::Event& e) { pad_.digitTap(e); }    // (optional public names)
-//       void clrfun1(engine::Event& e) { pad_.clearTap(e); }
 //   };
 //
-// 2. A pad in a prop clip (level 10's box `bro`, class rerrcopy8_3062): derive from Keypad.
-//    Frame 1 wires the pad (count 0, display left as drawn); the success moves the box itself
-//    to frame 2 (selfFrame), whose pick-up the subclass declares.
+// 2. A pad in a prop clip (level 10's box `bro`, class rerrcopy8_3062): a Keypad, made by a
+//    row of the level's class table. Frame 1 wires the pad (count 0, display left as drawn);
+//    the success moves the box itself to frame 2 (selfFrame), whose pick-up the row adds.
 //
-//   class rerrcopy8_3062 : public puzzles::Keypad {
-//   public:
-//       rerrcopy8_3062() : Keypad({.digitPrefix = "n", .clear = "clr", .display = "letter_txt",
-//                                  .maxDigits = 10, .code = "882", .gates = {"use8"},
-//                                  .counting = puzzles::KeypadCount::EveryTap,
-//                                  .compare = puzzles::KeypadCompare::Display,
-//                                  .replaceAtFirst = false, .countField = "ccnt",
-//                                  .success = {.delayMs = 0, .openFlag = "sb", .selfFrame = 2,
-//                                              .interAd = puzzles::Ad::None}}) {
-//           pickup(2, "object13");
-//       }
-//   };
-//   ENGINE_REGISTER_CLASS(rerrcopy8_3062);
+//   {"rerrcopy8_3062", [] {
+//        auto box = std::make_shared<puzzles::Keypad>(puzzles::KeypadParams{
+//            .digitPrefix = "n", .clear = "clr", .display = "letter_txt", .maxDigits = 10,
+//            .code = "882", .gates = {"use8"}, .counting = puzzles::KeypadCount::EveryTap,
+//            .compare = puzzles::KeypadCompare::Display, .replaceAtFirst = false,
+//            .countField = "ccnt",
+//            .success = {.delayMs = 0, .openFlag = "sb", .selfFrame = 2, .interAd = puzzles::Ad::None}});
+//        box->pickup(2, "object13");
+//        return box;
+//    }},
 //
 // Drawing: the digit buttons <digitPrefix>0..9 (the digit is the name after its first
 // character), the clear button <clear>, the text field <display>, all direct children of the
@@ -97,8 +92,8 @@ public:
     // The frame script: count 0, buttons wired (hand cursor, pointer down). The display is
     // left as drawn.
     void enter();
-    void digitTap(engine::Event& e);  // mfun1 / mfun
-    void clearTap(engine::Event& e);  // clrfun1 / clrfun
+    void digitTap(engine::Event& e);
+    void clearTap(engine::Event& e);
     void digit(int d);                // one digit tap with digit d (0..9)
     void clear();
     bool check();                     // the comparison; true when it ran the success step

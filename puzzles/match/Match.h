@@ -2,14 +2,12 @@
 // The match puzzle: face-down cards holding each face twice. Cards turn two at a time; a
 // matching pair stays face up, a miss turns the whole board face down again a moment later.
 // All cards face up: solved. After every tap the cards' frames are copied into the level's
-// whole-number fields `<mirror>1..` (the board mirror draws from them). One class per member:
+// whole-number fields `<mirror>1..` (the board mirror draws from them). Each member is a row of
+// its level's class table:
 //
-//   class puzzlefmatch : public puzzles::Match {
-//   public:
-//       puzzlefmatch() : Match({.success = {.openFlag = "openmatch",
-//                                           .prop = "panel7_mc.matchh", .propFrame = 3}}) {}
-//   };
-//   ENGINE_REGISTER_CLASS(puzzlefmatch);
+//   {"puzzlefmatch", framework::made<puzzles::Match>(puzzles::MatchParams{
+//        .success = {.openFlag = "openmatch",
+//                    .prop = "panel7_mc.matchh", .propFrame = 3}})},
 //
 // The level exposes the mirror as int fields (`exposeField("myvar1", &myvar[1])` ..), which
 // the puzzle sets through Level::setFieldValue; a level without them gets no mirror.

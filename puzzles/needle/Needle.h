@@ -3,16 +3,13 @@
 // marks in a fixed order. Each right drop makes its lights glow for a moment; any other drop
 // starts the sequence again. When the glow of the last step ends the success step runs.
 //
-//   class puzzleiclock : public puzzles::Needle {
-//   public:
-//       puzzleiclock() : Needle({.steps = {{"a8", {"s3", "s5", "s8"}},
-//                                          {"a5", {"s2", "s5", "s8"}},
-//                                          {"a4", {"s1", "s4", "s7"}}},
-//                                .gates = {"ph12"},
-//                                .success = {.delayMs = 0, .openFlag = "openarrow", .freefun = 4,
-//                                            .scene = "s10", .interAd = puzzles::Ad::BeforeTarget}}) {}
-//   };
-//   ENGINE_REGISTER_CLASS(puzzleiclock);
+//   {"puzzleiclock", framework::made<puzzles::Needle>(puzzles::NeedleParams{
+//        .steps = {{"a8", {"s3", "s5", "s8"}},
+//                  {"a5", {"s2", "s5", "s8"}},
+//                  {"a4", {"s1", "s4", "s7"}}},
+//        .gates = {"ph12"},
+//        .success = {.delayMs = 0, .openFlag = "openarrow", .freefun = 4,
+//                    .scene = "s10", .interAd = puzzles::Ad::BeforeTarget}})},
 //
 // Drawing: the needle `smallneedle` (a direct child, its pivot at the puzzle's origin) with the
 // tip marker `h3` as its child; the marks and lights named in `steps` (a1..a8, s1..s8), direct

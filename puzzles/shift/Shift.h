@@ -3,19 +3,16 @@
 // and direction that shifts one row or one column by one place, cyclically. Solved when the
 // tiles show the goal layout while the level's gate flags hold.
 //
-// A level declares its puzzle by handing the family its data (level 5's `cbox` in panel 1):
+// A level gives the family its puzzle's data in a row of its class table (level 5's `cbox` in panel 1):
 //
-//   class sol5 : public puzzles::Shift {
-//   public:
-//       sol5() : Shift({.gates = {"th3"},
-//                       .success = {.delayMs = 0, .openFlag = "open10", .freefun = 2,
-//                                   .selfFrame = 2, .interAd = puzzles::Ad::InStep},
-//                       .pickup = "thing10"}) {}
-//   };
-//   ENGINE_REGISTER_CLASS(sol5);
+//   {"sol5", framework::made<puzzles::Shift>(puzzles::ShiftSpec{
+//        .gates = {"th3"},
+//        .success = {.delayMs = 0, .openFlag = "open10", .freefun = 2,
+//                    .selfFrame = 2, .interAd = puzzles::Ad::InStep},
+//        .pickup = "thing10"})},
 //
 // (The defaults of ShiftSpec are exactly that puzzle, start and goal layouts included, so
-// `sol5() : Shift({}) {}` does the same.) Link the drawing symbol to the class ("class":
+// `made<puzzles::Shift>(ShiftSpec{})` does the same.) The drawing names the row ("class":
 // "sol5").
 //
 // Drawing, instance names (direct children of the puzzle; a dotted prefix reaches into a

@@ -6,13 +6,10 @@
 // It is a Swap (puzzles/swap/Swap.h) with the board's tables below as its defaults, so a level
 // only names its flags and its success step:
 //
-//   class puzzlefarray : public puzzles::StarBoard {
-//   public:
-//       puzzlefarray() : StarBoard({.gates = {"ph7"},
-//                                   .success = {.openFlag = "openstar", .freefun = 4,
-//                                               .scene = "s23"}}) {}
-//   };
-//   ENGINE_REGISTER_CLASS(puzzlefarray);
+//   {"puzzlefarray", framework::made<puzzles::StarBoard>(puzzles::StarBoardParams{
+//        .gates = {"ph7"},
+//        .success = {.openFlag = "openstar", .freefun = 4,
+//                    .scene = "s23"}})},
 //
 // Drawing: the board clip `puz` holding the cells `s1`..`s20` (clips of twenty frames).
 // Designated initialisers must follow the field order below.

@@ -5,26 +5,20 @@
 //    first one's neighbour list when `neighbours` is given; the star board);
 //  - buttons: a tile tap selects it, a button exchanges the selection with its fixed partner
 //    and checks the board `checkDelayMs` later.
-// One class per member derives from Swap and hands it its data:
+// Each member is a row of its level's class table:
 //
-//   class puzzlefswap : public puzzles::Swap {
-//   public:
-//       puzzlefswap() : Swap({.tiles = 16, .randomDeal = true, .wireDelayMs = 0,
-//                             .success = {.openFlag = "openswap", .prop = "puxx",
-//                                         .propFrame = 3}}) {}
-//   };
-//   ENGINE_REGISTER_CLASS(puzzlefswap);
+//   {"puzzlefswap", framework::made<puzzles::Swap>(puzzles::SwapParams{
+//        .tiles = 16, .randomDeal = true, .wireDelayMs = 0,
+//        .success = {.openFlag = "openswap", .prop = "puxx",
+//                    .propFrame = 3}})},
 //
-//   class puzzlegbutt : public puzzles::Swap {
-//   public:
-//       puzzlegbutt() : Swap({.tilePrefix = "z", .tiles = 6, .startFrames = {5, 1, 6, 2, 3, 4},
-//                             .wireDelayMs = 100,
-//                             .buttons = {{"b1", {2, 3, 2, 5, 6, 5}}, {"b2", {4, 5, 6, 1, 2, 3}}},
-//                             .success = {.delayMs = 0, .openFlag = "openpan",
-//                                         .prop = "panel1_mc.blbox", .propFrame = 3,
-//                                         .interAd = puzzles::Ad::InStep}}) {}
-//   };
-//   ENGINE_REGISTER_CLASS(puzzlegbutt);
+//   {"puzzlegbutt", framework::made<puzzles::Swap>(puzzles::SwapParams{
+//        .tilePrefix = "z", .tiles = 6, .startFrames = {5, 1, 6, 2, 3, 4},
+//        .wireDelayMs = 100,
+//        .buttons = {{"b1", {2, 3, 2, 5, 6, 5}}, {"b2", {4, 5, 6, 1, 2, 3}}},
+//        .success = {.delayMs = 0, .openFlag = "openpan",
+//                    .prop = "panel1_mc.blbox", .propFrame = 3,
+//                    .interAd = puzzles::Ad::InStep}})},
 //
 // The star board (puzzles/starboard/StarBoard.h) is a Swap with neighbour lists, targets and
 // glows. Drawing: tiles `<tilePrefix>1..N` (clips; a tile's piece is its current frame, its

@@ -154,19 +154,21 @@ TEST_F(InputTest, LostReleasesNeverLockThePointer) {
         std::vector<Ev> events;
         std::string seen;  // P/R/C (press, release, click) and the box, in order
     } cases[] = {
-        {"focus lost mid-press", {{FingerDown, 1, onA}, {FocusLost, 0, {}}, {FingerDown, 2, onB}, {FingerUp, 2, onB}},
-         "Pa Ra Ca Pb Rb Cb"},
+        {"focus lost mid-press: a release, no click", {{FingerDown, 1, onA}, {FocusLost, 0, {}}, {FingerDown, 2, onB}, {FingerUp, 2, onB}},
+         "Pa Ra Pb Rb Cb"},
         {"background mid-press", {{FingerDown, 1, onA}, {Background, 0, {}}, {FingerDown, 1, onB}, {FingerUp, 1, onB}},
-         "Pa Ra Ca Pb Rb Cb"},
+         "Pa Ra Pb Rb Cb"},
         {"focus lost mid-drag releases where the finger was last",
          {{FingerDown, 1, onA}, {FingerMove, 1, onB}, {FocusLost, 0, {}}, {MouseDown, 0, onA}, {MouseUp, 0, onA}},
          "Pa Rb Pa Ra Ca"},
         {"the same finger down again", {{FingerDown, 1, onA}, {FingerDown, 1, onB}, {FingerUp, 1, onB}},
-         "Pa Ra Ca Pb Rb Cb"},
+         "Pa Ra Pb Rb Cb"},
         {"another finger takes over; the first one's up is ignored",
-         {{FingerDown, 1, onA}, {FingerDown, 2, onB}, {FingerUp, 1, onA}, {FingerUp, 2, onB}}, "Pa Ra Ca Pb Rb Cb"},
+         {{FingerDown, 1, onA}, {FingerDown, 2, onB}, {FingerUp, 1, onA}, {FingerUp, 2, onB}}, "Pa Ra Pb Rb Cb"},
         {"the mouse after a lost finger up", {{FingerDown, 1, onA}, {MouseDown, 0, onB}, {MouseUp, 0, onB}},
-         "Pa Ra Ca Pb Rb Cb"},
+         "Pa Ra Pb Rb Cb"},
+        {"a lost press on a button then a tap elsewhere clicks only there",
+         {{FingerDown, 1, onA}, {FocusLost, 0, {}}, {FingerDown, 1, onA}, {FingerUp, 1, onA}}, "Pa Ra Pa Ra Ca"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

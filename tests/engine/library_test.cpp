@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/RegisterClass.h"
 #include "engine/display/Clip.h"
 #include "engine/display/Shape.h"
 #include "engine/library/Library.h"
@@ -29,7 +30,7 @@ public:
     static inline int made = 0;
     LibraryTestRoom() { ++made; }
 };
-ENGINE_REGISTER_CLASS(LibraryTestRoom);
+TEST_REGISTER_CLASS(LibraryTestRoom);
 
 // A class whose frame-1 script builds another of its own symbol: the library must stop that.
 Library* gRecursiveLibrary = nullptr;
@@ -44,7 +45,7 @@ public:
         });
     }
 };
-ENGINE_REGISTER_CLASS(LibraryTestRecursive);
+TEST_REGISTER_CLASS(LibraryTestRecursive);
 
 std::vector<std::string> names(const Library& lib, const std::vector<std::string>& candidates) {
     std::vector<std::string> out;

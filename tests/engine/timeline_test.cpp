@@ -1,4 +1,5 @@
 // Frame entry: order, spans, nested gotos, same-frame gotos, removal while a handler runs.
+#include "tests/RegisterClass.h"
 #include "EngineFixture.h"
 
 using namespace engine;
@@ -13,7 +14,7 @@ public:
         addFrameScript(1, [this] { testLog().push_back("f1:" + name); });
     }
 };
-ENGINE_REGISTER_CLASS_NAMED("test.LogClip", LogClip);
+TEST_REGISTER_CLASS_NAMED("test.LogClip", LogClip);
 
 const char* kTimeline = R"({"symbols": [
   {"name": "leaf", "class": "test.LogClip", "art": [{"type": "rect", "x": 0, "y": 0, "w": 10, "h": 10, "fill": "#ff0000"}]},

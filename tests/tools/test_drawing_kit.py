@@ -69,6 +69,19 @@ class OutFolderTest(Folders):
         self.assertEqual(sym["art"], [{"type": "rect", "x": 0, "y": 0, "w": 64, "h": 64}])
         self.assertEqual(sym["children"][0]["frames"], [3, 3])
 
+    def test_a_grid_drawing_writes_its_sheets_with_the_document(self):
+        out = svgkit.Output(os.path.join(self.tmp, "o"))
+        doc = svgkit.GridDrawing("lv")
+        doc.sheet("a.svg", 10, 10).part("p", [])
+        doc.sheet("b.svg", 10, 10)
+        doc.hotspot("hit", 70, 80)
+        doc.write(out, "lv")
+        self.assertEqual(sorted(check_drawings.files_under(out.root)),
+                         [os.path.join("art", "lv", n) for n in ("a.svg", "b.svg")] +
+                         [os.path.join("drawings", "lv.json")])
+        self.assertEqual(doc.symbols[0]["art"], [{"type": "rect", "x": 0, "y": 0, "w": 70, "h": 80,
+                                                  "fill": "#00000001"}])
+
 
 class PlacingTest(unittest.TestCase):
     def test_a_part_is_placed_by_its_spot_and_scale(self):
@@ -99,6 +112,59 @@ class PlacingTest(unittest.TestCase):
             sheet.stand("p", 1, 1)
 
 
+
+class GridSheetTest(unittest.TestCase):
+    def test_parts_fill_the_cells_row_by_row_and_the_sheet_grows(self):
+        sheet = svgkit.GridSheet("lv/g.svg", 100, 80, cols=2)
+        for gid in ("a", "b", "c"):
+            sheet.part(gid, [])
+        sheet.part("fixed", [], 0, 0)   # an origin of its own takes no cell
+        self.assertEqual(sheet.spots, {"a": (50, 40), "b": (150, 40), "c": (50, 120), "fixed": (0, 0)})
+        self.assertEqual((sheet.doc.w, sheet.doc.h), (200, 160))
+        svg = sheet.doc.svg()
+        self.assertIn('<g id="c" transform="translate(50 120)">', svg)
+        self.assertIn('<g id="fixed">', svg)
+
+    def test_a_part_is_drawn_once_and_used_where_asked(self):
+        sheet = svgkit.GridSheet("lv/g.svg", 100, 80)
+        calls = []
+
+        def draw(doc):
+            calls.append(doc)
+            return [doc.circle(0, 0, 5)]
+        first = sheet.drawn("dot", draw, frames=2, s=0.5, x=10)
+        again = sheet.drawn("dot", draw)
+        self.assertEqual(len(calls), 1)
+        self.assertEqual(first, {"type": "svg", "src": "lv/g.svg", "id": "dot", "x": -15.0,
+                                 "y": -20.0, "scale": 0.5, "frames": [2, 2]})
+        self.assertEqual(again, {"type": "svg", "src": "lv/g.svg", "id": "dot", "x": -50.0, "y": -40.0})
+
+
+class KitTest(unittest.TestCase):
+    def test_no_kit_name_is_defined_twice(self):
+        # Generators append their shapes to the kit; a second definition would silently
+        # replace the first for every generator.
+        import ast
+        with open(svgkit.__file__, encoding="utf-8") as f:
+            tree = ast.parse(f.read())
+        seen, twice = set(), []
+        for node in tree.body:
+            names = ([node.name] if isinstance(node, (ast.FunctionDef, ast.ClassDef)) else
+                     [t.id for t in getattr(node, "targets", []) if isinstance(t, ast.Name)])
+            twice += [name for name in names if name in seen]
+            seen.update(names)
+        self.assertEqual(twice, [])
+
+    def test_text_children_and_page_arrows(self):
+        t = svgkit.text_child("n_txt", 1, 2, 30, 40, "0", 20, frames=3, bold=None)
+        self.assertEqual(t, {"name": "n_txt", "x": 1, "y": 2, "frames": [3, 3],
+                             "text": {"text": "0", "size": 20, "color": "#ffffff", "w": 30, "h": 40,
+                                      "align": "center"}})
+        arrows = svgkit.page_arrows("p", "n", "b", 700, xs=(300, 980), alpha=0.5)
+        self.assertEqual([(c["name"], c["x"], c.get("alpha")) for c in arrows],
+                         [("prev_inv", 300, 0.5), ("next_inv", 980, 0.5), ("phit", 300, None),
+                          ("nhit", 980, None)])
+
 class CompareTest(Folders):
     def folders(self, written, kept):
         w, k = os.path.join(self.tmp, "w"), os.path.join(self.tmp, "k")
@@ -123,6 +189,14 @@ class CompareTest(Folders):
             # sheets written somewhere else (say, into the repo) leave the document's folder stale
             ("sheets elsewhere", {"drawings/lv.json": "{}\n"}, same,
              ["no longer written: assets/art/lv/a.svg"]),
+            # level packages are checked in beside assets/, not inside it
+            ("package fresh", {**same, "packages/l11.json": "{}"},
+             {**same, "../packages/l11.json": "{}"}, []),
+            ("package edited", {**same, "packages/l11.json": "{}"},
+             {**same, "../packages/l11.json": "{ }", "packages/l11.json": "{}"},
+             ["differs: packages/l11.json"]),
+            ("package new", {**same, "packages/l11.json": "{}"}, same,
+             ["not checked in: packages/l11.json"]),
             # other generators' documents and folders are theirs
             ("others", same, {**same, "drawings/other.json": "{}", "art/other/x.svg": "",
                               "art/lv/sub/deep.svg": ""}, []),
@@ -146,7 +220,7 @@ class GeneratorsTest(Folders):
 
     def test_the_repo_generators_are_found(self):
         found = check_drawings.generators()
-        for n in range(1, 6):
+        for n in (1, 2, 3, 4, 5, 6, 7, 10):
             self.assertIn(os.path.join("levels", "level%d" % n, "make_drawing.py"), found)
 
     def test_a_failing_generator_is_a_problem(self):
@@ -168,6 +242,44 @@ class GeneratorsTest(Folders):
                                       "--assets", os.path.join(self.tmp, "assets"), gen])
         self.assertEqual(rc, 1)
         self.assertIn("differs: assets/drawings/lv.json", stdout.getvalue())
+
+class PainterTest(Folders):
+    def test_a_polygon_is_cut_to_the_rectangle(self):
+        square = [(0, 0), (2, 0), (2, 2), (0, 2)]
+        cases = [("inside", (-1, -1, 3, 3), square),
+                 ("outside", (5, 5, 6, 6), []),
+                 ("a corner", (1, 1, 3, 3), [(1, 1), (2, 1), (2, 2), (1, 2)]),
+                 ("a band across", (-1, 0.5, 3, 1.5), [(0, 0.5), (2, 0.5), (2, 1.5), (0, 1.5)])]
+        for name, box, want in cases:
+            with self.subTest(name):
+                got = svgkit.clip_polygon(square, *box)
+                self.assertEqual(sorted(got), sorted(want))
+
+    def test_a_triangle_cut_keeps_the_slanted_edge(self):
+        got = svgkit.clip_polygon([(0, 0), (4, 0), (0, 4)], 0, 0, 2, 4)
+        self.assertEqual(sorted(got), [(0, 0), (0, 4), (2, 0), (2, 2)])
+
+    def test_sheets_land_in_the_given_folder_and_stale_ones_go(self):
+        art_dir = os.path.join(self.tmp, "art")
+        put(art_dir, "lv/old.svg", "<svg/>")
+        sheets = svgkit.PaintedSheets(art_dir, "lv")
+        one = sheets.one("box", 40, 20, lambda p: p.rect(-10, -5, 20, 10, "#808080"), cx=10)
+        many = sheets.frames("lamp", 30, 30, {2: lambda p: p.circle(0, 0, 5, "#ffffff"),
+                                              1: lambda p: p.circle(0, 0, 5, "#000000")})
+        self.assertEqual(sorted(os.listdir(os.path.join(art_dir, "lv"))), ["box.svg", "lamp.svg"])
+        self.assertEqual(one, [{"type": "svg", "src": "lv/box.svg", "x": -10, "y": -10.0}])
+        self.assertEqual([(a["id"], a["frames"]) for a in many], [("f1", [1, 1]), ("f2", [2, 2])])
+        with open(os.path.join(art_dir, "lv", "box.svg")) as f:
+            self.assertIn('<g id="art" transform="translate(10,10)">', f.read())
+        with self.assertRaises(AssertionError):
+            sheets.one("box", 10, 10, lambda p: None)
+
+    def test_close_up_labels_run_on_without_s12(self):
+        labels = svgkit.close_up_labels(31)
+        self.assertNotIn("s12", labels)
+        self.assertEqual((labels["bg1"], labels["s6"], labels["s43"], labels["s7"], labels["s13"],
+                          labels["s31"]), (1, 7, 8, 9, 14, 32))
+        self.assertEqual(sorted(labels.values()), list(range(1, 33)))
 
 
 if __name__ == "__main__":

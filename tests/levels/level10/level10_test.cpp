@@ -215,7 +215,7 @@ TEST_F(Level10Test, DialLockOpensOnlyOnceThePaperIsPaintedThenTheCaseOpens) {
     EXPECT_EQ(level->slotFree(1), 0);
     EXPECT_EQ(frameOf("baseImage.cse"), 2);
     // a second removal changes nothing
-    rt.handle([&] { level->freefun1(); });
+    rt.handle([&] { level->freefun(1); });
     EXPECT_EQ(level->slotFree(1), 0);
 }
 

@@ -1,6 +1,6 @@
 // Level 6's rules as tables: the use table against item, hotspot and gate; the scenes' back
 // parents; every scene's restore from the room flags; the clue items, the panel with a yield,
-// the counter item and the locker's handle.
+// the counter item, the board pictures and mirror, and the locker's handle.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -237,7 +237,7 @@ TEST_F(Level6Test, ClueItemRemovalsActOnceAfterTheirPuzzle) {
     hold(12, false);
     hold(7, false);
     hold(11, false);
-    rt.handle([&] { level->freefun1(); });
+    rt.handle([&] { level->freefun(1); });
     EXPECT_TRUE(level->itemClip(2)->visible()) << "the lock is not open yet";
     const std::vector<std::pair<std::string, int>> clues = {
         {"opennumber", 2}, {"openfinal", 12}, {"opendrag", 7}, {"openstar", 11}};
@@ -317,6 +317,28 @@ TEST_F(Level6Test, TheOrangeBoxLeavesTheStripAtTheCloseAfterItsGearWasTaken) {
     EXPECT_TRUE(level->flag("a3"));
     EXPECT_FALSE(level->itemClip(1)->visible());
     EXPECT_EQ(level->slotItem(1), 3);
+}
+
+// ------------------------------------------------------------------ board pictures, board mirror
+
+TEST_F(Level6Test, TheBoardPicturesShowTheirDealsAndTheMirrorTheCardGamesLastBoard) {
+    ASSERT_TRUE(loaded);
+    auto pieces = [&](const std::string& path, int n) {
+        std::vector<int> out;
+        for (int k = 1; k <= n; ++k) out.push_back(frameOf(path + ".s" + std::to_string(k)));
+        return out;
+    };
+    go("s5");
+    EXPECT_EQ(pieces("board", 16), (std::vector<int>{16, 7, 13, 4, 10, 2, 3, 14, 8, 11, 6, 1, 15, 5, 9, 12}));
+    go("s11");
+    EXPECT_EQ(pieces("board", 16), (std::vector<int>{11, 14, 6, 8, 4, 13, 7, 2, 12, 1, 16, 3, 9, 5, 15, 10}));
+    // the mirror is drawn when matchh reaches its last frame: a card never turned shows frame 1
+    const std::vector<int> last = {2, 0, 3, 4, 5, 6, 7, 0, 3, 4, 5, 6};
+    for (int k = 1; k <= 12; ++k)
+        level->setFieldValue("myvar" + std::to_string(k), std::to_string(last[size_t(k - 1)]));
+    EXPECT_EQ(level->myvar(3), 3);
+    rt.handle([&] { level->toFrame("panel7_mc.matchh", 3); });
+    EXPECT_EQ(pieces("panel7_mc.matchh.board", 12), (std::vector<int>{2, 1, 3, 4, 5, 6, 7, 1, 3, 4, 5, 6}));
 }
 
 // ------------------------------------------------------------------ the locker's handle

@@ -491,10 +491,10 @@ INSTANTIATE_TEST_SUITE_P(Room8, Level8Clues,
 TEST_F(Level8Test, FreefunOneTakesBothCluesAndClosesBothGapsOnce) {
     ASSERT_TRUE(loaded);
     for (int n : {3, 1, 4, 2}) give(n);
-    level->freefun1();
+    level->freefun(1);
     EXPECT_TRUE(onStrip(3));  // openpaper not set yet
     level->setFlag("openpaper");
-    level->freefun1();
+    level->freefun(1);
     EXPECT_TRUE(level->flag("fr1"));
     EXPECT_FALSE(onStrip(3));
     EXPECT_FALSE(onStrip(4));
@@ -502,7 +502,7 @@ TEST_F(Level8Test, FreefunOneTakesBothCluesAndClosesBothGapsOnce) {
     EXPECT_EQ(level->slotItem(2), 2);
     EXPECT_EQ(level->slotFree(3), 0);
     give(5);
-    level->freefun1();
+    level->freefun(1);
     EXPECT_EQ(level->slotItem(3), 5);
 }
 

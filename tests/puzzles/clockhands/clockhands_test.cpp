@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "tests/RegisterClass.h"
 #include "puzzles/clockhands/ClockHands.h"
 #include "tests/puzzles/diallock/PuzzleFixture.h"
 #include "levels/Rows.h"
@@ -23,7 +24,7 @@ using pztest_clock = pztest::Made<puzzles::ClockHands, ClockHandsParams>;
 
 }  // namespace
 
-ENGINE_REGISTER_CLASS(pztest_clock);
+TEST_REGISTER_CLASS(pztest_clock);
 
 namespace {
 

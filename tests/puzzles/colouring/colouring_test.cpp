@@ -1,6 +1,7 @@
 // The colouring puzzle: the target colouring reached by taps, the check 300 ms after each tap,
 // the three stepping rules with clips in and out of step, wrap-around, the swatches and their
 // indicator, the gate, and the check dropped when the scene is left.
+#include "tests/RegisterClass.h"
 #include "puzzles/colouring/Colouring.h"
 #include "tests/puzzles/diallock/PuzzleFixture.h"
 #include "levels/Rows.h"
@@ -40,7 +41,7 @@ public:
 
 }  // namespace
 
-ENGINE_REGISTER_CLASS(pztest_colouring);
+TEST_REGISTER_CLASS(pztest_colouring);
 
 namespace {
 

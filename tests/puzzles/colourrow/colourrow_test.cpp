@@ -3,6 +3,7 @@
 // the board left its scene, and the order of the success step's parts.
 #include <gtest/gtest.h>
 
+#include "tests/RegisterClass.h"
 #include "puzzles/colourrow/ColourRow.h"
 #include "tests/puzzles/colourrow/BoardFixture.h"
 
@@ -53,8 +54,8 @@ public:
 
 }  // namespace
 
-ENGINE_REGISTER_CLASS_NAMED("rowtest_rowboard", RowBoard);
-ENGINE_REGISTER_CLASS_NAMED("rowtest_otherprop", OtherProp);
+TEST_REGISTER_CLASS_NAMED("rowtest_rowboard", RowBoard);
+TEST_REGISTER_CLASS_NAMED("rowtest_otherprop", OtherProp);
 
 namespace {
 

@@ -4,6 +4,7 @@
 // delay, gate flags, the running count, and the step dropped with its scene.
 #include <random>
 
+#include "tests/RegisterClass.h"
 #include "puzzles/diallock/DialLock.h"
 #include "tests/Ticks.h"
 #include "tests/puzzles/diallock/PuzzleFixture.h"
@@ -26,7 +27,7 @@ using pztest_lock = pztest::Made<puzzles::DialLock, DialLockParams>;
 
 }  // namespace
 
-ENGINE_REGISTER_CLASS(pztest_lock);
+TEST_REGISTER_CLASS(pztest_lock);
 
 namespace {
 

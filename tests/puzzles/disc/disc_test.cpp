@@ -1,6 +1,7 @@
 // The rotating-disc puzzle: quarter turns tweened and checked at their end, lamps, the gate,
 // discs that start right, the wiring delay, taps on a turning disc, the solved check and the
 // success step, and the check dropped with its holder's frame.
+#include "tests/RegisterClass.h"
 #include "puzzles/disc/Disc.h"
 #include "tests/puzzles/diallock/PuzzleFixture.h"
 #include "levels/Rows.h"
@@ -27,7 +28,7 @@ public:
 
 }  // namespace
 
-ENGINE_REGISTER_CLASS(pztest_disc);
+TEST_REGISTER_CLASS(pztest_disc);
 
 namespace {
 

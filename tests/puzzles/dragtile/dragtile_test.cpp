@@ -1,6 +1,7 @@
 // The drag-tile puzzle: the deal, the hole that follows the floating copy over the tiles
 // (overlap scans of the `hit` areas), the release anywhere on the stage, the solved test on
 // release, the success step of both members and its order, and the step dropped on leaving.
+#include "tests/RegisterClass.h"
 #include "puzzles/dragtile/DragTile.h"
 
 #include "tests/puzzles/diallock/PuzzleFixture.h"
@@ -20,7 +21,7 @@ using pztest_drag = pztest::Made<puzzles::DragTile, DragTileParams>;
 
 }  // namespace
 
-ENGINE_REGISTER_CLASS(pztest_drag);
+TEST_REGISTER_CLASS(pztest_drag);
 
 namespace {
 

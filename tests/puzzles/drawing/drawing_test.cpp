@@ -1,6 +1,7 @@
 // The drawing puzzle: strokes over checkpoints in order, traps, walls and reset areas, the
 // arming rules, releases anywhere on the stage, the success step and its order, and a stroke
 // or a step ended by leaving the scene.
+#include "tests/RegisterClass.h"
 #include "puzzles/drawing/Drawing.h"
 #include "tests/puzzles/diallock/PuzzleFixture.h"
 #include "levels/Rows.h"
@@ -36,8 +37,8 @@ public:
 
 }  // namespace
 
-ENGINE_REGISTER_CLASS(pztest_draw);
-ENGINE_REGISTER_CLASS(pztest_box);
+TEST_REGISTER_CLASS(pztest_draw);
+TEST_REGISTER_CLASS(pztest_box);
 
 namespace {
 

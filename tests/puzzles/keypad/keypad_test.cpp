@@ -3,6 +3,7 @@
 // of a prop clip, and the success step of each.
 #include <memory>
 
+#include "tests/RegisterClass.h"
 #include "engine/display/Shape.h"
 #include "puzzles/keypad/Keypad.h"
 #include "tests/puzzles/diallock/PuzzleFixture.h"
@@ -41,7 +42,7 @@ public:
 
 }  // namespace
 
-ENGINE_REGISTER_CLASS(pztest_keybox);
+TEST_REGISTER_CLASS(pztest_keybox);
 
 namespace {
 

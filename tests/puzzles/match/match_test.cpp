@@ -1,6 +1,7 @@
 // The match puzzle: the deal after its delay, pairs that stay up, misses that turn the whole
 // board down a moment later, taps inside that moment, the mirror on the level, the success
 // step and its order, and the step dropped when the board has left the stage.
+#include "tests/RegisterClass.h"
 #include "puzzles/match/Match.h"
 
 #include "tests/puzzles/diallock/PuzzleFixture.h"
@@ -22,7 +23,7 @@ using Box = pztest::pztest_arrivalbox;
 
 }  // namespace
 
-ENGINE_REGISTER_CLASS(pztest_match);
+TEST_REGISTER_CLASS(pztest_match);
 
 namespace {
 

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "tests/RegisterClass.h"
 #include "puzzles/needle/Needle.h"
 #include "tests/puzzles/diallock/PuzzleFixture.h"
 #include "levels/Rows.h"
@@ -30,7 +31,7 @@ public:
 
 }  // namespace
 
-ENGINE_REGISTER_CLASS(pztest_needle);
+TEST_REGISTER_CLASS(pztest_needle);
 
 namespace {
 

@@ -3,6 +3,7 @@
 // success step's order, a repeated success, and the layout kept while the level moves on.
 #include <gtest/gtest.h>
 
+#include "tests/RegisterClass.h"
 #include "puzzles/shift/Shift.h"
 #include "tests/puzzles/colourrow/BoardFixture.h"
 
@@ -35,7 +36,7 @@ protected:
 
 }  // namespace
 
-ENGINE_REGISTER_CLASS_NAMED("shifttest_board", ShiftBoard);
+TEST_REGISTER_CLASS_NAMED("shifttest_board", ShiftBoard);
 
 namespace {
 

@@ -1,6 +1,7 @@
 // The star board: exchanges only along a cell's neighbour list (one-way entries included),
 // the glows of the target cells and the clue flag they need, the solved test after an
 // exchange, the success step and its order, and the step dropped on leaving the scene.
+#include "tests/RegisterClass.h"
 #include "puzzles/starboard/StarBoard.h"
 
 #include "tests/puzzles/diallock/PuzzleFixture.h"
@@ -19,7 +20,7 @@ using pztest_star = pztest::Made<puzzles::StarBoard, StarBoardParams>;
 
 }  // namespace
 
-ENGINE_REGISTER_CLASS(pztest_star);
+TEST_REGISTER_CLASS(pztest_star);
 
 namespace {
 

@@ -8,6 +8,7 @@
 #include <memory>
 #include <vector>
 
+#include "tests/RegisterClass.h"
 #include "shell/nature/randomNumber.h"
 
 namespace pztest {
@@ -82,4 +83,4 @@ public:
 }  // namespace pztest
 
 using pztest_arrivalbox_t = pztest::pztest_arrivalbox;
-ENGINE_REGISTER_CLASS_NAMED("pztest_arrivalbox", pztest_arrivalbox_t);
+TEST_REGISTER_CLASS_NAMED("pztest_arrivalbox", pztest_arrivalbox_t);

@@ -1,6 +1,7 @@
 // The swap puzzle: the deal, pair exchanges, the select-then-button exchanges with their
 // partner table, the board test after every tap or after a delayed check, the success step
 // and its order, and a step dropped when the puzzle has left the stage.
+#include "tests/RegisterClass.h"
 #include "puzzles/swap/Swap.h"
 
 #include "tests/puzzles/diallock/PuzzleFixture.h"
@@ -24,7 +25,7 @@ using Box = pztest::pztest_arrivalbox;
 
 }  // namespace
 
-ENGINE_REGISTER_CLASS(pztest_swap);
+TEST_REGISTER_CLASS(pztest_swap);
 
 namespace {
 
