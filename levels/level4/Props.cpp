@@ -51,7 +51,7 @@ const framework::PropTable& props() {
         // s1, the pendulum slot: frame 2 (item 7 going in) moves on to frame 3 after 200 ms.
         {"xnvmnxcmvxcv_839", {step(2, 200)}},
         // s2, the gear slot: frame 2 the gear in; 3 -> 4 -> 5 while the spring winds; 5 stays.
-        {"xbmcvbcvbcopy9_840", {step(3, 200), step(4, 200)}},
+        {"xbmcvbcvbcopy9_840", {steps(3, 4, 200)}},
         // The clock's mouth: frame 2 offers the door key.
         {"jvxmcvnxcv_844", {pickup(2, "thing9")}},
 
@@ -93,7 +93,7 @@ const framework::PropTable& props() {
         {"awdst_934", {hotspot(1, "hitstobj1")}},
         // The chest sh in panel 4: frames 2 to 6 open it, 300 ms each; 7 offers the screwdriver.
         {"sfdsxh_898",
-         {step(2, 300), step(3, 300), step(4, 300), step(5, 300), step(6, 300), pickup(7, "thing5")}},
+         {steps(2, 6, 300), pickup(7, "thing5")}},
     };
     return table;
 }

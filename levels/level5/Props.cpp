@@ -83,12 +83,12 @@ const framework::PropTable& props() {
         {"iyu7l_1763", {opensOnClick(1, "clock", "open1", 2), hotspot(2, "hitstobj2"), pickup(3, "ar.thing9")}},
         // The digit wheels d1..d4 of the clock: 2 -> 3 -> 4, 100 ms apart; frame 4 starts the
         // next wheel, the last one sends the whole clock to frame 3.
-        {"yiy_1764", {step(2, 100), step(3, 100), startsWheel(4, "d2")}},
-        {"uty_1765", {step(2, 100), step(3, 100), startsWheel(4, "d3")}},
-        {"rtyt_1767", {step(2, 100), step(3, 100), startsWheel(4, "d4")}},
-        {"tuyjyl_1766", {step(2, 100), step(3, 100), sends(4, "clock", 3)}},
+        {"yiy_1764", {steps(2, 3, 100), startsWheel(4, "d2")}},
+        {"uty_1765", {steps(2, 3, 100), startsWheel(4, "d3")}},
+        {"rtyt_1767", {steps(2, 3, 100), startsWheel(4, "d4")}},
+        {"tuyjyl_1766", {steps(2, 3, 100), sends(4, "clock", 3)}},
         // The clock's tick light: 2 -> 3 -> 4 at 100 ms, then it rests.
-        {"vxcnvxcvmcv_1631", {step(2, 100), step(3, 100)}},
+        {"vxcnvxcvmcv_1631", {steps(2, 3, 100)}},
 
         // --- flower pot, monitor
         // flow on "zoom4" (and "bg1"): 1 a click on the flower (open2); 2 item 8.
@@ -100,7 +100,7 @@ const framework::PropTable& props() {
         // shcup.s1, the colour box: 2 open with item 1.
         {"sfd_1611", {pickup(2, "thing1")}},
         // shcup.s2 on "zoom5", the drawer: 2 -> 3 -> 4, 300 ms apart; 4 open with items 5 and 6.
-        {"jvxcmvnxmnvcv_1604", {step(2, 300), step(3, 300), pickup(4, "thing5"), pickup(4, "thing6")}},
+        {"jvxcmvnxmnvcv_1604", {steps(2, 3, 300), pickup(4, "thing5"), pickup(4, "thing6")}},
         // shcup.s2 on "bg1" and "zoom18", a view copy: 4 shows items 5 and 6 until taken.
         {"jvxcmvnxmnvcvcopy5_1807", {hideIf(4, "thing5", "th5"), hideIf(4, "thing6", "th6")}},
         // lock on "zoom7", the drawer's padlock: 2 -> 3 after 300 ms; 300 ms later the level
@@ -111,10 +111,10 @@ const framework::PropTable& props() {
         // ch1..ch4 on "zoom8": 2 -> 3 -> 4, 200 ms apart; frame 4 turns the next tile. The first
         // hides the back button while the chain runs, the last shows it again. Frame 5 is the
         // end picture that the restores show.
-        {"eter_1777", {backButton(2, false), step(2, 200), step(3, 200), sends(4, "ch2", 2)}},
-        {"rted_1778", {step(2, 200), step(3, 200), sends(4, "ch3", 2)}},
-        {"arf_1809", {step(2, 200), step(3, 200), sends(4, "ch4", 2)}},
-        {"trr_1780", {step(2, 200), step(3, 200), backButton(4, true)}},
+        {"eter_1777", {backButton(2, false), steps(2, 3, 200), sends(4, "ch2", 2)}},
+        {"rted_1778", {steps(2, 3, 200), sends(4, "ch3", 2)}},
+        {"arf_1809", {steps(2, 3, 200), sends(4, "ch4", 2)}},
+        {"trr_1780", {steps(2, 3, 200), backButton(4, true)}},
 
         // --- the cupboard, the fireplace
         // cup.cu1, the left door: 1 a click on its knob (open4); 2 item 13.
