@@ -1,6 +1,5 @@
 #include "levels/level4/level4.h"
 
-#include "engine/library/Library.h"
 #include "framework/Exit.h"
 #include "levels/Rows.h"
 
@@ -38,7 +37,7 @@ level4::level4() : Level(levels::row(4)) {
     scene({.label = "zoom5", .parent = "bg1"}, [this] { wirePickup("thing4"); });
     scene({.label = "zoom6", .parent = "bg1"}, [this] {
         if (engine::DisplayObject* okp = part("okp")) {
-            okp->on(EventType::Click, this, &level4::zssfun41);
+            okp->on(EventType::Click, this, &level4::switchFanOn);
             okp->buttonMode = true;
         }
         restoreFan();
@@ -111,7 +110,7 @@ level4::level4() : Level(levels::row(4)) {
     });
 }
 
-void level4::zssfun41(Event&) {
+void level4::switchFanOn(Event&) {
     setFlag("open13");
     restoreFan();
 }
@@ -151,7 +150,5 @@ void level4::restoreClock(bool solvedRule) {
         if (engine::DisplayObject* sti = part("cuckoo_clock.sti")) sti->setAlpha(1);
     if (flag("use7")) toFrame("cuckoo_clock.s2", 5);
 }
-
-ENGINE_REGISTER_CLASS(level4);
 
 }  // namespace room4

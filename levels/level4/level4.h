@@ -7,7 +7,8 @@
 // The room mechanics every level shares come from framework::Level, told by the level's row
 // (levels/level4/row.cpp).
 // What is the level's own lives here: the scene scripts and restores, the use table, the fan
-// switch and the props' rules (Props.cpp) and its four puzzles (Puzzles.cpp).
+// switch; the props' rules (Props.cpp) and its four puzzles (Puzzles.cpp) are tables
+// (levels/level4/Classes.h).
 #include <string>
 
 #include "framework/Level.h"
@@ -18,9 +19,9 @@ class level4 : public framework::Level {
 public:
     level4();
 
+private:
     // The fan switch okp on "zoom6" (on click): the fan runs, its ribbons show the colours.
-    void zssfun41(engine::Event& e);
-    // The end function: the shell goes to "escapepage".
+    void switchFanOn(engine::Event& e);
 
     // Restores of the props that several scenes show, from the room flags.
     void restoreColorcup();

@@ -1,6 +1,5 @@
 #include "levels/level5/level5.h"
 
-#include "engine/library/Library.h"
 #include "framework/Exit.h"
 #include "levels/Rows.h"
 
@@ -117,11 +116,6 @@ level5::level5() : Level(levels::row(5)) {
     });
 }
 
-void level5::openTap(engine::Clip* prop, const std::string& name, int frame) {
-    setFlag(name);
-    if (prop) prop->gotoAndStop(frame);
-}
-
 void level5::setAlpha(const std::string& path, double a) {
     if (engine::DisplayObject* o = part(path)) o->setAlpha(a);
 }
@@ -162,7 +156,5 @@ void level5::restoreWallClockView() {
     }
     if (flag("open12")) toFrame("cl", 7);
 }
-
-ENGINE_REGISTER_CLASS(level5);
 
 }  // namespace room5

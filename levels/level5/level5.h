@@ -6,7 +6,8 @@
 //
 // The room mechanics every level shares come from framework::Level, told by the level's row
 // (levels/level5/row.cpp).
-// What is the level's own lives here: the scene scripts with their restores and the use table.
+// What is the level's own lives here: the scene scripts with their restores and the use table;
+// its props and puzzles are tables (levels/level5/Classes.h).
 #include <string>
 
 #include "framework/Level.h"
@@ -16,14 +17,6 @@ namespace room5 {
 class level5 : public framework::Level {
 public:
     level5();
-
-    void freefun1() { freefun(1); }
-    void freefun2() { freefun(2); }
-    void freefun3() { freefun(3); }
-
-    // Sets `flag` and sends the tapped prop to `frame`: the taps that open the clock, the
-    // flower pot, the monitor and the cupboard's left door (and the diary's bookmark).
-    void openTap(engine::Clip* prop, const std::string& name, int frame);
 
 private:
     void setAlpha(const std::string& path, double a);

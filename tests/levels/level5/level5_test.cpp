@@ -285,11 +285,7 @@ TEST_P(Level5ClueItems, LeaveOnlyOnceTheirPuzzleIsSolvedAndOnlyOnce) {
     take(r.item);
     take(8);
     auto call = [&] {
-        rt.handle([&] {
-            if (r.k == 1) level->freefun1();
-            if (r.k == 2) level->freefun2();
-            if (r.k == 3) level->freefun3();
-        });
+        rt.handle([&] { level->freefun(r.k); });
     };
     call();
     EXPECT_TRUE(level->itemClip(r.item)->visible());
