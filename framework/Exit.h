@@ -10,9 +10,9 @@
 //      set it hides the exit link and the back button and sends the end clip (EndClip) to its
 //      end frame, which runs the level's end sequence (Level::runEndSequence).
 //
-// A level registers its own drawings' classes on top of these:
-//   class nmnmncopy_198 : public framework::DoorClip {};   ENGINE_REGISTER_CLASS(nmnmncopy_198);
-//   class nmnmncopy4_23 : public framework::EndClip {};    ENGINE_REGISTER_CLASS(nmnmncopy4_23);
+// A level registers its own drawings' class names for these, in its class table:
+//   {"nmnmncopy_198", framework::made<framework::DoorClip>()},
+//   {"nmnmncopy4_23", framework::made<framework::EndClip>()},
 // and in its constructor:
 //   pairs.push_back(framework::doorUse(*this));          // the last row of its use table
 //   scene({.label = "zoom19", .parent = "bg1"}, [this] { ...; framework::exitSceneRestore(*this); });

@@ -83,7 +83,8 @@ private:
     int buildDepth_ = 0;
 };
 
-// Name -> C++ factory. Game layers register their classes with ENGINE_REGISTER_CLASS.
+// Name -> C++ factory. The game registers its classes explicitly, before its first drawing is
+// built (levels::registerClasses); a class nobody registered is built as a plain clip.
 class ClassRegistry {
 public:
     using Factory = std::function<std::shared_ptr<Clip>()>;
@@ -91,13 +92,5 @@ public:
     static const Factory* find(const std::string& name);
     static std::map<std::string, Factory>& all();
 };
-
-struct ClassRegistrar {
-    ClassRegistrar(const char* name, ClassRegistry::Factory f) { ClassRegistry::add(name, std::move(f)); }
-};
-
-#define ENGINE_REGISTER_CLASS_NAMED(NAME, TYPE) \
-    static ::engine::ClassRegistrar engineRegistrar_##TYPE(NAME, [] { return std::make_shared<TYPE>(); })
-#define ENGINE_REGISTER_CLASS(TYPE) ENGINE_REGISTER_CLASS_NAMED(#TYPE, TYPE)
 
 }  // namespace engine
