@@ -47,6 +47,39 @@ FrameRule stopShown(int frame, bool shown) {
         if (Level* l = p.level()) l->showStop(shown);
     });
 }
+FrameRule backShown(int frame, bool shown) {
+    return onFrame(frame, [shown](Prop& p) {
+        if (Level* l = p.level()) l->setBackVisible(shown);
+    });
+}
+FrameRule sceneAfter(int frame, double ms, std::string scene, bool stillOnFrame) {
+    return onFrame(frame, [=](Prop& p) {
+        Prop* self = &p;
+        auto go = [self, scene] {
+            if (Level* l = self->level()) l->goScene(scene);
+        };
+        if (ms <= 0) return go();
+        p.after(ms, [self, frame, stillOnFrame, go] {
+            if (!stillOnFrame || self->currentFrame() == frame) go();
+        });
+    });
+}
+FrameRule opens(Opens o) {
+    return onFrame(o.frame, [o](Prop& p) {
+        engine::DisplayObject* part = p.find(o.part);
+        if (!part) return;
+        part->buttonMode = true;
+        Prop* self = &p;
+        engine::DisplayObject* tapped = part;
+        part->on(o.event, "opens:" + o.part, [self, tapped, o](engine::Event&) {
+            if (Level* l = self->level()) l->setFlag(o.flag);
+            if (o.hidePart) tapped->setVisible(false);
+            auto* m = o.moved.empty() ? self : dynamic_cast<engine::Clip*>(self->find(o.moved));
+            if (m) m->gotoAndStop(o.to);
+            if (o.then) o.then(*self);
+        });
+    });
+}
 FrameRule onFrame(int frame, std::function<void(Prop&)> fn) {
     return [=](Prop& p) {
         Prop* self = &p;

@@ -44,6 +44,25 @@ FrameRule clueTap(int frame, std::string child, std::string flag, int to = 2);
 FrameRule endFrame(int frame);
 // On entering `frame`, the level's stop_mc (the blocker an animation raises) shown or hidden.
 FrameRule stopShown(int frame, bool shown);
+// On entering `frame`, the level's back button shown or hidden.
+FrameRule backShown(int frame, bool shown);
+// `ms` after entering `frame` (<= 0: at once) the level goes to `scene`; with `stillOnFrame`,
+// only if the prop still shows `frame` by then.
+FrameRule sceneAfter(int frame, double ms, std::string scene, bool stillOnFrame = true);
+// A part that opens on a tap: on entering `frame`, the prop's part `part` gets the hand cursor;
+// a tap on it sets `flag` on the level ("" : none), hides the part when `hidePart`, sends
+// `moved` (a dotted path below the prop; "" : the prop itself) to frame `to`, then runs `then`.
+struct Opens {
+    int frame = 1;
+    std::string part;
+    std::string flag{};
+    std::string moved{};
+    int to = 2;
+    engine::EventType event = engine::EventType::Click;
+    bool hidePart = false;
+    std::function<void(Prop&)> then{};
+};
+FrameRule opens(Opens o);
 // A step of the level's own: on entering `frame`, fn(prop).
 FrameRule onFrame(int frame, std::function<void(Prop&)> fn);
 }  // namespace rules

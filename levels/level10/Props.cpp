@@ -8,7 +8,6 @@
 
 namespace room10 {
 
-using engine::Event;
 using engine::EventType;
 using framework::FrameRule;
 using framework::Prop;
@@ -29,26 +28,6 @@ void hidePart(Prop& prop, const char* name) {
 // The level's TV cabinet opener is offered again (level10::offerCabinet).
 void offerCabinet(Prop& prop) {
     if (auto* l = dynamic_cast<level10*>(prop.level())) l->offerCabinet();
-}
-
-// An opener: on entering `frame`, `child` of the prop gets the hand cursor; a press sets `flag`
-// on the level ("" : none), hides the opener when `hideSelf`, sends `moved` (a dotted path
-// below the prop; "" : the prop itself) to `to`, then runs `then` on the prop.
-FrameRule opener(int frame, std::string child, std::string flag, bool hideSelf, std::string moved, int to,
-                 void (*then)(Prop&) = nullptr) {
-    return onFrame(frame, [=](Prop& p) {
-        engine::DisplayObject* c = p.find(child);
-        if (!c) return;
-        c->buttonMode = true;
-        Prop* prop = &p;
-        c->on(EventType::Press, "opener:" + child, [=](Event& e) {
-            if (framework::Level* l = prop->level()) l->setFlag(flag);
-            if (hideSelf && e.currentTarget) e.currentTarget->setVisible(false);
-            auto* m = moved.empty() ? prop : dynamic_cast<engine::Clip*>(prop->find(moved));
-            if (m) m->gotoAndStop(to);
-            if (then) then(*prop);
-        });
-    });
 }
 
 // On entering `frame`, the level's inventory item `obj<item>` shows its icon frame `to`.
@@ -91,8 +70,8 @@ const framework::PropTable& props() {
         // ---------------------------------------------------------------- view 1
         // View 1's background: pick-ups 1 and 2, the cabinet's openers, the power socket, the TV.
         {"Symbol16copy4_2920",
-         {pickup(1, "object1"), pickup(1, "object2"), opener(1, "hita1", "hh", true, "tv.tv1", 2, offerCabinet),
-          opener(1, "hita2", "", true, "tv.tv1", 3, offerCabinet), hotspot(1, "hitobj6"),
+         {pickup(1, "object1"), pickup(1, "object2"), opens({.part = "hita1", .flag = "hh", .moved = "tv.tv1", .event = EventType::Press, .hidePart = true, .then = offerCabinet}),
+          opens({.part = "hita2", .moved = "tv.tv1", .to = 3, .event = EventType::Press, .hidePart = true, .then = offerCabinet}), hotspot(1, "hitobj6"),
           onFrame(1, restoreViewOne)}},
         // The TV: 2 the antenna socket; 3 the card slot; 4 -> 5 after 300 ms.
         {"fdhgjhfkjgk_2965", {hotspot(2, "hitobj7"), hotspot(3, "hitobj8"), step(4, 300)}},
@@ -102,7 +81,7 @@ const framework::PropTable& props() {
         // ---------------------------------------------------------------- view 2
         // View 2's background: the lamp's switch, the bottle, the wire, the door, the case, the box.
         {"fghdgdtjh_3061",
-         {opener(1, "hita3", "", true, "lamp", 2), pickup(1, "object11"), hotspot(1, "hitobj5"),
+         {opens({.part = "hita3", .moved = "lamp", .event = EventType::Press, .hidePart = true}), pickup(1, "object11"), hotspot(1, "hitobj5"),
           hotspot(1, "hitobj9"), onFrame(1, restoreViewTwo)}},
         // The lamp: 2 lit, the paper (item 6).
         {"qmmqjwjwwwwcopy3_3094", {pickup(2, "object6")}},
@@ -120,12 +99,12 @@ const framework::PropTable& props() {
         // The remote (item 2's panel): 1 its cover; 2, 3 the battery slots; 4 -> 5 after 300 ms;
         // 5 the memory card (item 9), and the icon back on frame 1 while the panel is open.
         {"remotecopy5_3046",
-         {opener(1, "clk", "", false, "", 2), hotspot(2, "hitobj2"), hotspot(3, "hitobj3"), step(4, 300),
+         {opens({.part = "clk", .event = EventType::Press}), hotspot(2, "hitobj2"), hotspot(3, "hitobj3"), step(4, 300),
           iconTo(5, 2, 1), pickup(5, "object9")}},
         // The bottle (item 11's panel): 1 the cork (g1); 2 the stuck cork's hotspot; 3 the dropper.
-        {"dfgh_3054", {opener(1, "bt", "g1", false, "", 2), hotspot(2, "hitobj4"), pickup(3, "object10")}},
+        {"dfgh_3054", {opens({.part = "bt", .flag = "g1", .event = EventType::Press}), hotspot(2, "hitobj4"), pickup(3, "object10")}},
         // The pouch (item 7's panel): 1 the knot (fd); 2 the battery (item 8).
-        {"huyuiuityiyuiy7uiyuicopy2_3040", {opener(1, "hita5", "fd", false, "", 2), pickup(2, "object8")}},
+        {"huyuiuityiyuiy7uiyuicopy2_3040", {opens({.part = "hita5", .flag = "fd", .event = EventType::Press}), pickup(2, "object8")}},
     };
     return table;
 }

@@ -24,13 +24,6 @@ FrameRule pressOpens(int frame, std::string name, int to) {
     });
 }
 
-// On entering `frame`, the level's back button is shown (`visible`) or hidden.
-FrameRule backButton(int frame, bool visible) {
-    return onFrame(frame, [visible](Prop& prop) {
-        if (framework::Level* l = prop.level()) l->setBackVisible(visible);
-    });
-}
-
 // On entering `frame`, `flag` is set on the level (a box showing its puzzle).
 FrameRule setsFlag(int frame, std::string flag) {
     return onFrame(frame, [flag](Prop& prop) {
@@ -68,7 +61,7 @@ const framework::PropTable& props() {
         // nuts, the nut animation: 14 steps of 200 ms from frame 2 to 16, the back button
         // hidden meanwhile; frame 16 opens the panel.
         {"vxcnvxcvmcv_1469",
-         {backButton(2, false), steps(2, 15, 200), backButton(16, true),
+         {backShown(2, false), steps(2, 15, 200), backShown(16, true),
           onFrame(16, [](Prop& prop) {
               if (framework::Level* l = prop.level()) l->toFrame("nut_mc", 2);
           })}},
@@ -104,7 +97,7 @@ const framework::PropTable& props() {
         // door42 on "key_zoom": 2 the key turns, 3 unlocked, 200 ms each (back button hidden);
         // then the level goes to "page8".
         {"nmnmncopy2_1575",
-         {backButton(2, false), step(2, 200), backButton(3, false), onFrame(3, [](Prop& prop) {
+         {backShown(2, false), step(2, 200), backShown(3, false), onFrame(3, [](Prop& prop) {
               Prop* self = &prop;
               prop.after(200, [self] {
                   if (framework::Level* l = self->level()) l->goScene("page8");
@@ -112,7 +105,7 @@ const framework::PropTable& props() {
           })}},
         // door421 on "page8", the end clip: 3 opening (back button hidden), 300 ms later the end
         // frame 4.
-        {"nmnmncopy3_1458", {backButton(3, false), step(3, 300), endFrame(4)}},
+        {"nmnmncopy3_1458", {backShown(3, false), step(3, 300), endFrame(4)}},
 
         // ---------------------------------------------------------------- the close-up panels
         // panel1 (item 1, the purse) and panel2 (item 4, the photo); the level opens and closes

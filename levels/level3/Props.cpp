@@ -8,42 +8,8 @@
 
 namespace room3 {
 
-using engine::Event;
-using engine::EventType;
 using framework::made;
-using framework::Prop;
 using namespace framework::rules;
-
-namespace {
-
-// On entering `frame`, `child` of the prop gets the hand cursor; a click sets `openFlag` on the
-// level and sends `moved` (a child of the prop; "" : the prop itself) to frame 2. The books in
-// the panels, the window's latch.
-framework::FrameRule opensOnClick(int frame, std::string child, std::string openFlag, std::string moved) {
-    return onFrame(frame, [child, openFlag, moved](Prop& prop) {
-        engine::DisplayObject* c = prop.find(child);
-        if (!c) return;
-        c->buttonMode = true;
-        Prop* self = &prop;
-        c->on(EventType::Click, "opens:" + openFlag, [self, openFlag, moved](Event&) {
-            if (framework::Level* l = self->level()) l->setFlag(openFlag);
-            auto* m = moved.empty() ? self : dynamic_cast<engine::Clip*>(self->find(moved));
-            if (m) m->gotoAndStop(2);
-        });
-    });
-}
-
-// The key cup: 300 ms after entering `frame` the level goes back to the cupboard.
-framework::FrameRule backToCupboard(int frame) {
-    return onFrame(frame, [](Prop& prop) {
-        Prop* self = &prop;
-        prop.after(300, [self] {
-            if (framework::Level* l = self->level()) l->goScene("zoom1");
-        });
-    });
-}
-
-}  // namespace
 
 const framework::PropTable& props() {
     static const framework::PropTable table = {
@@ -54,7 +20,7 @@ const framework::PropTable& props() {
         // cu2: rests; 2 -> 3 -> 4, 300 ms apart; 4 offers item 2 (the restores go straight to 4).
         {"nxcvmncmvncvcopy2_57", {step(2, 300), step(3, 300), pickup(4, "thing2")}},
         // The key cup ("zoom3"): rests; 2 -> 3 after 400 ms; 300 ms later back to the cupboard.
-        {"nxcvmncmvncvcopy5_179", {step(2, 400), backToCupboard(3)}},
+        {"nxcvmncmvncvcopy5_179", {step(2, 400), sceneAfter(3, 300, "zoom1", false)}},
         // The wall of holes ("zoom4"): h1 and h2 shut; 2 offers the item; 3 the empty hole.
         {"SDGTDRJUH_71", {pickup(2, "thing9")}},
         {"SDGTDRJUHcopy_72", {pickup(2, "thing11")}},
@@ -62,13 +28,13 @@ const framework::PropTable& props() {
         {"xvcvmvncv_50", {step(2, 300), step(3, 300), pickup(4, "thing7"), hideIf(4, "thingks7", "th7")}},
         // The window ("zoom17"): 1 the latch `df` (open9, to frame 2); 2 the crank socket
         // hitstobj3; 3 open.
-        {"fgnmvbvcb_45", {opensOnClick(1, "df", "open9", ""), hotspot(2, "hitstobj3")}},
+        {"fgnmvbvcb_45", {opens({.part = "df", .flag = "open9"}), hotspot(2, "hitstobj3")}},
         // The clock ("zoom15"): 1 the four lights; 2 open, item 10 in its part sd.
         {"lj_nm_nm__30", {pickup(2, "sd.thing10")}},
         // Panel 1 holds the diary bookm1: a tap opens it and sets open1.
-        {"adseg_156", {opensOnClick(1, "bookm1", "open1", "bookm1")}},
+        {"adseg_156", {opens({.part = "bookm1", .flag = "open1", .moved = "bookm1"})}},
         // Panel 2 holds the notebook bookm2: a tap sets open2 and opens it.
-        {"qwear_161", {opensOnClick(1, "bookm2", "open2", "bookm2")}},
+        {"qwear_161", {opens({.part = "bookm2", .flag = "open2", .moved = "bookm2"})}},
         // bookm2: shut; 2 offers item 4.
         {"hsdgfdfcopy_164", {pickup(2, "thing4")}},
     };

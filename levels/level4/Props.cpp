@@ -5,40 +5,8 @@
 namespace room4 {
 
 using engine::Clip;
-using engine::Event;
-using engine::EventType;
 using framework::Prop;
 using namespace framework::rules;
-
-namespace {
-
-// On frame 1, a click on the prop's part `child` sets the level's `openFlag` and sends the part
-// to frame 2 (a box, a drawer or a book opened by a tap).
-framework::FrameRule opensOnClick(std::string child, std::string openFlag) {
-    return onFrame(1, [child, openFlag](Prop& prop) {
-        engine::DisplayObject* part = prop.find(child);
-        if (!part) return;
-        part->buttonMode = true;
-        Prop* self = &prop;
-        part->on(EventType::Click, "open:" + openFlag, [self, child, openFlag](Event&) {
-            if (framework::Level* l = self->level()) l->setFlag(openFlag);
-            if (auto* c = dynamic_cast<Clip*>(self->find(child))) c->gotoAndStop(2);
-        });
-    });
-}
-
-// `ms` after entering `frame`, the level goes to `scene` if the prop still shows that frame.
-framework::FrameRule goesToSceneAfter(int frame, double ms, std::string scene) {
-    return onFrame(frame, [frame, ms, scene](Prop& prop) {
-        Prop* self = &prop;
-        prop.after(ms, [self, frame, scene] {
-            if (self->currentFrame() != frame) return;
-            if (framework::Level* l = self->level()) l->goScene(scene);
-        });
-    });
-}
-
-}  // namespace
 
 const framework::PropTable& props() {
     static const framework::PropTable table = {
@@ -57,18 +25,18 @@ const framework::PropTable& props() {
 
         // --- the wooden box
         // boxx ("bg1", "zoom7") and bocup ("zoom8"): the lid `box` opens on a tap (open5).
-        {"hvbcxbvmbvcbvccopy_788", {opensOnClick("box", "open5")}},
+        {"hvbcxbvmbvcbvccopy_788", {opens({.part = "box", .flag = "open5", .moved = "box"})}},
         // The lid: frame 2 offers the small key.
         {"hcvnxvcvcvcopy_789", {pickup(2, "thing10")}},
         // boxx's back panel: frame 4 (its screws out) offers the red book.
         {"jbvcbvbcopy_791", {pickup(4, "thing1")}},
         // bocup's back screws: frame 2 steps to 3 after 300 ms; 300 ms later the level goes
         // round to the front of the box, "zoom7".
-        {"jbvcbvbcopy_954", {step(2, 300), goesToSceneAfter(3, 300, "zoom7")}},
+        {"jbvcbvbcopy_954", {step(2, 300), sceneAfter(3, 300, "zoom7")}},
 
         // --- the cupboard
         // cup: the drawer `box1` opens on a tap (open6).
-        {"nmbmcvbcnvbvcopy2_795", {opensOnClick("box1", "open6")}},
+        {"nmbmcvbcnvbvcopy2_795", {opens({.part = "box1", .flag = "open6", .moved = "box1"})}},
         // The drawer: frame 2 offers the spring.
         {"xvcmvcvcopy7_796", {pickup(2, "thing8")}},
         // clo, the symbol compartment: 2 offers the green book; 3 emptied.
@@ -82,11 +50,11 @@ const framework::PropTable& props() {
 
         // --- the close-up panels
         // Panel 1: the red book opens on a tap (open1).
-        {"adsegcopy_923", {opensOnClick("bookm", "open1")}},
+        {"adsegcopy_923", {opens({.part = "bookm", .flag = "open1", .moved = "bookm"})}},
         // Panel 2: the blue book (open2).
-        {"qwear_927", {opensOnClick("bookm1", "open2")}},
+        {"qwear_927", {opens({.part = "bookm1", .flag = "open2", .moved = "bookm1"})}},
         // Panel 3: the green book (open3), hollow, holding the pendulum.
-        {"QEWT_931", {opensOnClick("bookm2", "open3")}},
+        {"QEWT_931", {opens({.part = "bookm2", .flag = "open3", .moved = "bookm2"})}},
         // The green book: frame 2 offers the pendulum.
         {"xcvmnxcmcv_933", {pickup(2, "thing7")}},
         // Panel 4: the keyhole hitstobj1 is a use hotspot of the level.

@@ -5,29 +5,11 @@
 namespace room5 {
 
 using engine::Clip;
-using engine::DisplayObject;
-using engine::EventType;
 using framework::Level;
 using framework::Prop;
 using namespace framework::rules;
 
 namespace {
-
-// On entering `frame`, `part` of the prop gets the hand cursor; a click on it sets `flag` on
-// the level and sends `moved` (a child of the prop; "" : the prop itself) to frame `to`.
-framework::FrameRule opensOnClick(int frame, std::string part, std::string flag, int to, std::string moved = "") {
-    return onFrame(frame, [part, flag, to, moved](Prop& prop) {
-        DisplayObject* o = prop.find(part);
-        if (!o) return;
-        o->buttonMode = true;
-        Prop* self = &prop;
-        o->on(EventType::Click, "opens:" + flag, [self, flag, to, moved](engine::Event&) {
-            if (Level* l = self->level()) l->setFlag(flag);
-            auto* m = moved.empty() ? self : dynamic_cast<Clip*>(self->find(moved));
-            if (m) m->gotoAndStop(to);
-        });
-    });
-}
 
 // A digit wheel of the mantel clock: on entering `frame`, its sibling wheel `next` starts
 // turning (goes to frame 2).
@@ -41,28 +23,6 @@ framework::FrameRule startsWheel(int frame, std::string next) {
 framework::FrameRule sends(int frame, std::string path, int to) {
     return onFrame(frame, [path, to](Prop& prop) {
         if (Level* l = prop.level()) l->toFrame(path, to);
-    });
-}
-
-// On entering `frame`, the level's back button is shown or hidden.
-framework::FrameRule backButton(int frame, bool visible) {
-    return onFrame(frame, [visible](Prop& prop) {
-        if (Level* l = prop.level()) l->setBackVisible(visible);
-    });
-}
-
-// `ms` after entering `frame` (0: at once), the level goes to `scene`; after a delay, only if
-// the prop still shows that frame.
-framework::FrameRule goesToScene(int frame, std::string scene, double ms = 0) {
-    return onFrame(frame, [frame, scene, ms](Prop& prop) {
-        Prop* self = &prop;
-        auto go = [self, scene] {
-            if (Level* l = self->level()) l->goScene(scene);
-        };
-        if (ms <= 0) return go();
-        prop.after(ms, [self, frame, go] {
-            if (self->currentFrame() == frame) go();
-        });
     });
 }
 
@@ -80,7 +40,7 @@ const framework::PropTable& props() {
         // --- the mantel clock
         // clock on "zoom3" (and its view copy on "bg1"): 1 glass shut, a click on it opens it
         // (open1); 2 the crank slot takes the crank key; 3 the drawer with item 9.
-        {"iyu7l_1763", {opensOnClick(1, "clock", "open1", 2), hotspot(2, "hitstobj2"), pickup(3, "ar.thing9")}},
+        {"iyu7l_1763", {opens({.part = "clock", .flag = "open1"}), hotspot(2, "hitstobj2"), pickup(3, "ar.thing9")}},
         // The digit wheels d1..d4 of the clock: 2 -> 3 -> 4, 100 ms apart; frame 4 starts the
         // next wheel, the last one sends the whole clock to frame 3.
         {"yiy_1764", {steps(2, 3, 100), startsWheel(4, "d2")}},
@@ -92,9 +52,9 @@ const framework::PropTable& props() {
 
         // --- flower pot, monitor
         // flow on "zoom4" (and "bg1"): 1 a click on the flower (open2); 2 item 8.
-        {"xcvmxmvcvc_1646", {opensOnClick(1, "flow", "open2", 2), pickup(2, "thing8")}},
+        {"xcvmxmvcvc_1646", {opens({.part = "flow", .flag = "open2"}), pickup(2, "thing8")}},
         // screen.sc: 1 a click on the power button (open3); 2 on, showing the colour code.
-        {"xcvcxvcmv_1600", {opensOnClick(1, "flow1", "open3", 2)}},
+        {"xcvcxvcmv_1600", {opens({.part = "flow1", .flag = "open3"})}},
 
         // --- the shelf
         // shcup.s1, the colour box: 2 open with item 1.
@@ -105,26 +65,26 @@ const framework::PropTable& props() {
         {"jvxcmvnxmnvcvcopy5_1807", {hideIf(4, "thing5", "th5"), hideIf(4, "thing6", "th6")}},
         // lock on "zoom7", the drawer's padlock: 2 -> 3 after 300 ms; 300 ms later the level
         // goes to "zoom5" (if the padlock is still shown).
-        {"jvxcmvnxmnvcvcopy3_1773", {step(2, 300), goesToScene(3, "zoom5", 300)}},
+        {"jvxcmvnxmnvcvcopy3_1773", {step(2, 300), sceneAfter(3, 300, "zoom5")}},
 
         // --- the tile panel
         // ch1..ch4 on "zoom8": 2 -> 3 -> 4, 200 ms apart; frame 4 turns the next tile. The first
         // hides the back button while the chain runs, the last shows it again. Frame 5 is the
         // end picture that the restores show.
-        {"eter_1777", {backButton(2, false), steps(2, 3, 200), sends(4, "ch2", 2)}},
+        {"eter_1777", {backShown(2, false), steps(2, 3, 200), sends(4, "ch2", 2)}},
         {"rted_1778", {steps(2, 3, 200), sends(4, "ch3", 2)}},
         {"arf_1809", {steps(2, 3, 200), sends(4, "ch4", 2)}},
-        {"trr_1780", {steps(2, 3, 200), backButton(4, true)}},
+        {"trr_1780", {steps(2, 3, 200), backShown(4, true)}},
 
         // --- the cupboard, the fireplace
         // cup.cu1, the left door: 1 a click on its knob (open4); 2 item 13.
-        {"vzvnxmnvxcvcopy_1688", {opensOnClick(1, "flow7", "open4", 2), pickup(2, "thing13")}},
+        {"vzvnxmnvxcvcopy_1688", {opens({.part = "flow7", .flag = "open4"}), pickup(2, "thing13")}},
         // cup.cu2, the middle door: 4 open with item 3.
         {"vzvnxmnvxcvcopy2_1673", {pickup(4, "thing3")}},
         // cup.cu3, the right door: 2 open with item 7.
         {"ADSAG_1790", {pickup(2, "thing7")}},
         // log on "zoom14": 2 -> 3 after 300 ms; 3 sends the level to "zoom13" at once.
-        {"vzvnxmnvxcvcopy3_1794", {step(2, 300), goesToScene(3, "zoom13")}},
+        {"vzvnxmnvxcvcopy3_1794", {step(2, 300), sceneAfter(3, 0, "zoom13")}},
 
         // --- the wall clock
         // vn on "zoom11": 2 the opened clock with item 14.
@@ -134,7 +94,7 @@ const framework::PropTable& props() {
 
         // --- panel 5
         // panel5_mc, the diary: a click on the bookmark opens its page (open5).
-        {"erwt_1758", {opensOnClick(1, "bookm1", "open5", 2, "bookm1")}},
+        {"erwt_1758", {opens({.part = "bookm1", .flag = "open5", .moved = "bookm1"})}},
     };
     return table;
 }

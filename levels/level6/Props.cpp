@@ -43,16 +43,6 @@ FrameRule mirrorsLastBoard() {
     });
 }
 
-// `ms` after entering `frame`, the level goes to `scene`.
-FrameRule sceneAfter(int frame, double ms, std::string scene) {
-    return onFrame(frame, [ms, scene](Prop& prop) {
-        Prop* self = &prop;
-        prop.after(ms, [self, scene] {
-            if (Level* l = self->level()) l->goScene(scene);
-        });
-    });
-}
-
 // The locker's handle `esca`, wired on entering `frame` (hand cursor): a press once the
 // three-digit lock is open (openfinal) sets ph15 and goes back to "s14", whose escapeway then
 // ends the level.
@@ -143,7 +133,7 @@ const framework::PropTable& props() {
         // bulbconn on "s20": two steps to the lit lamp, whose zoom1 leads to "s31".
         {"_876_677", {step(2, 300), step(3, 300), stopShown(4, false), link(4, "zoom1", "s31")}},
         // sec_bg on "s30": three steps, then the level goes to "s14" (its sec_bg shows the open door).
-        {"ui7i6_705", {step(2, 300), step(3, 300), step(4, 300), sceneAfter(5, 300, "s14")}},
+        {"ui7i6_705", {step(2, 300), step(3, 300), step(4, 300), sceneAfter(5, 300, "s14", false)}},
         // The four sockets of "s22".
         {"hghcopy3_681", socket},
         {"kyihk_686", socket},

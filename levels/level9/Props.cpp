@@ -8,22 +8,10 @@
 namespace room9 {
 
 using framework::FrameRule;
-using framework::Level;
 using framework::Prop;
 using namespace framework::rules;
 
 namespace {
-
-// On entering `frame`, `ms` later the level goes to `label` (if the clip still shows it).
-FrameRule sceneAfter(int frame, double ms, std::string label) {
-    return onFrame(frame, [frame, ms, label](Prop& prop) {
-        Prop* p = &prop;
-        p->after(ms, [p, frame, label] {
-            if (p->currentFrame() != frame) return;
-            if (Level* l = p->level()) l->goScene(label);
-        });
-    });
-}
 
 // A copy of a prop shown in another scene: on `frame` the picture of item n goes once taken.
 FrameRule viewCopy(int frame, int item) {
