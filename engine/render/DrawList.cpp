@@ -223,6 +223,10 @@ bool DrawListBuilder::emitFill(const ArtItem& it, const Matrix& m, double alpha,
     return true;
 }
 
+bool DrawListBuilder::offOutput(const Rect& r) const {
+    return !r.valid || !(r.right() > 0) || !(r.bottom() > 0) || !(r.x < outW_) || !(r.y < outH_);
+}
+
 void DrawListBuilder::emitArt(const std::vector<const ArtItem*>& group, const Matrix& m, double alpha,
                               DrawList& out) {
     if (group.size() == 1 && emitFill(*group[0], m, alpha, out)) return;
@@ -231,6 +235,9 @@ void DrawListBuilder::emitArt(const std::vector<const ArtItem*>& group, const Ma
     if (!b.valid || !(kx > 1e-6) || !(ky > 1e-6)) return;
     // One output pixel around, for the antialiased edge.
     b = Rect::make(b.x - 1 / kx, b.y - 1 / ky, b.w + 2 / kx, b.h + 2 / ky);
+    // Art wholly off the output (a panel waiting beside the stage) is neither rasterised nor
+    // kept: it would hold cache room that what is on screen needs.
+    if (offOutput(m.apply(b))) return;
     raster::Plan p = raster::plan(b, m, outW_, outH_);
     if (!p.ok) return;
 
@@ -335,6 +342,7 @@ void DrawListBuilder::emitGlow(DisplayObject& o, const Matrix& m, double alpha, 
     }
     const double reach = 3.0 * radius + 2;  // output pixels the blur spreads
     b = Rect::make(b.x - reach / kx, b.y - reach / ky, b.w + 2 * reach / kx, b.h + 2 * reach / ky);
+    if (offOutput(m.apply(b))) return;
     raster::Plan p = raster::plan(b, m, outW_, outH_);
     if (!p.ok) return;
 

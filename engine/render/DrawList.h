@@ -99,6 +99,8 @@ private:
     bool emitFill(const ArtItem& it, const Matrix& m, double alpha, DrawList& out);
     void emitGlow(DisplayObject& o, const Matrix& m, double alpha, DrawList& out);
     void place(const RasterEntry& e, const Matrix& m, double alpha, DrawList& out);
+    // Output-space bounds that touch no output pixel (or are not valid).
+    bool offOutput(const Rect& r) const;
 
     RasterCache& cache_;
     std::unordered_map<const DisplayObject*, GlowEntry> glows_;
