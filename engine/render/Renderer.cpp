@@ -102,9 +102,16 @@ TextCache::TextCache(SDL_Renderer* r, size_t maxEntries, size_t maxBytes)
 
 TextCache::~TextCache() { clear(); }
 
+void TextCache::release(Slot& s) {
+    if (s.entry.texture) SDL_DestroyTexture(s.entry.texture);
+    if (s.coloured.texture) SDL_DestroyTexture(s.coloured.texture);
+    if (s.white) SDL_FreeSurface(s.white);
+    s.entry.texture = s.coloured.texture = nullptr;
+    s.white = nullptr;
+}
+
 void TextCache::clear() {
-    for (auto& [key, slot] : map_)
-        if (slot.entry.texture) SDL_DestroyTexture(slot.entry.texture);
+    for (auto& [key, slot] : map_) release(slot);
     map_.clear();
     lru_.clear();
     widths_.clear();
@@ -118,7 +125,7 @@ void TextCache::evict() {
         auto it = map_.find(*at);
         if (it != map_.end()) {
             if (frame_ != 0 && it->second.lastUsed == frame_) continue;  // placed in this frame: kept
-            if (it->second.entry.texture) SDL_DestroyTexture(it->second.entry.texture);
+            release(it->second);
             bytes_ -= it->second.bytes;
             map_.erase(it);
         }
@@ -140,12 +147,16 @@ int TextCache::widest(const std::string& text, int px, bool bold) {
     return w;
 }
 
-const TextCache::Entry* TextCache::get(const std::string& text, int px, bool bold, int wrapWidth, Align align) {
-    if (text.empty() || text.size() > kMaxTextBytes) return nullptr;
+std::string TextCache::keyOf(const std::string& text, int px, bool bold, int wrapWidth, Align align) {
     std::string key = text;
     key += '\x1f';
-    key += std::to_string(px) + (bold ? "b" : "r") + std::to_string(wrapWidth) + "a" +
-           std::to_string(int(align));
+    key += std::to_string(px) + (bold ? "b" : "r") + std::to_string(wrapWidth) + "a" + std::to_string(int(align));
+    return key;
+}
+
+const TextCache::Entry* TextCache::get(const std::string& text, int px, bool bold, int wrapWidth, Align align) {
+    if (text.empty() || text.size() > kMaxTextBytes) return nullptr;
+    std::string key = keyOf(text, px, bold, wrapWidth, align);
     auto it = map_.find(key);
     if (it != map_.end()) {
         lru_.splice(lru_.begin(), lru_, it->second.lru);
@@ -183,8 +194,11 @@ const TextCache::Entry* TextCache::get(const std::string& text, int px, bool bol
                 slot.entry.w = s->w;
                 slot.entry.h = s->h;
                 slot.bytes = size_t(s->w) * size_t(s->h) * 4;
+                if (s->format->format == SDL_PIXELFORMAT_ARGB8888) slot.white = s;
+                else slot.white = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
+                if (slot.white) slot.bytes *= 3;  // the white pixels and one coloured copy
             }
-            SDL_FreeSurface(s);
+            if (s != slot.white) SDL_FreeSurface(s);
         }
     }
     lru_.push_front(key);
@@ -200,6 +214,33 @@ const TextCache::Entry* TextCache::get(const std::string& text, int px, bool bol
         if (!map_.count(keep)) return nullptr;
     }
     return result;
+}
+
+const TextCache::Entry* TextCache::get(const std::string& text, int px, bool bold, int wrapWidth, Align align,
+                                       SDL_Color rgb) {
+    const Entry* white = get(text, px, bold, wrapWidth, align);
+    const uint32_t colour = uint32_t(rgb.r) << 16 | uint32_t(rgb.g) << 8 | rgb.b;
+    if (!white || colour == 0xFFFFFF) return white;
+    auto it = map_.find(keyOf(text, px, bold, wrapWidth, align));
+    if (it == map_.end() || !it->second.white) return white;
+    Slot& slot = it->second;
+    if (slot.coloured.texture && slot.colour == colour) return &slot.coloured;
+    SDL_Surface* c = SDL_CreateRGBSurfaceWithFormat(0, slot.white->w, slot.white->h, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!c) return white;
+    for (int y = 0; y < c->h; ++y) {
+        const auto* from = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(slot.white->pixels) + size_t(y) * size_t(slot.white->pitch));
+        auto* to = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(c->pixels) + size_t(y) * size_t(c->pitch));
+        for (int x = 0; x < c->w; ++x) to[x] = (from[x] & 0xFF000000u) ? (from[x] & 0xFF000000u) | colour : 0;
+    }
+    SDL_Texture* t = SDL_CreateTextureFromSurface(renderer_, c);
+    SDL_FreeSurface(c);
+    if (!t) return white;
+    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
+    if (slot.coloured.texture) SDL_DestroyTexture(slot.coloured.texture);
+    slot.coloured = Entry{t, raster::nextPictureId(), slot.entry.w, slot.entry.h, true};
+    slot.colour = colour;
+    return &slot.coloured;
 }
 
 // ---------------------------------------------------------------- Painter
@@ -556,7 +597,10 @@ void Painter::placeText(const DrawText& t, std::vector<Placed>& out) {
         if (widest * unit > boxW && boxH >= 1.8 * TTF_FontLineSkip(font) * unit)
             wrap = raster::ceilPixels(boxW / unit, 1, 1 << 20);
     }
-    const TextCache::Entry* e = text_.get(t.text, px, t.bold, wrap, t.align);
+    // Drawn in its colour, tinted only by its alpha: a tinted copy costs the software renderer
+    // several times a plain blend.
+    const TextCache::Entry* e = colouredText_ ? text_.get(t.text, px, t.bold, wrap, t.align, SDL_Color{t.color.r, t.color.g, t.color.b, 255})
+                                              : text_.get(t.text, px, t.bold, wrap, t.align);
     if (!e) return;
     double sc = unit;
     if (boxW >= 1 && e->w * sc > boxW) sc = boxW / e->w;
@@ -570,7 +614,7 @@ void Painter::placeText(const DrawText& t, std::vector<Placed>& out) {
 
     Point p0 = m.apply(Point{x0, y0}), p1 = m.apply(Point{x0 + dw, y0}), p2 = m.apply(Point{x0 + dw, y0 + dh}),
           p3 = m.apply(Point{x0, y0 + dh});
-    SDL_Color c{t.color.r, t.color.g, t.color.b, t.color.a};
+    SDL_Color c = e->coloured ? SDL_Color{255, 255, 255, t.color.a} : SDL_Color{t.color.r, t.color.g, t.color.b, t.color.a};
     Placed p;
     p.texture = e->texture;
     p.id = e->id;
@@ -880,7 +924,7 @@ SDL_Surface* renderToSurface(DisplayObject& root, int w, int h) {
         return nullptr;
     }
     {
-        Painter painter(r);
+        Painter painter(r, false);  // drawn once: tinting costs less than colouring copies
         RasterCache cache(r, autoBound(w, h));
         DrawListBuilder builder(cache);
         DrawList list;

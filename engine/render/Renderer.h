@@ -16,7 +16,9 @@
 namespace engine {
 
 // Text rendered to textures, at most once per (text, size, bold, layout width, alignment).
-// Glyphs are rendered white and tinted when drawn, so a colour or alpha change costs nothing.
+// Glyphs are rendered white; a text in another colour gets a copy of them in that colour
+// (made from the kept white pixels, no text rendered again), so a colour change costs one
+// pass over the text's pixels and drawing it costs no per-pixel tint.
 // Least recently used entries are evicted beyond the bounds.
 class TextCache {
 public:
@@ -29,10 +31,13 @@ public:
         SDL_Texture* texture = nullptr;
         uint64_t id = 0;  // raster::nextPictureId()
         int w = 0, h = 0;
+        bool coloured = false;  // the glyphs in the text's colour (else white)
     };
     // The texture of a text laid out at most `wrapWidth` pixels wide (0: one line per
     // newline). Null when the text cannot be rendered (no font, empty text).
     const Entry* get(const std::string& text, int px, bool bold, int wrapWidth, Align align);
+    // The same text in colour `rgb` (its alpha ignored); white is the entry itself.
+    const Entry* get(const std::string& text, int px, bool bold, int wrapWidth, Align align, SDL_Color rgb);
     // The widest line of a text in pixels, measured once while the text is kept.
     int widest(const std::string& text, int px, bool bold);
     // From here on, entries used since this call are kept until the next call (a frame
@@ -47,11 +52,16 @@ public:
 private:
     struct Slot {
         Entry entry;
+        SDL_Surface* white = nullptr;  // the rendered glyphs, kept to colour copies from
+        Entry coloured;                // the last colour asked for
+        uint32_t colour = 0;           // its rgb
         size_t bytes = 0;
         uint64_t lastUsed = 0;
         std::list<std::string>::iterator lru;
     };
     void evict();
+    static void release(Slot& s);
+    static std::string keyOf(const std::string& text, int px, bool bold, int wrapWidth, Align align);
     SDL_Renderer* renderer_;
     size_t maxEntries_, maxBytes_, bytes_ = 0;
     std::list<std::string> lru_;  // most recent first
@@ -104,7 +114,9 @@ struct Damage {
 // cache) into its current target.
 class Painter {
 public:
-    explicit Painter(SDL_Renderer* r) : renderer_(r), text_(r) {}
+    // `colouredText`: texts drawn from copies of their glyphs in their colour (what a window
+    // does, drawing them again and again); else white glyphs tinted (a one-off drawing).
+    explicit Painter(SDL_Renderer* r, bool colouredText = true) : renderer_(r), text_(r), colouredText_(colouredText) {}
     void paint(const DrawList& list);
     // Resolves a frame's list into placed textures, in paint order (texts laid out).
     void place(const DrawList& list, std::vector<Placed>& out);
@@ -124,6 +136,7 @@ private:
     SDL_Renderer* renderer_;
     int outW_ = 0, outH_ = 0;
     TextCache text_;
+    bool colouredText_ = true;
     std::vector<Placed> scratch_;
 };
 
