@@ -491,8 +491,9 @@ void changedTiles(const std::vector<Placed>& before, const std::vector<Placed>& 
     TileStacks was(d, unknown), now(d, unknown);
     SDL_Rect reach{0, 0, 0, 0};  // of every picture between
     auto note = [&reach](const Placed& p) {
-        if (reach.w <= 0) reach = p.bounds;
-        else SDL_UnionRect(&reach, &p.bounds, &reach);
+        const SDL_Rect& r = onTileGrid(p) ? p.rect : p.bounds;  // what it paints, or may
+        if (reach.w <= 0) reach = r;
+        else SDL_UnionRect(&reach, &r, &reach);
     };
     for (size_t i = head; i < na - tail; ++i) {
         if (na == nb && before[i] == after[i]) continue;  // the same in both, at the same place in the order
