@@ -78,9 +78,7 @@ struct Output {
         double best = 1e9;
         for (int i = 0; i < 3; ++i) {
             make();
-            uint64_t r0 = renderer->rasterCache().rasterisations(), g0 = renderer->builder().glowBuilds(), m0 = renderer->painter().measures(), t0 = renderer->painter().textCache().renders();
             const double ms = next(root);
-            if (getenv("DBG_CHANGE") && ms > 0.6) fprintf(stderr, "%dx%d %.2f ms: rasters %lu glows %lu measures %lu texts %lu px %ld cache %.1f/%.1f MB\n", w, h, ms, (unsigned long)(renderer->rasterCache().rasterisations() - r0), (unsigned long)(renderer->builder().glowBuilds() - g0), (unsigned long)(renderer->painter().measures() - m0), (unsigned long)(renderer->painter().textCache().renders() - t0), renderer->lastRepaintedPixels(), renderer->rasterCache().bytes() / 1048576.0, renderer->rasterCache().maxBytes() / 1048576.0);
             if (ms < best) best = ms, pixels = renderer->lastRepaintedPixels();
             undo();
             next(root);
@@ -381,7 +379,6 @@ int main(int argc, char** argv) {
                 Clip* prop = held.get();
                 const int was = prop->currentFrame();
                 const int to = was % prop->totalFrames() + 1;
-                if (getenv("DBG_CHANGE")) fprintf(stderr, "== %s\n", (name + " " + label + " prop " + prop->name).c_str());
                 changeBoth(rt.stage(), name + " " + label + " prop " + prop->name,
                            [&] { rt.handle([&] { prop->gotoAndStop(to); }); },
                            [&] { rt.handle([&] { prop->gotoAndStop(was); }); });
