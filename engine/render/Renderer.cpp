@@ -452,7 +452,10 @@ struct TileStacks {
     std::vector<uint8_t>& unknown;
     TileStacks(const Damage& damage, std::vector<uint8_t>& unknownTiles)
         : d(damage), sig(damage.tiles.size(), 0), unknown(unknownTiles) {}
-    void add(const Placed& p) {
+    // `inBoth`: the same picture has this place in the order of both frames; of unknown
+    // pixels, it still counts where it lies (what moves from under it to above it changes
+    // those pixels), without making them unknown.
+    void add(const Placed& p, bool inBoth) {
         SDL_Rect all{0, 0, d.outW, d.outH}, in;
         const bool grid = onTileGrid(p);
         if (!SDL_IntersectRect(grid ? &p.rect : &p.bounds, &all, &in)) return;
@@ -460,11 +463,11 @@ struct TileStacks {
         for (int r = in.y / kTile; r <= (in.y + in.h - 1) / kTile; ++r)
             for (int c = in.x / kTile; c <= (in.x + in.w - 1) / kTile; ++c) {
                 const size_t i = size_t(r) * size_t(d.cols) + size_t(c);
-                if (!grid) {
+                if (!grid && !inBoth) {
                     unknown[i] = 1;
                     continue;
                 }
-                const uint64_t s = p.tiles->sigAt(c * kTile - p.rect.x, r * kTile - p.rect.y);
+                const uint64_t s = grid ? p.tiles->sigAt(c * kTile - p.rect.x, r * kTile - p.rect.y) : p.id * 0xc2b2ae3d27d4eb4full + 1;
                 if (!s) continue;  // all transparent here: adds nothing
                 uint64_t h = sig[i];
                 h = (h << 7 | h >> 57) ^ s ^ (tint * 0xff51afd7ed558ccdull);
@@ -496,14 +499,14 @@ void changedTiles(const std::vector<Placed>& before, const std::vector<Placed>& 
         else SDL_UnionRect(&reach, &r, &reach);
     };
     for (size_t i = head; i < na - tail; ++i) {
-        if (na == nb && before[i] == after[i]) continue;  // the same in both, at the same place in the order
-        was.add(before[i]);
-        note(before[i]);
+        const bool inBoth = na == nb && before[i] == after[i];
+        was.add(before[i], inBoth);
+        if (!inBoth) note(before[i]);
     }
     for (size_t i = head; i < nb - tail; ++i) {
-        if (na == nb && before[i] == after[i]) continue;
-        now.add(after[i]);
-        note(after[i]);
+        const bool inBoth = na == nb && before[i] == after[i];
+        now.add(after[i], inBoth);
+        if (!inBoth) note(after[i]);
     }
     SDL_Rect all{0, 0, outW, outH};
     if (!SDL_IntersectRect(&reach, &all, &reach)) return;

@@ -435,6 +435,17 @@ TEST(ChangedTiles, MarksOnlyWherePicturesAddDifferentPixels) {
     offGrid.id = ++nextId;
     offGrid.rect.x += 5;
     offGrid.bounds.x += 5;
+    // The same red square moves from under a blue one to above it; the blue one stays.
+    auto red = surfaceOf(K, K, [](int, int) { return 0xFFFF0000u; });
+    auto none = surfaceOf(K, K, [](int, int) { return 0u; });
+    const Placed blue = exact(surfaceOf(K, K, [](int, int) { return 0xFF0000FFu; }).get(), 64, 32);
+    Placed blueFill;
+    blueFill.mode = Placed::Fill;
+    blueFill.opaque = true;
+    blueFill.tint = SDL_Color{0, 0, 255, 255};
+    blueFill.rect = blueFill.bounds = SDL_Rect{64, 32, K, K};
+    const Placed under = exact(red.get(), 64, 32), over = exact(red.get(), 64, 32);
+    const Placed gone = exact(none.get(), 64, 32), notYet = exact(none.get(), 64, 32);
     struct Case {
         const char* what;
         std::vector<Placed> before, after;
@@ -450,6 +461,10 @@ TEST(ChangedTiles, MarksOnlyWherePicturesAddDifferentPixels) {
         // Where either paints, but for the two tiles of plain grey above and below the red.
         {"moved by 5 and rastered there", {back, a}, {back, exact(whole.get(), 69, 32)}, 7 * K * K, {64, 32, 96, 96}},
         {"moved by 5 off its tile grid: all it may touch", {back, a}, {back, offGrid}, 0, {64, 31, 106, 102}},
+        {"a picture moves from under one that stays to above it", {back, under, blue, notYet}, {back, gone, blue, over},
+         long(K) * K, {64, 32, K, K}},
+        {"... under a fill that stays", {back, under, blueFill, notYet}, {back, gone, blueFill, over}, long(K) * K,
+         {64, 32, K, K}},
         {"a scaled picture the change reaches is painted whole", {back, a, scaled}, {back, exact(touched.get(), 64, 32), scaled},
          0, {128, 32, 73, 59}},
     };
