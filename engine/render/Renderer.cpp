@@ -104,9 +104,12 @@ TextCache::~TextCache() { clear(); }
 
 void TextCache::release(Slot& s) {
     if (s.entry.texture) SDL_DestroyTexture(s.entry.texture);
-    if (s.coloured.texture) SDL_DestroyTexture(s.coloured.texture);
+    for (Entry& c : s.coloured) {
+        if (c.texture) SDL_DestroyTexture(c.texture);
+        c.texture = nullptr;
+    }
     if (s.white) SDL_FreeSurface(s.white);
-    s.entry.texture = s.coloured.texture = nullptr;
+    s.entry.texture = nullptr;
     s.white = nullptr;
 }
 
@@ -196,7 +199,7 @@ const TextCache::Entry* TextCache::get(const std::string& text, int px, bool bol
                 slot.bytes = size_t(s->w) * size_t(s->h) * 4;
                 if (s->format->format == SDL_PIXELFORMAT_ARGB8888) slot.white = s;
                 else slot.white = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
-                if (slot.white) slot.bytes *= 3;  // the white pixels and one coloured copy
+                if (slot.white) slot.bytes *= 2;  // the white pixels kept too
             }
             if (s != slot.white) SDL_FreeSurface(s);
         }
@@ -224,7 +227,11 @@ const TextCache::Entry* TextCache::get(const std::string& text, int px, bool bol
     auto it = map_.find(keyOf(text, px, bold, wrapWidth, align));
     if (it == map_.end() || !it->second.white) return white;
     Slot& slot = it->second;
-    if (slot.coloured.texture && slot.colour == colour) return &slot.coloured;
+    for (int i = 0; i < 2; ++i)
+        if (slot.coloured[i].texture && slot.colour[i] == colour) {
+            slot.last = i;
+            return &slot.coloured[i];
+        }
     SDL_Surface* c = SDL_CreateRGBSurfaceWithFormat(0, slot.white->w, slot.white->h, 32, SDL_PIXELFORMAT_ARGB8888);
     if (!c) return white;
     for (int y = 0; y < c->h; ++y) {
@@ -237,10 +244,18 @@ const TextCache::Entry* TextCache::get(const std::string& text, int px, bool bol
     if (!t) return white;
     SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
-    if (slot.coloured.texture) SDL_DestroyTexture(slot.coloured.texture);
-    slot.coloured = Entry{t, raster::nextPictureId(), slot.entry.w, slot.entry.h, true};
-    slot.colour = colour;
-    return &slot.coloured;
+    const int i = 1 - slot.last;  // the one asked for less recently
+    if (slot.coloured[i].texture) {
+        SDL_DestroyTexture(slot.coloured[i].texture);
+    } else {
+        const size_t more = size_t(slot.entry.w) * size_t(slot.entry.h) * 4;
+        slot.bytes += more;
+        bytes_ += more;
+    }
+    slot.coloured[i] = Entry{t, raster::nextPictureId(), slot.entry.w, slot.entry.h, true};
+    slot.colour[i] = colour;
+    slot.last = i;
+    return &slot.coloured[i];
 }
 
 // ---------------------------------------------------------------- Painter

@@ -53,8 +53,11 @@ private:
     struct Slot {
         Entry entry;
         SDL_Surface* white = nullptr;  // the rendered glyphs, kept to colour copies from
-        Entry coloured;                // the last colour asked for
-        uint32_t colour = 0;           // its rgb
+        // Copies in the last two colours asked for (a text and its shadow), their rgb, and
+        // which was asked for last.
+        Entry coloured[2];
+        uint32_t colour[2] = {0, 0};
+        int last = 0;
         size_t bytes = 0;
         uint64_t lastUsed = 0;
         std::list<std::string>::iterator lru;

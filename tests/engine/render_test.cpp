@@ -535,6 +535,20 @@ TEST_F(WindowRendererTest, DrawsOnlyWhenSomethingChangedOrWhenForced) {
     label->setText("Score 10");
     EXPECT_TRUE(renderer->draw(rt.stage()));
     EXPECT_EQ(renderer->painter().textCache().renders(), 2u);
+
+    // The same text in two colours (a text and its shadow): each keeps its coloured copy
+    // from one frame to the next, so neither is repainted while nothing changes.
+    auto shadow = std::make_shared<Text>();
+    shadow->setText("Score 10");
+    shadow->setStyle(20, Color::rgb(0x000000), Align::Left);
+    rt.stage().addChild(shadow);
+    EXPECT_TRUE(renderer->draw(rt.stage()));
+    std::vector<Placed> once, again;
+    renderer->painter().place(renderer->lastList(), once);
+    renderer->painter().place(renderer->lastList(), again);
+    ASSERT_EQ(once.size(), again.size());
+    for (size_t i = 0; i < once.size(); ++i) EXPECT_EQ(once[i].id, again[i].id) << i;
+    EXPECT_EQ(renderer->painter().textCache().renders(), 2u);
 }
 
 TEST_F(WindowRendererTest, TextCacheStaysWithinItsBound) {
