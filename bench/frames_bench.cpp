@@ -41,6 +41,7 @@ struct Output {
     SDL_Surface* surface;
     SDL_Renderer* sdl;
     std::unique_ptr<Renderer> renderer;
+    long pixels = 0;  // repainted by the frame change() timed
     Output(int w_, int h_) : w(w_), h(h_) {
         surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
         sdl = SDL_CreateSoftwareRenderer(surface);
@@ -77,7 +78,8 @@ struct Output {
         double best = 1e9;
         for (int i = 0; i < 3; ++i) {
             make();
-            best = std::min(best, next(root));
+            const double ms = next(root);
+            if (ms < best) best = ms, pixels = renderer->lastRepaintedPixels();
             undo();
             next(root);
         }
@@ -188,7 +190,7 @@ struct Worst {
     double ms = 0;
     std::string where;
     std::vector<std::pair<double, std::string>> all;
-    // The costliest frames, most first.
+    // The costliest frames, most first, with the output pixels each repainted.
     std::string top(size_t n) {
         std::sort(all.begin(), all.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
         std::string out;
@@ -199,8 +201,10 @@ struct Worst {
         }
         return out;
     }
-    void note(double v, const std::string& w) {
-        all.emplace_back(v, w);
+    void note(double v, const std::string& w, long pixels = -1) {
+        std::string at = w;
+        if (pixels >= 0) at += " (" + std::to_string((pixels + 500) / 1000) + "k px)";
+        all.emplace_back(v, at);
         if (v > ms) {
             ms = v;
             where = w;
@@ -288,13 +292,15 @@ int main(int argc, char** argv) {
     Worst worstSmall, worstLarge, cold, coldAll;  // cold: the shell and level 1; coldAll: every level
     // A frame of a scene with nothing new in it, and a change on top of it, at both sizes.
     auto both = [&](DisplayObject& root, const std::string& where) {
-        worstSmall.note(small.steady(root), where);
-        worstLarge.note(large.steady(root), where);
+        const double a = small.steady(root), b = large.steady(root);
+        worstSmall.note(a, where, small.pixels);
+        worstLarge.note(b, where, large.pixels);
     };
     auto changeBoth = [&](DisplayObject& root, const std::string& where, const std::function<void()>& make,
                           const std::function<void()>& undo) {
-        worstSmall.note(small.change(root, make, undo), where);
-        worstLarge.note(large.change(root, make, undo), where);
+        const double a = small.change(root, make, undo), b = large.change(root, make, undo);
+        worstSmall.note(a, where, small.pixels);
+        worstLarge.note(b, where, large.pixels);
     };
 
     // Launch to the first drawn frame of the game itself (software renderer, no window
@@ -332,9 +338,9 @@ int main(int argc, char** argv) {
         auto make = [part] { part->setAlpha(0.5); };
         auto undo = [part] { part->setAlpha(1); };
         roomWarmSmall = small.change(rt.stage(), make, undo);
+        worstSmall.note(roomWarmSmall, "svg room", small.pixels);
         roomWarmLarge = large.change(rt.stage(), make, undo);
-        worstSmall.note(roomWarmSmall, "svg room");
-        worstLarge.note(roomWarmLarge, "svg room");
+        worstLarge.note(roomWarmLarge, "svg room", large.pixels);
     }
 
     // Every level: every labelled scene, every close-up panel half way in.
@@ -403,8 +409,8 @@ int main(int argc, char** argv) {
                         if (pass == 1) {
                             const std::string what = std::string("options panel ") +
                                                      (std::string(tap) == "tap main.options" ? "in" : "out") + ", frame " + std::to_string(t + 1);
-                            worstSmall.note(a, what);
-                            worstLarge.note(b, what);
+                            worstSmall.note(a, what, small.renderer->lastRepaintedPixels());
+                            worstLarge.note(b, what, large.renderer->lastRepaintedPixels());
                         }
                     }
                 }

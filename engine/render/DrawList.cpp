@@ -2,6 +2,7 @@
 
 #include <cairo.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -114,6 +115,63 @@ void blurAlpha(std::vector<uint8_t>& a, int w, int h, int r) {
 
 }  // namespace
 
+std::shared_ptr<const RasterTiles> RasterTiles::of(const SDL_Surface* s, int outX, int outY) {
+    if (!s || s->format->BytesPerPixel != 4 || s->w <= 0 || s->h <= 0) return nullptr;
+    constexpr int K = kSize;
+    auto t = std::make_shared<RasterTiles>();
+    t->phaseX = ((outX % K) + K) % K;
+    t->phaseY = ((outY % K) + K) % K;
+    t->w = s->w;
+    t->h = s->h;
+    t->cols = (s->w + t->phaseX + K - 1) / K;
+    t->rows = (s->h + t->phaseY + K - 1) / K;
+    t->sig.assign(size_t(t->cols) * size_t(t->rows), 0);
+    t->solid.assign(t->sig.size(), 0);
+    uint32_t tile[K * K];
+    for (int r = 0; r < t->rows; ++r)
+        for (int c = 0; c < t->cols; ++c) {
+            const int x0 = std::max(0, c * K - t->phaseX), x1 = std::min(s->w, (c + 1) * K - t->phaseX);
+            const int y0 = std::max(0, r * K - t->phaseY), y1 = std::min(s->h, (r + 1) * K - t->phaseY);
+            std::memset(tile, 0, sizeof tile);
+            uint32_t any = 0, all = 0xFF000000u;
+            for (int y = y0; y < y1; ++y) {
+                const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(s->pixels) + size_t(y) * size_t(s->pitch));
+                uint32_t* to = tile + (y - (r * K - t->phaseY)) * K + (x0 - (c * K - t->phaseX));
+                for (int x = x0; x < x1; ++x) {
+                    const uint32_t px = row[x];
+                    to[x - x0] = px;
+                    any |= px;
+                    all &= px;
+                }
+            }
+            const size_t i = size_t(r) * size_t(t->cols) + size_t(c);
+            t->solid[i] = (all & 0xFF000000u) == 0xFF000000u;
+            if (!any) continue;  // all transparent: 0
+            Hasher h;
+            h.bytes(tile, sizeof tile);
+            t->sig[i] = h.h ? h.h : 1;
+        }
+    return t;
+}
+
+uint64_t RasterTiles::sigAt(int x, int y) const {
+    const int cx = x + phaseX, cy = y + phaseY;
+    if (cx < 0 || cy < 0) return 0;
+    const int c = cx / kSize, r = cy / kSize;
+    if (c >= cols || r >= rows) return 0;
+    return sig[size_t(r) * size_t(cols) + size_t(c)];
+}
+
+bool RasterTiles::solidOver(int x0, int y0, int x1, int y1) const {
+    if (x0 < 0 || y0 < 0 || x1 > w || y1 > h || x1 <= x0 || y1 <= y0) return false;
+    const int c0 = (x0 + phaseX) / kSize, c1 = (x1 - 1 + phaseX) / kSize;
+    const int r0 = (y0 + phaseY) / kSize, r1 = (y1 - 1 + phaseY) / kSize;
+    for (int r = r0; r <= r1; ++r)
+        for (int c = c0; c <= c1; ++c)
+            if (!solid[size_t(r) * size_t(cols) + size_t(c)]) return false;
+    return true;
+}
+
 void DrawList::addQuad(const DrawQuad& q) {
     batches.push_back({DrawBatch::Quad, int(quads.size())});
     quads.push_back(q);
@@ -223,6 +281,10 @@ bool DrawListBuilder::emitFill(const ArtItem& it, const Matrix& m, double alpha,
     return true;
 }
 
+bool DrawListBuilder::offOutput(const Rect& r) const {
+    return !r.valid || !(r.right() > 0) || !(r.bottom() > 0) || !(r.x < outW_) || !(r.y < outH_);
+}
+
 void DrawListBuilder::emitArt(const std::vector<const ArtItem*>& group, const Matrix& m, double alpha,
                               DrawList& out) {
     if (group.size() == 1 && emitFill(*group[0], m, alpha, out)) return;
@@ -231,6 +293,9 @@ void DrawListBuilder::emitArt(const std::vector<const ArtItem*>& group, const Ma
     if (!b.valid || !(kx > 1e-6) || !(ky > 1e-6)) return;
     // One output pixel around, for the antialiased edge.
     b = Rect::make(b.x - 1 / kx, b.y - 1 / ky, b.w + 2 / kx, b.h + 2 / ky);
+    // Art wholly off the output (a panel waiting beside the stage) is neither rasterised nor
+    // kept: it would hold cache room that what is on screen needs.
+    if (offOutput(m.apply(b))) return;
     raster::Plan p = raster::plan(b, m, outW_, outH_);
     if (!p.ok) return;
 
@@ -266,6 +331,11 @@ void DrawListBuilder::emitArt(const std::vector<const ArtItem*>& group, const Ma
         if (cairo_surface_status(cs) == CAIRO_STATUS_SUCCESS)
             s = raster::toSdlSurface(cairo_image_surface_get_data(cs), cairo_image_surface_get_stride(cs), p.w, p.h,
                                      fresh.opaque);
+        // The tile grid falls on the output's where the raster is placed now (a prop's
+        // frames, placed alike, then compare tile by tile).
+        const Point at = m.apply(p.origin);
+        fresh.tiles = RasterTiles::of(s, raster::toPixels(std::round(at.x), -(1 << 24), 1 << 24),
+                                      raster::toPixels(std::round(at.y), -(1 << 24), 1 << 24));
         cairo_surface_destroy(cs);
         e = cache_.store(h.h, s, std::move(fresh));
         if (s) SDL_FreeSurface(s);
@@ -282,6 +352,7 @@ void DrawListBuilder::place(const RasterEntry& e, const Matrix& m, double alpha,
     q.w = e.w;
     q.h = e.h;
     q.opaque = e.opaque;
+    q.tiles = e.tiles;
     q.alpha = uint8_t(std::lround(std::clamp(alpha, 0.0, 1.0) * 255));
     const Point pts[4] = {m.apply(Point{x0, y0}), m.apply(Point{x1, y0}), m.apply(Point{x1, y1}), m.apply(Point{x0, y1})};
     double minX = pts[0].x, maxX = pts[0].x, minY = pts[0].y, maxY = pts[0].y;
@@ -335,6 +406,7 @@ void DrawListBuilder::emitGlow(DisplayObject& o, const Matrix& m, double alpha, 
     }
     const double reach = 3.0 * radius + 2;  // output pixels the blur spreads
     b = Rect::make(b.x - reach / kx, b.y - reach / ky, b.w + 2 * reach / kx, b.h + 2 * reach / ky);
+    if (offOutput(m.apply(b))) return;
     raster::Plan p = raster::plan(b, m, outW_, outH_);
     if (!p.ok) return;
 

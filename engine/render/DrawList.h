@@ -12,6 +12,27 @@
 
 namespace engine {
 
+// What a raster's pixels are, tile by tile, on a grid of kSize-pixel tiles laid so that its
+// tiles fall on the output's tile grid where the raster was made to be placed: column c
+// covers raster x from c * kSize - phaseX. Two rasters placed on the same output tiles
+// differ only in the tiles whose signatures differ (a clock hand moving changes the tiles
+// of the hand, not those of the clock); a solid tile hides whatever lies under it.
+struct RasterTiles {
+    static constexpr int kSize = 32;
+    int phaseX = 0, phaseY = 0;  // output position of raster pixel (0, 0), modulo kSize
+    int w = 0, h = 0;            // the raster's size
+    int cols = 0, rows = 0;
+    std::vector<uint64_t> sig;   // of the tile's pixels, those outside the raster transparent; 0: all transparent
+    std::vector<uint8_t> solid;  // every pixel of the tile is inside the raster and opaque
+    // Null when the surface is not 32-bit.
+    static std::shared_ptr<const RasterTiles> of(const SDL_Surface* s, int outX, int outY);
+    // The signature of the output tile whose top-left corner is at raster pixel (x, y) (a
+    // multiple of kSize off the grid's origin); 0 outside the raster.
+    uint64_t sigAt(int x, int y) const;
+    // Every raster pixel of [x0, x1) x [y0, y1) is opaque (the box within the raster).
+    bool solidOver(int x0, int y0, int x1, int y1) const;
+};
+
 // A text run to draw: the box and style in the object's local space, and the matrix that
 // takes that space to output pixels.
 struct DrawText {
@@ -39,6 +60,7 @@ struct DrawQuad {
     // already multiplied by the object's): a fill costs less than copying its raster.
     bool fill = false;
     Color color;
+    std::shared_ptr<const RasterTiles> tiles;  // of the texture's pixels, when known
 };
 
 // One step of a frame, in paint order.
@@ -99,6 +121,8 @@ private:
     bool emitFill(const ArtItem& it, const Matrix& m, double alpha, DrawList& out);
     void emitGlow(DisplayObject& o, const Matrix& m, double alpha, DrawList& out);
     void place(const RasterEntry& e, const Matrix& m, double alpha, DrawList& out);
+    // Output-space bounds that touch no output pixel (or are not valid).
+    bool offOutput(const Rect& r) const;
 
     RasterCache& cache_;
     std::unordered_map<const DisplayObject*, GlowEntry> glows_;

@@ -56,6 +56,8 @@ uint64_t nextPictureId();
 
 }  // namespace raster
 
+struct RasterTiles;  // engine/render/DrawList.h
+
 // One rasterised picture: a texture and where it sits in local space.
 struct RasterEntry {
     SDL_Texture* texture = nullptr;
@@ -67,6 +69,7 @@ struct RasterEntry {
     size_t bytes = 0;
     uint64_t lastUsed = 0;
     std::vector<std::shared_ptr<const SvgPart>> keep;  // svg parts whose address is in the key
+    std::shared_ptr<const RasterTiles> tiles;  // what its pixels are, tile by tile (null: not known)
 };
 
 // Rasters by key, least recently used evicted beyond a byte bound when a frame ends. Entries

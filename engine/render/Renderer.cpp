@@ -102,9 +102,19 @@ TextCache::TextCache(SDL_Renderer* r, size_t maxEntries, size_t maxBytes)
 
 TextCache::~TextCache() { clear(); }
 
+void TextCache::release(Slot& s) {
+    if (s.entry.texture) SDL_DestroyTexture(s.entry.texture);
+    for (Entry& c : s.coloured) {
+        if (c.texture) SDL_DestroyTexture(c.texture);
+        c.texture = nullptr;
+    }
+    if (s.white) SDL_FreeSurface(s.white);
+    s.entry.texture = nullptr;
+    s.white = nullptr;
+}
+
 void TextCache::clear() {
-    for (auto& [key, slot] : map_)
-        if (slot.entry.texture) SDL_DestroyTexture(slot.entry.texture);
+    for (auto& [key, slot] : map_) release(slot);
     map_.clear();
     lru_.clear();
     widths_.clear();
@@ -118,7 +128,7 @@ void TextCache::evict() {
         auto it = map_.find(*at);
         if (it != map_.end()) {
             if (frame_ != 0 && it->second.lastUsed == frame_) continue;  // placed in this frame: kept
-            if (it->second.entry.texture) SDL_DestroyTexture(it->second.entry.texture);
+            release(it->second);
             bytes_ -= it->second.bytes;
             map_.erase(it);
         }
@@ -140,12 +150,16 @@ int TextCache::widest(const std::string& text, int px, bool bold) {
     return w;
 }
 
-const TextCache::Entry* TextCache::get(const std::string& text, int px, bool bold, int wrapWidth, Align align) {
-    if (text.empty() || text.size() > kMaxTextBytes) return nullptr;
+std::string TextCache::keyOf(const std::string& text, int px, bool bold, int wrapWidth, Align align) {
     std::string key = text;
     key += '\x1f';
-    key += std::to_string(px) + (bold ? "b" : "r") + std::to_string(wrapWidth) + "a" +
-           std::to_string(int(align));
+    key += std::to_string(px) + (bold ? "b" : "r") + std::to_string(wrapWidth) + "a" + std::to_string(int(align));
+    return key;
+}
+
+const TextCache::Entry* TextCache::get(const std::string& text, int px, bool bold, int wrapWidth, Align align) {
+    if (text.empty() || text.size() > kMaxTextBytes) return nullptr;
+    std::string key = keyOf(text, px, bold, wrapWidth, align);
     auto it = map_.find(key);
     if (it != map_.end()) {
         lru_.splice(lru_.begin(), lru_, it->second.lru);
@@ -183,8 +197,11 @@ const TextCache::Entry* TextCache::get(const std::string& text, int px, bool bol
                 slot.entry.w = s->w;
                 slot.entry.h = s->h;
                 slot.bytes = size_t(s->w) * size_t(s->h) * 4;
+                if (s->format->format == SDL_PIXELFORMAT_ARGB8888) slot.white = s;
+                else slot.white = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
+                if (slot.white) slot.bytes *= 2;  // the white pixels kept too
             }
-            SDL_FreeSurface(s);
+            if (s != slot.white) SDL_FreeSurface(s);
         }
     }
     lru_.push_front(key);
@@ -202,6 +219,45 @@ const TextCache::Entry* TextCache::get(const std::string& text, int px, bool bol
     return result;
 }
 
+const TextCache::Entry* TextCache::get(const std::string& text, int px, bool bold, int wrapWidth, Align align,
+                                       SDL_Color rgb) {
+    const Entry* white = get(text, px, bold, wrapWidth, align);
+    const uint32_t colour = uint32_t(rgb.r) << 16 | uint32_t(rgb.g) << 8 | rgb.b;
+    if (!white || colour == 0xFFFFFF) return white;
+    auto it = map_.find(keyOf(text, px, bold, wrapWidth, align));
+    if (it == map_.end() || !it->second.white) return white;
+    Slot& slot = it->second;
+    for (int i = 0; i < 2; ++i)
+        if (slot.coloured[i].texture && slot.colour[i] == colour) {
+            slot.last = i;
+            return &slot.coloured[i];
+        }
+    SDL_Surface* c = SDL_CreateRGBSurfaceWithFormat(0, slot.white->w, slot.white->h, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!c) return white;
+    for (int y = 0; y < c->h; ++y) {
+        const auto* from = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(slot.white->pixels) + size_t(y) * size_t(slot.white->pitch));
+        auto* to = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(c->pixels) + size_t(y) * size_t(c->pitch));
+        for (int x = 0; x < c->w; ++x) to[x] = (from[x] & 0xFF000000u) ? (from[x] & 0xFF000000u) | colour : 0;
+    }
+    SDL_Texture* t = SDL_CreateTextureFromSurface(renderer_, c);
+    SDL_FreeSurface(c);
+    if (!t) return white;
+    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
+    const int i = 1 - slot.last;  // the one asked for less recently
+    if (slot.coloured[i].texture) {
+        SDL_DestroyTexture(slot.coloured[i].texture);
+    } else {
+        const size_t more = size_t(slot.entry.w) * size_t(slot.entry.h) * 4;
+        slot.bytes += more;
+        bytes_ += more;
+    }
+    slot.coloured[i] = Entry{t, raster::nextPictureId(), slot.entry.w, slot.entry.h, true};
+    slot.colour[i] = colour;
+    slot.last = i;
+    return &slot.coloured[i];
+}
+
 // ---------------------------------------------------------------- Painter
 
 bool Placed::operator==(const Placed& o) const {
@@ -214,6 +270,73 @@ bool Placed::operator==(const Placed& o) const {
         case Turned: return std::memcmp(v, o.v, sizeof v) == 0;
     }
     return false;
+}
+
+bool Placed::covers(const SDL_Rect& r) const {
+    if (r.w <= 0 || r.h <= 0) return false;
+    const SDL_Rect& at = rect;
+    if (r.x < at.x || r.y < at.y || r.x + r.w > at.x + at.w || r.y + r.h > at.y + at.h) return false;
+    if (mode == Fill) return opaque;
+    if (mode != Exact || tint.r != 255 || tint.g != 255 || tint.b != 255 || tint.a != 255) return false;
+    if (opaque) return true;
+    return tiles && tiles->w == at.w && tiles->h == at.h &&
+           tiles->solidOver(r.x - at.x, r.y - at.y, r.x + r.w - at.x, r.y + r.h - at.y);
+}
+
+// ---------------------------------------------------------------- Damage
+
+namespace {
+constexpr int kTile = RasterTiles::kSize;
+}
+
+void Damage::reset(int w, int h) {
+    outW = std::max(w, 0);
+    outH = std::max(h, 0);
+    cols = (outW + kTile - 1) / kTile;
+    rows = (outH + kTile - 1) / kTile;
+    tiles.assign(size_t(cols) * size_t(rows), 0);
+    bounds = SDL_Rect{0, 0, 0, 0};
+}
+
+bool Damage::add(const SDL_Rect& r) {
+    SDL_Rect all{0, 0, outW, outH}, in;
+    if (!SDL_IntersectRect(&r, &all, &in)) return false;
+    bool grew = false;
+    for (int y = in.y / kTile; y <= (in.y + in.h - 1) / kTile; ++y)
+        for (int x = in.x / kTile; x <= (in.x + in.w - 1) / kTile; ++x) {
+            uint8_t& t = tiles[size_t(y) * size_t(cols) + size_t(x)];
+            grew = grew || !t;
+            t = 1;
+        }
+    const SDL_Rect was = bounds;
+    if (empty()) bounds = in;
+    else SDL_UnionRect(&bounds, &in, &bounds);
+    return grew || bounds.x != was.x || bounds.y != was.y || bounds.w != was.w || bounds.h != was.h;
+}
+
+void Damage::addTile(int c, int r, const SDL_Rect& within) {
+    if (c < 0 || r < 0 || c >= cols || r >= rows) return;
+    const SDL_Rect t{c * kTile, r * kTile, kTile, kTile}, all{0, 0, outW, outH};
+    SDL_Rect part, in;
+    if (!SDL_IntersectRect(&t, &within, &part) || !SDL_IntersectRect(&part, &all, &in)) return;
+    tiles[size_t(r) * size_t(cols) + size_t(c)] = 1;
+    if (empty()) bounds = in;
+    else SDL_UnionRect(&bounds, &in, &bounds);
+}
+
+bool Damage::touches(const SDL_Rect& r) const {
+    SDL_Rect in;
+    if (empty() || !SDL_IntersectRect(&r, &bounds, &in)) return false;
+    for (int y = in.y / kTile; y <= (in.y + in.h - 1) / kTile; ++y)
+        for (int x = in.x / kTile; x <= (in.x + in.w - 1) / kTile; ++x)
+            if (tiles[size_t(y) * size_t(cols) + size_t(x)]) return true;
+    return false;
+}
+
+SDL_Rect Damage::tileRect(int c, int r) const {
+    SDL_Rect t{c * kTile, r * kTile, kTile, kTile}, out{0, 0, 0, 0};
+    if (!SDL_IntersectRect(&t, &bounds, &out)) return SDL_Rect{0, 0, 0, 0};
+    return out;
 }
 
 namespace {
@@ -274,6 +397,7 @@ void Painter::placeQuad(const DrawQuad& q, std::vector<Placed>& out) {
     }
     p.texture = q.texture;
     p.id = q.id;
+    p.tiles = q.tiles;
     p.tint.a = q.alpha;
     // An opaque picture drawn whole is a plain copy: no blending to pay for.
     p.opaque = q.opaque && q.alpha == 255;
@@ -325,40 +449,118 @@ void Painter::paint(const std::vector<Placed>& placed, const SDL_Rect* clip, siz
     }
 }
 
-SDL_Rect changedPixels(const std::vector<Placed>& before, const std::vector<Placed>& after, int outW, int outH,
-                       size_t* same) {
+namespace {
+
+// A picture whose every tile's pixels are known, copied pixel for pixel with its tile grid
+// on the output's.
+bool onTileGrid(const Placed& p) {
+    return p.mode == Placed::Exact && p.tiles && p.tiles->w == p.rect.w && p.tiles->h == p.rect.h &&
+           ((p.rect.x - p.tiles->phaseX) % kTile + kTile) % kTile == 0 &&
+           ((p.rect.y - p.tiles->phaseY) % kTile + kTile) % kTile == 0;
+}
+
+// What pictures add to each output tile, in paint order, as one signature per tile; a tile
+// where a picture of unknown pixels falls is `unknown`.
+struct TileStacks {
+    const Damage& d;
+    std::vector<uint64_t> sig;
+    std::vector<uint8_t>& unknown;
+    TileStacks(const Damage& damage, std::vector<uint8_t>& unknownTiles)
+        : d(damage), sig(damage.tiles.size(), 0), unknown(unknownTiles) {}
+    // `inBoth`: the same picture has this place in the order of both frames; of unknown
+    // pixels, it still counts where it lies (what moves from under it to above it changes
+    // those pixels), without making them unknown.
+    void add(const Placed& p, bool inBoth) {
+        SDL_Rect all{0, 0, d.outW, d.outH}, in;
+        const bool grid = onTileGrid(p);
+        if (!SDL_IntersectRect(grid ? &p.rect : &p.bounds, &all, &in)) return;
+        const uint64_t tint = uint64_t(p.tint.r) << 24 | uint64_t(p.tint.g) << 16 | uint64_t(p.tint.b) << 8 | p.tint.a;
+        for (int r = in.y / kTile; r <= (in.y + in.h - 1) / kTile; ++r)
+            for (int c = in.x / kTile; c <= (in.x + in.w - 1) / kTile; ++c) {
+                const size_t i = size_t(r) * size_t(d.cols) + size_t(c);
+                if (!grid && !inBoth) {
+                    unknown[i] = 1;
+                    continue;
+                }
+                const uint64_t s = grid ? p.tiles->sigAt(c * kTile - p.rect.x, r * kTile - p.rect.y) : p.id * 0xc2b2ae3d27d4eb4full + 1;
+                if (!s) continue;  // all transparent here: adds nothing
+                uint64_t h = sig[i];
+                h = (h << 7 | h >> 57) ^ s ^ (tint * 0xff51afd7ed558ccdull);
+                sig[i] = h * 0x9e3779b97f4a7c15ull;
+            }
+    }
+};
+
+}  // namespace
+
+void changedTiles(const std::vector<Placed>& before, const std::vector<Placed>& after, int outW, int outH,
+                  Damage& d, size_t* same) {
+    d.reset(outW, outH);
     const size_t na = before.size(), nb = after.size(), n = std::min(na, nb);
     size_t head = 0, tail = 0;
     while (head < n && before[head] == after[head]) ++head;
     if (same) *same = head;
     while (tail < n - head && before[na - 1 - tail] == after[nb - 1 - tail]) ++tail;
-    SDL_Rect d{0, 0, 0, 0};
-    auto add = [&d](const SDL_Rect& r) {
-        if (d.w <= 0) d = r;
-        else SDL_UnionRect(&d, &r, &d);
+    if (head + tail == na && head + tail == nb) return;
+    // Between the same bottom and the same top, a tile shows the same pixels when the
+    // pictures there add the same pixels in the same order (a prop's frame whose parts are
+    // drawn alike, or a hand that moved: only the tiles it left and reached differ).
+    std::vector<uint8_t> unknown(d.tiles.size(), 0);
+    TileStacks was(d, unknown), now(d, unknown);
+    SDL_Rect reach{0, 0, 0, 0};  // of every picture between
+    auto note = [&reach](const Placed& p) {
+        const SDL_Rect& r = onTileGrid(p) ? p.rect : p.bounds;  // what it paints, or may
+        if (reach.w <= 0) reach = r;
+        else SDL_UnionRect(&reach, &r, &reach);
     };
-    if (na == nb) {
-        for (size_t i = head; i < na - tail; ++i)
-            if (!(before[i] == after[i])) add(before[i].bounds), add(after[i].bounds);
-    } else {
-        for (size_t i = head; i < na - tail; ++i) add(before[i].bounds);
-        for (size_t i = head; i < nb - tail; ++i) add(after[i].bounds);
+    for (size_t i = head; i < na - tail; ++i) {
+        const bool inBoth = na == nb && before[i] == after[i];
+        was.add(before[i], inBoth);
+        if (!inBoth) note(before[i]);
     }
-    if (d.w <= 0) return d;
+    for (size_t i = head; i < nb - tail; ++i) {
+        const bool inBoth = na == nb && before[i] == after[i];
+        now.add(after[i], inBoth);
+        if (!inBoth) note(after[i]);
+    }
+    SDL_Rect all{0, 0, outW, outH};
+    if (!SDL_IntersectRect(&reach, &all, &reach)) return;
+    for (int r = 0; r < d.rows; ++r)
+        for (int c = 0; c < d.cols; ++c) {
+            const size_t i = size_t(r) * size_t(d.cols) + size_t(c);
+            if (unknown[i] || was.sig[i] != now.sig[i]) d.addTile(c, r, reach);
+        }
+    if (d.empty()) return;
     // A scaled or turned picture repainted in part could land a pixel apart from its first
     // painting: one that is cut is repainted whole.
     for (bool grew = true; grew;) {
         grew = false;
         for (const Placed& p : after) {
-            if (p.mode == Placed::Exact || p.mode == Placed::Fill || !SDL_HasIntersection(&d, &p.bounds)) continue;
-            SDL_Rect u;
-            SDL_UnionRect(&d, &p.bounds, &u);
-            if (u.x != d.x || u.y != d.y || u.w != d.w || u.h != d.h) d = u, grew = true;
+            if (p.mode == Placed::Exact || p.mode == Placed::Fill || !d.touches(p.bounds)) continue;
+            if (d.add(p.bounds)) grew = true;
         }
     }
-    SDL_Rect all{0, 0, outW, outH}, out{0, 0, 0, 0};
-    if (!SDL_IntersectRect(&d, &all, &out)) return SDL_Rect{0, 0, 0, 0};
-    return out;
+}
+
+void Painter::paintCopy(const Placed& p) {
+    if (p.mode == Placed::Fill) {
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(renderer_, p.tint.r, p.tint.g, p.tint.b, p.tint.a);
+        SDL_RenderFillRect(renderer_, &p.rect);
+        return;
+    }
+    if (p.mode != Placed::Exact) return;
+    SDL_SetTextureColorMod(p.texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(p.texture, 255);
+    SDL_SetTextureBlendMode(p.texture, SDL_BLENDMODE_NONE);
+    SDL_RenderCopy(renderer_, p.texture, nullptr, &p.rect);
+}
+
+SDL_Rect changedPixels(const std::vector<Placed>& before, const std::vector<Placed>& after, int outW, int outH,
+                       size_t* same) {
+    Damage d;
+    changedTiles(before, after, outW, outH, d, same);
+    return d.bounds;
 }
 
 // The software renderer's textured triangle filler crashes on large triangles (a quad of
@@ -414,7 +616,10 @@ void Painter::placeText(const DrawText& t, std::vector<Placed>& out) {
         if (widest * unit > boxW && boxH >= 1.8 * TTF_FontLineSkip(font) * unit)
             wrap = raster::ceilPixels(boxW / unit, 1, 1 << 20);
     }
-    const TextCache::Entry* e = text_.get(t.text, px, t.bold, wrap, t.align);
+    // Drawn in its colour, tinted only by its alpha: a tinted copy costs the software renderer
+    // several times a plain blend.
+    const TextCache::Entry* e = colouredText_ ? text_.get(t.text, px, t.bold, wrap, t.align, SDL_Color{t.color.r, t.color.g, t.color.b, 255})
+                                              : text_.get(t.text, px, t.bold, wrap, t.align);
     if (!e) return;
     double sc = unit;
     if (boxW >= 1 && e->w * sc > boxW) sc = boxW / e->w;
@@ -428,7 +633,7 @@ void Painter::placeText(const DrawText& t, std::vector<Placed>& out) {
 
     Point p0 = m.apply(Point{x0, y0}), p1 = m.apply(Point{x0 + dw, y0}), p2 = m.apply(Point{x0 + dw, y0 + dh}),
           p3 = m.apply(Point{x0, y0 + dh});
-    SDL_Color c{t.color.r, t.color.g, t.color.b, t.color.a};
+    SDL_Color c = e->coloured ? SDL_Color{255, 255, 255, t.color.a} : SDL_Color{t.color.r, t.color.g, t.color.b, t.color.a};
     Placed p;
     p.texture = e->texture;
     p.id = e->id;
@@ -475,6 +680,10 @@ size_t autoBound(int w, int h) {
 
 Renderer::Renderer(SDL_Renderer* r) : renderer_(r), painter_(r), cache_(r, 24u << 20), builder_(cache_) {
     initRenderLibraries();
+    // The software renderer draws into a surface that keeps its pixels from one present to
+    // the next (a GPU's back buffer does not).
+    SDL_RendererInfo info;
+    retained_ = SDL_GetRendererInfo(r, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
 }
 
 Renderer::~Renderer() {
@@ -484,6 +693,7 @@ Renderer::~Renderer() {
 
 void Renderer::invalidate() {
     valid_ = false;
+    shown_ = false;
     frameValid_ = false;
     baseValid_ = false;
 }
@@ -501,6 +711,7 @@ void Renderer::deviceReset() {
     frameW_ = frameH_ = 0;
     frameValid_ = baseValid_ = false;
     valid_ = false;
+    shown_ = false;
 }
 
 size_t Renderer::cacheBytes() const {
@@ -519,6 +730,7 @@ bool Renderer::ensureFrame(int w, int h) {
     if (base_) SDL_DestroyTexture(base_);
     frame_ = base_ = nullptr;
     frameValid_ = baseValid_ = false;
+    shown_ = false;
     frameW_ = frameH_ = 0;
     if (!SDL_RenderTargetSupported(renderer_)) return false;
     frame_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
@@ -530,6 +742,89 @@ bool Renderer::ensureFrame(int w, int h) {
     frameW_ = w;
     frameH_ = h;
     return true;
+}
+
+long Renderer::coverOf(const SDL_Rect& r) const {
+    for (size_t i = placed_.size(); i-- > 0;) {
+        const Placed& p = placed_[i];
+        if (!SDL_HasIntersection(&p.bounds, &r)) continue;
+        if (p.covers(r)) return long(i);
+    }
+    return -1;
+}
+
+void Renderer::repaintRect(const SDL_Rect& r, long cover, size_t same) {
+    repainted_ += long(r.w) * long(r.h);
+    painted_.push_back(r);
+    SDL_RenderSetClipRect(renderer_, &r);
+    const bool fromBase = base_ && baseValid_ && baseCount_ <= same;
+    size_t from = 0;
+    if (cover >= 0 && (!fromBase || size_t(cover) >= baseCount_)) {
+        // Nothing under this picture shows here.
+        painter_.paintCopy(placed_[size_t(cover)]);
+        from = size_t(cover) + 1;
+    } else if (fromBase) {
+        SDL_RenderCopy(renderer_, base_, &r, &r);
+        from = baseCount_;
+    } else {
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+        SDL_RenderFillRect(renderer_, &r);
+    }
+    painter_.paint(placed_, &r, from);
+}
+
+void Renderer::repaint(size_t same) {
+    repainted_ = 0;
+    painted_.clear();
+    const SDL_Rect& b = damage_.bounds;
+    // A scaled or turned picture is painted in one piece (cut in parts, each part could land
+    // a pixel apart): the damage is then painted as one rectangle.
+    for (const Placed& p : placed_)
+        if ((p.mode == Placed::Scaled || p.mode == Placed::Turned) && SDL_HasIntersection(&p.bounds, &b)) {
+            repaintRect(b, coverOf(b), same);
+            return;
+        }
+    // Otherwise tile by tile, runs of marked tiles with the same covering picture merged
+    // across and down into rectangles.
+    struct Run {
+        int c0, c1, r0;
+        long cover;
+    };
+    std::vector<Run> open, next;
+    std::vector<long> covers(size_t(damage_.cols));
+    const int cols = damage_.cols;
+    auto flush = [&](const Run& o, int r1) {
+        SDL_Rect t{o.c0 * kTile, o.r0 * kTile, (o.c1 - o.c0) * kTile, (r1 - o.r0) * kTile}, in;
+        if (SDL_IntersectRect(&t, &b, &in)) repaintRect(in, o.cover, same);
+    };
+    for (int r = 0; r <= damage_.rows; ++r) {
+        next.clear();
+        if (r < damage_.rows) {
+            const uint8_t* row = &damage_.tiles[size_t(r) * size_t(cols)];
+            for (int c = 0; c < cols; ++c) {
+                SDL_Rect t = damage_.tileRect(c, r);
+                covers[size_t(c)] = row[c] && t.w > 0 ? coverOf(t) : -2;  // -2: not painted
+            }
+            for (int c = 0; c < cols;) {
+                if (covers[size_t(c)] == -2) {
+                    ++c;
+                    continue;
+                }
+                int c1 = c + 1;
+                while (c1 < cols && covers[size_t(c1)] == covers[size_t(c)]) ++c1;
+                next.push_back(Run{c, c1, r, covers[size_t(c)]});
+                c = c1;
+            }
+        }
+        for (const Run& o : open) {
+            auto it = std::find_if(next.begin(), next.end(),
+                                   [&](const Run& n) { return n.c0 == o.c0 && n.c1 == o.c1 && n.cover == o.cover; });
+            if (it != next.end()) it->r0 = o.r0;  // goes on down
+            else flush(o, r);
+        }
+        open.swap(next);
+    }
 }
 
 bool Renderer::draw(DisplayObject& root, bool force) {
@@ -545,7 +840,7 @@ bool Renderer::draw(DisplayObject& root, bool force) {
     if (!changed && !force && !sharpen) return false;
     SDL_SetRenderTarget(renderer_, nullptr);
     const bool kept = ensureFrame(ow, oh);
-    SDL_Rect damage{0, 0, 0, 0};
+    damage_.reset(ow, oh);
     size_t same = placed_.size();  // pictures at the bottom unchanged since the last draw
     bool appended = false;
     if (changed || sharpen) {
@@ -556,21 +851,29 @@ bool Renderer::draw(DisplayObject& root, bool force) {
         builder_.build(root, list_, designToOutput(ow, oh), ow, oh, sharpen);
         painter_.place(list_, next_);
         same = 0;
-        damage = kept && frameValid_ ? changedPixels(placed_, next_, ow, oh, &same) : SDL_Rect{0, 0, ow, oh};
+        if (kept && frameValid_) changedTiles(placed_, next_, ow, oh, damage_, &same);
+        else damage_.add(SDL_Rect{0, 0, ow, oh});
         // Pictures were only added on top: the kept picture is what lies under them.
         appended = kept && frameValid_ && same == placed_.size() && same < next_.size() && same > 0;
         placed_.swap(next_);
         ++frames_;
         valid_ = true;
     }
-    if (kept && !frameValid_) damage = SDL_Rect{0, 0, ow, oh}, same = 0;
-    repainted_ = kept ? long(damage.w) * long(damage.h) : long(ow) * long(oh);
+    if (kept && !frameValid_) {
+        damage_.reset(ow, oh);
+        damage_.add(SDL_Rect{0, 0, ow, oh});
+        same = 0;
+    }
+    repainted_ = kept ? 0 : long(ow) * long(oh);
+    painted_.clear();
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     if (!kept) {
         SDL_RenderClear(renderer_);
         painter_.paint(placed_);
+        shown_ = false;
     } else {
-        if (damage.w > 0 && damage.h > 0) {
+        if (!damage_.empty()) {
+            const SDL_Rect damage = damage_.bounds;
             if (baseValid_ && baseCount_ > same) baseValid_ = false;  // something under the top changed
             if (base_ && appended && !(baseValid_ && baseCount_ == same)) {
                 SDL_SetRenderTarget(renderer_, base_);
@@ -601,25 +904,20 @@ bool Renderer::draw(DisplayObject& root, bool force) {
                     baseCount_ = top;
                 }
             }
-            // Only the pixels that changed are painted again, into the kept picture, starting
-            // from the base when it holds the unchanged bottom.
+            // Only the pixels that changed are painted again, into the kept picture.
             SDL_SetRenderTarget(renderer_, frame_);
-            SDL_RenderSetClipRect(renderer_, &damage);
-            SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-            size_t from = 0;
-            if (baseValid_ && baseCount_ <= same) {
-                SDL_RenderCopy(renderer_, base_, &damage, &damage);
-                from = baseCount_;
-            } else {
-                SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-                SDL_RenderFillRect(renderer_, &damage);
-            }
-            painter_.paint(placed_, &damage, from);
+            repaint(same);
             SDL_RenderSetClipRect(renderer_, nullptr);
             SDL_SetRenderTarget(renderer_, nullptr);
             frameValid_ = true;
         }
-        SDL_RenderCopy(renderer_, frame_, nullptr, nullptr);
+        if (shown_ && !force && !resized) {
+            // The output still shows the last picture: only what changed is copied.
+            for (const SDL_Rect& r : painted_) SDL_RenderCopy(renderer_, frame_, &r, &r);
+        } else {
+            SDL_RenderCopy(renderer_, frame_, nullptr, nullptr);
+            shown_ = retained_;
+        }
     }
     SDL_RenderPresent(renderer_);
     return true;
@@ -645,7 +943,7 @@ SDL_Surface* renderToSurface(DisplayObject& root, int w, int h) {
         return nullptr;
     }
     {
-        Painter painter(r);
+        Painter painter(r, false);  // drawn once: tinting costs less than colouring copies
         RasterCache cache(r, autoBound(w, h));
         DrawListBuilder builder(cache);
         DrawList list;

@@ -16,7 +16,9 @@
 namespace engine {
 
 // Text rendered to textures, at most once per (text, size, bold, layout width, alignment).
-// Glyphs are rendered white and tinted when drawn, so a colour or alpha change costs nothing.
+// Glyphs are rendered white; a text in another colour gets a copy of them in that colour
+// (made from the kept white pixels, no text rendered again), so a colour change costs one
+// pass over the text's pixels and drawing it costs no per-pixel tint.
 // Least recently used entries are evicted beyond the bounds.
 class TextCache {
 public:
@@ -29,10 +31,13 @@ public:
         SDL_Texture* texture = nullptr;
         uint64_t id = 0;  // raster::nextPictureId()
         int w = 0, h = 0;
+        bool coloured = false;  // the glyphs in the text's colour (else white)
     };
     // The texture of a text laid out at most `wrapWidth` pixels wide (0: one line per
     // newline). Null when the text cannot be rendered (no font, empty text).
     const Entry* get(const std::string& text, int px, bool bold, int wrapWidth, Align align);
+    // The same text in colour `rgb` (its alpha ignored); white is the entry itself.
+    const Entry* get(const std::string& text, int px, bool bold, int wrapWidth, Align align, SDL_Color rgb);
     // The widest line of a text in pixels, measured once while the text is kept.
     int widest(const std::string& text, int px, bool bold);
     // From here on, entries used since this call are kept until the next call (a frame
@@ -47,11 +52,19 @@ public:
 private:
     struct Slot {
         Entry entry;
+        SDL_Surface* white = nullptr;  // the rendered glyphs, kept to colour copies from
+        // Copies in the last two colours asked for (a text and its shadow), their rgb, and
+        // which was asked for last.
+        Entry coloured[2];
+        uint32_t colour[2] = {0, 0};
+        int last = 0;
         size_t bytes = 0;
         uint64_t lastUsed = 0;
         std::list<std::string>::iterator lru;
     };
     void evict();
+    static void release(Slot& s);
+    static std::string keyOf(const std::string& text, int px, bool bold, int wrapWidth, Align align);
     SDL_Renderer* renderer_;
     size_t maxEntries_, maxBytes_, bytes_ = 0;
     std::list<std::string> lru_;  // most recent first
@@ -74,20 +87,47 @@ struct Placed {
     SDL_Color tint{255, 255, 255, 255};  // Fill: the colour
     bool opaque = false;
     SDL_Rect bounds{};  // output pixels it may touch
+    std::shared_ptr<const RasterTiles> tiles;  // of the texture's pixels, when known
     bool operator==(const Placed& o) const;
+    // Every pixel of r (inside the output) is painted opaque by this picture alone: what lies
+    // under it there need not be painted.
+    bool covers(const SDL_Rect& r) const;
+};
+
+// Output pixels to paint again: tiles of a RasterTiles::kSize grid over the output, marked,
+// within `bounds`.
+struct Damage {
+    int cols = 0, rows = 0;
+    std::vector<uint8_t> tiles;
+    SDL_Rect bounds{0, 0, 0, 0};  // w == 0: nothing to paint
+    int outW = 0, outH = 0;
+    void reset(int w, int h);
+    bool empty() const { return bounds.w <= 0 || bounds.h <= 0; }
+    // The pixels of r (cut to the output); whether that marked anything new.
+    bool add(const SDL_Rect& r);
+    // Tile (c, r), as far as it lies within `within`.
+    void addTile(int c, int r, const SDL_Rect& within);
+    // Some marked tile touches r within the bounds.
+    bool touches(const SDL_Rect& r) const;
+    // The output rectangle of tile (c, r) cut to the bounds (w == 0 when they do not meet).
+    SDL_Rect tileRect(int c, int r) const;
 };
 
 // Paints draw lists through one SDL renderer (textures as quads, text through the text
 // cache) into its current target.
 class Painter {
 public:
-    explicit Painter(SDL_Renderer* r) : renderer_(r), text_(r) {}
+    // `colouredText`: texts drawn from copies of their glyphs in their colour (what a window
+    // does, drawing them again and again); else white glyphs tinted (a one-off drawing).
+    explicit Painter(SDL_Renderer* r, bool colouredText = true) : renderer_(r), text_(r), colouredText_(colouredText) {}
     void paint(const DrawList& list);
     // Resolves a frame's list into placed textures, in paint order (texts laid out).
     void place(const DrawList& list, std::vector<Placed>& out);
     // Paints placed textures [from, to); with `clip`, only those touching it, and only inside it.
     void paint(const std::vector<Placed>& placed, const SDL_Rect* clip = nullptr, size_t from = 0,
                size_t to = SIZE_MAX);
+    // Paints one picture as a plain copy, no blending (where it covers what is under it).
+    void paintCopy(const Placed& p);
     TextCache& textCache() { return text_; }
     // Texts measured for their layout (each costs a pass over the whole text).
     uint64_t measures() const { return text_.measures(); }
@@ -99,6 +139,7 @@ private:
     SDL_Renderer* renderer_;
     int outW_ = 0, outH_ = 0;
     TextCache text_;
+    bool colouredText_ = true;
     std::vector<Placed> scratch_;
 };
 
@@ -108,6 +149,10 @@ private:
 // how many pictures at the bottom of both frames are the same.
 SDL_Rect changedPixels(const std::vector<Placed>& before, const std::vector<Placed>& after, int outW, int outH,
                        size_t* same = nullptr);
+// The same, tile by tile: a picture swapped for another at the same place on the output
+// (a prop's next frame) marks only the tiles where their pixels differ.
+void changedTiles(const std::vector<Placed>& before, const std::vector<Placed>& after, int outW, int outH,
+                  Damage& out, size_t* same = nullptr);
 
 // The window's renderer: draws the tree at the output's own pixels (the design stretched
 // over the whole output, aspect not kept), each object's art from the raster cache.
@@ -144,12 +189,20 @@ public:
 
 private:
     bool ensureFrame(int w, int h);
+    // Paints the damaged pixels of the kept picture (the current target), each part from
+    // the topmost picture that covers it, or the base, or black; `same`: pictures at the
+    // bottom unchanged since the last draw.
+    void repaint(size_t same);
+    // The topmost picture covering r, or -1.
+    long coverOf(const SDL_Rect& r) const;
+    void repaintRect(const SDL_Rect& r, long cover, size_t same);
     SDL_Renderer* renderer_;
     Painter painter_;
     RasterCache cache_;
     DrawListBuilder builder_;
     DrawList list_;
     std::vector<Placed> placed_, next_;
+    Damage damage_;
     SDL_Texture* frame_ = nullptr;  // the picture kept between draws; only what changed is repainted
     int frameW_ = 0, frameH_ = 0;
     bool frameValid_ = false;
@@ -159,6 +212,9 @@ private:
     size_t baseCount_ = 0;
     bool baseValid_ = false;
     long repainted_ = 0;
+    std::vector<SDL_Rect> painted_;  // the rectangles the last draw painted
+    bool retained_ = false;  // the output keeps its pixels between presents (software renderer)
+    bool shown_ = false;     // ... and shows the kept picture as it was last drawn
     uint64_t lastDirty_ = 0;
     bool valid_ = false;
     int lastW_ = 0, lastH_ = 0;

@@ -330,6 +330,164 @@ TEST(RenderMapping, WindowCornersMapToDesignCorners) {
     }
 }
 
+// Pixels whose colours differ by more than 2 in some channel.
+long differingPixels(const SDL_Surface* a, const SDL_Surface* b) {
+    long differ = 0;
+    for (int y = 0; y < std::min(a->h, b->h); ++y)
+        for (int x = 0; x < std::min(a->w, b->w); ++x) {
+            uint8_t r1, g1, b1, r2, g2, b2;
+            SDL_GetRGB(reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(a->pixels) + y * a->pitch)[x], a->format, &r1, &g1, &b1);
+            SDL_GetRGB(reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(b->pixels) + y * b->pitch)[x], b->format, &r2, &g2, &b2);
+            if (std::abs(r1 - r2) > 2 || std::abs(g1 - g2) > 2 || std::abs(b1 - b2) > 2) ++differ;
+        }
+    return differ;
+}
+
+// A w x h ARGB surface, every pixel from f(x, y).
+std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> surfaceOf(int w, int h, const std::function<uint32_t(int, int)>& f) {
+    std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> s(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888),
+                                                          SDL_FreeSurface);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(s->pixels) + y * s->pitch)[x] = f(x, y);
+    return s;
+}
+
+// A drawing in output space: opaque grey on [10, 90) x [10, 90), a red square on [40, 60)
+// squared, transparent elsewhere.
+uint32_t drawing(int x, int y) {
+    if (x >= 40 && x < 60 && y >= 40 && y < 60) return 0xFFFF0000u;
+    if (x >= 10 && x < 90 && y >= 10 && y < 90) return 0xFF808080u;
+    return 0;
+}
+
+// Tile signatures describe what lands on each output tile, whatever part of it a raster holds.
+TEST(RasterTiles, SignaturesFollowThePixelsOnTheOutput) {
+    constexpr int K = RasterTiles::kSize;
+    // The same drawing rastered whole at output (0, 0), and cut to its painted part at (10, 10).
+    auto whole = surfaceOf(100, 100, drawing);
+    auto cut = surfaceOf(80, 80, [](int x, int y) { return drawing(x + 10, y + 10); });
+    auto a = RasterTiles::of(whole.get(), 0, 0), b = RasterTiles::of(cut.get(), 10, 10);
+    ASSERT_TRUE(a && b);
+    EXPECT_EQ(b->phaseX, 10);
+    for (int ty = 0; ty < 4; ++ty)
+        for (int tx = 0; tx < 4; ++tx)
+            EXPECT_EQ(a->sigAt(tx * K, ty * K), b->sigAt(tx * K - 10, ty * K - 10)) << "tile " << tx << "," << ty;
+    EXPECT_EQ(a->sigAt(4 * K, 4 * K), 0u);  // outside: nothing
+    EXPECT_EQ(b->sigAt(-10 + 4 * K, -10), 0u);
+
+    // One pixel changed: only its tile's signature changes.
+    auto touched = surfaceOf(80, 80, [](int x, int y) { return x == 50 && y == 25 ? 0xFF00FF00u : drawing(x + 10, y + 10); });
+    auto c = RasterTiles::of(touched.get(), 10, 10);
+    int changed = 0;
+    for (int ty = 0; ty < 4; ++ty)
+        for (int tx = 0; tx < 4; ++tx)
+            if (b->sigAt(tx * K - 10, ty * K - 10) != c->sigAt(tx * K - 10, ty * K - 10)) {
+                ++changed;
+                EXPECT_EQ(tx, (50 + 10) / K);
+                EXPECT_EQ(ty, (25 + 10) / K);
+            }
+    EXPECT_EQ(changed, 1);
+
+    // Solid: boxes within the raster whose every pixel is opaque, at any offset.
+    struct Case {
+        int x0, y0, x1, y1;
+        bool solid;
+    } cases[] = {
+        {32, 32, 64, 64, true},   // one tile, grey and red
+        {33, 40, 60, 50, true},   // part of it
+        {20, 20, 60, 60, false},  // reaches a tile with transparent pixels
+        {5, 5, 12, 12, false},    // a transparent corner
+        {-1, 20, 10, 30, false},  // off the raster
+        {40, 40, 40, 50, false},  // empty
+    };
+    for (const Case& k : cases)
+        EXPECT_EQ(a->solidOver(k.x0, k.y0, k.x1, k.y1), k.solid) << k.x0 << "," << k.y0 << " " << k.x1 << "," << k.y1;
+    EXPECT_TRUE(b->solidOver(0, 0, 80, 80));  // the cut raster holds only painted pixels
+    auto clear = surfaceOf(40, 40, [](int, int) { return 0u; });
+    auto t = RasterTiles::of(clear.get(), 0, 0);
+    EXPECT_EQ(t->sigAt(0, 0), 0u);
+    EXPECT_FALSE(t->solidOver(0, 0, 10, 10));
+}
+
+// Two frames' placed pictures: what has to be painted again.
+TEST(ChangedTiles, MarksOnlyWherePicturesAddDifferentPixels) {
+    constexpr int K = RasterTiles::kSize;
+    auto whole = surfaceOf(100, 100, drawing);
+    auto touched = surfaceOf(100, 100, [](int x, int y) { return drawing(x, y) | (x == 70 && y == 20 ? 0xFF0000FFu : 0); });
+    auto bigger = surfaceOf(140, 100, [](int x, int y) { return x < 100 ? drawing(x, y) : 0xFF00FF00u; });
+    uint64_t nextId = 1000;
+    auto exact = [&](SDL_Surface* s, int x, int y) {
+        Placed p;
+        p.id = ++nextId;
+        p.mode = Placed::Exact;
+        p.rect = SDL_Rect{x, y, s->w, s->h};
+        p.bounds = SDL_Rect{x - 1, y - 1, s->w + 2, s->h + 2};
+        p.tiles = RasterTiles::of(s, x, y);
+        return p;
+    };
+    const Placed back = exact(surfaceOf(320, 192, [](int, int) { return 0xFF102030u; }).get(), 0, 0);
+    const Placed a = exact(whole.get(), 64, 32), aAgain = exact(whole.get(), 64, 32);
+    Placed scaled = exact(whole.get(), 0, 0);
+    scaled.mode = Placed::Scaled;
+    scaled.frect = SDL_FRect{150, 40, 50, 50};
+    scaled.bounds = SDL_Rect{149, 39, 52, 52};
+    Placed offGrid = a;  // a raster made for one place, shown 5 pixels on (a panel sliding)
+    offGrid.id = ++nextId;
+    offGrid.rect.x += 5;
+    offGrid.bounds.x += 5;
+    // The same red square moves from under a blue one to above it; the blue one stays.
+    auto red = surfaceOf(K, K, [](int, int) { return 0xFFFF0000u; });
+    auto none = surfaceOf(K, K, [](int, int) { return 0u; });
+    const Placed blue = exact(surfaceOf(K, K, [](int, int) { return 0xFF0000FFu; }).get(), 64, 32);
+    Placed blueFill;
+    blueFill.mode = Placed::Fill;
+    blueFill.opaque = true;
+    blueFill.tint = SDL_Color{0, 0, 255, 255};
+    blueFill.rect = blueFill.bounds = SDL_Rect{64, 32, K, K};
+    const Placed under = exact(red.get(), 64, 32), over = exact(red.get(), 64, 32);
+    const Placed gone = exact(none.get(), 64, 32), notYet = exact(none.get(), 64, 32);
+    struct Case {
+        const char* what;
+        std::vector<Placed> before, after;
+        long pixels;       // marked, within the bounds
+        SDL_Rect bounds;
+    };
+    const Case cases[] = {
+        {"the same pictures", {back, a}, {back, a}, 0, {0, 0, 0, 0}},
+        {"the same pixels rastered again", {back, a}, {back, aAgain}, 0, {0, 0, 0, 0}},
+        {"one pixel of the frame differs", {back, a}, {back, exact(touched.get(), 64, 32)}, long(K) * K, {128, 32, K, K}},
+        {"a wider frame: only its new part", {back, a}, {back, exact(bigger.get(), 64, 32)}, 44 * 100, {160, 32, 44, 100}},
+        {"a picture added on top: its painted tiles", {back}, {back, a}, 96 * 96, {64, 32, 96, 96}},
+        // Where either paints, but for the two tiles of plain grey above and below the red.
+        {"moved by 5 and rastered there", {back, a}, {back, exact(whole.get(), 69, 32)}, 7 * K * K, {64, 32, 96, 96}},
+        {"moved by 5 off its tile grid: all it may touch", {back, a}, {back, offGrid}, 0, {64, 31, 106, 102}},
+        {"a picture moves from under one that stays to above it", {back, under, blue, notYet}, {back, gone, blue, over},
+         long(K) * K, {64, 32, K, K}},
+        {"... under a fill that stays", {back, under, blueFill, notYet}, {back, gone, blueFill, over}, long(K) * K,
+         {64, 32, K, K}},
+        {"a scaled picture the change reaches is painted whole", {back, a, scaled}, {back, exact(touched.get(), 64, 32), scaled},
+         0, {128, 32, 73, 59}},
+    };
+    for (const Case& c : cases) {
+        Damage d;
+        size_t same = 0;
+        changedTiles(c.before, c.after, 320, 192, d, &same);
+        EXPECT_EQ(d.bounds.x, c.bounds.x) << c.what;
+        EXPECT_EQ(d.bounds.y, c.bounds.y) << c.what;
+        EXPECT_EQ(d.bounds.w, c.bounds.w) << c.what;
+        EXPECT_EQ(d.bounds.h, c.bounds.h) << c.what;
+        EXPECT_GE(same, 1u) << c.what;  // the back stays
+        if (c.pixels) {
+            long marked = 0;
+            for (int r = 0; r < d.rows; ++r)
+                for (int col = 0; col < d.cols; ++col)
+                    if (d.tiles[size_t(r) * size_t(d.cols) + size_t(col)]) marked += long(d.tileRect(col, r).w) * d.tileRect(col, r).h;
+            EXPECT_EQ(marked, c.pixels) << c.what;
+        }
+        EXPECT_EQ(changedPixels(c.before, c.after, 320, 192).w, c.bounds.w) << c.what;
+    }
+}
+
 // The window renderer on a software renderer: draws only on change, renders text once.
 class WindowRendererTest : public ::testing::Test {
 protected:
@@ -377,6 +535,20 @@ TEST_F(WindowRendererTest, DrawsOnlyWhenSomethingChangedOrWhenForced) {
     label->setText("Score 10");
     EXPECT_TRUE(renderer->draw(rt.stage()));
     EXPECT_EQ(renderer->painter().textCache().renders(), 2u);
+
+    // The same text in two colours (a text and its shadow): each keeps its coloured copy
+    // from one frame to the next, so neither is repainted while nothing changes.
+    auto shadow = std::make_shared<Text>();
+    shadow->setText("Score 10");
+    shadow->setStyle(20, Color::rgb(0x000000), Align::Left);
+    rt.stage().addChild(shadow);
+    EXPECT_TRUE(renderer->draw(rt.stage()));
+    std::vector<Placed> once, again;
+    renderer->painter().place(renderer->lastList(), once);
+    renderer->painter().place(renderer->lastList(), again);
+    ASSERT_EQ(once.size(), again.size());
+    for (size_t i = 0; i < once.size(); ++i) EXPECT_EQ(once[i].id, again[i].id) << i;
+    EXPECT_EQ(renderer->painter().textCache().renders(), 2u);
 }
 
 TEST_F(WindowRendererTest, TextCacheStaysWithinItsBound) {
@@ -423,6 +595,32 @@ TEST_F(WindowRendererTest, RepaintingWhatChangedShowsWhatAFullDrawingShows) {
         rt.stage().addChild(o);
     ASSERT_TRUE(renderer->draw(rt.stage()));
 
+    // A dial whose hand is part of its one picture (a prop's frames drawn as one group).
+    auto dial = std::make_shared<Shape>();
+    auto dialArt = [&](double handX) {
+        dial->clear();
+        ArtItem face;
+        face.kind = ArtKind::Ellipse;
+        face.x = 0;
+        face.y = 0;
+        face.w = 400;
+        face.h = 400;
+        face.fill = Color::rgb(0xE8E0C8);
+        face.stroke = Color::rgb(0x302010);
+        face.strokeWidth = 6;
+        dial->addArt(face);
+        ArtItem hand;
+        hand.kind = ArtKind::Line;
+        hand.points = {Point{200, 200}, Point{handX, 60}};
+        hand.stroke = Color::rgb(0x101010);
+        hand.strokeWidth = 8;
+        dial->addArt(hand);
+    };
+    dialArt(200);
+    dial->setPos(700, 120);
+    rt.stage().addChild(dial);
+    ASSERT_TRUE(renderer->draw(rt.stage()));
+
     std::shared_ptr<Shape> top, veil, panel;
     struct Step {
         const char* what;
@@ -435,6 +633,11 @@ TEST_F(WindowRendererTest, RepaintingWhatChangedShowsWhatAFullDrawingShows) {
         {"scaled off the raster's step", [&] { disc->setScale(1.37); }},
         {"text changed", [&] { label->setText("Level 12"); }},
         {"text turned", [&] { label->setRotation(-8); }},
+        {"text recoloured", [&] { label->setStyle(30, Color::rgb(0xFFC857), Align::Center); }},
+        {"the dial's hand moves", [&] { dialArt(320); }},
+        {"the hand moves back", [&] { dialArt(200); }},
+        {"the dial goes off the output", [&] { dial->setPos(1500, 120); }},
+        {"and comes back", [&] { dial->setPos(650, 140); }},
         {"glowing", [&] { box->setGlow(Glow{}); }},
         {"hidden", [&] { disc->setVisible(false); }},
         {"removed", [&] { rt.stage().removeChild(box.get()); }},
@@ -457,16 +660,75 @@ TEST_F(WindowRendererTest, RepaintingWhatChangedShowsWhatAFullDrawingShows) {
         renderer->draw(rt.stage());  // art left at a nearby scale is drawn sharp
         std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> fresh(renderToSurface(rt.stage(), 640, 400), SDL_FreeSurface);
         ASSERT_TRUE(fresh);
-        long differ = 0;
-        for (int y = 0; y < 400; ++y)
-            for (int x = 0; x < 640; ++x) {
-                uint8_t r1, g1, b1, r2, g2, b2;
-                SDL_GetRGB(static_cast<uint32_t*>(surface->pixels)[y * (surface->pitch / 4) + x], surface->format, &r1, &g1, &b1);
-                SDL_GetRGB(static_cast<uint32_t*>(fresh->pixels)[y * (fresh->pitch / 4) + x], fresh->format, &r2, &g2, &b2);
-                if (std::abs(r1 - r2) > 2 || std::abs(g1 - g2) > 2 || std::abs(b1 - b2) > 2) ++differ;
-            }
-        EXPECT_EQ(differ, 0) << st.what;
+        EXPECT_EQ(differingPixels(surface, fresh.get()), 0) << st.what;
     }
+}
+
+// A picture swapped for another at the same place (a prop's next frame) repaints the tiles
+// where the two differ, not the whole picture; what is hidden under an opaque picture is not
+// painted; art off the output is not rasterised.
+TEST_F(WindowRendererTest, APictureSwapRepaintsWhereThePixelsDiffer) {
+    rt.stage().addChild(rectShape(0, 0, 1280, 800, 0x203040));
+    auto prop = std::make_shared<Shape>();
+    auto frame = [&](uint32_t lamp) {
+        prop->clear();
+        ArtItem body;  // 250 x 250 output pixels
+        body.kind = ArtKind::RoundRect;
+        body.x = 0;
+        body.y = 0;
+        body.w = 500;
+        body.h = 500;
+        body.radius = 40;
+        body.fill = Color::rgb(0x806040);
+        prop->addArt(body);
+        ArtItem light;  // a 20 x 20 lamp on it
+        light.kind = ArtKind::Ellipse;
+        light.x = 100;
+        light.y = 100;
+        light.w = 40;
+        light.h = 40;
+        light.fill = Color::rgb(lamp);
+        prop->addArt(light);
+    };
+    frame(0x303030);
+    prop->setPos(200, 100);
+    rt.stage().addChild(prop);
+    auto far = rectShape(0, 0, 300, 300, 0x00FF00);
+    far->setPos(3000, 100);  // waiting beside the stage
+    rt.stage().addChild(far);
+    ASSERT_TRUE(renderer->draw(rt.stage()));
+    const uint64_t rastered = renderer->rasterCache().rasterisations();
+    EXPECT_EQ(rastered, 1u);  // the prop; the back is a fill, the square beside the stage waits
+
+    frame(0xFFE040);  // the lamp lights
+    ASSERT_TRUE(renderer->draw(rt.stage()));
+    EXPECT_GT(renderer->lastRepaintedPixels(), 0);
+    EXPECT_LE(renderer->lastRepaintedPixels(), 4L * RasterTiles::kSize * RasterTiles::kSize);  // the lamp's tiles
+    EXPECT_EQ(renderer->rasterCache().rasterisations(), rastered + 1);  // the new frame, nothing off the output
+    std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> fresh(renderToSurface(rt.stage(), 640, 400), SDL_FreeSurface);
+    EXPECT_EQ(differingPixels(surface, fresh.get()), 0);
+
+    far->setPos(1000, 100);  // slides on: drawn
+    ASSERT_TRUE(renderer->draw(rt.stage()));
+    fresh.reset(renderToSurface(rt.stage(), 640, 400));
+    EXPECT_EQ(differingPixels(surface, fresh.get()), 0);
+}
+
+// The software renderer's output keeps its pixels, so a draw copies only what changed; a
+// forced draw (the window exposed) copies the whole picture again.
+TEST_F(WindowRendererTest, AForcedDrawShowsTheWholePictureAgain) {
+    rt.stage().addChild(rectShape(0, 0, 1280, 800, 0x203040));
+    auto dot = rectShape(0, 0, 40, 40, 0xFFFFFF);
+    rt.stage().addChild(dot);
+    ASSERT_TRUE(renderer->draw(rt.stage()));
+    SDL_Rect scribble{300, 200, 100, 100};
+    SDL_FillRect(surface, &scribble, SDL_MapRGB(surface->format, 255, 0, 255));  // the window lost its pixels
+    dot->setPos(100, 100);
+    ASSERT_TRUE(renderer->draw(rt.stage()));
+    std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> fresh(renderToSurface(rt.stage(), 640, 400), SDL_FreeSurface);
+    EXPECT_EQ(differingPixels(surface, fresh.get()), 100L * 100);  // only the dot was copied
+    ASSERT_TRUE(renderer->draw(rt.stage(), true));
+    EXPECT_EQ(differingPixels(surface, fresh.get()), 0);
 }
 
 TEST_F(WindowRendererTest, ASmallChangeRepaintsOnlyAroundIt) {
