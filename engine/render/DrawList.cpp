@@ -149,7 +149,21 @@ void DrawListBuilder::build(DisplayObject& root, DrawList& out, const Matrix& to
         if (!p->visible()) shown = false;
         alpha *= p->alpha();
     }
-    if (shown) walk(root, toOutput * root.globalMatrix(), alpha, out);
+    if (shown) {
+        // Art met for the first time (a scene entered) is noted by the walk, measured and
+        // painted all together on several threads, and the walk is made again.
+        for (int round = 0;; ++round) {
+            collecting_ = round < 2;
+            walk(root, toOutput * root.globalMatrix(), alpha, out);
+            if (unmeasured_.empty() && jobs_.empty()) break;
+            SvgPart::measureAll(unmeasured_);
+            unmeasured_.clear();
+            paintJobs();
+            out.clear();
+            wantsExact_ = false;
+        }
+        collecting_ = false;
+    }
     cache_.endFrame();
     for (auto it = glows_.begin(); it != glows_.end();) {
         if (it->second.lastUsed != pass_) {
@@ -226,6 +240,15 @@ bool DrawListBuilder::emitFill(const ArtItem& it, const Matrix& m, double alpha,
 void DrawListBuilder::emitArt(const std::vector<const ArtItem*>& group, const Matrix& m, double alpha,
                               DrawList& out) {
     if (group.size() == 1 && emitFill(*group[0], m, alpha, out)) return;
+    if (collecting_) {
+        bool unmeasured = false;
+        for (const ArtItem* it : group)
+            if (it->svg && !it->svg->measured()) {
+                unmeasured_.push_back(it->svg.get());
+                unmeasured = true;
+            }
+        if (unmeasured) return;
+    }
     Rect b = raster::boundsOf(group);
     const double kx = lengthX(m), ky = lengthY(m);
     if (!b.valid || !(kx > 1e-6) || !(ky > 1e-6)) return;
@@ -249,28 +272,75 @@ void DrawListBuilder::emitArt(const std::vector<const ArtItem*>& group, const Ma
         else if (off) wantsExact_ = true;
     }
     if (!e) {
-        cairo_surface_t* cs = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, p.w, p.h);
-        cairo_t* cr = cairo_create(cs);
-        cairo_scale(cr, p.sx, p.sy);
-        cairo_translate(cr, -p.origin.x, -p.origin.y);
-        raster::paintItems(cr, group, 1 / std::min(p.sx, p.sy));
-        cairo_destroy(cr);
-        cairo_surface_flush(cs);
-        RasterEntry fresh;
-        fresh.sx = p.sx;
-        fresh.sy = p.sy;
-        fresh.origin = p.origin;
-        for (const ArtItem* it : group)
-            if (it->svg) fresh.keep.push_back(it->svg);
-        SDL_Surface* s = nullptr;
-        if (cairo_surface_status(cs) == CAIRO_STATUS_SUCCESS)
-            s = raster::toSdlSurface(cairo_image_surface_get_data(cs), cairo_image_surface_get_stride(cs), p.w, p.h,
-                                     fresh.opaque);
-        cairo_surface_destroy(cs);
-        e = cache_.store(h.h, s, std::move(fresh));
-        if (s) SDL_FreeSurface(s);
+        Job job{h.h, p, group};
+        if (collecting_) {
+            jobs_.push_back(std::move(job));
+            return;
+        }
+        Canvas c = cache_.canvas(p.w, p.h);
+        raster::paintInto(c, group, p);
+        e = store(job, c);
     }
     place(*e, m, alpha, out);
+}
+
+// Takes the painted canvas into the cache under the job's key.
+RasterEntry* DrawListBuilder::store(const Job& job, Canvas& c) {
+    RasterEntry fresh;
+    fresh.sx = job.plan.sx;
+    fresh.sy = job.plan.sy;
+    fresh.origin = job.plan.origin;
+    for (const ArtItem* it : job.items)
+        if (it->svg) fresh.keep.push_back(it->svg);
+    return cache_.store(job.key, c, std::move(fresh));
+}
+
+// The noted pictures, painted on several threads: those that draw from one svg handle in
+// one lane, one after another (a handle is never painted on two threads at once).
+void DrawListBuilder::paintJobs() {
+    std::vector<Job> jobs;
+    jobs.swap(jobs_);
+    {
+        std::unordered_map<uint64_t, size_t> seen;  // a picture noted twice is painted once
+        size_t kept = 0;
+        for (size_t i = 0; i < jobs.size(); ++i)
+            if (seen.emplace(jobs[i].key, kept).second) {
+                if (i != kept) jobs[kept] = std::move(jobs[i]);
+                ++kept;
+            }
+        jobs.resize(kept);
+    }
+    std::vector<size_t> root(jobs.size());
+    for (size_t i = 0; i < jobs.size(); ++i) root[i] = i;
+    auto find = [&](size_t i) {
+        while (root[i] != i) i = root[i] = root[root[i]];
+        return i;
+    };
+    std::unordered_map<const ParsedSvg*, size_t> bySource;
+    for (size_t i = 0; i < jobs.size(); ++i)
+        for (const ArtItem* it : jobs[i].items) {
+            if (!it->svg) continue;
+            auto [at, fresh] = bySource.emplace(it->svg->source(), i);
+            if (!fresh) root[find(i)] = find(at->second);
+        }
+    std::unordered_map<size_t, size_t> laneOf;
+    std::vector<std::vector<size_t>> lanes;
+    for (size_t i = 0; i < jobs.size(); ++i) {
+        auto [at, fresh] = laneOf.emplace(find(i), lanes.size());
+        if (fresh) lanes.emplace_back();
+        lanes[at->second].push_back(i);
+    }
+    std::vector<Canvas> canvases;
+    for (const Job& j : jobs) canvases.push_back(cache_.canvas(j.plan.w, j.plan.h));
+    {
+        ParsedSvg::Hold hold;
+        raster::parallelFor(lanes.size(), [&](size_t l) {
+            for (size_t i : lanes[l]) {
+                raster::paintInto(canvases[i], jobs[i].items, jobs[i].plan);
+            }
+        });
+    }
+    for (size_t i = 0; i < jobs.size(); ++i) store(jobs[i], canvases[i]);
 }
 
 void DrawListBuilder::place(const RasterEntry& e, const Matrix& m, double alpha, DrawList& out) {

@@ -99,6 +99,14 @@ private:
     bool emitFill(const ArtItem& it, const Matrix& m, double alpha, DrawList& out);
     void emitGlow(DisplayObject& o, const Matrix& m, double alpha, DrawList& out);
     void place(const RasterEntry& e, const Matrix& m, double alpha, DrawList& out);
+    // A picture not in the cache, noted by a walk and painted with the others after it.
+    struct Job {
+        uint64_t key = 0;
+        raster::Plan plan;
+        std::vector<const ArtItem*> items;
+    };
+    RasterEntry* store(const Job& job, Canvas& c);
+    void paintJobs();
 
     RasterCache& cache_;
     std::unordered_map<const DisplayObject*, GlowEntry> glows_;
@@ -109,6 +117,9 @@ private:
     Matrix toOutput_;
     bool exact_ = false;
     bool wantsExact_ = false;
+    bool collecting_ = false;  // this walk notes what is missing instead of making it
+    std::vector<Job> jobs_;
+    std::vector<const SvgPart*> unmeasured_;
 };
 
 }  // namespace engine

@@ -152,19 +152,23 @@ TEST(SvgArt, BoundsAreTheInkOfThePartThroughPlacementAndScale) {
     EXPECT_NEAR(ring.h, 140, 1);
 }
 
-// Only the most recently used documents stay parsed; one let go parses again when next used.
+// Parsed handles are bounded by their estimated bytes, the least recently used let go first;
+// one let go parses again when next used.
 TEST(SvgArt, ParsedDocumentsAreBoundedAndParseAgainWhenNeeded) {
+    // Documents of some 64 KB of text each: a few fill the bound.
+    const std::string filler(64u << 10, ' ');
     std::vector<std::shared_ptr<SvgDocument>> docs;
-    for (size_t i = 0; i < SvgDocument::kMaxParsed + 4; ++i) {
+    for (size_t i = 0; i < 20; ++i) {
         std::string err;
-        auto d = SvgDocument::fromText("<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 10 10\">"
-                                       "<rect width=\"10\" height=\"" + std::to_string(i + 1) + "\"/></svg>",
+        auto d = SvgDocument::fromText("<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 10 10\">" + filler +
+                                           "<rect width=\"10\" height=\"" + std::to_string(i + 1) + "\"/></svg>",
                                        err);
         ASSERT_TRUE(d) << err;
         ASSERT_NE(d->handle(), nullptr);
         docs.push_back(d);
-        EXPECT_LE(SvgDocument::parsedCount(), SvgDocument::kMaxParsed);
+        EXPECT_LE(SvgDocument::parsedBytes(), SvgDocument::kMaxParsedBytes);
     }
+    EXPECT_LT(SvgDocument::parsedCount(), docs.size());
     SvgDocument& first = *docs.front();
     EXPECT_EQ(first.parses(), 1u);
     ASSERT_NE(first.handle(), nullptr);  // let go of, so parsed again
@@ -173,7 +177,9 @@ TEST(SvgArt, ParsedDocumentsAreBoundedAndParseAgainWhenNeeded) {
     SvgDocument& last = *docs.back();
     ASSERT_NE(last.handle(), nullptr);  // still parsed
     EXPECT_EQ(last.parses(), 1u);
-    EXPECT_LE(SvgDocument::parsedCount(), SvgDocument::kMaxParsed);
+    EXPECT_LE(SvgDocument::parsedBytes(), SvgDocument::kMaxParsedBytes);
+    docs.clear();  // a document gone takes its handle off the list
+    EXPECT_EQ(SvgDocument::parsedBytes(), 0u);
 }
 
 TEST(SvgArt, HitsWherePaintedNotInTheHolesOfItsBounds) {
