@@ -1,6 +1,9 @@
 #include "engine/render/Raster.h"
 
 #include <cairo.h>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include <algorithm>
 #include <atomic>
@@ -333,9 +336,9 @@ void unpremultiply(uint32_t* row, int w, bool& opaque) {
 void paintInto(Canvas& c, const std::vector<const ArtItem*>& items, const Plan& p) {
     c.opaque = false;
     if (!c.pixels || c.w != p.w || c.h != p.h) return;
-    auto* base = static_cast<unsigned char*>(c.pixels);
-    for (int y = 0; y < c.h; ++y) std::memset(base + size_t(y) * size_t(c.pitch), 0, size_t(c.w) * 4);
-    cairo_surface_t* cs = cairo_image_surface_create_for_data(base, CAIRO_FORMAT_ARGB32, c.w, c.h, c.pitch);
+    // Painted in cairo's own surface and then copied: cairo's compositing rounds a little
+    // differently into memory placed otherwise, and the pictures must not change.
+    cairo_surface_t* cs = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, c.w, c.h);
     cairo_t* cr = cairo_create(cs);
     cairo_scale(cr, p.sx, p.sy);
     cairo_translate(cr, -p.origin.x, -p.origin.y);
@@ -343,13 +346,20 @@ void paintInto(Canvas& c, const std::vector<const ArtItem*>& items, const Plan& 
     cairo_destroy(cr);
     cairo_surface_flush(cs);
     const bool painted = cairo_surface_status(cs) == CAIRO_STATUS_SUCCESS;
-    cairo_surface_destroy(cs);
-    c.opaque = painted;
+    const unsigned char* src = painted ? cairo_image_surface_get_data(cs) : nullptr;
+    const int stride = painted ? cairo_image_surface_get_stride(cs) : 0;
+    c.opaque = src != nullptr;
+    auto* base = static_cast<unsigned char*>(c.pixels);
     for (int y = 0; y < c.h; ++y) {
         auto* row = reinterpret_cast<uint32_t*>(base + size_t(y) * size_t(c.pitch));
-        if (painted) unpremultiply(row, c.w, c.opaque);
-        else std::memset(row, 0, size_t(c.w) * 4);
+        if (!src) {
+            std::memset(row, 0, size_t(c.w) * 4);
+            continue;
+        }
+        std::memcpy(row, src + size_t(y) * size_t(stride), size_t(c.w) * 4);
+        unpremultiply(row, c.w, c.opaque);
     }
+    cairo_surface_destroy(cs);
 }
 
 void parallelFor(size_t n, const std::function<void(size_t)>& work) {
@@ -376,6 +386,16 @@ uint64_t nextPictureId() {
 }  // namespace raster
 
 // ---------------------------------------------------------------- RasterCache
+
+RasterCache::RasterCache(SDL_Renderer* r, size_t maxBytes) : renderer_(r), maxBytes_(maxBytes) {
+#ifdef __GLIBC__
+    // Pictures are large blocks made and freed as scenes come and go: each is a mapping of
+    // its own, given back when freed, rather than a hole in the heap that keeps its pages.
+    // (A fixed threshold also stops the allocator from raising it after a large free.)
+    static const bool set = mallopt(M_MMAP_THRESHOLD, 256 << 10) == 1;
+    (void)set;
+#endif
+}
 
 RasterEntry* RasterCache::find(uint64_t key) {
     auto it = map_.find(key);

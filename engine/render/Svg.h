@@ -103,7 +103,7 @@ public:
     // Parsed handles (whole documents and the excerpts parts draw from) are kept while their
     // estimated bytes stay within this bound, the most recently used first (a parsed sheet
     // costs some thirty times its text); one let go is parsed again when next needed.
-    static constexpr size_t kMaxParsedBytes = 16u << 20;
+    static constexpr size_t kMaxParsedBytes = 8u << 20;
     static size_t parsedBytes();
     static size_t parsedCount();
 
