@@ -151,7 +151,9 @@ void DrawListBuilder::build(DisplayObject& root, DrawList& out, const Matrix& to
     }
     if (shown) {
         // Art met for the first time (a scene entered) is noted by the walk, measured and
-        // painted all together on several threads, and the walk is made again.
+        // painted all together on several threads, and the walk is made again. What is
+        // parsed for it stays parsed until the frame is made.
+        ParsedSvg::Hold hold;
         for (int round = 0;; ++round) {
             collecting_ = round < 2;
             walk(root, toOutput * root.globalMatrix(), alpha, out);

@@ -336,30 +336,27 @@ void unpremultiply(uint32_t* row, int w, bool& opaque) {
 void paintInto(Canvas& c, const std::vector<const ArtItem*>& items, const Plan& p) {
     c.opaque = false;
     if (!c.pixels || c.w != p.w || c.h != p.h) return;
-    // Painted in cairo's own surface and then copied: cairo's compositing rounds a little
-    // differently into memory placed otherwise, and the pictures must not change.
-    cairo_surface_t* cs = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, c.w, c.h);
+    auto* base = static_cast<unsigned char*>(c.pixels);
+    cairo_surface_t* cs = cairo_image_surface_create_for_data(base, CAIRO_FORMAT_ARGB32, c.w, c.h, c.pitch);
     cairo_t* cr = cairo_create(cs);
+    // Cleared through cairo, so that it paints as on a surface of its own (which it knows to
+    // be clear, and composites the first shapes onto exactly): the pictures do not change.
+    cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
+    cairo_paint(cr);
+    cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
     cairo_scale(cr, p.sx, p.sy);
     cairo_translate(cr, -p.origin.x, -p.origin.y);
     paintItems(cr, items, 1 / std::min(p.sx, p.sy));
     cairo_destroy(cr);
     cairo_surface_flush(cs);
     const bool painted = cairo_surface_status(cs) == CAIRO_STATUS_SUCCESS;
-    const unsigned char* src = painted ? cairo_image_surface_get_data(cs) : nullptr;
-    const int stride = painted ? cairo_image_surface_get_stride(cs) : 0;
-    c.opaque = src != nullptr;
-    auto* base = static_cast<unsigned char*>(c.pixels);
+    cairo_surface_destroy(cs);
+    c.opaque = painted;
     for (int y = 0; y < c.h; ++y) {
         auto* row = reinterpret_cast<uint32_t*>(base + size_t(y) * size_t(c.pitch));
-        if (!src) {
-            std::memset(row, 0, size_t(c.w) * 4);
-            continue;
-        }
-        std::memcpy(row, src + size_t(y) * size_t(stride), size_t(c.w) * 4);
-        unpremultiply(row, c.w, c.opaque);
+        if (painted) unpremultiply(row, c.w, c.opaque);
+        else std::memset(row, 0, size_t(c.w) * 4);
     }
-    cairo_surface_destroy(cs);
 }
 
 void parallelFor(size_t n, const std::function<void(size_t)>& work) {

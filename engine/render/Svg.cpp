@@ -93,8 +93,16 @@ std::mutex& parsedLock() {
     return m;
 }
 int holds = 0;
-// What a parsed handle holds, measured on the game's sheets: some 24 to 36 times its text.
-constexpr size_t kParsedBytesPerTextByte = 32;
+// What a parsed handle holds, measured on the game's sheets: some 2.0 to 2.4 KB for each
+// element, whatever its text.
+constexpr size_t kParsedBytesPerElement = 2560;
+
+size_t elementsIn(const std::string& t) {
+    size_t n = 0;
+    for (size_t at = t.find('<'); at != std::string::npos; at = t.find('<', at + 1))
+        if (at + 1 < t.size() && std::isalpha(static_cast<unsigned char>(t[at + 1]))) ++n;
+    return n;
+}
 
 // ---- excerpts: a minimal scan of well-formed SVG text (no DOCTYPE or entities: refused)
 
@@ -346,7 +354,7 @@ void ParsedSvg::drop() {
     tried_ = false;
 }
 
-RsvgHandle* ParsedSvg::get(const std::string& text, const std::string& source, std::string* error) {
+RsvgHandle* ParsedSvg::get(const TextSource& textOf, const std::string& source, std::string* error) {
     auto& list = parsedList();
     {
         std::lock_guard<std::mutex> lock(parsedLock());
@@ -358,6 +366,9 @@ RsvgHandle* ParsedSvg::get(const std::string& text, const std::string& source, s
     if (tried_) return nullptr;  // did not parse: said once
     tried_ = true;
     ++parses_;
+    const std::shared_ptr<const std::string> held = textOf();
+    static const std::string none;
+    const std::string& text = held ? *held : none;
     GError* err = nullptr;
     handle_ = rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(text.data()), gsize(text.size()), &err);
     if (!handle_) {
@@ -382,7 +393,7 @@ RsvgHandle* ParsedSvg::get(const std::string& text, const std::string& source, s
         else
             viewBox_ = Rect::make(0, 0, 1280, 800);
     }
-    cost_ = text.size() * kParsedBytesPerTextByte;
+    cost_ = elementsIn(text) * kParsedBytesPerElement;
     std::lock_guard<std::mutex> lock(parsedLock());
     list.push_front(this);
     lru_ = list.begin();
@@ -405,6 +416,87 @@ size_t SvgDocument::parsedBytes() {
     return parsedTotal();
 }
 
+namespace {
+
+// The text of an art file, checked: empty with `error` set when it cannot be used.
+std::string readSvgFile(const std::string& path, std::string& error) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    if (!fs::is_regular_file(fs::path(path), ec)) {
+        error = "no such file";
+        return "";
+    }
+    uintmax_t size = fs::file_size(fs::path(path), ec);
+    if (ec) {
+        error = "cannot read the file";
+        return "";
+    }
+    if (size > kMaxSvgFileBytes) {
+        error = std::to_string(size) + " bytes, more than the limit of " + std::to_string(kMaxSvgFileBytes);
+        return "";
+    }
+    std::ifstream in(path, std::ios::binary);
+    std::string text(size_t(size), '\0');
+    if (!in || (size > 0 && !in.read(text.data(), std::streamsize(size)))) {
+        error = "cannot read the file";
+        return "";
+    }
+    if (std::string why = svgTextProblem(text); !why.empty()) {
+        error = why;
+        return "";
+    }
+    return text;
+}
+
+// The element ids a text names (id="..." or id='...' after a space).
+std::vector<std::string> idsIn(const std::string& t) {
+    std::vector<std::string> out;
+    for (size_t at = t.find("id="); at != std::string::npos; at = t.find("id=", at + 3)) {
+        if (at > 0 && isNameChar(t[at - 1])) continue;
+        const size_t q = at + 3;
+        if (q >= t.size() || (t[q] != '"' && t[q] != '\'')) continue;
+        const size_t e = t.find(t[q], q + 1);
+        if (e == std::string::npos) break;
+        out.push_back(t.substr(q + 1, e - q - 1));
+    }
+    std::sort(out.begin(), out.end());
+    out.erase(std::unique(out.begin(), out.end()), out.end());
+    return out;
+}
+
+// Files' texts read most recently, within a bound of bytes (a level's sheets), kept so
+// that the parts of a scene read their sheets once (guarded by textLock).
+std::mutex& textLock() {
+    static std::mutex m;
+    return m;
+}
+constexpr size_t kKeptTextBytes = 1536u << 10;
+std::list<std::shared_ptr<const std::string>>& keptTexts() {
+    static std::list<std::shared_ptr<const std::string>> texts;
+    return texts;
+}
+// Keeps `t` as the most recently used (textLock held).
+void keepText(const std::shared_ptr<const std::string>& t) {
+    auto& kept = keptTexts();
+    size_t bytes = 0;
+    for (auto it = kept.begin(); it != kept.end();) {
+        if (*it == t) {
+            it = kept.erase(it);
+            continue;
+        }
+        bytes += (*it)->size();
+        ++it;
+    }
+    kept.push_front(t);
+    bytes += t->size();
+    while (kept.size() > 1 && bytes > kKeptTextBytes) {
+        bytes -= kept.back()->size();
+        kept.pop_back();
+    }
+}
+
+}  // namespace
+
 std::shared_ptr<SvgDocument> SvgDocument::fromFile(const std::string& path, std::string& error) {
     namespace fs = std::filesystem;
     std::error_code ec;
@@ -414,32 +506,20 @@ std::shared_ptr<SvgDocument> SvgDocument::fromFile(const std::string& path, std:
     if (auto it = docs.find(key); it != docs.end())
         if (auto d = it->second.lock()) return d;
 
-    if (!fs::is_regular_file(fs::path(path), ec)) {
-        error = "no such file";
-        return nullptr;
-    }
-    uintmax_t size = fs::file_size(fs::path(path), ec);
-    if (ec) {
-        error = "cannot read the file";
-        return nullptr;
-    }
-    if (size > kMaxSvgFileBytes) {
-        error = std::to_string(size) + " bytes, more than the limit of " + std::to_string(kMaxSvgFileBytes);
-        return nullptr;
-    }
-    std::ifstream in(path, std::ios::binary);
-    std::string text(size_t(size), '\0');
-    if (!in || (size > 0 && !in.read(text.data(), std::streamsize(size)))) {
-        error = "cannot read the file";
-        return nullptr;
-    }
-    if (std::string why = svgTextProblem(text); !why.empty()) {
-        error = why;
+    std::string text = readSvgFile(path, error);
+    if (text.empty()) {
+        if (error.empty()) error = "is not an SVG document (no <svg> element)";
         return nullptr;
     }
     std::shared_ptr<SvgDocument> d(new SvgDocument());
     d->source_ = path;
-    d->text_ = std::move(text);
+    d->ids_ = idsIn(text);
+    auto held = std::make_shared<const std::string>(std::move(text));
+    d->read_ = held;
+    {
+        std::lock_guard<std::mutex> lock(textLock());
+        keepText(held);
+    }
     // Pruned here rather than on every destruction: the map only ever holds few files.
     for (auto it = docs.begin(); it != docs.end();) it = it->second.expired() ? docs.erase(it) : std::next(it);
     docs[key] = d;
@@ -458,16 +538,38 @@ std::shared_ptr<SvgDocument> SvgDocument::fromText(const std::string& text, std:
     }
     std::shared_ptr<SvgDocument> d(new SvgDocument());
     d->source_ = "inline svg";
-    d->text_ = text;
-    if (!d->parsed_.get(d->text_, d->source_, &error)) return nullptr;
+    d->inline_ = std::make_shared<const std::string>(text);
+    if (!d->parsed_.get([&] { return d->inline_; }, d->source_, &error)) return nullptr;
     return d;
 }
 
+std::shared_ptr<const std::string> SvgDocument::text() const {
+    if (inline_) return inline_;
+    std::lock_guard<std::mutex> lock(textLock());
+    if (auto t = read_.lock()) {
+        keepText(t);
+        return t;
+    }
+    std::string error;
+    std::string text = readSvgFile(source_, error);
+    if (!error.empty()) SDL_Log("svg %s: %s", source_.c_str(), error.c_str());
+    auto t = std::make_shared<const std::string>(std::move(text));
+    read_ = t;
+    keepText(t);
+    return t;
+}
+
+RsvgHandle* SvgDocument::handle() {
+    return parsed_.get([this] { return text(); }, source_);
+}
+
 bool SvgDocument::mentionsId(const std::string& id) const {
+    if (!inline_) return std::binary_search(ids_.begin(), ids_.end(), id);
+    const std::string& text = *inline_;
     for (char q : {'"', '\''}) {
         const std::string needle = std::string("id=") + q + id + q;
-        for (size_t at = text_.find(needle); at != std::string::npos; at = text_.find(needle, at + 1))
-            if (at == 0 || !isNameChar(text_[at - 1])) return true;
+        for (size_t at = text.find(needle); at != std::string::npos; at = text.find(needle, at + 1))
+            if (at == 0 || !isNameChar(text[at - 1])) return true;
     }
     return false;
 }
@@ -483,9 +585,10 @@ std::shared_ptr<const SvgPart> SvgPart::of(std::shared_ptr<SvgDocument> doc, con
 bool SvgPart::excerpted() const {
     if (!cut_) {
         cut_ = true;
-        excerpt_ = svgExcerpt(doc_->text(), id_);
+        excerpt_ = svgExcerpt(*doc_->text(), id_);
+        excerpted_ = !excerpt_.empty();
     }
-    return !excerpt_.empty();
+    return excerpted_;
 }
 
 const ParsedSvg* SvgPart::source() const { return excerpted() ? &own_ : &doc_->parsed_; }
@@ -510,7 +613,14 @@ RsvgHandle* SvgPart::handle(Rect& viewBox) const {
         viewBox = doc.parsed_.viewBox();
         return h;
     }
-    RsvgHandle* h = own_.get(excerpt_, doc.source() + " #" + id_);
+    // The excerpt's text is kept only until it is parsed, and cut again if parsed again.
+    RsvgHandle* h = own_.get(
+        [&] {
+            auto t = std::make_shared<const std::string>(excerpt_.empty() ? svgExcerpt(*doc.text(), id_) : std::move(excerpt_));
+            excerpt_ = std::string();
+            return t;
+        },
+        doc.source() + " #" + id_);
     viewBox = own_.viewBox();
     return h;
 }

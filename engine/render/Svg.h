@@ -30,9 +30,10 @@ public:
     ~ParsedSvg();
     ParsedSvg(const ParsedSvg&) = delete;
     ParsedSvg& operator=(const ParsedSvg&) = delete;
-    // The handle of the text, parsing it if need be; null when it does not parse (`error`
-    // set, or logged once under `source` when error is null).
-    RsvgHandle* get(const std::string& text, const std::string& source, std::string* error = nullptr);
+    // The handle, parsing the text `text()` gives if need be; null when it does not parse
+    // (`error` set, or logged once under `source` when error is null).
+    using TextSource = std::function<std::shared_ptr<const std::string>()>;
+    RsvgHandle* get(const TextSource& text, const std::string& source, std::string* error = nullptr);
     bool parsed() const { return handle_ != nullptr; }
     // The user space the art is drawn in (its viewBox, else its width and height).
     Rect viewBox() const { return viewBox_; }
@@ -90,10 +91,12 @@ public:
     const std::string& source() const { return source_; }
     // Whether an element of that id is in the text (checked without parsing).
     bool mentionsId(const std::string& id) const;
-    const std::string& text() const { return text_; }
+    // The text. A file's is not kept: it is read again (and checked again) when needed, the
+    // few most recently read kept; "" when it can no longer be read or used. Safe on any thread.
+    std::shared_ptr<const std::string> text() const;
     // The parsed handle of the whole document, parsing on first use; null (logged once) when
     // it does not parse.
-    RsvgHandle* handle() { return parsed_.get(text_, source_); }
+    RsvgHandle* handle();
     // The user space the art is drawn in (its viewBox, else its width and height).
     Rect viewBox() {
         handle();
@@ -101,9 +104,9 @@ public:
     }
     uint64_t parses() const { return parsed_.parses(); }
     // Parsed handles (whole documents and the excerpts parts draw from) are kept while their
-    // estimated bytes stay within this bound, the most recently used first (a parsed sheet
-    // costs some thirty times its text); one let go is parsed again when next needed.
-    static constexpr size_t kMaxParsedBytes = 8u << 20;
+    // estimated bytes stay within this bound, the most recently used first (a parsed element
+    // costs some 2.5 KB); one let go is parsed again when next needed.
+    static constexpr size_t kMaxParsedBytes = 12u << 20;
     static size_t parsedBytes();
     static size_t parsedCount();
 
@@ -111,7 +114,9 @@ private:
     friend class SvgPart;
     SvgDocument() = default;
     std::string source_;
-    std::string text_;
+    std::shared_ptr<const std::string> inline_;    // an inline document's text
+    mutable std::weak_ptr<const std::string> read_;  // a file's, while read
+    std::vector<std::string> ids_;                  // a file's element ids, sorted
     ParsedSvg parsed_;
     std::map<std::string, std::weak_ptr<const SvgPart>> parts_;
 };
@@ -153,8 +158,9 @@ private:
     RsvgHandle* handle(Rect& viewBox) const;
     std::shared_ptr<SvgDocument> doc_;
     std::string id_;
-    mutable bool cut_ = false;     // the excerpt was tried
-    mutable std::string excerpt_;  // empty: the whole document
+    mutable bool cut_ = false;      // whether it can be cut out was found
+    mutable bool excerpted_ = false;
+    mutable std::string excerpt_;   // the excerpt's text while it is to be parsed
     mutable ParsedSvg own_;
     mutable bool measured_ = false;
     mutable Rect ink_;
