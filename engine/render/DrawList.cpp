@@ -2,6 +2,7 @@
 
 #include <cairo.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -158,9 +159,13 @@ void DrawListBuilder::build(DisplayObject& root, DrawList& out, const Matrix& to
             collecting_ = round < 2;
             walk(root, toOutput * root.globalMatrix(), alpha, out);
             if (unmeasured_.empty() && jobs_.empty()) break;
-            SvgPart::measureAll(unmeasured_);
-            unmeasured_.clear();
-            paintJobs();
+            if (!unmeasured_.empty()) {  // measured first, then everything painted in one go
+                SvgPart::measureAll(unmeasured_);
+                unmeasured_.clear();
+                jobs_.clear();
+            } else {
+                paintJobs();
+            }
             out.clear();
             wantsExact_ = false;
         }
@@ -322,7 +327,7 @@ void DrawListBuilder::paintJobs() {
     for (size_t i = 0; i < jobs.size(); ++i)
         for (const ArtItem* it : jobs[i].items) {
             if (!it->svg) continue;
-            auto [at, fresh] = bySource.emplace(it->svg->source(), i);
+            auto [at, fresh] = bySource.emplace(it->svg->parsedFrom(), i);
             if (!fresh) root[find(i)] = find(at->second);
         }
     std::unordered_map<size_t, size_t> laneOf;
@@ -332,6 +337,13 @@ void DrawListBuilder::paintJobs() {
         if (fresh) lanes.emplace_back();
         lanes[at->second].push_back(i);
     }
+    // The largest first, so that no large picture is left to the end.
+    auto area = [&](const std::vector<size_t>& lane) {
+        size_t a = 0;
+        for (size_t i : lane) a += size_t(jobs[i].plan.w) * size_t(jobs[i].plan.h);
+        return a;
+    };
+    std::stable_sort(lanes.begin(), lanes.end(), [&](const auto& x, const auto& y) { return area(x) > area(y); });
     std::vector<Canvas> canvases;
     for (const Job& j : jobs) canvases.push_back(cache_.canvas(j.plan.w, j.plan.h));
     {

@@ -591,12 +591,12 @@ bool SvgPart::excerpted() const {
     return excerpted_;
 }
 
-const ParsedSvg* SvgPart::source() const { return excerpted() ? &own_ : &doc_->parsed_; }
+const ParsedSvg* SvgPart::parsedFrom() const { return excerpted() ? &own_ : &doc_->parsed_; }
 
 void SvgPart::measureAll(const std::vector<const SvgPart*>& parts) {
     std::map<const ParsedSvg*, std::vector<const SvgPart*>> bySource;
     for (const SvgPart* p : parts)
-        if (!p->measured_) bySource[p->source()].push_back(p);
+        if (!p->measured_) bySource[p->parsedFrom()].push_back(p);
     std::vector<std::vector<const SvgPart*>> lanes;
     for (auto& [src, ps] : bySource) lanes.push_back(std::move(ps));
     ParsedSvg::Hold hold;

@@ -138,7 +138,7 @@ public:
     bool excerpted() const;
     // The parsed handle the part draws from: two parts of the same one are never measured or
     // painted on two threads at once (the excerpt is cut here, on the calling thread).
-    const ParsedSvg* source() const;
+    const ParsedSvg* parsedFrom() const;
     bool measured() const { return measured_; }
     // Measures the parts, those of different handles on several threads.
     static void measureAll(const std::vector<const SvgPart*>& parts);
