@@ -1,9 +1,6 @@
 #include "engine/render/Raster.h"
 
 #include <cairo.h>
-#ifdef __GLIBC__
-#include <malloc.h>
-#endif
 
 #include <algorithm>
 #include <atomic>
@@ -383,16 +380,6 @@ uint64_t nextPictureId() {
 }  // namespace raster
 
 // ---------------------------------------------------------------- RasterCache
-
-RasterCache::RasterCache(SDL_Renderer* r, size_t maxBytes) : renderer_(r), maxBytes_(maxBytes) {
-#ifdef __GLIBC__
-    // Pictures are large blocks made and freed as scenes come and go: each is a mapping of
-    // its own, given back when freed, rather than a hole in the heap that keeps its pages.
-    // (A fixed threshold also stops the allocator from raising it after a large free.)
-    static const bool set = mallopt(M_MMAP_THRESHOLD, 256 << 10) == 1;
-    (void)set;
-#endif
-}
 
 RasterEntry* RasterCache::find(uint64_t key) {
     auto it = map_.find(key);

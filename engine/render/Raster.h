@@ -99,7 +99,7 @@ struct RasterEntry {
 // then means a scene larger than the bound is not rasterised over and over within a frame.
 class RasterCache {
 public:
-    RasterCache(SDL_Renderer* r, size_t maxBytes);
+    RasterCache(SDL_Renderer* r, size_t maxBytes) : renderer_(r), maxBytes_(maxBytes) {}
     ~RasterCache() { clear(); }
     RasterCache(const RasterCache&) = delete;
     RasterCache& operator=(const RasterCache&) = delete;
