@@ -116,26 +116,31 @@ void blurAlpha(std::vector<uint8_t>& a, int w, int h, int r) {
 }  // namespace
 
 std::shared_ptr<const RasterTiles> RasterTiles::of(const SDL_Surface* s, int outX, int outY) {
-    if (!s || s->format->BytesPerPixel != 4 || s->w <= 0 || s->h <= 0) return nullptr;
+    if (!s || s->format->BytesPerPixel != 4) return nullptr;
+    return of(s->pixels, s->pitch, s->w, s->h, outX, outY);
+}
+
+std::shared_ptr<const RasterTiles> RasterTiles::of(const void* pixels, int pitch, int w, int h, int outX, int outY) {
+    if (!pixels || w <= 0 || h <= 0) return nullptr;
     constexpr int K = kSize;
     auto t = std::make_shared<RasterTiles>();
     t->phaseX = ((outX % K) + K) % K;
     t->phaseY = ((outY % K) + K) % K;
-    t->w = s->w;
-    t->h = s->h;
-    t->cols = (s->w + t->phaseX + K - 1) / K;
-    t->rows = (s->h + t->phaseY + K - 1) / K;
+    t->w = w;
+    t->h = h;
+    t->cols = (w + t->phaseX + K - 1) / K;
+    t->rows = (h + t->phaseY + K - 1) / K;
     t->sig.assign(size_t(t->cols) * size_t(t->rows), 0);
     t->solid.assign(t->sig.size(), 0);
     uint32_t tile[K * K];
     for (int r = 0; r < t->rows; ++r)
         for (int c = 0; c < t->cols; ++c) {
-            const int x0 = std::max(0, c * K - t->phaseX), x1 = std::min(s->w, (c + 1) * K - t->phaseX);
-            const int y0 = std::max(0, r * K - t->phaseY), y1 = std::min(s->h, (r + 1) * K - t->phaseY);
+            const int x0 = std::max(0, c * K - t->phaseX), x1 = std::min(w, (c + 1) * K - t->phaseX);
+            const int y0 = std::max(0, r * K - t->phaseY), y1 = std::min(h, (r + 1) * K - t->phaseY);
             std::memset(tile, 0, sizeof tile);
             uint32_t any = 0, all = 0xFF000000u;
             for (int y = y0; y < y1; ++y) {
-                const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(s->pixels) + size_t(y) * size_t(s->pitch));
+                const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(pixels) + size_t(y) * size_t(pitch));
                 uint32_t* to = tile + (y - (r * K - t->phaseY)) * K + (x0 - (c * K - t->phaseX));
                 for (int x = x0; x < x1; ++x) {
                     const uint32_t px = row[x];
@@ -207,7 +212,27 @@ void DrawListBuilder::build(DisplayObject& root, DrawList& out, const Matrix& to
         if (!p->visible()) shown = false;
         alpha *= p->alpha();
     }
-    if (shown) walk(root, toOutput * root.globalMatrix(), alpha, out);
+    if (shown) {
+        // Art met for the first time (a scene entered) is noted by the walk, measured and
+        // painted all together on several threads, and the walk is made again. What is
+        // parsed for it stays parsed until the frame is made.
+        ParsedSvg::Hold hold;
+        for (int round = 0;; ++round) {
+            collecting_ = round < 2;
+            walk(root, toOutput * root.globalMatrix(), alpha, out);
+            if (unmeasured_.empty() && jobs_.empty()) break;
+            if (!unmeasured_.empty()) {  // measured first, then everything painted in one go
+                SvgPart::measureAll(unmeasured_);
+                unmeasured_.clear();
+                jobs_.clear();
+            } else {
+                paintJobs();
+            }
+            out.clear();
+            wantsExact_ = false;
+        }
+        collecting_ = false;
+    }
     cache_.endFrame();
     for (auto it = glows_.begin(); it != glows_.end();) {
         if (it->second.lastUsed != pass_) {
@@ -288,6 +313,15 @@ bool DrawListBuilder::offOutput(const Rect& r) const {
 void DrawListBuilder::emitArt(const std::vector<const ArtItem*>& group, const Matrix& m, double alpha,
                               DrawList& out) {
     if (group.size() == 1 && emitFill(*group[0], m, alpha, out)) return;
+    if (collecting_) {
+        bool unmeasured = false;
+        for (const ArtItem* it : group)
+            if (it->svg && !it->svg->measured()) {
+                unmeasured_.push_back(it->svg.get());
+                unmeasured = true;
+            }
+        if (unmeasured) return;
+    }
     Rect b = raster::boundsOf(group);
     const double kx = lengthX(m), ky = lengthY(m);
     if (!b.valid || !(kx > 1e-6) || !(ky > 1e-6)) return;
@@ -314,33 +348,87 @@ void DrawListBuilder::emitArt(const std::vector<const ArtItem*>& group, const Ma
         else if (off) wantsExact_ = true;
     }
     if (!e) {
-        cairo_surface_t* cs = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, p.w, p.h);
-        cairo_t* cr = cairo_create(cs);
-        cairo_scale(cr, p.sx, p.sy);
-        cairo_translate(cr, -p.origin.x, -p.origin.y);
-        raster::paintItems(cr, group, 1 / std::min(p.sx, p.sy));
-        cairo_destroy(cr);
-        cairo_surface_flush(cs);
-        RasterEntry fresh;
-        fresh.sx = p.sx;
-        fresh.sy = p.sy;
-        fresh.origin = p.origin;
-        for (const ArtItem* it : group)
-            if (it->svg) fresh.keep.push_back(it->svg);
-        SDL_Surface* s = nullptr;
-        if (cairo_surface_status(cs) == CAIRO_STATUS_SUCCESS)
-            s = raster::toSdlSurface(cairo_image_surface_get_data(cs), cairo_image_surface_get_stride(cs), p.w, p.h,
-                                     fresh.opaque);
-        // The tile grid falls on the output's where the raster is placed now (a prop's
-        // frames, placed alike, then compare tile by tile).
-        const Point at = m.apply(p.origin);
-        fresh.tiles = RasterTiles::of(s, raster::toPixels(std::round(at.x), -(1 << 24), 1 << 24),
-                                      raster::toPixels(std::round(at.y), -(1 << 24), 1 << 24));
-        cairo_surface_destroy(cs);
-        e = cache_.store(h.h, s, std::move(fresh));
-        if (s) SDL_FreeSurface(s);
+        Job job{h.h, p, group, m.apply(p.origin)};
+        if (collecting_) {
+            jobs_.push_back(std::move(job));
+            return;
+        }
+        Canvas c = cache_.canvas(p.w, p.h);
+        raster::paintInto(c, group, p);
+        e = store(job, c);
     }
     place(*e, m, alpha, out);
+}
+
+// Takes the painted canvas into the cache under the job's key.
+RasterEntry* DrawListBuilder::store(const Job& job, Canvas& c) {
+    RasterEntry fresh;
+    fresh.sx = job.plan.sx;
+    fresh.sy = job.plan.sy;
+    fresh.origin = job.plan.origin;
+    for (const ArtItem* it : job.items)
+        if (it->svg) fresh.keep.push_back(it->svg);
+    // The tile grid falls on the output's where the raster is placed now (a prop's frames,
+    // placed alike, then compare tile by tile).
+    fresh.tiles = RasterTiles::of(c.pixels, c.pitch, c.w, c.h,
+                                  raster::toPixels(std::round(job.at.x), -(1 << 24), 1 << 24),
+                                  raster::toPixels(std::round(job.at.y), -(1 << 24), 1 << 24));
+    return cache_.store(job.key, c, std::move(fresh));
+}
+
+// The noted pictures, painted on several threads: those that draw from one svg handle in
+// one lane, one after another (a handle is never painted on two threads at once).
+void DrawListBuilder::paintJobs() {
+    std::vector<Job> jobs;
+    jobs.swap(jobs_);
+    {
+        std::unordered_map<uint64_t, size_t> seen;  // a picture noted twice is painted once
+        size_t kept = 0;
+        for (size_t i = 0; i < jobs.size(); ++i)
+            if (seen.emplace(jobs[i].key, kept).second) {
+                if (i != kept) jobs[kept] = std::move(jobs[i]);
+                ++kept;
+            }
+        jobs.resize(kept);
+    }
+    std::vector<size_t> root(jobs.size());
+    for (size_t i = 0; i < jobs.size(); ++i) root[i] = i;
+    auto find = [&](size_t i) {
+        while (root[i] != i) i = root[i] = root[root[i]];
+        return i;
+    };
+    std::unordered_map<const ParsedSvg*, size_t> bySource;
+    for (size_t i = 0; i < jobs.size(); ++i)
+        for (const ArtItem* it : jobs[i].items) {
+            if (!it->svg) continue;
+            auto [at, fresh] = bySource.emplace(it->svg->parsedFrom(), i);
+            if (!fresh) root[find(i)] = find(at->second);
+        }
+    std::unordered_map<size_t, size_t> laneOf;
+    std::vector<std::vector<size_t>> lanes;
+    for (size_t i = 0; i < jobs.size(); ++i) {
+        auto [at, fresh] = laneOf.emplace(find(i), lanes.size());
+        if (fresh) lanes.emplace_back();
+        lanes[at->second].push_back(i);
+    }
+    // The largest first, so that no large picture is left to the end.
+    auto area = [&](const std::vector<size_t>& lane) {
+        size_t a = 0;
+        for (size_t i : lane) a += size_t(jobs[i].plan.w) * size_t(jobs[i].plan.h);
+        return a;
+    };
+    std::stable_sort(lanes.begin(), lanes.end(), [&](const auto& x, const auto& y) { return area(x) > area(y); });
+    std::vector<Canvas> canvases;
+    for (const Job& j : jobs) canvases.push_back(cache_.canvas(j.plan.w, j.plan.h));
+    {
+        ParsedSvg::Hold hold;
+        raster::parallelFor(lanes.size(), [&](size_t l) {
+            for (size_t i : lanes[l]) {
+                raster::paintInto(canvases[i], jobs[i].items, jobs[i].plan);
+            }
+        });
+    }
+    for (size_t i = 0; i < jobs.size(); ++i) store(jobs[i], canvases[i]);
 }
 
 void DrawListBuilder::place(const RasterEntry& e, const Matrix& m, double alpha, DrawList& out) {

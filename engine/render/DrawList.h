@@ -26,6 +26,7 @@ struct RasterTiles {
     std::vector<uint8_t> solid;  // every pixel of the tile is inside the raster and opaque
     // Null when the surface is not 32-bit.
     static std::shared_ptr<const RasterTiles> of(const SDL_Surface* s, int outX, int outY);
+    static std::shared_ptr<const RasterTiles> of(const void* pixels, int pitch, int w, int h, int outX, int outY);
     // The signature of the output tile whose top-left corner is at raster pixel (x, y) (a
     // multiple of kSize off the grid's origin); 0 outside the raster.
     uint64_t sigAt(int x, int y) const;
@@ -123,6 +124,15 @@ private:
     void place(const RasterEntry& e, const Matrix& m, double alpha, DrawList& out);
     // Output-space bounds that touch no output pixel (or are not valid).
     bool offOutput(const Rect& r) const;
+    // A picture not in the cache, noted by a walk and painted with the others after it.
+    struct Job {
+        uint64_t key = 0;
+        raster::Plan plan;
+        std::vector<const ArtItem*> items;
+        Point at;  // where the raster's origin falls on the output (its tile grid's phase)
+    };
+    RasterEntry* store(const Job& job, Canvas& c);
+    void paintJobs();
 
     RasterCache& cache_;
     std::unordered_map<const DisplayObject*, GlowEntry> glows_;
@@ -133,6 +143,9 @@ private:
     Matrix toOutput_;
     bool exact_ = false;
     bool wantsExact_ = false;
+    bool collecting_ = false;  // this walk notes what is missing instead of making it
+    std::vector<Job> jobs_;
+    std::vector<const SvgPart*> unmeasured_;
 };
 
 }  // namespace engine

@@ -3,8 +3,11 @@
 #include <cairo.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
+#include <cstring>
 #include <functional>
+#include <thread>
 
 #include "engine/render/Svg.h"
 
@@ -301,36 +304,72 @@ Plan plan(Rect b, const Matrix& m, int outW, int outH) {
     return p;
 }
 
-SDL_Surface* toSdlSurface(const unsigned char* data, int stride, int w, int h, bool& opaque) {
-    opaque = true;
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
-    if (!s) return nullptr;
-    static uint32_t inverse[256];
-    if (inverse[1] == 0)
-        for (int a = 1; a < 256; ++a) inverse[a] = uint32_t((255u << 16) / unsigned(a));
-    for (int y = 0; y < h; ++y) {
-        const uint32_t* src = reinterpret_cast<const uint32_t*>(data + size_t(y) * size_t(stride));
-        uint32_t* dst = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(s->pixels) + size_t(y) * size_t(s->pitch));
-        for (int x = 0; x < w; ++x) {
-            uint32_t px = src[x];
-            uint32_t a = px >> 24;
-            if (a == 255) {
-                dst[x] = px;
-                continue;
-            }
-            opaque = false;
-            if (a == 0) {
-                dst[x] = 0;
-                continue;
-            }
-            uint32_t inv = inverse[a];
-            uint32_t r = std::min<uint32_t>(255, (((px >> 16) & 0xFF) * inv + 0x8000) >> 16);
-            uint32_t g = std::min<uint32_t>(255, (((px >> 8) & 0xFF) * inv + 0x8000) >> 16);
-            uint32_t bl = std::min<uint32_t>(255, ((px & 0xFF) * inv + 0x8000) >> 16);
-            dst[x] = (a << 24) | (r << 16) | (g << 8) | bl;
+void unpremultiply(uint32_t* row, int w, bool& opaque) {
+    struct Inverse {
+        uint32_t of[256] = {};
+        Inverse() {
+            for (int a = 1; a < 256; ++a) of[a] = uint32_t((255u << 16) / unsigned(a));
         }
+    };
+    static const Inverse inverseTable;  // made once, safely from any thread
+    const uint32_t* inverse = inverseTable.of;
+    for (int x = 0; x < w; ++x) {
+        uint32_t px = row[x];
+        uint32_t a = px >> 24;
+        if (a == 255) continue;
+        opaque = false;
+        if (a == 0) {
+            row[x] = 0;
+            continue;
+        }
+        uint32_t inv = inverse[a];
+        uint32_t r = std::min<uint32_t>(255, (((px >> 16) & 0xFF) * inv + 0x8000) >> 16);
+        uint32_t g = std::min<uint32_t>(255, (((px >> 8) & 0xFF) * inv + 0x8000) >> 16);
+        uint32_t bl = std::min<uint32_t>(255, ((px & 0xFF) * inv + 0x8000) >> 16);
+        row[x] = (a << 24) | (r << 16) | (g << 8) | bl;
     }
-    return s;
+}
+
+void paintInto(Canvas& c, const std::vector<const ArtItem*>& items, const Plan& p) {
+    c.opaque = false;
+    if (!c.pixels || c.w != p.w || c.h != p.h) return;
+    auto* base = static_cast<unsigned char*>(c.pixels);
+    cairo_surface_t* cs = cairo_image_surface_create_for_data(base, CAIRO_FORMAT_ARGB32, c.w, c.h, c.pitch);
+    cairo_t* cr = cairo_create(cs);
+    // Cleared through cairo, so that it paints as on a surface of its own (which it knows to
+    // be clear, and composites the first shapes onto exactly): the pictures do not change.
+    cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
+    cairo_paint(cr);
+    cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
+    cairo_scale(cr, p.sx, p.sy);
+    cairo_translate(cr, -p.origin.x, -p.origin.y);
+    paintItems(cr, items, 1 / std::min(p.sx, p.sy));
+    cairo_destroy(cr);
+    cairo_surface_flush(cs);
+    const bool painted = cairo_surface_status(cs) == CAIRO_STATUS_SUCCESS;
+    cairo_surface_destroy(cs);
+    c.opaque = painted;
+    for (int y = 0; y < c.h; ++y) {
+        auto* row = reinterpret_cast<uint32_t*>(base + size_t(y) * size_t(c.pitch));
+        if (painted) unpremultiply(row, c.w, c.opaque);
+        else std::memset(row, 0, size_t(c.w) * 4);
+    }
+}
+
+void parallelFor(size_t n, const std::function<void(size_t)>& work) {
+    const size_t threads = std::min<size_t>({n, kThreads, std::max(1u, std::thread::hardware_concurrency())});
+    if (threads <= 1) {
+        for (size_t i = 0; i < n; ++i) work(i);
+        return;
+    }
+    std::atomic<size_t> next{0};
+    auto run = [&] {
+        for (size_t i; (i = next.fetch_add(1)) < n;) work(i);
+    };
+    std::vector<std::thread> helpers;
+    for (size_t t = 1; t < threads; ++t) helpers.emplace_back(run);
+    run();
+    for (std::thread& t : helpers) t.join();
 }
 
 uint64_t nextPictureId() {
@@ -351,6 +390,48 @@ RasterEntry* RasterCache::find(uint64_t key) {
 }
 
 RasterEntry* RasterCache::store(uint64_t key, SDL_Surface* s, RasterEntry e) {
+    SDL_Texture* t = s ? SDL_CreateTextureFromSurface(renderer_, s) : nullptr;
+    return insert(key, t, s ? s->w : 0, s ? s->h : 0, std::move(e));
+}
+
+Canvas RasterCache::canvas(int w, int h) {
+    Canvas c;
+    c.w = w;
+    c.h = h;
+    if (software_ < 0) {
+        SDL_RendererInfo info{};
+        software_ = SDL_GetRendererInfo(renderer_, &info) == 0 && info.name && std::strcmp(info.name, "software") == 0;
+    }
+    if (software_) {
+        c.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, w, h);
+        if (c.texture && SDL_LockTexture(c.texture, nullptr, &c.pixels, &c.pitch) != 0) {
+            SDL_DestroyTexture(c.texture);
+            c.texture = nullptr;
+            c.pixels = nullptr;
+        }
+    }
+    if (!c.texture) {
+        c.surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+        if (c.surface) {
+            c.pixels = c.surface->pixels;
+            c.pitch = c.surface->pitch;
+        }
+    }
+    return c;
+}
+
+RasterEntry* RasterCache::store(uint64_t key, Canvas& c, RasterEntry e) {
+    e.opaque = c.opaque;
+    SDL_Texture* t = c.texture;
+    if (t) SDL_UnlockTexture(t);
+    else if (c.surface) t = SDL_CreateTextureFromSurface(renderer_, c.surface);
+    if (c.surface) SDL_FreeSurface(c.surface);
+    const int w = t ? c.w : 0, h = t ? c.h : 0;
+    c = Canvas{};
+    return insert(key, t, w, h, std::move(e));
+}
+
+RasterEntry* RasterCache::insert(uint64_t key, SDL_Texture* t, int w, int h, RasterEntry e) {
     if (auto it = map_.find(key); it != map_.end()) {
         if (it->second.e.texture) SDL_DestroyTexture(it->second.e.texture);
         bytes_ -= it->second.e.bytes;
@@ -358,14 +439,14 @@ RasterEntry* RasterCache::store(uint64_t key, SDL_Surface* s, RasterEntry e) {
         map_.erase(it);
     }
     ++stores_;
-    e.texture = s ? SDL_CreateTextureFromSurface(renderer_, s) : nullptr;
+    e.texture = t;
     e.id = raster::nextPictureId();
     if (e.texture) {
         SDL_SetTextureBlendMode(e.texture, SDL_BLENDMODE_BLEND);
         SDL_SetTextureScaleMode(e.texture, SDL_ScaleModeLinear);
-        e.w = s->w;
-        e.h = s->h;
-        e.bytes = size_t(s->w) * size_t(s->h) * 4;
+        e.w = w;
+        e.h = h;
+        e.bytes = size_t(w) * size_t(h) * 4;
     } else {
         e.bytes = 0;
     }

@@ -4,6 +4,7 @@
 #include <SDL.h>
 
 #include <cstdint>
+#include <functional>
 #include <list>
 #include <memory>
 #include <unordered_map>
@@ -46,9 +47,33 @@ struct Plan {
 };
 Plan plan(Rect b, const Matrix& m, int outW, int outH);
 
-// An SDL surface (ARGB8888, straight alpha) from a cairo image surface (premultiplied).
-// `opaque` reports whether every pixel is fully opaque.
-SDL_Surface* toSdlSurface(const unsigned char* data, int stride, int w, int h, bool& opaque);
+}  // namespace raster
+
+// Pixels a picture is painted into before the cache takes them as a texture: with the
+// software renderer the texture's own (locked, nothing copied), else a surface copied into a
+// texture when stored.
+struct Canvas {
+    SDL_Texture* texture = nullptr;
+    SDL_Surface* surface = nullptr;
+    void* pixels = nullptr;  // ARGB8888, straight alpha once painted
+    int pitch = 0, w = 0, h = 0;
+    bool opaque = false;
+};
+
+namespace raster {
+
+// Paints the items into the canvas for the plan (the canvas is of the plan's size). Safe on
+// any thread, as long as no svg part's handle is painted on two threads at once.
+void paintInto(Canvas& c, const std::vector<const ArtItem*>& items, const Plan& p);
+
+// Premultiplied pixels to straight alpha, in place; clears `opaque` when one is not opaque.
+void unpremultiply(uint32_t* row, int w, bool& opaque);
+
+// Runs work(0) .. work(n - 1) on up to kThreads threads, this one among them, and returns
+// when all are done. Pictures entering at once (a scene drawn the first time) are measured
+// and painted this way.
+constexpr unsigned kThreads = 4;
+void parallelFor(size_t n, const std::function<void(size_t)>& work);
 
 // A fresh identity for a picture made into a texture: never given twice in a run, so two
 // frames that place the same id placed the same pixels (a texture's address may be reused).
@@ -88,6 +113,9 @@ public:
     RasterEntry* find(uint64_t key);
     // Takes the surface's pixels into a texture under the key (replacing an entry of that key).
     RasterEntry* store(uint64_t key, SDL_Surface* s, RasterEntry e);
+    // Pixels of that size to paint into (on any thread), then stored with the canvas's store.
+    Canvas canvas(int w, int h);
+    RasterEntry* store(uint64_t key, Canvas& c, RasterEntry e);
     void clear();
     void setMaxBytes(size_t b) { maxBytes_ = b; }
     size_t maxBytes() const { return maxBytes_; }
@@ -102,7 +130,9 @@ private:
         std::list<uint64_t>::iterator lru;
     };
     void evict();
+    RasterEntry* insert(uint64_t key, SDL_Texture* t, int w, int h, RasterEntry e);
     SDL_Renderer* renderer_;
+    int software_ = -1;  // whether the renderer is the software one (-1: not asked yet)
     size_t maxBytes_;
     size_t bytes_ = 0;
     uint64_t frame_ = 1;

@@ -3,6 +3,7 @@
 // and parsed (librsvg) only when first drawn, measured or hit.
 #include <cstdint>
 #include <list>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -20,6 +21,54 @@ constexpr size_t kMaxSvgFileBytes = 4u << 20;     // a file under the art folder
 constexpr size_t kMaxInlineSvgBytes = 256u << 10;  // SVG text inside a drawing document
 
 class SvgPart;
+
+// A parsed librsvg handle made from some SVG text, released when the bytes of everything
+// parsed pass a bound (least recently used first) and parsed again when next needed.
+class ParsedSvg {
+public:
+    ParsedSvg() = default;
+    ~ParsedSvg();
+    ParsedSvg(const ParsedSvg&) = delete;
+    ParsedSvg& operator=(const ParsedSvg&) = delete;
+    // The handle, parsing the text `text()` gives if need be; null when it does not parse
+    // (`error` set, or logged once under `source` when error is null).
+    using TextSource = std::function<std::shared_ptr<const std::string>()>;
+    RsvgHandle* get(const TextSource& text, const std::string& source, std::string* error = nullptr);
+    bool parsed() const { return handle_ != nullptr; }
+    // The user space the art is drawn in (its viewBox, else its width and height).
+    Rect viewBox() const { return viewBox_; }
+    uint64_t parses() const { return parses_; }
+    void release();  // frees the handle (the text stays with its owner)
+    // Lets go of the least recently used beyond the bound, never `keep`.
+    static void trim(const ParsedSvg* keep = nullptr);
+
+    // While one is held (by the threads that parse and paint art at once), no handle is let
+    // go of; the last to end lets go of what is beyond the bound.
+    struct Hold {
+        Hold();
+        ~Hold();
+        Hold(const Hold&) = delete;
+        Hold& operator=(const Hold&) = delete;
+    };
+
+private:
+    void drop();                        // release(), with the list's lock held
+    static void trimLocked(const ParsedSvg* keep);
+    RsvgHandle* handle_ = nullptr;
+    bool tried_ = false;
+    Rect viewBox_;
+    uint64_t parses_ = 0;
+    size_t cost_ = 0;
+    bool listed_ = false;
+    std::list<ParsedSvg*>::iterator lru_;
+};
+
+// The text of a document with only what the element of that id needs: the root element, the
+// element with its ancestors' start tags, and every definition (defs, gradients, patterns,
+// clips, masks, filters, markers, symbols) on the way. Empty when the element cannot be cut
+// out alone (not found, a reference to an element left out, style sheets, switch or text
+// ancestors, text that is not well formed) or when the cut would not be much smaller.
+std::string svgExcerpt(const std::string& text, const std::string& id);
 
 // Why an SVG text cannot be used ("" when it can): any reference outside the document (an
 // href or url() not starting with '#', <image>, <script>, <foreignObject>), entities or a
@@ -42,35 +91,41 @@ public:
     const std::string& source() const { return source_; }
     // Whether an element of that id is in the text (checked without parsing).
     bool mentionsId(const std::string& id) const;
-    // The parsed handle, parsing on first use; null (logged once) when it does not parse.
+    // The text. A file's is not kept: it is read again (and checked again) when needed, the
+    // few most recently read kept; "" when it can no longer be read or used. Safe on any thread.
+    std::shared_ptr<const std::string> text() const;
+    // The parsed handle of the whole document, parsing on first use; null (logged once) when
+    // it does not parse.
     RsvgHandle* handle();
     // The user space the art is drawn in (its viewBox, else its width and height).
-    Rect viewBox();
-    uint64_t parses() const { return parses_; }
-    // Parsed documents are kept for the most recently used few only (a parsed sheet costs far
-    // more memory than its text); one let go is parsed again when next drawn or measured.
-    static constexpr size_t kMaxParsed = 48;
+    Rect viewBox() {
+        handle();
+        return parsed_.viewBox();
+    }
+    uint64_t parses() const { return parsed_.parses(); }
+    // Parsed handles (whole documents and the excerpts parts draw from) are kept while their
+    // estimated bytes stay within this bound, the most recently used first (a parsed element
+    // costs some 2.5 KB); one let go is parsed again when next needed.
+    static constexpr size_t kMaxParsedBytes = 12u << 20;
+    static size_t parsedBytes();
     static size_t parsedCount();
 
 private:
     friend class SvgPart;
     SvgDocument() = default;
-    bool parse(std::string* error);
-    void touch();    // most recently used; lets go of the least recently used beyond the bound
-    void release();  // frees the parsed handle (the text stays)
     std::string source_;
-    std::string text_;
-    RsvgHandle* handle_ = nullptr;
-    bool tried_ = false;
-    Rect viewBox_;
-    uint64_t parses_ = 0;
-    bool listed_ = false;  // in the list of parsed documents
-    std::list<SvgDocument*>::iterator lru_;
+    std::shared_ptr<const std::string> inline_;    // an inline document's text
+    mutable std::weak_ptr<const std::string> read_;  // a file's, while read
+    std::vector<std::string> ids_;                  // a file's element ids, sorted
+    ParsedSvg parsed_;
     std::map<std::string, std::weak_ptr<const SvgPart>> parts_;
 };
 
 // What one svg art item draws: a whole document or one element of it (with its children),
-// where it stands in the document. Measures and hit masks are made once, on first use.
+// where it stands in the document. An element is drawn from an excerpt of the document
+// holding only it and the definitions (see svgExcerpt), parsed on its own, so drawing one
+// element of a large sheet parses little; the whole document when it cannot be cut out.
+// Measures and hit masks are made once, on first use.
 class SvgPart {
 public:
     // The part of the document for that id ("" for all of it), one object per (document, id).
@@ -79,6 +134,16 @@ public:
 
     const SvgDocument& document() const { return *doc_; }
     const std::string& id() const { return id_; }
+    // Whether the part is drawn from an excerpt of its own (else from the whole document).
+    bool excerpted() const;
+    // The parsed handle the part draws from: two parts of the same one are never measured or
+    // painted on two threads at once (the excerpt is cut here, on the calling thread).
+    const ParsedSvg* parsedFrom() const;
+    bool measured() const { return measured_; }
+    // Measures the parts, those of different handles on several threads.
+    static void measureAll(const std::vector<const SvgPart*>& parts);
+    // Times its excerpt was parsed (0 when it draws from the whole document).
+    uint64_t parses() const { return own_.parses(); }
     // Ink bounds in the document's user space (invalid when nothing is drawn).
     Rect inkBounds() const;
     // Paints the part into cr, whose current matrix maps the document's user space.
@@ -89,8 +154,14 @@ public:
 
 private:
     void measure() const;
+    // The handle to draw from and its user space; null when nothing parses.
+    RsvgHandle* handle(Rect& viewBox) const;
     std::shared_ptr<SvgDocument> doc_;
     std::string id_;
+    mutable bool cut_ = false;      // whether it can be cut out was found
+    mutable bool excerpted_ = false;
+    mutable std::string excerpt_;   // the excerpt's text while it is to be parsed
+    mutable ParsedSvg own_;
     mutable bool measured_ = false;
     mutable Rect ink_;
     mutable bool masked_ = false;
