@@ -6,6 +6,7 @@
 #include <atomic>
 #include <cmath>
 #include <cstring>
+#include <numbers>
 #include <functional>
 #include <thread>
 
@@ -17,7 +18,7 @@ namespace raster {
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
+constexpr double kPi = std::numbers::pi;
 constexpr int kRegionGrid = 256;  // a partial raster's edges snap to this many pixels
 
 void setColour(cairo_t* cr, Color c) { cairo_set_source_rgba(cr, c.r / 255.0, c.g / 255.0, c.b / 255.0, c.a / 255.0); }
@@ -394,37 +395,24 @@ RasterEntry* RasterCache::store(uint64_t key, SDL_Surface* s, RasterEntry e) {
     return insert(key, t, s ? s->w : 0, s ? s->h : 0, std::move(e));
 }
 
+// A surface, taken into a texture when stored. (Painting straight into a streaming texture
+// saves that copy, but the software renderer then blends such textures about half again
+// slower, every frame.)
 Canvas RasterCache::canvas(int w, int h) {
     Canvas c;
     c.w = w;
     c.h = h;
-    if (software_ < 0) {
-        SDL_RendererInfo info{};
-        software_ = SDL_GetRendererInfo(renderer_, &info) == 0 && info.name && std::strcmp(info.name, "software") == 0;
-    }
-    if (software_) {
-        c.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, w, h);
-        if (c.texture && SDL_LockTexture(c.texture, nullptr, &c.pixels, &c.pitch) != 0) {
-            SDL_DestroyTexture(c.texture);
-            c.texture = nullptr;
-            c.pixels = nullptr;
-        }
-    }
-    if (!c.texture) {
-        c.surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
-        if (c.surface) {
-            c.pixels = c.surface->pixels;
-            c.pitch = c.surface->pitch;
-        }
+    c.surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (c.surface) {
+        c.pixels = c.surface->pixels;
+        c.pitch = c.surface->pitch;
     }
     return c;
 }
 
 RasterEntry* RasterCache::store(uint64_t key, Canvas& c, RasterEntry e) {
     e.opaque = c.opaque;
-    SDL_Texture* t = c.texture;
-    if (t) SDL_UnlockTexture(t);
-    else if (c.surface) t = SDL_CreateTextureFromSurface(renderer_, c.surface);
+    SDL_Texture* t = c.surface ? SDL_CreateTextureFromSurface(renderer_, c.surface) : nullptr;
     if (c.surface) SDL_FreeSurface(c.surface);
     const int w = t ? c.w : 0, h = t ? c.h : 0;
     c = Canvas{};

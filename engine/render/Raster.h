@@ -49,11 +49,8 @@ Plan plan(Rect b, const Matrix& m, int outW, int outH);
 
 }  // namespace raster
 
-// Pixels a picture is painted into before the cache takes them as a texture: with the
-// software renderer the texture's own (locked, nothing copied), else a surface copied into a
-// texture when stored.
+// Pixels a picture is painted into (on any thread) before the cache takes them into a texture.
 struct Canvas {
-    SDL_Texture* texture = nullptr;
     SDL_Surface* surface = nullptr;
     void* pixels = nullptr;  // ARGB8888, straight alpha once painted
     int pitch = 0, w = 0, h = 0;
@@ -132,7 +129,6 @@ private:
     void evict();
     RasterEntry* insert(uint64_t key, SDL_Texture* t, int w, int h, RasterEntry e);
     SDL_Renderer* renderer_;
-    int software_ = -1;  // whether the renderer is the software one (-1: not asked yet)
     size_t maxBytes_;
     size_t bytes_ = 0;
     uint64_t frame_ = 1;
