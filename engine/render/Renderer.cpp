@@ -351,15 +351,24 @@ bool pixelBounds(float x0, float y0, float x1, float y1, int outW, int outH, SDL
     return true;
 }
 
-bool cornersBounds(const SDL_Vertex* v, int outW, int outH, SDL_Rect& out) {
-    float x0 = v[0].position.x, x1 = x0, y0 = v[0].position.y, y1 = y0;
+// The box around a quad's four corners.
+struct CornerBox {
+    float x0, y0, x1, y1;
+};
+CornerBox cornerBox(const SDL_Vertex* v) {
+    CornerBox b{v[0].position.x, v[0].position.y, v[0].position.x, v[0].position.y};
     for (int i = 1; i < 4; ++i) {
-        x0 = std::min(x0, v[i].position.x);
-        x1 = std::max(x1, v[i].position.x);
-        y0 = std::min(y0, v[i].position.y);
-        y1 = std::max(y1, v[i].position.y);
+        b.x0 = std::min(b.x0, v[i].position.x);
+        b.x1 = std::max(b.x1, v[i].position.x);
+        b.y0 = std::min(b.y0, v[i].position.y);
+        b.y1 = std::max(b.y1, v[i].position.y);
     }
-    return pixelBounds(x0, y0, x1, y1, outW, outH, out);
+    return b;
+}
+
+bool cornersBounds(const SDL_Vertex* v, int outW, int outH, SDL_Rect& out) {
+    const CornerBox b = cornerBox(v);
+    return pixelBounds(b.x0, b.y0, b.x1, b.y1, outW, outH, out);
 }
 
 }  // namespace
@@ -567,13 +576,8 @@ SDL_Rect changedPixels(const std::vector<Placed>& before, const std::vector<Plac
 // about 900 pixels turned 30 degrees): quads are cut in four until their parts are at most
 // 512 pixels across, and parts off the output are dropped.
 void Painter::paintGeometry(SDL_Texture* tex, const SDL_Vertex* v, int depth) {
-    float minX = v[0].position.x, maxX = minX, minY = v[0].position.y, maxY = minY;
-    for (int i = 1; i < 4; ++i) {
-        minX = std::min(minX, v[i].position.x);
-        maxX = std::max(maxX, v[i].position.x);
-        minY = std::min(minY, v[i].position.y);
-        maxY = std::max(maxY, v[i].position.y);
-    }
+    const CornerBox box = cornerBox(v);
+    const float minX = box.x0, maxX = box.x1, minY = box.y0, maxY = box.y1;
     if (maxX < 0 || maxY < 0 || minX > outW_ || minY > outH_) return;
     if (depth < 12 && (maxX - minX > 512 || maxY - minY > 512)) {
         auto mid = [](const SDL_Vertex& a, const SDL_Vertex& b) {

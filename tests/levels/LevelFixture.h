@@ -54,15 +54,17 @@ protected:
         rt.handle([&] { level->goScene(label); });
     }
     engine::Clip* clip(const std::string& path) { return level->clipPart(path); }
-    // Runs the press listeners of the part at `path`, as a tap's pointer down there would.
-    void pressPart(const std::string& path) {
+    // Runs the `type` listeners of the part at `path`, as the pointer there would.
+    void firePart(const std::string& path, engine::EventType type) {
         engine::DisplayObject* o = level->part(path);
         ASSERT_NE(o, nullptr) << path;
         engine::Event e;
-        e.type = engine::EventType::Press;
+        e.type = type;
         e.target = e.currentTarget = o;
         rt.handle([&] { o->dispatch(e); });
     }
+    // A tap's pointer down on the part at `path`.
+    void pressPart(const std::string& path) { firePart(path, engine::EventType::Press); }
     int frameOf(const std::string& path) {
         engine::Clip* c = clip(path);
         return c ? c->currentFrame() : -1;

@@ -31,15 +31,6 @@ protected:
         take(n);
         rt.handle([&] { level->select(n); });
     }
-    // A pointer down on `path` as its listeners see it.
-    void press(const std::string& path) {
-        engine::DisplayObject* o = level->part(path);
-        ASSERT_NE(o, nullptr) << path;
-        engine::Event e;
-        e.type = engine::EventType::Press;
-        e.target = e.currentTarget = o;
-        rt.handle([o, &e] { o->dispatch(e); });
-    }
     void toFrame(const std::string& path, int frame) {
         rt.handle([&] { level->toFrame(path, frame); });
     }
@@ -104,7 +95,7 @@ TEST_P(Level10Uses, MatchSetsTheFlagMovesThePropAndTakesTheItemOff) {
     ASSERT_NE(level->part(r.hotspot), nullptr);
     // kept: a hotspot on a prop's frame leaves the tree when the prop moves on
     std::shared_ptr<engine::DisplayObject> spot = level->part(r.hotspot)->self();
-    press(r.hotspot);
+    pressPart(r.hotspot);
     EXPECT_TRUE(level->flag(r.flag));
     EXPECT_EQ(frameOf(r.moved), r.frame);
     EXPECT_FALSE(level->itemClip(r.item)->visible());
@@ -120,7 +111,7 @@ TEST_P(Level10Uses, AnyOtherItemOnlyEndsTheSelection) {
     enter(r);
     const int before = frameOf(r.moved);
     hold(r.wrong);
-    press(r.hotspot);
+    pressPart(r.hotspot);
     EXPECT_FALSE(level->flag(r.flag));
     EXPECT_EQ(frameOf(r.moved), before);
     EXPECT_TRUE(level->itemClip(r.wrong)->visible());
@@ -134,7 +125,7 @@ TEST_P(Level10Uses, NothingSelectedDoesNothing) {
     ASSERT_TRUE(loaded);
     enter(r);
     const int before = frameOf(r.moved);
-    press(r.hotspot);
+    pressPart(r.hotspot);
     EXPECT_FALSE(level->flag(r.flag));
     EXPECT_EQ(frameOf(r.moved), before);
 }
@@ -180,13 +171,13 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(Level10Test, KeypadBoxTakesItsCodeOnlyOnceTheCardWasRead) {
     ASSERT_TRUE(loaded);
     go("s1");
-    for (const char* k : {"n8", "n8", "n2"}) press(std::string("baseImage.bro.") + k);
+    for (const char* k : {"n8", "n8", "n2"}) pressPart(std::string("baseImage.bro.") + k);
     EXPECT_FALSE(level->flag("sb"));
     level->setFlag("use8");
-    press("baseImage.bro.n2");  // "8822": no match
+    pressPart("baseImage.bro.n2");  // "8822": no match
     EXPECT_FALSE(level->flag("sb"));
-    press("baseImage.bro.clr");
-    for (const char* k : {"n8", "n8", "n2"}) press(std::string("baseImage.bro.") + k);
+    pressPart("baseImage.bro.clr");
+    for (const char* k : {"n8", "n8", "n2"}) pressPart(std::string("baseImage.bro.") + k);
     EXPECT_TRUE(level->flag("sb"));
     EXPECT_EQ(frameOf("baseImage.bro"), 2);
 }
@@ -200,13 +191,13 @@ TEST_F(Level10Test, DialLockOpensOnlyOnceThePaperIsPaintedThenTheCaseOpens) {
     const std::string lock = "baseImage.cse.numPzl1_lvl1";
     auto* dial = dynamic_cast<puzzles::DialLock*>(level->part(lock));
     ASSERT_NE(dial, nullptr);
-    for (int i = 0; i < 3; ++i) press(lock + ".s1");
-    for (int i = 0; i < 3; ++i) press(lock + ".s3");
+    for (int i = 0; i < 3; ++i) pressPart(lock + ".s1");
+    for (int i = 0; i < 3; ++i) pressPart(lock + ".s3");
     EXPECT_FALSE(dial->opened());  // 4 1 4 1 shown, but the paper is blank
     level->setFlag("use1");
-    for (int i = 0; i < 9; ++i) press(lock + ".s2");
+    for (int i = 0; i < 9; ++i) pressPart(lock + ".s2");
     EXPECT_FALSE(dial->opened());
-    press(lock + ".s2");  // dial 2 back on 1: all four right
+    pressPart(lock + ".s2");  // dial 2 back on 1: all four right
     EXPECT_TRUE(dial->opened());
     rt.advance(320);
     EXPECT_TRUE(level->flag("su"));
@@ -226,7 +217,7 @@ TEST_F(Level10Test, AntennaZoomsViewOneOutWhetherZoomedOrAtRest) {
     // at rest: the background tweens to where it already is, the hotspots stay shown
     toFrame("baseImage.tv", 2);
     hold(5);
-    press("baseImage.tv.hitobj7");
+    pressPart("baseImage.tv.hitobj7");
     EXPECT_EQ(frameOf("baseImage.tv"), 3);
     rt.advance(600);
     EXPECT_EQ(bg->x(), 0);
@@ -244,7 +235,7 @@ TEST_F(Level10Test, AntennaZoomsViewOneOutWhetherZoomedOrAtRest) {
     level->setFlag("use7", false);
     take(5);
     rt.handle([&] { level->select(5); });
-    press("baseImage.tv.hitobj7");
+    pressPart("baseImage.tv.hitobj7");
     EXPECT_TRUE(level->flag("use7"));
     EXPECT_FALSE(shown("pback_btn"));
     EXPECT_FALSE(shown("hit3"));
@@ -263,12 +254,12 @@ TEST_F(Level10Test, RemoteStaysUntilItsCardIsTakenThenLeavesAtTheNextClose) {
     take(8);
     hold(2);  // opens its panel
     EXPECT_TRUE(level->flag("panelvar1"));
-    press("panel4_mc.re.clk");
+    pressPart("panel4_mc.re.clk");
     EXPECT_EQ(frameOf("panel4_mc.re"), 2);
     rt.handle([&] { level->select(4); });
-    press("panel4_mc.re.hitobj2");
+    pressPart("panel4_mc.re.hitobj2");
     rt.handle([&] { level->select(8); });
-    press("panel4_mc.re.hitobj3");
+    pressPart("panel4_mc.re.hitobj3");
     rt.advance(320);
     EXPECT_EQ(frameOf("panel4_mc.re"), 5);
     EXPECT_EQ(frameOf("inventory.obj2"), 1);  // the remote's frame 5 resets its icon
@@ -278,7 +269,7 @@ TEST_F(Level10Test, RemoteStaysUntilItsCardIsTakenThenLeavesAtTheNextClose) {
     EXPECT_FALSE(level->flag("a4"));
     rt.advance(600);
     rt.handle([&] { level->select(2); });
-    press("panel4_mc.re.object9");
+    pressPart("panel4_mc.re.object9");
     EXPECT_TRUE(level->flag("n9"));
     rt.handle([&] { level->closePanel(level->panelOfItem(2)); });
     EXPECT_TRUE(level->flag("a4"));
@@ -291,7 +282,7 @@ TEST_F(Level10Test, PaperClosedWhilePaintingShowsItsPaintedIconAndFinishesOutOfV
     take(10);
     hold(6);
     rt.handle([&] { level->select(10); });
-    press("panel2_mc.paint.hitobj1");
+    pressPart("panel2_mc.paint.hitobj1");
     EXPECT_EQ(frameOf("panel2_mc.paint"), 2);
     rt.handle([&] { level->closePanel(level->panelOfItem(6)); });
     EXPECT_EQ(frameOf("inventory.obj6"), 2);

@@ -34,14 +34,7 @@ protected:
             level->select(n);
         });
     }
-    void tap(const std::string& path, engine::EventType type = engine::EventType::Click) {
-        engine::DisplayObject* o = level->part(path);
-        ASSERT_NE(o, nullptr) << path;
-        engine::Event e;
-        e.type = type;
-        e.target = e.currentTarget = o;
-        rt.handle([&] { o->dispatch(e); });
-    }
+    void tap(const std::string& path, engine::EventType type = engine::EventType::Click) { firePart(path, type); }
     void useOn(const std::string& hotspot) {
         engine::DisplayObject* o = level->part(hotspot);
         ASSERT_NE(o, nullptr) << hotspot;

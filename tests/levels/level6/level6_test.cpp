@@ -30,14 +30,6 @@ protected:
             if (select) level->select(n);
         });
     }
-    void press(const std::string& path) {
-        engine::DisplayObject* o = level->part(path);
-        ASSERT_NE(o, nullptr) << path;
-        engine::Event e;
-        e.type = engine::EventType::Press;
-        e.target = e.currentTarget = o;
-        rt.handle([&] { o->dispatch(e); });
-    }
 };
 
 // ------------------------------------------------------------------ the use table
@@ -64,7 +56,7 @@ TEST_P(Level6Uses, MatchSetsTheFlagMovesThePropAndEndsTheSelection) {
     set(r.preset);
     hold(2, false);  // an item before it, so the compaction shows
     hold(r.item);
-    press(r.hotspot);
+    pressPart(r.hotspot);
     EXPECT_TRUE(level->flag(r.flag));
     EXPECT_EQ(frameOf(r.prop), r.frame);
     EXPECT_FALSE(shown(r.hotspot));
@@ -83,14 +75,14 @@ TEST_P(Level6Uses, WrongItemChangesNothingButTheSelection) {
     const int before = frameOf(r.prop);
     const int other = r.item == 4 ? 5 : 4;
     hold(other);
-    press(r.hotspot);
+    pressPart(r.hotspot);
     EXPECT_FALSE(level->flag(r.flag));
     EXPECT_EQ(frameOf(r.prop), before);
     EXPECT_TRUE(shown(r.hotspot));
     EXPECT_TRUE(level->itemClip(other)->visible());
     EXPECT_EQ(level->slotItem(1), other);
     EXPECT_EQ(level->selected(), 0);
-    press(r.hotspot);  // nothing selected: nothing happens
+    pressPart(r.hotspot);  // nothing selected: nothing happens
     EXPECT_FALSE(level->flag(r.flag));
 }
 
@@ -108,31 +100,31 @@ TEST_F(Level6Test, ButtonsFitNoSocketBeforeAllFourAreHeldAndTheLastLeavesTheStri
     ASSERT_TRUE(loaded);
     set({"ph6", "use4"});
     go("s18");
-    press("button11");
+    pressPart("button11");
     EXPECT_EQ(level->counterCount(), 1);
     EXPECT_EQ(level->slotItem(1), 10);
     go("s19");
-    press("books.button12");
+    pressPart("books.button12");
     go("s17");
-    press("cupboard1.button10");
+    pressPart("cupboard1.button10");
     EXPECT_EQ(level->counterCount(), 3);
     EXPECT_EQ(level->slotItem(2), 0) << "the counter item takes one slot";
     EXPECT_FALSE(level->flag("ggvar"));
     go("s22");
     rt.handle([&] { level->select(10); });
-    press("hitobj6");
+    pressPart("hitobj6");
     EXPECT_FALSE(level->flag("use6")) << "three buttons fit no socket";
     EXPECT_EQ(level->selected(), 0);
     set({"openlight"});
     go("s8");
-    press("draw2.button13");
+    pressPart("draw2.button13");
     EXPECT_TRUE(level->flag("ggvar"));
     // each socket takes one button, the selection ends each time, 800 ms later the level is
     // back on "s21"; the fourth takes the counter item off the strip
     for (int k = 1; k <= 4; ++k) {
         go("s22");
         rt.handle([&] { level->select(10); });
-        press("hitobj" + std::to_string(5 + k));
+        pressPart("hitobj" + std::to_string(5 + k));
         EXPECT_TRUE(level->flag("use", 5 + k));
         EXPECT_EQ(level->selected(), 0);
         EXPECT_EQ(level->counterCount(), 4 - k);
@@ -224,7 +216,7 @@ TEST_F(Level6Test, ViewCopiesOfferNothingAndHideWhatWasTaken) {
     go("s5");
     EXPECT_FALSE(shown("puxx.object4"));
     EXPECT_TRUE(shown("puxx.object5"));
-    press("puxx.object5");
+    pressPart("puxx.object5");
     EXPECT_FALSE(level->flag("n5"));
     EXPECT_EQ(level->slotFree(1), 0);
 }
@@ -262,7 +254,7 @@ TEST_F(Level6Test, TheCodeCardOpenInItsPanelLeavesForGoodWhenTheLockerLockOpens)
     rt.advance(350);  // the lock takes taps 300 ms after it is shown
     ASSERT_TRUE(level->flag("panelvar1"));
     for (auto [cell, taps] : {std::pair{"code.z1", 2}, {"code.z2", 4}, {"code.z3", 8}})
-        for (int t = 0; t < taps; ++t) press(cell);
+        for (int t = 0; t < taps; ++t) pressPart(cell);
     rt.advance(350);
     ASSERT_TRUE(level->flag("openfinal"));
     EXPECT_TRUE(level->flag("fr2"));
@@ -282,8 +274,8 @@ TEST_F(Level6Test, TheWayCardPickedAfterThePipeBoardWasSolvedIsShownAndOpensItsP
     EXPECT_TRUE(level->flag("fr3"));
     // The yellow box (6) yields the card in its panel.
     hold(6);
-    press("panel3_mc.ybox.yebox");
-    press("panel3_mc.ybox.object7");
+    pressPart("panel3_mc.ybox.yebox");
+    pressPart("panel3_mc.ybox.object7");
     ASSERT_TRUE(level->flag("n7"));
     rt.handle([&] { level->closePanel(level->panelOfItem(6)); });
     rt.advance(600);
@@ -302,7 +294,7 @@ TEST_F(Level6Test, TheOrangeBoxLeavesTheStripAtTheCloseAfterItsGearWasTaken) {
     EXPECT_EQ(level->selected(), 0);
     // not yet taken: the close shows the box again with its icon
     set({"ph13"});
-    press("panel2_mc.boxx.orange1");
+    pressPart("panel2_mc.boxx.orange1");
     EXPECT_EQ(frameOf("panel2_mc.boxx"), 2);
     rt.handle([&] { level->closePanel(1); });
     EXPECT_TRUE(level->itemClip(1)->visible());
@@ -311,7 +303,7 @@ TEST_F(Level6Test, TheOrangeBoxLeavesTheStripAtTheCloseAfterItsGearWasTaken) {
     set({"opennumber"});
     rt.handle([&] { level->select(1); });
     rt.handle([&] { level->toFrame("panel2_mc.boxx", 3); });
-    press("panel2_mc.boxx.object3");
+    pressPart("panel2_mc.boxx.object3");
     EXPECT_TRUE(level->flag("n3"));
     rt.handle([&] { level->closePanel(1); });
     EXPECT_TRUE(level->flag("a3"));
@@ -348,11 +340,11 @@ TEST_F(Level6Test, TheHandleEndsTheLevelOnlyOnceTheThreeDigitLockIsOpen) {
     set({"use10"});
     go("s29");
     EXPECT_EQ(frameOf("locker"), 4);
-    press("locker.esca");
+    pressPart("locker.esca");
     EXPECT_EQ(level->currentLabel(), "s29");
     EXPECT_FALSE(level->flag("ph15"));
     set({"openfinal"});
-    press("locker.esca");
+    pressPart("locker.esca");
     EXPECT_TRUE(level->flag("ph15"));
     EXPECT_EQ(level->currentLabel(), "s14");
     EXPECT_EQ(frameOf("escapeway"), 2);

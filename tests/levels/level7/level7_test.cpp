@@ -39,14 +39,6 @@ protected:
         level->setFlag("n", n);
         rt.handle([&] { level->place(n, level->freeSlot()); });
     }
-    void press(const std::string& path) {
-        engine::DisplayObject* o = level->part(path);
-        ASSERT_NE(o, nullptr) << path;
-        engine::Event e;
-        e.type = engine::EventType::Press;
-        e.target = e.currentTarget = o;
-        rt.handle([&] { o->dispatch(e); });
-    }
     void close(int k) {
         rt.handle([&] { level->closePanel(k - 1); });
         rt.advance(600);
@@ -107,7 +99,7 @@ TEST_P(Level7Uses, MatchSetsTheFlagMovesThePropAndTakesTheItem) {
     enter(r);
     put(12);  // an item before it, to see the compaction
     hold(r.item);
-    press(r.hotspot);
+    pressPart(r.hotspot);
     EXPECT_TRUE(level->flag("use" + std::to_string(r.use)));
     EXPECT_EQ(frameOf(r.moved), r.frame);
     EXPECT_EQ(showing(r.hotspot), !r.hidesHotspot);
@@ -127,7 +119,7 @@ TEST_P(Level7Uses, AnyOtherItemOnlyEndsTheSelection) {
     for (int other : {1, 2, 3, 4, 5, 7, 9, 13, 14, 15, 16}) {
         if (other == r.item) continue;
         hold(other);
-        press(r.hotspot);
+        pressPart(r.hotspot);
         EXPECT_EQ(level->selected(), 0) << other;
         EXPECT_TRUE(onStrip(other)) << other;
         rt.handle([&] { level->consume(other); });
@@ -144,7 +136,7 @@ TEST_F(Level7Test, AHotspotTapWithNothingSelectedChangesNothing) {
     ASSERT_TRUE(loaded);
     go("s43");
     put(4);
-    press("hitobj1");
+    pressPart("hitobj1");
     EXPECT_FALSE(level->flag("use1"));
     EXPECT_TRUE(shown("hitobj1"));
     EXPECT_EQ(level->slotItem(1), 4);
@@ -158,20 +150,20 @@ TEST_F(Level7Test, PhotosInAnyOrderAndOnlyTheFifthChecksLeadToTheFrame) {
     go("s43");
     // a wrong photo is refused: it stays on the strip and the selection ends
     hold(1);
-    press("hitobj1");
+    pressPart("hitobj1");
     EXPECT_FALSE(level->flag("use1"));
     EXPECT_TRUE(onStrip(1));
     EXPECT_EQ(level->selected(), 0);
     const std::vector<std::pair<int, int>> order = {{5, 3}, {1, 4}, {3, 5}, {2, 2}};  // gap, photo
     for (const auto& [gap, photo] : order) {
         hold(photo);
-        press("hitobj" + std::to_string(gap));
+        pressPart("hitobj" + std::to_string(gap));
         EXPECT_TRUE(level->flag("use" + std::to_string(gap)));
         rt.advance(350);
         EXPECT_EQ(level->currentLabel(), "s43") << gap;
     }
     rt.handle([&] { level->select(1); });
-    press("hitobj4");
+    pressPart("hitobj4");
     EXPECT_TRUE(level->flag("use4"));
     rt.advance(290);
     EXPECT_EQ(level->currentLabel(), "s43");
@@ -199,11 +191,11 @@ TEST_F(Level7Test, ToysInEitherOrderOpenTheShelf300msAfterTheSecond) {
             robotFirst ? std::vector<std::pair<int, std::string>>{{16, "hitobj9"}, {15, "hitobj8"}}
                        : std::vector<std::pair<int, std::string>>{{15, "hitobj8"}, {16, "hitobj9"}};
         hold(order[0].first);
-        press(order[0].second);
+        pressPart(order[0].second);
         rt.advance(400);
         EXPECT_EQ(level->currentLabel(), "s28");
         hold(order[1].first);
-        press(order[1].second);
+        pressPart(order[1].second);
         rt.advance(290);
         EXPECT_EQ(level->currentLabel(), "s28");
         rt.advance(20);
@@ -225,7 +217,7 @@ TEST_F(Level7Test, TheFoldedNoteOpenInItsPanelLeavesForGoodWhenTheSofaLockOpens)
     rt.advance(350);
     ASSERT_TRUE(level->flag("panelvar1"));
     for (auto [cell, taps] : {std::pair{"puzzleg1.z1", 2}, {"puzzleg1.z2", 3}, {"puzzleg1.z3", 1}})
-        for (int t = 0; t < taps; ++t) press(cell);
+        for (int t = 0; t < taps; ++t) pressPart(cell);
     rt.advance(350);
     ASSERT_TRUE(level->flag("opendesign"));
     EXPECT_EQ(level->currentLabel(), "s11");
@@ -332,7 +324,7 @@ TEST_F(Level7Test, TheDrawerOpensIn1200msUnderTheBlockerAndOffersItsTwoItems) {
     ASSERT_TRUE(loaded);
     go("s10");
     hold(7);
-    press("hitobj6");
+    pressPart("hitobj6");
     EXPECT_TRUE(shown("stop_mc"));
     for (int f = 2; f <= 5; ++f) {
         EXPECT_EQ(frameOf("draw1"), f);
@@ -340,7 +332,7 @@ TEST_F(Level7Test, TheDrawerOpensIn1200msUnderTheBlockerAndOffersItsTwoItems) {
     }
     EXPECT_EQ(frameOf("draw1"), 6);
     EXPECT_FALSE(shown("stop_mc"));
-    press("draw1.object9");
+    pressPart("draw1.object9");
     EXPECT_TRUE(level->flag("n9"));
     go("bg1");
     EXPECT_TRUE(shown("draw1.object8"));
@@ -351,7 +343,7 @@ TEST_F(Level7Test, ThePillowOpensIn600msAndLiftsTheBlocker) {
     ASSERT_TRUE(loaded);
     go("s26");
     hold(14);
-    press("hitobj7");
+    pressPart("hitobj7");
     EXPECT_TRUE(shown("stop_mc"));
     rt.advance(590);
     EXPECT_EQ(frameOf("pillow"), 3);
@@ -458,22 +450,22 @@ TEST_F(Level7Test, PanelContentsKeepTheirFrameAcrossOpeningsAndTheirTapsSetClues
     put(11);
     open(11);
     EXPECT_EQ(level->part("panel4_mc.toybox.toyy1"), nullptr);  // the inner lid comes with frame 2
-    press("panel4_mc.toybox.toyy");
+    pressPart("panel4_mc.toybox.toyy");
     EXPECT_TRUE(level->flag("ph4"));
     close(4);
     go("s24");
     open(11);
     EXPECT_EQ(frameOf("panel4_mc.toybox"), 2);
-    press("panel4_mc.toybox.toyy1");
+    pressPart("panel4_mc.toybox.toyy1");
     EXPECT_TRUE(level->flag("ph6"));
     EXPECT_EQ(frameOf("panel4_mc.toybox"), 3);
     close(4);
     put(12);
     open(12);
-    press("panel5_mc.diarry.diary1");
+    pressPart("panel5_mc.diarry.diary1");
     EXPECT_TRUE(level->flag("ph5"));
     level->setFlag("ph5", false);
-    press("panel5_mc.diarry.diary2");  // the second page sets nothing
+    pressPart("panel5_mc.diarry.diary2");  // the second page sets nothing
     EXPECT_EQ(frameOf("panel5_mc.diarry"), 3);
     EXPECT_FALSE(level->flag("ph5"));
 }
@@ -482,18 +474,18 @@ TEST_F(Level7Test, ThePanelsTilesStartAfreshWhenTheBoxIsClosedUnsolved) {
     ASSERT_TRUE(loaded);
     put(6);
     open(6);
-    press("panel1_mc.blbox.box1");
+    pressPart("panel1_mc.blbox.box1");
     EXPECT_TRUE(level->flag("ph1"));
     rt.advance(150);
-    press("panel1_mc.blbox.puzzlegbutt.z1");
-    press("panel1_mc.blbox.puzzlegbutt.b1");
+    pressPart("panel1_mc.blbox.puzzlegbutt.z1");
+    pressPart("panel1_mc.blbox.puzzlegbutt.b1");
     EXPECT_EQ(frameOf("panel1_mc.blbox.puzzlegbutt.z1"), 1);
     close(1);
     EXPECT_EQ(frameOf("panel1_mc.blbox"), 1);
     EXPECT_EQ(frameOf("inventory.obj6"), 1);
     open(6);
     EXPECT_EQ(frameOf("panel1_mc.blbox"), 1);
-    press("panel1_mc.blbox.box1");
+    pressPart("panel1_mc.blbox.box1");
     EXPECT_EQ(frameOf("panel1_mc.blbox.puzzlegbutt.z1"), 5);
 }
 
@@ -566,7 +558,7 @@ class Level7Locks : public Level7Test, public ::testing::WithParamInterface<Lock
 protected:
     void dial(const LockRow& r) {
         for (size_t i = 0; i < r.taps.size(); ++i)
-            for (int t = 0; t < r.taps[i]; ++t) press(std::string(r.lock) + ".z" + std::to_string(i + 1));
+            for (int t = 0; t < r.taps[i]; ++t) pressPart(std::string(r.lock) + ".z" + std::to_string(i + 1));
     }
 };
 
@@ -575,7 +567,7 @@ TEST_P(Level7Locks, AnswerOpensOnlyWithTheGate) {
     ASSERT_TRUE(loaded);
     if (r.clueItem) put(r.clueItem);
     go(r.scene);
-    press(std::string(r.lock) + ".z1");  // not armed yet
+    pressPart(std::string(r.lock) + ".z1");  // not armed yet
     EXPECT_EQ(frameOf(std::string(r.lock) + ".z1"), 1);
     rt.advance(320);
     dial(r);
@@ -628,8 +620,8 @@ TEST_F(Level7Test, TheDiscLockWaitsInItsClosedPanelForTheArrowCard) {
     rt.advance(120);
     const std::vector<std::pair<int, int>> turns = {{2, 2}, {3, 1}, {4, 3}, {5, 3}, {6, 2}, {7, 1}};
     for (const auto& [disc, n] : turns) {
-        press(lock + ".z" + std::to_string(disc));
-        for (int t = 0; t < n; ++t) press(lock + ".b1");
+        pressPart(lock + ".z" + std::to_string(disc));
+        for (int t = 0; t < n; ++t) pressPart(lock + ".b1");
     }
     EXPECT_EQ(frameOf(lock + ".z2.s"), 3);
     rt.advance(400);
@@ -638,7 +630,7 @@ TEST_F(Level7Test, TheDiscLockWaitsInItsClosedPanelForTheArrowCard) {
     level->setFlag("ph9");
     open(10);
     EXPECT_EQ(frameOf("panel3_mc.blackbox"), 3);
-    for (int t = 0; t < 4; ++t) press(lock + ".b1");  // disc 7 round once more
+    for (int t = 0; t < 4; ++t) pressPart(lock + ".b1");  // disc 7 round once more
     EXPECT_FALSE(level->flag("openwheel"));
     rt.advance(290);
     EXPECT_FALSE(level->flag("openwheel"));
@@ -656,7 +648,7 @@ TEST_F(Level7Test, ThePhoneCallSendsTheLevelToTheDoor1500msLaterOrBackIsQuicker)
     go("s29");
     go("s30");
     EXPECT_EQ(frameOf("escapeway"), 3);
-    press("escapeway.zoomw1");
+    pressPart("escapeway.zoomw1");
     EXPECT_TRUE(level->flag("ph12"));
     EXPECT_EQ(frameOf("escapeway.phonee.clk"), 2);
     rt.advance(1490);
@@ -675,7 +667,7 @@ TEST_F(Level7Test, BackBeforeTheCallsMoveEndsTheLevelAtTheDoorAndTheMoveIsDroppe
     set({"use11", "openphone"});
     go("s29");
     go("s30");
-    press("escapeway.zoomw1");
+    pressPart("escapeway.zoomw1");
     rt.advance(500);
     rt.handle([&] { level->back(); });
     EXPECT_EQ(level->currentLabel(), "s29");
@@ -689,12 +681,12 @@ TEST_F(Level7Test, TheCloseUpsPhoneLinksAreWiredOnlyOnTheirFrames) {
     ASSERT_TRUE(loaded);
     go("s29");
     go("s30");
-    press("escapeway.phonee");
+    pressPart("escapeway.phonee");
     EXPECT_EQ(level->currentLabel(), "s30");
     level->setFlag("use11");
     go("s29");
     go("s30");
-    press("escapeway.zoomw");
+    pressPart("escapeway.zoomw");
     EXPECT_EQ(level->currentLabel(), "s31");
 }
 

@@ -36,16 +36,8 @@ protected:
     void select(int n) {
         rt.handle([&] { level->select(n); });
     }
-    void press(const std::string& path) {
-        engine::DisplayObject* o = level->part(path);
-        ASSERT_NE(o, nullptr) << path;
-        engine::Event e;
-        e.type = engine::EventType::Press;
-        e.target = e.currentTarget = o;
-        rt.handle([&] { o->dispatch(e); });
-    }
     void pressTimes(const std::string& path, int n) {
-        for (int i = 0; i < n; ++i) press(path);
+        for (int i = 0; i < n; ++i) pressPart(path);
     }
     void closePanel(int k) {
         rt.handle([&] { level->closePanel(level->panelOfItem(panelItem(k))); });
@@ -101,7 +93,7 @@ TEST_P(Level8Uses, MatchSetsTheFlagSendsThePropOnAndTakesTheItem) {
     give(r.item);
     if (r.item == 10) rt.handle([&] { level->setFieldValue("ggcout", "5"); });
     select(r.item);
-    press(r.hotspot);
+    pressPart(r.hotspot);
     EXPECT_TRUE(level->flag(r.flag));
     EXPECT_EQ(frameOf(r.prop), r.frame);
     EXPECT_EQ(shown("stop_mc"), r.stop);
@@ -133,7 +125,7 @@ TEST_P(Level8Uses, AnyOtherItemOnlyEndsTheSelection) {
         give(other);
         select(other);
         ASSERT_EQ(level->selected(), other);
-        press(r.hotspot);
+        pressPart(r.hotspot);
         EXPECT_EQ(level->selected(), 0) << other;
         EXPECT_TRUE(onStrip(other)) << other;
     }
@@ -149,7 +141,7 @@ TEST_F(Level8Test, AHotspotTapWithNothingSelectedDoesNothing) {
     ASSERT_TRUE(loaded);
     go("s10");
     give(6);
-    press("hitobj2");
+    pressPart("hitobj2");
     EXPECT_FALSE(level->flag("use2"));
     EXPECT_TRUE(onStrip(6));
     EXPECT_EQ(frameOf("keydraw"), 1);
@@ -162,7 +154,7 @@ TEST_F(Level8Test, TheKeyDrawerStepsEvery300MsThenOffersTheRoundBoxAndLiftsTheBl
     go("s10");
     give(6);
     select(6);
-    press("hitobj2");
+    pressPart("hitobj2");
     for (int f = 2; f <= 5; ++f) {
         EXPECT_EQ(frameOf("keydraw"), f);
         EXPECT_TRUE(shown("stop_mc"));
@@ -171,7 +163,7 @@ TEST_F(Level8Test, TheKeyDrawerStepsEvery300MsThenOffersTheRoundBoxAndLiftsTheBl
     EXPECT_EQ(frameOf("keydraw"), 6);
     EXPECT_FALSE(shown("stop_mc"));
     EXPECT_TRUE(shown("keydraw.object7"));
-    press("keydraw.object7");
+    pressPart("keydraw.object7");
     EXPECT_TRUE(level->flag("n7"));
     // Back on "s10" later: the drawer rests open at once, without item 7 now.
     go("bg1");
@@ -186,11 +178,11 @@ TEST_F(Level8Test, ThePhotoFrameOffersTheCoinsThatAreNotYetTaken) {
     go("s15");
     give(9);
     select(9);
-    press("hitobj3");
+    pressPart("hitobj3");
     rt.advance(4 * 310);
     EXPECT_EQ(frameOf("photoframe"), 6);
     EXPECT_FALSE(shown("stop_mc"));
-    press("photoframe.coins12");
+    pressPart("photoframe.coins12");
     EXPECT_TRUE(level->flag("k12"));
     go("bg1");
     EXPECT_EQ(frameOf("photoframe"), 6);
@@ -207,15 +199,15 @@ TEST_F(Level8Test, TheCardReaderLinksToItsScreenOnceTheCardWasSwiped) {
     EXPECT_EQ(level->part("swipemachine.zoom1"), nullptr);
     give(13);
     select(13);
-    press("hitobj9");
+    pressPart("hitobj9");
     rt.advance(2 * 310);
     EXPECT_EQ(frameOf("swipemachine"), 4);
     EXPECT_FALSE(shown("stop_mc"));
-    press("swipemachine.zoom1");
+    pressPart("swipemachine.zoom1");
     EXPECT_EQ(level->currentLabel(), "s22");
     rt.handle([&] { level->back(); });
     EXPECT_EQ(level->currentLabel(), "s21");
-    press("swipemachine.zoom1");
+    pressPart("swipemachine.zoom1");
     EXPECT_EQ(level->currentLabel(), "s22");
 }
 
@@ -226,7 +218,7 @@ TEST_F(Level8Test, CoinsCountUpOnOneSlotAndGoIntoTheBoxOnlyOnceAllFiveAreHeld) {
     set({"use3"});
     go("s15");
     for (int k = 10; k <= 13; ++k) {
-        press("photoframe.coins" + std::to_string(k));
+        pressPart("photoframe.coins" + std::to_string(k));
         EXPECT_EQ(coinText(), std::to_string(k - 9));
         EXPECT_EQ(level->itemSlot(10), 1);
     }
@@ -235,12 +227,12 @@ TEST_F(Level8Test, CoinsCountUpOnOneSlotAndGoIntoTheBoxOnlyOnceAllFiveAreHeld) {
     // Four coins: the first slot refuses them, the selection ends.
     go("s16");
     select(10);
-    press("hitobj4");
+    pressPart("hitobj4");
     EXPECT_FALSE(level->flag("use4"));
     EXPECT_EQ(level->selected(), 0);
     EXPECT_EQ(frameOf("coinbox"), 1);
     go("s15");
-    press("photoframe.coins14");
+    pressPart("photoframe.coins14");
     EXPECT_TRUE(level->flag("ggvar"));
     EXPECT_EQ(coinText(), "5");
     // Five coins, one slot after the other.
@@ -249,7 +241,7 @@ TEST_F(Level8Test, CoinsCountUpOnOneSlotAndGoIntoTheBoxOnlyOnceAllFiveAreHeld) {
     const int rests[] = {4, 7, 10, 13, 16};
     for (int i = 0; i < 5; ++i) {
         select(10);
-        press(slots[i]);
+        pressPart(slots[i]);
         EXPECT_TRUE(level->flag("use", 4 + i)) << i;
         EXPECT_TRUE(shown("stop_mc"));
         rt.advance(2 * 310);
@@ -277,7 +269,7 @@ TEST_F(Level8Test, AFilledSlotTakesNoSecondCoin) {
     give(10);
     rt.handle([&] { level->setFieldValue("ggcout", "3"); });
     select(10);
-    press("coinbox.hitobj6");
+    pressPart("coinbox.hitobj6");
     EXPECT_TRUE(level->flag("use6"));
     EXPECT_EQ(frameOf("coinbox"), 8);
     EXPECT_EQ(level->counterCount(), 2);
@@ -376,14 +368,14 @@ TEST_F(Level8Test, TheWalletPanelShowsItemOneAgainUntilItsContentIsTakenThenDrop
     give(1);
     select(1);
     EXPECT_EQ(level->selected(), 0);  // a panel item is never left selected
-    press("panel1_mc.purse.wallet");
+    pressPart("panel1_mc.purse.wallet");
     EXPECT_TRUE(level->flag("ph1"));
     closePanel(1);
     EXPECT_TRUE(shown("inventory.obj1"));
     EXPECT_EQ(frameOf("inventory.obj1"), 2);
     EXPECT_EQ(frameOf("panel1_mc.purse"), 2);  // the content keeps its frame
     select(1);
-    press("panel1_mc.purse.object2");
+    pressPart("panel1_mc.purse.object2");
     EXPECT_TRUE(level->flag("n2"));
     closePanel(1);
     EXPECT_TRUE(level->flag("a2"));
@@ -414,7 +406,7 @@ TEST_P(Level8Boxes, ClosingTheOpenedBoxUnsolvedShutsItAgainAndSolvedKeepsItOpen)
     const std::string box = "panel" + std::to_string(r.panel) + "_mc." + r.box;
     give(r.item);
     select(r.item);
-    press(box + "." + r.opener);
+    pressPart(box + "." + r.opener);
     EXPECT_EQ(frameOf(box), 2);
     closePanel(r.panel);
     EXPECT_EQ(frameOf(box), 1);
@@ -422,13 +414,13 @@ TEST_P(Level8Boxes, ClosingTheOpenedBoxUnsolvedShutsItAgainAndSolvedKeepsItOpen)
     EXPECT_TRUE(shown("inventory.obj" + std::to_string(r.item)));
     // Solved (as its puzzle's step would leave it): the box shows its reward after the close.
     select(r.item);
-    press(box + "." + r.opener);
+    pressPart(box + "." + r.opener);
     level->setFlag(r.openFlag);
     closePanel(r.panel);
     EXPECT_EQ(frameOf(box), 3);
     EXPECT_EQ(frameOf("inventory.obj" + std::to_string(r.item)), 2);
     select(r.item);
-    press(box + "." + r.reward);
+    pressPart(box + "." + r.reward);
     EXPECT_TRUE(level->flag(r.rewardFlag));
     closePanel(r.panel);
     EXPECT_TRUE(level->flag(r.once));
@@ -446,10 +438,10 @@ TEST_F(Level8Test, ThePinkFileUnfoldsAndClosingFoldsItBackToItsOpenFrame) {
     ASSERT_TRUE(loaded);
     give(12);
     select(12);
-    press("panel9_mc.pinkfile.files");
+    pressPart("panel9_mc.pinkfile.files");
     EXPECT_TRUE(level->flag("ph11"));
     EXPECT_EQ(frameOf("panel9_mc.pinkfile"), 2);
-    press("panel9_mc.pinkfile.files1");
+    pressPart("panel9_mc.pinkfile.files1");
     EXPECT_EQ(frameOf("panel9_mc.pinkfile"), 3);
     closePanel(9);
     EXPECT_EQ(frameOf("panel9_mc.pinkfile"), 2);
@@ -475,7 +467,7 @@ TEST_P(Level8Clues, ReadingTheCardSetsItsFlagAndTheCloseTurnsTheIcon) {
     closePanel(r.panel);
     EXPECT_EQ(frameOf("inventory.obj" + std::to_string(r.item)), 1);
     select(r.item);
-    press(card + "." + r.part);
+    pressPart(card + "." + r.part);
     EXPECT_TRUE(level->flag(r.flag));
     EXPECT_EQ(frameOf(card), 2);
     closePanel(r.panel);
@@ -526,7 +518,7 @@ protected:
         if (std::string(r.where).empty()) {
             give(14);
             select(14);
-            press("panel8_mc.blackbox.fibox");
+            pressPart("panel8_mc.blackbox.fibox");
         } else {
             go(r.where);
         }
@@ -572,15 +564,15 @@ TEST_P(Level8Locks, TapsInTheFirst300MsTurnNothing) {
     if (std::string(r.where).empty()) {
         give(14);
         select(14);
-        press("panel8_mc.blackbox.fibox");
+        pressPart("panel8_mc.blackbox.fibox");
     } else {
         go(r.where);
     }
     const std::string z1 = std::string(r.path) + ".z1";
-    press(z1);
+    pressPart(z1);
     EXPECT_EQ(frameOf(z1), 1);
     rt.advance(320);
-    press(z1);
+    pressPart(z1);
     EXPECT_EQ(frameOf(z1), 2);
 }
 
@@ -600,7 +592,7 @@ TEST_F(Level8Test, TheLetterLockSolvedTakesTheFlowerNoteAndOffersThePinkFile) {
     give(14);
     set({"ph9"});
     select(14);
-    press("panel8_mc.blackbox.fibox");
+    pressPart("panel8_mc.blackbox.fibox");
     rt.advance(320);
     const int taps[] = {20, 21, 12, 9, 16};
     for (int k = 0; k < 5; ++k) pressTimes("panel8_mc.blackbox.lock.z" + std::to_string(k + 1), taps[k] - 1);
@@ -617,14 +609,14 @@ protected:
         give(8);
         give(7);
         select(7);
-        press("panel6_mc.roundbox.boxx");
+        pressPart("panel6_mc.roundbox.boxx");
         rt.advance(110);
         disc = dynamic_cast<puzzles::Disc*>(level->part("panel6_mc.roundbox.disc"));
         ASSERT_NE(disc, nullptr);
     }
     void turn(int i, int times) {
         for (int t = 0; t < times; ++t) {
-            press("panel6_mc.roundbox.disc.z" + std::to_string(i));
+            pressPart("panel6_mc.roundbox.disc.z" + std::to_string(i));
             rt.advance(520);
         }
     }
@@ -677,8 +669,8 @@ TEST_F(Level8Test, TheDollhouseColouringSolvesOnlyWithTheNoteReadAndSendsTheLeve
     for (const auto& [trigger, taps] : std::vector<std::pair<std::string, int>>{
              {"r1", 3}, {"k1", 3}, {"m1", 3}, {"w1", 2}, {"d1", 1}, {"l1", 1}, {"sq1", 1}})
         pressTimes("puzzledh5." + trigger, taps);
-    press("puzzledh5.s2");
-    press("puzzledh5.s1");
+    pressPart("puzzledh5.s2");
+    pressPart("puzzledh5.s1");
     rt.advance(320);
     EXPECT_FALSE(level->flag("openhouse"));
     EXPECT_EQ(level->currentLabel(), "s9");
@@ -686,7 +678,7 @@ TEST_F(Level8Test, TheDollhouseColouringSolvesOnlyWithTheNoteReadAndSendsTheLeve
     level->setFlag("ph6");
     rt.advance(320);
     EXPECT_FALSE(level->flag("openhouse"));
-    press("puzzledh5.s1");
+    pressPart("puzzledh5.s1");
     EXPECT_FALSE(level->flag("openhouse"));
     rt.advance(320);
     EXPECT_TRUE(level->flag("openhouse"));
@@ -700,7 +692,7 @@ TEST_F(Level8Test, TheDollhouseColouringSolvesOnlyWithTheNoteReadAndSendsTheLeve
 TEST_F(Level8Test, TheKeypadCodeEndsTheLevelOnlyAfterTheCardWasSwiped) {
     ASSERT_TRUE(loaded);
     auto type = [this](const std::string& digits) {
-        for (char d : digits) press(std::string("g") + d);
+        for (char d : digits) pressPart(std::string("g") + d);
     };
     auto display = [this] {
         auto* t = dynamic_cast<engine::Text*>(level->part("swp_txt2"));
@@ -718,7 +710,7 @@ TEST_F(Level8Test, TheKeypadCodeEndsTheLevelOnlyAfterTheCardWasSwiped) {
     level->setFlag("use9");
     type("4");
     EXPECT_FALSE(level->flag("ph12"));
-    press("clr");
+    pressPart("clr");
     EXPECT_EQ(display(), "");
     type("55611");
     EXPECT_TRUE(level->flag("ph12"));

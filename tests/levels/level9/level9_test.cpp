@@ -31,15 +31,7 @@ protected:
             level->place(n, level->freeSlot());
         });
     }
-    void press(const std::string& path) {
-        engine::DisplayObject* o = level->part(path);
-        ASSERT_NE(o, nullptr) << path;
-        engine::Event e;
-        e.type = engine::EventType::Press;
-        e.target = e.currentTarget = o;
-        rt.handle([&] { o->dispatch(e); });
-    }
-    void select(int n) { press("inventory.obj" + std::to_string(n)); }
+    void select(int n) { pressPart("inventory.obj" + std::to_string(n)); }
     void close(int k) {
         engine::DisplayObject* o = level->part("panel" + std::to_string(k) + "_mc.close" + std::to_string(k));
         ASSERT_NE(o, nullptr);
@@ -85,7 +77,7 @@ TEST_P(Level9Uses, TheRightItemActsAndLeavesTheStrip) {
     give(r.item);
     select(r.item);
     ASSERT_EQ(level->selected(), r.item);
-    press(r.hotspot);
+    pressPart(r.hotspot);
     EXPECT_TRUE(level->flag(r.flag));
     EXPECT_EQ(frameOf(r.prop), r.frame);
     EXPECT_EQ(shown("stop_mc"), r.stop);
@@ -108,14 +100,14 @@ TEST_P(Level9Uses, AnyOtherItemOnlyEndsTheSelection) {
     give(wrong);
     select(wrong);
     const int before = frameOf(r.prop);
-    press(r.hotspot);
+    pressPart(r.hotspot);
     EXPECT_FALSE(level->flag(r.flag));
     EXPECT_EQ(frameOf(r.prop), before);
     EXPECT_TRUE(shown(r.hotspot));
     EXPECT_TRUE(shown("inventory.obj" + std::to_string(wrong)));
     EXPECT_EQ(level->selected(), 0);
     // with nothing selected the hotspot does nothing either
-    press(r.hotspot);
+    pressPart(r.hotspot);
     EXPECT_FALSE(level->flag(r.flag));
 }
 
@@ -138,7 +130,7 @@ TEST_F(Level9Test, TheEndClipKeepsItsRingAndEndsTheLevel) {
     EXPECT_FALSE(shown("hitb1"));
     give(18);
     select(18);
-    press("escapeway.hitobj10");
+    pressPart("escapeway.hitobj10");
     EXPECT_TRUE(level->flag("use10"));
     EXPECT_EQ(frameOf("escapeway"), 10);
     EXPECT_TRUE(shown("escapeway.hitobj10"));
@@ -231,9 +223,9 @@ TEST_F(Level9Test, ThePanelItemLeavesAtTheFirstCloseAfterItsContentWasTaken) {
     select(6);
     EXPECT_TRUE(level->flag("panelvar1"));
     EXPECT_EQ(level->selected(), 0);
-    press("panel4_mc.card.makeup");
+    pressPart("panel4_mc.card.makeup");
     EXPECT_TRUE(level->flag("ph5"));
-    press("panel4_mc.card.object7");
+    pressPart("panel4_mc.card.object7");
     EXPECT_TRUE(level->flag("n7"));
     EXPECT_EQ(level->slotItem(1), 6);  // still on the strip while the panel is open
     close(6 - 2);
@@ -246,7 +238,7 @@ TEST_F(Level9Test, ClosingTheLampBoxBeforeItsLockIsSolvedShutsIt) {
     ASSERT_TRUE(loaded);
     give(8);
     select(8);
-    press("panel5_mc.boxx.box1");
+    pressPart("panel5_mc.boxx.box1");
     EXPECT_EQ(frameOf("panel5_mc.boxx"), 2);
     close(5);
     EXPECT_EQ(frameOf("panel5_mc.boxx"), 1);
@@ -306,7 +298,7 @@ protected:
         } else {
             give(8);
             select(8);
-            press("panel5_mc.boxx.box1");
+            pressPart("panel5_mc.boxx.box1");
         }
         rt.advance(300);
     }
@@ -316,7 +308,7 @@ protected:
         for (size_t k = r.answers.size(); k >= 1; --k) {
             const std::string z = p + ".z" + std::to_string(k);
             int guard = 0;
-            while (frameOf(z) != r.answers[k - 1] && guard++ < 30) press(z);
+            while (frameOf(z) != r.answers[k - 1] && guard++ < 30) pressPart(z);
         }
     }
 };
@@ -333,7 +325,7 @@ TEST_P(Level9Locks, TheRightAnswerOpensOnlyOnceTheGateIsSet) {
     // one dial round through all its frames, back to its answer
     const std::string z1 = path(r) + ".z1";
     const int frames = lock->lockParams().frames;
-    for (int i = 0; i < frames; ++i) press(z1);
+    for (int i = 0; i < frames; ++i) pressPart(z1);
     EXPECT_TRUE(lock->opened());
     rt.advance(300);
     EXPECT_TRUE(level->flag(r.open));
