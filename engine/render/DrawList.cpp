@@ -1,4 +1,5 @@
 #include "engine/render/DrawList.h"
+#include "engine/render/Compose.h"
 
 #include <cairo.h>
 
@@ -191,7 +192,7 @@ DrawListBuilder::~DrawListBuilder() { clearGlows(); }
 
 void DrawListBuilder::clearGlows() {
     for (auto& [o, g] : glows_)
-        if (g.raster.texture) SDL_DestroyTexture(g.raster.texture);
+        g.raster.release();
     glows_.clear();
     glowBytes_ = 0;
 }
@@ -236,7 +237,7 @@ void DrawListBuilder::build(DisplayObject& root, DrawList& out, const Matrix& to
     cache_.endFrame();
     for (auto it = glows_.begin(); it != glows_.end();) {
         if (it->second.lastUsed != pass_) {
-            if (it->second.raster.texture) SDL_DestroyTexture(it->second.raster.texture);
+            it->second.raster.release();
             glowBytes_ -= it->second.raster.bytes;
             it = glows_.erase(it);
         } else {
@@ -432,10 +433,11 @@ void DrawListBuilder::paintJobs() {
 }
 
 void DrawListBuilder::place(const RasterEntry& e, const Matrix& m, double alpha, DrawList& out) {
-    if (!e.texture) return;
+    if (!e.drawable()) return;
     const double x0 = e.origin.x, y0 = e.origin.y, x1 = x0 + e.w / e.sx, y1 = y0 + e.h / e.sy;
     DrawQuad q;
     q.texture = e.texture;
+    q.pixels = e.pixels;
     q.id = e.id;
     q.w = e.w;
     q.h = e.h;
@@ -514,7 +516,7 @@ void DrawListBuilder::emitGlow(DisplayObject& o, const Matrix& m, double alpha, 
         ++glowBuilds_;
         ge.owner = o.weak_from_this();
         ge.signature = h.h;
-        if (ge.raster.texture) SDL_DestroyTexture(ge.raster.texture);
+        ge.raster.release();
         glowBytes_ -= ge.raster.bytes;
         ge.raster = RasterEntry{};
 
@@ -542,24 +544,32 @@ void DrawListBuilder::emitGlow(DisplayObject& o, const Matrix& m, double alpha, 
             if (SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, p.w, p.h, 32, SDL_PIXELFORMAT_ARGB8888)) {
                 const double gain = std::clamp(g.strength, 0.0, 255.0) * g.color.a / 255.0;
                 const uint32_t rgb = uint32_t(g.color.r) << 16 | uint32_t(g.color.g) << 8 | g.color.b;
+                const bool premultiply = cache_.keepsPixels();
                 for (int y = 0; y < p.h; ++y) {
                     auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(s->pixels) + size_t(y) * size_t(s->pitch));
                     for (int x = 0; x < p.w; ++x) {
-                        double v = std::min(255.0, a[size_t(y) * size_t(p.w) + size_t(x)] * gain);
-                        row[x] = uint32_t(v) << 24 | rgb;
+                        const auto v = uint8_t(std::min(255.0, a[size_t(y) * size_t(p.w) + size_t(x)] * gain));
+                        row[x] = premultiply ? compose::premultiplied(SDL_Color{g.color.r, g.color.g, g.color.b, v})
+                                             : uint32_t(v) << 24 | rgb;
                     }
                 }
-                ge.raster.texture = SDL_CreateTextureFromSurface(cache_.renderer(), s);
+                if (premultiply) {
+                    ge.raster.pixels = s;
+                } else {
+                    ge.raster.texture = SDL_CreateTextureFromSurface(cache_.renderer(), s);
+                    SDL_FreeSurface(s);
+                    if (ge.raster.texture) {
+                        SDL_SetTextureBlendMode(ge.raster.texture, SDL_BLENDMODE_BLEND);
+                        SDL_SetTextureScaleMode(ge.raster.texture, SDL_ScaleModeLinear);
+                    }
+                }
                 ge.raster.id = raster::nextPictureId();
-                if (ge.raster.texture) {
-                    SDL_SetTextureBlendMode(ge.raster.texture, SDL_BLENDMODE_BLEND);
-                    SDL_SetTextureScaleMode(ge.raster.texture, SDL_ScaleModeLinear);
+                if (ge.raster.drawable()) {
                     ge.raster.w = p.w;
                     ge.raster.h = p.h;
                     ge.raster.bytes = size_t(p.w) * size_t(p.h) * 4;
                     glowBytes_ += ge.raster.bytes;
                 }
-                SDL_FreeSurface(s);
             }
         }
         cairo_surface_destroy(cs);

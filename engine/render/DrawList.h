@@ -46,10 +46,12 @@ struct DrawText {
     Matrix matrix;    // local -> output pixels
 };
 
-// A texture drawn as a quad: its corners on the output (top-left, top-right, bottom-right,
-// bottom-left), with the object's alpha.
+// A picture drawn as a quad: its corners on the output (top-left, top-right, bottom-right,
+// bottom-left), with the object's alpha. The picture is a texture, or premultiplied pixels
+// (raster::keepsPixels).
 struct DrawQuad {
     SDL_Texture* texture = nullptr;
+    const SDL_Surface* pixels = nullptr;
     uint64_t id = 0;   // raster::nextPictureId() of the texture
     int w = 0, h = 0;  // texture size
     SDL_FPoint corners[4];

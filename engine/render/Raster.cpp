@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <atomic>
+#include <condition_variable>
+#include <mutex>
 #include <cmath>
 #include <cstring>
 #include <numbers>
@@ -352,25 +354,100 @@ void paintInto(Canvas& c, const std::vector<const ArtItem*>& items, const Plan& 
     c.opaque = painted;
     for (int y = 0; y < c.h; ++y) {
         auto* row = reinterpret_cast<uint32_t*>(base + size_t(y) * size_t(c.pitch));
-        if (painted) unpremultiply(row, c.w, c.opaque);
-        else std::memset(row, 0, size_t(c.w) * 4);
+        if (!painted) std::memset(row, 0, size_t(c.w) * 4);
+        else if (!c.premultiplied) unpremultiply(row, c.w, c.opaque);
+        else if (c.opaque)
+            for (int x = 0; x < c.w; ++x)
+                if ((row[x] >> 24) != 255) {
+                    c.opaque = false;
+                    break;
+                }
     }
 }
 
+namespace {
+
+// Helper threads made once and kept waiting: a frame composed on several threads pays a
+// wake-up, not a thread's start.
+class WorkerPool {
+public:
+    explicit WorkerPool(size_t helpers) {
+        for (size_t i = 0; i < helpers; ++i) threads_.emplace_back([this] { serve(); });
+    }
+    ~WorkerPool() {
+        {
+            std::lock_guard<std::mutex> l(m_);
+            stop_ = true;
+        }
+        wake_.notify_all();
+        for (std::thread& t : threads_) t.join();
+    }
+    size_t helpers() const { return threads_.size(); }
+    // Runs work(0) .. work(n - 1) on the helpers and this thread; one call at a time.
+    void run(size_t n, const std::function<void(size_t)>& work) {
+        std::lock_guard<std::mutex> one(call_);
+        {
+            std::lock_guard<std::mutex> l(m_);
+            work_ = &work;
+            n_ = n;
+            next_ = 0;
+            busy_ = threads_.size();
+            ++round_;
+        }
+        wake_.notify_all();
+        drain();
+        std::unique_lock<std::mutex> l(m_);
+        done_.wait(l, [this] { return busy_ == 0; });
+        work_ = nullptr;
+    }
+    static thread_local bool inside;
+
+private:
+    void drain() {
+        for (size_t i; (i = next_.fetch_add(1)) < n_;) (*work_)(i);
+    }
+    void serve() {
+        inside = true;
+        uint64_t seen = 0;
+        std::unique_lock<std::mutex> l(m_);
+        for (;;) {
+            wake_.wait(l, [&] { return stop_ || round_ != seen; });
+            if (stop_) return;
+            seen = round_;
+            l.unlock();
+            drain();
+            l.lock();
+            if (--busy_ == 0) done_.notify_one();
+        }
+    }
+    std::vector<std::thread> threads_;
+    std::mutex call_, m_;
+    std::condition_variable wake_, done_;
+    const std::function<void(size_t)>* work_ = nullptr;
+    size_t n_ = 0, busy_ = 0;
+    std::atomic<size_t> next_{0};
+    uint64_t round_ = 0;
+    bool stop_ = false;
+};
+
+thread_local bool WorkerPool::inside = false;
+
+}  // namespace
+
 void parallelFor(size_t n, const std::function<void(size_t)>& work) {
-    const size_t threads = std::min<size_t>({n, kThreads, std::max(1u, std::thread::hardware_concurrency())});
-    if (threads <= 1) {
+    static WorkerPool pool(std::min<size_t>(kThreads, std::max(1u, std::thread::hardware_concurrency())) - 1);
+    if (n <= 1 || pool.helpers() == 0 || WorkerPool::inside) {
         for (size_t i = 0; i < n; ++i) work(i);
         return;
     }
-    std::atomic<size_t> next{0};
-    auto run = [&] {
-        for (size_t i; (i = next.fetch_add(1)) < n;) work(i);
-    };
-    std::vector<std::thread> helpers;
-    for (size_t t = 1; t < threads; ++t) helpers.emplace_back(run);
-    run();
-    for (std::thread& t : helpers) t.join();
+    WorkerPool::inside = true;  // work that asks for helpers again runs on its own thread
+    pool.run(n, work);
+    WorkerPool::inside = false;
+}
+
+bool keepsPixels(SDL_Renderer* r) {
+    SDL_RendererInfo info;
+    return r && SDL_GetRendererInfo(r, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
 }
 
 uint64_t nextPictureId() {
@@ -390,18 +467,21 @@ RasterEntry* RasterCache::find(uint64_t key) {
     return &it->second.e;
 }
 
-RasterEntry* RasterCache::store(uint64_t key, SDL_Surface* s, RasterEntry e) {
-    SDL_Texture* t = s ? SDL_CreateTextureFromSurface(renderer_, s) : nullptr;
-    return insert(key, t, s ? s->w : 0, s ? s->h : 0, std::move(e));
+void RasterEntry::release() {
+    if (texture) SDL_DestroyTexture(texture);
+    if (pixels) SDL_FreeSurface(pixels);
+    texture = nullptr;
+    pixels = nullptr;
 }
 
 // A surface, taken into a texture when stored. (Painting straight into a streaming texture
 // saves that copy, but the software renderer then blends such textures about half again
-// slower, every frame.)
+// slower, every frame; with the software renderer the surface is kept instead.)
 Canvas RasterCache::canvas(int w, int h) {
     Canvas c;
     c.w = w;
     c.h = h;
+    c.premultiplied = pixels_;
     c.surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
     if (c.surface) {
         c.pixels = c.surface->pixels;
@@ -411,33 +491,31 @@ Canvas RasterCache::canvas(int w, int h) {
 }
 
 RasterEntry* RasterCache::store(uint64_t key, Canvas& c, RasterEntry e) {
-    e.opaque = c.opaque;
-    SDL_Texture* t = c.surface ? SDL_CreateTextureFromSurface(renderer_, c.surface) : nullptr;
-    if (c.surface) SDL_FreeSurface(c.surface);
-    const int w = t ? c.w : 0, h = t ? c.h : 0;
-    c = Canvas{};
-    return insert(key, t, w, h, std::move(e));
-}
-
-RasterEntry* RasterCache::insert(uint64_t key, SDL_Texture* t, int w, int h, RasterEntry e) {
     if (auto it = map_.find(key); it != map_.end()) {
-        if (it->second.e.texture) SDL_DestroyTexture(it->second.e.texture);
+        it->second.e.release();
         bytes_ -= it->second.e.bytes;
         lru_.erase(it->second.lru);
         map_.erase(it);
     }
     ++stores_;
-    e.texture = t;
-    e.id = raster::nextPictureId();
-    if (e.texture) {
-        SDL_SetTextureBlendMode(e.texture, SDL_BLENDMODE_BLEND);
-        SDL_SetTextureScaleMode(e.texture, SDL_ScaleModeLinear);
-        e.w = w;
-        e.h = h;
-        e.bytes = size_t(w) * size_t(h) * 4;
-    } else {
-        e.bytes = 0;
+    e.opaque = c.opaque;
+    e.texture = nullptr;
+    e.pixels = nullptr;
+    if (c.surface && pixels_) {
+        e.pixels = c.surface;
+    } else if (c.surface) {
+        e.texture = SDL_CreateTextureFromSurface(renderer_, c.surface);
+        SDL_FreeSurface(c.surface);
+        if (e.texture) {
+            SDL_SetTextureBlendMode(e.texture, SDL_BLENDMODE_BLEND);
+            SDL_SetTextureScaleMode(e.texture, SDL_ScaleModeLinear);
+        }
     }
+    e.id = raster::nextPictureId();
+    e.w = e.drawable() ? c.w : 0;
+    e.h = e.drawable() ? c.h : 0;
+    e.bytes = size_t(e.w) * size_t(e.h) * 4;
+    c = Canvas{};
     e.lastUsed = frame_;
     lru_.push_front(key);
     Slot& slot = map_[key];
@@ -453,7 +531,7 @@ void RasterCache::evict() {
         --it;
         auto m = map_.find(*it);
         if (m->second.e.lastUsed == frame_) continue;  // drawn in this frame: kept
-        if (m->second.e.texture) SDL_DestroyTexture(m->second.e.texture);
+        m->second.e.release();
         bytes_ -= m->second.e.bytes;
         map_.erase(m);
         it = lru_.erase(it);
@@ -461,8 +539,7 @@ void RasterCache::evict() {
 }
 
 void RasterCache::clear() {
-    for (auto& [k, slot] : map_)
-        if (slot.e.texture) SDL_DestroyTexture(slot.e.texture);
+    for (auto& [k, slot] : map_) slot.e.release();
     map_.clear();
     lru_.clear();
     bytes_ = 0;

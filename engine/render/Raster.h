@@ -49,12 +49,14 @@ Plan plan(Rect b, const Matrix& m, int outW, int outH);
 
 }  // namespace raster
 
-// Pixels a picture is painted into (on any thread) before the cache takes them into a texture.
+// Pixels a picture is painted into (on any thread) before the cache takes them: into a
+// texture, or as they are when pictures are composed in memory.
 struct Canvas {
     SDL_Surface* surface = nullptr;
-    void* pixels = nullptr;  // ARGB8888, straight alpha once painted
+    void* pixels = nullptr;  // ARGB8888 once painted: straight alpha, or premultiplied
     int pitch = 0, w = 0, h = 0;
     bool opaque = false;
+    bool premultiplied = false;  // kept as cairo paints them (for composing in memory)
 };
 
 namespace raster {
@@ -67,10 +69,17 @@ void paintInto(Canvas& c, const std::vector<const ArtItem*>& items, const Plan& 
 void unpremultiply(uint32_t* row, int w, bool& opaque);
 
 // Runs work(0) .. work(n - 1) on up to kThreads threads, this one among them, and returns
-// when all are done. Pictures entering at once (a scene drawn the first time) are measured
-// and painted this way.
+// when all are done (the helper threads are made once and kept). Pictures entering at once
+// (a scene drawn the first time) are measured and painted this way, and large repaints
+// composed in memory are cut in bands composed this way. One call runs at a time; work that
+// calls it again runs there on its own thread.
 constexpr unsigned kThreads = 4;
 void parallelFor(size_t n, const std::function<void(size_t)>& work);
+
+// Pictures are kept as premultiplied pixels in memory and composed by us (compose::), not
+// as textures of the renderer: so it is for the software renderer, whose own blending costs
+// several times a copy.
+bool keepsPixels(SDL_Renderer* r);
 
 // A fresh identity for a picture made into a texture: never given twice in a run, so two
 // frames that place the same id placed the same pixels (a texture's address may be reused).
@@ -80,9 +89,11 @@ uint64_t nextPictureId();
 
 struct RasterTiles;  // engine/render/DrawList.h
 
-// One rasterised picture: a texture and where it sits in local space.
+// One rasterised picture: a texture (or its premultiplied pixels, see keepsPixels) and where
+// it sits in local space.
 struct RasterEntry {
     SDL_Texture* texture = nullptr;
+    SDL_Surface* pixels = nullptr;
     uint64_t id = 0;        // raster::nextPictureId() of the texture
     int w = 0, h = 0;
     double sx = 1, sy = 1;  // texture pixels per local unit
@@ -92,6 +103,9 @@ struct RasterEntry {
     uint64_t lastUsed = 0;
     std::vector<std::shared_ptr<const SvgPart>> keep;  // svg parts whose address is in the key
     std::shared_ptr<const RasterTiles> tiles;  // what its pixels are, tile by tile (null: not known)
+    bool drawable() const { return texture || pixels; }
+    // Frees the texture or the pixels (the rest stays).
+    void release();
 };
 
 // Rasters by key, least recently used evicted beyond a byte bound when a frame ends. Entries
@@ -99,7 +113,7 @@ struct RasterEntry {
 // then means a scene larger than the bound is not rasterised over and over within a frame.
 class RasterCache {
 public:
-    RasterCache(SDL_Renderer* r, size_t maxBytes) : renderer_(r), maxBytes_(maxBytes) {}
+    RasterCache(SDL_Renderer* r, size_t maxBytes) : renderer_(r), maxBytes_(maxBytes), pixels_(raster::keepsPixels(r)) {}
     ~RasterCache() { clear(); }
     RasterCache(const RasterCache&) = delete;
     RasterCache& operator=(const RasterCache&) = delete;
@@ -108,11 +122,11 @@ public:
     void endFrame() { evict(); }
     uint64_t frame() const { return frame_; }
     RasterEntry* find(uint64_t key);
-    // Takes the surface's pixels into a texture under the key (replacing an entry of that key).
-    RasterEntry* store(uint64_t key, SDL_Surface* s, RasterEntry e);
-    // Pixels of that size to paint into (on any thread), then stored with the canvas's store.
+    // Pixels of that size to paint into (on any thread), then stored under a key (replacing an
+    // entry of that key): taken into a texture, or kept as they are (keepsPixels).
     Canvas canvas(int w, int h);
     RasterEntry* store(uint64_t key, Canvas& c, RasterEntry e);
+    bool keepsPixels() const { return pixels_; }
     void clear();
     void setMaxBytes(size_t b) { maxBytes_ = b; }
     size_t maxBytes() const { return maxBytes_; }
@@ -127,9 +141,9 @@ private:
         std::list<uint64_t>::iterator lru;
     };
     void evict();
-    RasterEntry* insert(uint64_t key, SDL_Texture* t, int w, int h, RasterEntry e);
     SDL_Renderer* renderer_;
     size_t maxBytes_;
+    bool pixels_;
     size_t bytes_ = 0;
     uint64_t frame_ = 1;
     uint64_t stores_ = 0;

@@ -6,9 +6,11 @@
 #include <cmath>
 #include <algorithm>
 #include <cstring>
+#include <functional>
 #include <map>
 
 #include "engine/display/Stage.h"
+#include "engine/render/Compose.h"
 
 namespace engine {
 
@@ -98,18 +100,24 @@ bool initRenderLibraries() {
 // ---------------------------------------------------------------- TextCache
 
 TextCache::TextCache(SDL_Renderer* r, size_t maxEntries, size_t maxBytes)
-    : renderer_(r), maxEntries_(std::max<size_t>(maxEntries, 1)), maxBytes_(maxBytes) {}
+    : renderer_(r), pixels_(raster::keepsPixels(r)), maxEntries_(std::max<size_t>(maxEntries, 1)), maxBytes_(maxBytes) {}
 
 TextCache::~TextCache() { clear(); }
 
+namespace {
+void releaseEntry(TextCache::Entry& e) {
+    if (e.texture) SDL_DestroyTexture(e.texture);
+    if (e.pixels) SDL_FreeSurface(e.pixels);
+    e.texture = nullptr;
+    e.pixels = nullptr;
+}
+bool drawable(const TextCache::Entry& e) { return e.texture || e.pixels; }
+}  // namespace
+
 void TextCache::release(Slot& s) {
-    if (s.entry.texture) SDL_DestroyTexture(s.entry.texture);
-    for (Entry& c : s.coloured) {
-        if (c.texture) SDL_DestroyTexture(c.texture);
-        c.texture = nullptr;
-    }
+    releaseEntry(s.entry);
+    for (Entry& c : s.coloured) releaseEntry(c);
     if (s.white) SDL_FreeSurface(s.white);
-    s.entry.texture = nullptr;
     s.white = nullptr;
 }
 
@@ -164,7 +172,7 @@ const TextCache::Entry* TextCache::get(const std::string& text, int px, bool bol
     if (it != map_.end()) {
         lru_.splice(lru_.begin(), lru_, it->second.lru);
         it->second.lastUsed = frame_;
-        return it->second.entry.texture ? &it->second.entry : nullptr;
+        return drawable(it->second.entry) ? &it->second.entry : nullptr;
     }
 
     Slot slot;
@@ -188,9 +196,23 @@ const TextCache::Entry* TextCache::get(const std::string& text, int px, bool bol
         SDL_Surface* s = TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), SDL_Color{255, 255, 255, 255},
                                                         uint32_t(std::max(wrapWidth, 0)));
         ++renders_;
-        if (s) {
+        slot.entry.id = raster::nextPictureId();
+        if (s && pixels_) {
+            // Premultiplied white: every channel is the glyphs' alpha.
+            SDL_Surface* w = s->format->format == SDL_PIXELFORMAT_ARGB8888 ? s : SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
+            if (w) {
+                for (int y = 0; y < w->h; ++y) {
+                    auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(w->pixels) + size_t(y) * size_t(w->pitch));
+                    for (int x = 0; x < w->w; ++x) row[x] = (row[x] >> 24) * 0x01010101u;
+                }
+                slot.entry.pixels = w;
+                slot.entry.w = w->w;
+                slot.entry.h = w->h;
+                slot.bytes = size_t(w->w) * size_t(w->h) * 4;
+            }
+            if (s != w) SDL_FreeSurface(s);
+        } else if (s) {
             slot.entry.texture = SDL_CreateTextureFromSurface(renderer_, s);
-            slot.entry.id = raster::nextPictureId();
             if (slot.entry.texture) {
                 SDL_SetTextureBlendMode(slot.entry.texture, SDL_BLENDMODE_BLEND);
                 SDL_SetTextureScaleMode(slot.entry.texture, SDL_ScaleModeLinear);
@@ -209,7 +231,7 @@ const TextCache::Entry* TextCache::get(const std::string& text, int px, bool bol
     bytes_ += slot.bytes;
     auto [pos, ok] = map_.emplace(std::move(key), slot);
     (void)ok;
-    const Entry* result = pos->second.entry.texture ? &pos->second.entry : nullptr;
+    const Entry* result = drawable(pos->second.entry) ? &pos->second.entry : nullptr;
     // Evicting never drops the entry just made: it is the most recent.
     if (map_.size() > maxEntries_ || bytes_ > maxBytes_) {
         std::string keep = lru_.front();
@@ -225,34 +247,45 @@ const TextCache::Entry* TextCache::get(const std::string& text, int px, bool bol
     const uint32_t colour = uint32_t(rgb.r) << 16 | uint32_t(rgb.g) << 8 | rgb.b;
     if (!white || colour == 0xFFFFFF) return white;
     auto it = map_.find(keyOf(text, px, bold, wrapWidth, align));
-    if (it == map_.end() || !it->second.white) return white;
+    if (it == map_.end()) return white;
     Slot& slot = it->second;
+    const SDL_Surface* glyphs = pixels_ ? slot.entry.pixels : slot.white;
+    if (!glyphs) return white;
     for (int i = 0; i < 2; ++i)
-        if (slot.coloured[i].texture && slot.colour[i] == colour) {
+        if (drawable(slot.coloured[i]) && slot.colour[i] == colour) {
             slot.last = i;
             return &slot.coloured[i];
         }
-    SDL_Surface* c = SDL_CreateRGBSurfaceWithFormat(0, slot.white->w, slot.white->h, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Surface* c = SDL_CreateRGBSurfaceWithFormat(0, glyphs->w, glyphs->h, 32, SDL_PIXELFORMAT_ARGB8888);
     if (!c) return white;
     for (int y = 0; y < c->h; ++y) {
-        const auto* from = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(slot.white->pixels) + size_t(y) * size_t(slot.white->pitch));
+        const auto* from = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(glyphs->pixels) + size_t(y) * size_t(glyphs->pitch));
         auto* to = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(c->pixels) + size_t(y) * size_t(c->pitch));
-        for (int x = 0; x < c->w; ++x) to[x] = (from[x] & 0xFF000000u) ? (from[x] & 0xFF000000u) | colour : 0;
+        for (int x = 0; x < c->w; ++x) {
+            const auto a = uint8_t(from[x] >> 24);
+            if (pixels_) to[x] = compose::premultiplied(SDL_Color{rgb.r, rgb.g, rgb.b, a});
+            else to[x] = a ? uint32_t(a) << 24 | colour : 0;
+        }
     }
-    SDL_Texture* t = SDL_CreateTextureFromSurface(renderer_, c);
-    SDL_FreeSurface(c);
-    if (!t) return white;
-    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-    SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
+    Entry made{nullptr, nullptr, raster::nextPictureId(), slot.entry.w, slot.entry.h, true};
+    if (pixels_) {
+        made.pixels = c;
+    } else {
+        made.texture = SDL_CreateTextureFromSurface(renderer_, c);
+        SDL_FreeSurface(c);
+        if (!made.texture) return white;
+        SDL_SetTextureBlendMode(made.texture, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(made.texture, SDL_ScaleModeLinear);
+    }
     const int i = 1 - slot.last;  // the one asked for less recently
-    if (slot.coloured[i].texture) {
-        SDL_DestroyTexture(slot.coloured[i].texture);
+    if (drawable(slot.coloured[i])) {
+        releaseEntry(slot.coloured[i]);
     } else {
         const size_t more = size_t(slot.entry.w) * size_t(slot.entry.h) * 4;
         slot.bytes += more;
         bytes_ += more;
     }
-    slot.coloured[i] = Entry{t, raster::nextPictureId(), slot.entry.w, slot.entry.h, true};
+    slot.coloured[i] = made;
     slot.colour[i] = colour;
     slot.last = i;
     return &slot.coloured[i];
@@ -261,7 +294,7 @@ const TextCache::Entry* TextCache::get(const std::string& text, int px, bool bol
 // ---------------------------------------------------------------- Painter
 
 bool Placed::operator==(const Placed& o) const {
-    if (id != o.id || texture != o.texture || mode != o.mode || opaque != o.opaque) return false;
+    if (id != o.id || texture != o.texture || pixels != o.pixels || mode != o.mode || opaque != o.opaque) return false;
     if (tint.r != o.tint.r || tint.g != o.tint.g || tint.b != o.tint.b || tint.a != o.tint.a) return false;
     switch (mode) {
         case Fill:
@@ -373,9 +406,98 @@ bool cornersBounds(const SDL_Vertex* v, int outW, int outH, SDL_Rect& out) {
 
 }  // namespace
 
+namespace {
+
+constexpr long kBandPixels = 16 * 1024;      // a band composed on one thread
+constexpr long kParallelPixels = 48 * 1024;  // below this, helpers cost more than they save
+
+// r cut into bands of whole rows, each about kBandPixels.
+void cutInBands(const SDL_Rect& r, std::vector<SDL_Rect>& out) {
+    out.clear();
+    const int rows = int(std::max<long>(1, kBandPixels / std::max(r.w, 1)));
+    for (int y = r.y; y < r.y + r.h; y += rows) out.push_back(SDL_Rect{r.x, y, r.w, std::min(rows, r.y + r.h - y)});
+}
+
+// work(0) .. work(n - 1), on several threads when they compose `pixels` pixels or more.
+void inParallel(long pixels, size_t n, const std::function<void(size_t)>& work) {
+    if (pixels < kParallelPixels) {
+        for (size_t i = 0; i < n; ++i) work(i);
+        return;
+    }
+    raster::parallelFor(n, work);
+}
+
+}  // namespace
+
+void Layer::release() {
+    if (texture) SDL_DestroyTexture(texture);
+    if (surface) SDL_FreeSurface(surface);
+    texture = nullptr;
+    surface = nullptr;
+}
+
+Painter::Painter(SDL_Renderer* r, bool colouredText)
+    : renderer_(r), pixels_(raster::keepsPixels(r)), text_(r), colouredText_(colouredText || pixels_) {}
+
 void Painter::paint(const DrawList& list) {
     place(list, scratch_);
     paint(scratch_);
+}
+
+void Painter::setTarget(Layer* target) {
+    target_ = target;
+    if (!pixels_) SDL_SetRenderTarget(renderer_, target ? target->texture : nullptr);
+}
+
+void Painter::copy(const Layer& from, const SDL_Rect* r) {
+    if (!pixels_) {
+        SDL_RenderCopy(renderer_, from.texture, r, r);
+        return;
+    }
+    if (!target_ || !from.surface) return;
+    const compose::Target t = compose::of(target_->surface);
+    compose::copy(t, from.surface, 0, 0, r ? *r : SDL_Rect{0, 0, t.w, t.h});
+}
+
+void Painter::fill(const SDL_Rect* r, SDL_Color c) {
+    if (!pixels_) {
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, 255);
+        SDL_RenderFillRect(renderer_, r);
+        return;
+    }
+    if (!target_) return;
+    const compose::Target t = compose::of(target_->surface);
+    compose::fill(t, compose::premultiplied(SDL_Color{c.r, c.g, c.b, 255}), r ? *r : SDL_Rect{0, 0, t.w, t.h});
+}
+
+// A placed picture composed into the target, inside clip.
+void Painter::compose(const Placed& p, const SDL_Rect& clip) {
+    const compose::Target t = compose::of(target_ ? target_->surface : nullptr);
+    SDL_Rect in;
+    if (!SDL_IntersectRect(&clip, &p.bounds, &in)) return;
+    if (p.mode == Placed::Fill) {
+        compose::fill(t, compose::premultiplied(p.tint), SDL_IntersectRect(&in, &p.rect, &in) ? in : SDL_Rect{0, 0, 0, 0});
+        return;
+    }
+    const SDL_Surface* src = p.pixels;
+    if (!src || src->w <= 0 || src->h <= 0) return;
+    if (p.mode == Placed::Exact) {
+        if (p.opaque && p.tint.a == 255) compose::copy(t, src, p.rect.x, p.rect.y, in);
+        else compose::blend(t, src, p.rect.x, p.rect.y, p.tint.a, in);
+        return;
+    }
+    compose::Mapping m;
+    uint8_t alpha = p.tint.a;
+    if (p.mode == Placed::Scaled) {
+        m = compose::Mapping{p.frect.x, p.frect.y, p.frect.w / float(src->w), 0, 0, p.frect.h / float(src->h)};
+    } else {
+        const SDL_FPoint o = p.v[0].position, u = p.v[1].position, v = p.v[3].position;
+        m = compose::Mapping{o.x, o.y, (u.x - o.x) / float(src->w), (u.y - o.y) / float(src->w),
+                             (v.x - o.x) / float(src->h), (v.y - o.y) / float(src->h)};
+        alpha = p.v[0].color.a;
+    }
+    compose::blendMapped(t, src, m, alpha, in);
 }
 
 void Painter::place(const DrawList& list, std::vector<Placed>& out) {
@@ -405,6 +527,7 @@ void Painter::placeQuad(const DrawQuad& q, std::vector<Placed>& out) {
         return;
     }
     p.texture = q.texture;
+    p.pixels = q.pixels;
     p.id = q.id;
     p.tiles = q.tiles;
     p.tint.a = q.alpha;
@@ -438,6 +561,16 @@ void Painter::placeQuad(const DrawQuad& q, std::vector<Placed>& out) {
 }
 
 void Painter::paint(const std::vector<Placed>& placed, const SDL_Rect* clip, size_t from, size_t to) {
+    if (pixels_) {
+        const compose::Target t = compose::of(target_ ? target_->surface : nullptr);
+        const SDL_Rect all = clip ? *clip : SDL_Rect{0, 0, t.w, t.h};
+        std::vector<SDL_Rect> bands;
+        cutInBands(all, bands);
+        inParallel(long(all.w) * long(all.h), bands.size(), [&](size_t b) {
+            for (size_t i = from; i < std::min(to, placed.size()); ++i) compose(placed[i], bands[b]);
+        });
+        return;
+    }
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     SDL_GetRendererOutputSize(renderer_, &outW_, &outH_);
     for (size_t i = from; i < std::min(to, placed.size()); ++i) {
@@ -551,7 +684,16 @@ void changedTiles(const std::vector<Placed>& before, const std::vector<Placed>& 
     }
 }
 
-void Painter::paintCopy(const Placed& p) {
+void Painter::paintCopy(const Placed& p, const SDL_Rect& clip) {
+    if (pixels_) {
+        if (p.mode != Placed::Fill && p.mode != Placed::Exact) return;
+        const compose::Target t = compose::of(target_ ? target_->surface : nullptr);
+        SDL_Rect in;
+        if (!SDL_IntersectRect(&clip, &p.rect, &in)) return;
+        if (p.mode == Placed::Fill) compose::fill(t, compose::premultiplied(SDL_Color{p.tint.r, p.tint.g, p.tint.b, 255}), in);
+        else compose::copy(t, p.pixels, p.rect.x, p.rect.y, in);
+        return;
+    }
     if (p.mode == Placed::Fill) {
         SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
         SDL_SetRenderDrawColor(renderer_, p.tint.r, p.tint.g, p.tint.b, p.tint.a);
@@ -640,6 +782,7 @@ void Painter::placeText(const DrawText& t, std::vector<Placed>& out) {
     SDL_Color c = e->coloured ? SDL_Color{255, 255, 255, t.color.a} : SDL_Color{t.color.r, t.color.g, t.color.b, t.color.a};
     Placed p;
     p.texture = e->texture;
+    p.pixels = e->pixels;
     p.id = e->id;
     if (m.b == 0 && m.c == 0 && m.a > 0 && m.d > 0) {
         p.tint = c;
@@ -690,9 +833,21 @@ Renderer::Renderer(SDL_Renderer* r) : renderer_(r), painter_(r), cache_(r, 24u <
     retained_ = SDL_GetRendererInfo(r, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
 }
 
-Renderer::~Renderer() {
-    if (frame_) SDL_DestroyTexture(frame_);
-    if (base_) SDL_DestroyTexture(base_);
+Renderer::~Renderer() { releaseFrame(); }
+
+void Renderer::releaseFrame() {
+    frame_.release();
+    base_.release();
+    if (out_) SDL_DestroyTexture(out_);
+    out_ = nullptr;
+    frameW_ = frameH_ = 0;
+    frameValid_ = baseValid_ = false;
+    shown_ = false;
+}
+
+size_t Renderer::keptPictureBytes() const {
+    const size_t one = size_t(frameW_) * size_t(frameH_) * 4;
+    return (frame_ ? one : 0) + (base_ ? one : 0) + (out_ ? one : 0);
 }
 
 void Renderer::invalidate() {
@@ -709,13 +864,8 @@ void Renderer::deviceReset() {
     list_.clear();
     placed_.clear();
     next_.clear();
-    if (frame_) SDL_DestroyTexture(frame_);
-    if (base_) SDL_DestroyTexture(base_);
-    frame_ = base_ = nullptr;
-    frameW_ = frameH_ = 0;
-    frameValid_ = baseValid_ = false;
+    releaseFrame();
     valid_ = false;
-    shown_ = false;
 }
 
 size_t Renderer::cacheBytes() const {
@@ -730,22 +880,53 @@ Matrix designToOutput(int outW, int outH) {
 // (then every draw paints the whole list straight to the output).
 bool Renderer::ensureFrame(int w, int h) {
     if (frame_ && frameW_ == w && frameH_ == h) return true;
-    if (frame_) SDL_DestroyTexture(frame_);
-    if (base_) SDL_DestroyTexture(base_);
-    frame_ = base_ = nullptr;
-    frameValid_ = baseValid_ = false;
-    shown_ = false;
-    frameW_ = frameH_ = 0;
-    if (!SDL_RenderTargetSupported(renderer_)) return false;
-    frame_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
-    if (!frame_) return false;
-    SDL_SetTextureBlendMode(frame_, SDL_BLENDMODE_NONE);
+    releaseFrame();
+    auto layer = [&]() {
+        Layer l;
+        if (painter_.keepsPixels()) {
+            l.surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+        } else {
+            l.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+            if (l.texture) SDL_SetTextureBlendMode(l.texture, SDL_BLENDMODE_NONE);
+        }
+        return l;
+    };
+    if (painter_.keepsPixels()) {
+        // One column wider: the picture sits one pixel in (see show).
+        out_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, w + 1, h);
+        if (!out_) return false;
+        SDL_SetTextureBlendMode(out_, SDL_BLENDMODE_NONE);
+    } else if (!SDL_RenderTargetSupported(renderer_)) {
+        return false;
+    }
+    frame_ = layer();
+    if (!frame_) {
+        releaseFrame();
+        return false;
+    }
     // The base is an extra: without it every repaint paints from the bottom.
-    base_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
-    if (base_) SDL_SetTextureBlendMode(base_, SDL_BLENDMODE_NONE);
+    base_ = layer();
     frameW_ = w;
     frameH_ = h;
     return true;
+}
+
+void Renderer::show(const SDL_Rect* r) {
+    if (!out_) {
+        SDL_RenderCopy(renderer_, frame_.texture, r, r);
+        return;
+    }
+    const SDL_Rect all{0, 0, frameW_, frameH_};
+    SDL_Rect in;
+    if (!SDL_IntersectRect(r ? r : &all, &all, &in)) return;
+    const SDL_Surface* f = frame_.surface;
+    const auto* at = static_cast<const uint8_t*>(f->pixels) + size_t(in.y) * size_t(f->pitch) + size_t(in.x) * 4;
+    // The software renderer copies rows that start on 16-byte boundaries with stores that
+    // bypass the cache, which costs a frame's small rectangles about twice a plain copy; the
+    // picture sits one pixel in, so its rows are copied the plain way.
+    const SDL_Rect src{in.x + 1, in.y, in.w, in.h};
+    SDL_UpdateTexture(out_, &src, at, f->pitch);
+    SDL_RenderCopy(renderer_, out_, &src, &in);
 }
 
 long Renderer::coverOf(const SDL_Rect& r) const {
@@ -760,20 +941,37 @@ long Renderer::coverOf(const SDL_Rect& r) const {
 void Renderer::repaintRect(const SDL_Rect& r, long cover, size_t same) {
     repainted_ += long(r.w) * long(r.h);
     painted_.push_back(r);
+    if (painter_.keepsPixels()) {
+        noted_.push_back(Noted{r, cover});
+        return;
+    }
     SDL_RenderSetClipRect(renderer_, &r);
+    paintRect(r, cover, same);
+}
+
+void Renderer::composeNoted(size_t same) {
+    std::vector<Noted> bands;
+    std::vector<SDL_Rect> cut;
+    for (const Noted& n : noted_) {
+        cutInBands(n.r, cut);
+        for (const SDL_Rect& b : cut) bands.push_back(Noted{b, n.cover});
+    }
+    noted_.clear();
+    inParallel(repainted_, bands.size(), [&](size_t i) { paintRect(bands[i].r, bands[i].cover, same); });
+}
+
+void Renderer::paintRect(const SDL_Rect& r, long cover, size_t same) {
     const bool fromBase = base_ && baseValid_ && baseCount_ <= same;
     size_t from = 0;
     if (cover >= 0 && (!fromBase || size_t(cover) >= baseCount_)) {
         // Nothing under this picture shows here.
-        painter_.paintCopy(placed_[size_t(cover)]);
+        painter_.paintCopy(placed_[size_t(cover)], r);
         from = size_t(cover) + 1;
     } else if (fromBase) {
-        SDL_RenderCopy(renderer_, base_, &r, &r);
+        painter_.copy(base_, &r);
         from = baseCount_;
     } else {
-        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-        SDL_RenderFillRect(renderer_, &r);
+        painter_.fill(&r, SDL_Color{0, 0, 0, 255});
     }
     painter_.paint(placed_, &r, from);
 }
@@ -782,10 +980,12 @@ void Renderer::repaint(size_t same) {
     repainted_ = 0;
     painted_.clear();
     const SDL_Rect& b = damage_.bounds;
-    // A scaled or turned picture is painted in one piece (cut in parts, each part could land
-    // a pixel apart): the damage is then painted as one rectangle.
+    // A scaled or turned picture is painted in one piece through the renderer (cut in parts,
+    // each part could land a pixel apart): the damage is then painted as one rectangle.
+    // Composed in memory, each pixel is sampled alike however the picture is cut.
     for (const Placed& p : placed_)
-        if ((p.mode == Placed::Scaled || p.mode == Placed::Turned) && SDL_HasIntersection(&p.bounds, &b)) {
+        if (!painter_.keepsPixels() && (p.mode == Placed::Scaled || p.mode == Placed::Turned) &&
+            SDL_HasIntersection(&p.bounds, &b)) {
             repaintRect(b, coverOf(b), same);
             return;
         }
@@ -880,17 +1080,16 @@ bool Renderer::draw(DisplayObject& root, bool force) {
             const SDL_Rect damage = damage_.bounds;
             if (baseValid_ && baseCount_ > same) baseValid_ = false;  // something under the top changed
             if (base_ && appended && !(baseValid_ && baseCount_ == same)) {
-                SDL_SetRenderTarget(renderer_, base_);
-                SDL_RenderCopy(renderer_, frame_, nullptr, nullptr);
+                painter_.setTarget(&base_);
+                painter_.copy(frame_, nullptr);
                 baseCount_ = same;
                 baseValid_ = true;
             }
             const bool whole = damage.w == ow && damage.h == oh;
             if (base_ && whole && same > 0 && !(baseValid_ && baseCount_ == same)) {
                 // Painted whole anyway: the unchanged bottom goes into the base on the way.
-                SDL_SetRenderTarget(renderer_, base_);
-                SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-                SDL_RenderClear(renderer_);
+                painter_.setTarget(&base_);
+                painter_.fill(nullptr, SDL_Color{0, 0, 0, 255});
                 painter_.paint(placed_, nullptr, 0, same);
                 baseCount_ = same;
                 baseValid_ = true;
@@ -903,23 +1102,24 @@ bool Renderer::draw(DisplayObject& root, bool force) {
                        placed_[top].bounds.x + placed_[top].bounds.w >= ow && placed_[top].bounds.y + placed_[top].bounds.h >= oh)
                     ++top;
                 if (top > baseCount_) {
-                    SDL_SetRenderTarget(renderer_, base_);
+                    painter_.setTarget(&base_);
                     painter_.paint(placed_, nullptr, baseCount_, top);
                     baseCount_ = top;
                 }
             }
             // Only the pixels that changed are painted again, into the kept picture.
-            SDL_SetRenderTarget(renderer_, frame_);
+            painter_.setTarget(&frame_);
             repaint(same);
+            composeNoted(same);
             SDL_RenderSetClipRect(renderer_, nullptr);
-            SDL_SetRenderTarget(renderer_, nullptr);
+            painter_.setTarget(nullptr);
             frameValid_ = true;
         }
         if (shown_ && !force && !resized) {
             // The output still shows the last picture: only what changed is copied.
-            for (const SDL_Rect& r : painted_) SDL_RenderCopy(renderer_, frame_, &r, &r);
+            for (const SDL_Rect& r : painted_) show(&r);
         } else {
-            SDL_RenderCopy(renderer_, frame_, nullptr, nullptr);
+            show(nullptr);
             shown_ = retained_;
         }
     }
@@ -952,9 +1152,11 @@ SDL_Surface* renderToSurface(DisplayObject& root, int w, int h) {
         DrawListBuilder builder(cache);
         DrawList list;
         builder.build(root, list, designToOutput(w, h), w, h, true);
-        SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
-        SDL_RenderClear(r);
+        Layer onto{nullptr, s};
+        if (painter.keepsPixels()) painter.setTarget(&onto);
+        painter.fill(nullptr, SDL_Color{0, 0, 0, 255});
         painter.paint(list);
+        painter.setTarget(nullptr);
         SDL_RenderPresent(r);
     }
     SDL_DestroyRenderer(r);

@@ -15,10 +15,11 @@
 
 namespace engine {
 
-// Text rendered to textures, at most once per (text, size, bold, layout width, alignment).
-// Glyphs are rendered white; a text in another colour gets a copy of them in that colour
-// (made from the kept white pixels, no text rendered again), so a colour change costs one
-// pass over the text's pixels and drawing it costs no per-pixel tint.
+// Text rendered to textures (or premultiplied pixels, see raster::keepsPixels), at most once
+// per (text, size, bold, layout width, alignment). Glyphs are rendered white; a text in
+// another colour gets a copy of them in that colour (made from the kept white pixels, no text
+// rendered again), so a colour change costs one pass over the text's pixels and drawing it
+// costs no per-pixel tint.
 // Least recently used entries are evicted beyond the bounds.
 class TextCache {
 public:
@@ -29,6 +30,7 @@ public:
 
     struct Entry {
         SDL_Texture* texture = nullptr;
+        SDL_Surface* pixels = nullptr;
         uint64_t id = 0;  // raster::nextPictureId()
         int w = 0, h = 0;
         bool coloured = false;  // the glyphs in the text's colour (else white)
@@ -52,7 +54,8 @@ public:
 private:
     struct Slot {
         Entry entry;
-        SDL_Surface* white = nullptr;  // the rendered glyphs, kept to colour copies from
+        // The rendered glyphs, kept to colour copies from (with pixels: the entry's own).
+        SDL_Surface* white = nullptr;
         // Copies in the last two colours asked for (a text and its shadow), their rgb, and
         // which was asked for last.
         Entry coloured[2];
@@ -66,6 +69,7 @@ private:
     static void release(Slot& s);
     static std::string keyOf(const std::string& text, int px, bool bold, int wrapWidth, Align align);
     SDL_Renderer* renderer_;
+    bool pixels_;  // entries keep premultiplied pixels, not textures
     size_t maxEntries_, maxBytes_, bytes_ = 0;
     std::list<std::string> lru_;  // most recent first
     std::unordered_map<std::string, Slot> map_;
@@ -79,6 +83,7 @@ private:
 struct Placed {
     enum Mode { Exact, Scaled, Turned, Fill };
     SDL_Texture* texture = nullptr;
+    const SDL_Surface* pixels = nullptr;  // premultiplied, in place of the texture
     uint64_t id = 0;
     Mode mode = Exact;
     SDL_Rect rect{};   // Exact, Fill: whole output pixels
@@ -113,21 +118,41 @@ struct Damage {
     SDL_Rect tileRect(int c, int r) const;
 };
 
-// Paints draw lists through one SDL renderer (textures as quads, text through the text
-// cache) into its current target.
+// A picture painted into and kept between draws: a target texture of the renderer, or a
+// surface of premultiplied pixels when pictures are composed in memory (raster::keepsPixels).
+struct Layer {
+    SDL_Texture* texture = nullptr;
+    SDL_Surface* surface = nullptr;
+    explicit operator bool() const { return texture || surface; }
+    void release();
+};
+
+// Paints draw lists into a target: through the SDL renderer (textures as quads, text through
+// the text cache) into its current target, or, with the software renderer, composed in
+// memory into the layer set with setTarget.
 class Painter {
 public:
     // `colouredText`: texts drawn from copies of their glyphs in their colour (what a window
-    // does, drawing them again and again); else white glyphs tinted (a one-off drawing).
-    explicit Painter(SDL_Renderer* r, bool colouredText = true) : renderer_(r), text_(r), colouredText_(colouredText) {}
+    // does, drawing them again and again); else white glyphs tinted (a one-off drawing through
+    // a renderer that tints cheaply; composing in memory always colours copies).
+    explicit Painter(SDL_Renderer* r, bool colouredText = true);
     void paint(const DrawList& list);
     // Resolves a frame's list into placed textures, in paint order (texts laid out).
     void place(const DrawList& list, std::vector<Placed>& out);
     // Paints placed textures [from, to); with `clip`, only those touching it, and only inside it.
     void paint(const std::vector<Placed>& placed, const SDL_Rect* clip = nullptr, size_t from = 0,
                size_t to = SIZE_MAX);
-    // Paints one picture as a plain copy, no blending (where it covers what is under it).
-    void paintCopy(const Placed& p);
+    // Paints one picture as a plain copy, no blending (where it covers what is under it),
+    // only inside clip.
+    void paintCopy(const Placed& p, const SDL_Rect& clip);
+    // Where painting goes (null: the renderer's output).
+    void setTarget(Layer* target);
+    // Copies the pixels of r from a layer of the target's size (null r: all of it).
+    void copy(const Layer& from, const SDL_Rect* r);
+    // Sets the pixels of r to an opaque colour (null r: all of the target).
+    void fill(const SDL_Rect* r, SDL_Color c);
+    // Pictures are composed in memory (raster::keepsPixels).
+    bool keepsPixels() const { return pixels_; }
     TextCache& textCache() { return text_; }
     // Texts measured for their layout (each costs a pass over the whole text).
     uint64_t measures() const { return text_.measures(); }
@@ -136,7 +161,11 @@ private:
     void placeQuad(const DrawQuad& q, std::vector<Placed>& out);
     void placeText(const DrawText& t, std::vector<Placed>& out);
     void paintGeometry(SDL_Texture* tex, const SDL_Vertex* v, int depth);
+    void compose(const Placed& p, const SDL_Rect& clip);
+    void outputSize();
     SDL_Renderer* renderer_;
+    bool pixels_;
+    Layer* target_ = nullptr;
     int outW_ = 0, outH_ = 0;
     TextCache text_;
     bool colouredText_ = true;
@@ -182,13 +211,16 @@ public:
     DrawListBuilder& builder() { return builder_; }
     // Bytes of every texture the renderer keeps: art rasters, glows and text.
     size_t cacheBytes() const;
-    // Bytes of the picture kept between draws (one output-size texture).
-    size_t keptPictureBytes() const { return frame_ ? size_t(frameW_) * size_t(frameH_) * 4 : 0; }
+    // Bytes of the pictures kept between draws (output-size textures or surfaces).
+    size_t keptPictureBytes() const;
     // Output pixels repainted by the last draw (the rest was kept from the frame before).
     long lastRepaintedPixels() const { return repainted_; }
 
 private:
     bool ensureFrame(int w, int h);
+    void releaseFrame();
+    // Shows r of the frame on the output (null: all of it).
+    void show(const SDL_Rect* r);
     // Paints the damaged pixels of the kept picture (the current target), each part from
     // the topmost picture that covers it, or the base, or black; `same`: pictures at the
     // bottom unchanged since the last draw.
@@ -196,6 +228,16 @@ private:
     // The topmost picture covering r, or -1.
     long coverOf(const SDL_Rect& r) const;
     void repaintRect(const SDL_Rect& r, long cover, size_t same);
+    // Paints r: from its cover, or the base, or black, then what lies above.
+    void paintRect(const SDL_Rect& r, long cover, size_t same);
+    // Composing in memory: the rectangles noted by repaintRect, composed in bands on several
+    // threads when they are large.
+    void composeNoted(size_t same);
+    struct Noted {
+        SDL_Rect r;
+        long cover;
+    };
+    std::vector<Noted> noted_;
     SDL_Renderer* renderer_;
     Painter painter_;
     RasterCache cache_;
@@ -203,12 +245,14 @@ private:
     DrawList list_;
     std::vector<Placed> placed_, next_;
     Damage damage_;
-    SDL_Texture* frame_ = nullptr;  // the picture kept between draws; only what changed is repainted
+    Layer frame_;  // the picture kept between draws; only what changed is repainted
+    // Composing in memory: what the output is given the frame's changed pixels through.
+    SDL_Texture* out_ = nullptr;
     int frameW_ = 0, frameH_ = 0;
     bool frameValid_ = false;
     // The bottom `baseCount_` pictures of the list composed alone (what lies under a sliding
     // panel): a repaint above them starts from this instead of painting them again.
-    SDL_Texture* base_ = nullptr;
+    Layer base_;
     size_t baseCount_ = 0;
     bool baseValid_ = false;
     long repainted_ = 0;
