@@ -847,7 +847,7 @@ void Renderer::releaseFrame() {
 
 size_t Renderer::keptPictureBytes() const {
     const size_t one = size_t(frameW_) * size_t(frameH_) * 4;
-    return (frame_ ? one : 0) + (base_ ? one : 0) + (out_ ? one : 0);
+    return (frame_ && !out_ ? one : 0) + (base_ ? one : 0) + (out_ ? one : 0);
 }
 
 void Renderer::invalidate() {
@@ -899,16 +899,34 @@ bool Renderer::ensureFrame(int w, int h) {
     } else if (!SDL_RenderTargetSupported(renderer_)) {
         return false;
     }
-    frame_ = layer();
-    if (!frame_) {
+    frame_ = out_ ? Layer{} : layer();  // composing in memory, the frame is out_'s pixels (lockFrame)
+    if (!frame_ && !(out_ && lockFrame())) {
         releaseFrame();
         return false;
     }
+    if (out_) SDL_UnlockTexture(out_);
     // The base is an extra: without it every repaint paints from the bottom.
     base_ = layer();
     frameW_ = w;
     frameH_ = h;
     return true;
+}
+
+// The software renderer's lock of a streaming texture hands out the texture's own pixels,
+// kept from one lock to the next: the frame is composed in them, with no copy of its own.
+// The picture sits one pixel in (see show).
+bool Renderer::lockFrame() {
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(out_, nullptr, &pixels, &pitch) != 0 || !pixels) return false;
+    uint8_t* at = static_cast<uint8_t*>(pixels) + 4;
+    if (!frame_.surface || frame_.surface->pixels != at || frame_.surface->pitch != pitch) {
+        frame_.release();
+        int w = 0, h = 0;
+        SDL_QueryTexture(out_, nullptr, nullptr, &w, &h);
+        frame_.surface = SDL_CreateRGBSurfaceWithFormatFrom(at, w - 1, h, 32, pitch, SDL_PIXELFORMAT_ARGB8888);
+    }
+    return bool(frame_);
 }
 
 void Renderer::show(const SDL_Rect* r) {
@@ -919,13 +937,10 @@ void Renderer::show(const SDL_Rect* r) {
     const SDL_Rect all{0, 0, frameW_, frameH_};
     SDL_Rect in;
     if (!SDL_IntersectRect(r ? r : &all, &all, &in)) return;
-    const SDL_Surface* f = frame_.surface;
-    const auto* at = static_cast<const uint8_t*>(f->pixels) + size_t(in.y) * size_t(f->pitch) + size_t(in.x) * 4;
     // The software renderer copies rows that start on 16-byte boundaries with stores that
     // bypass the cache, which costs a frame's small rectangles about twice a plain copy; the
     // picture sits one pixel in, so its rows are copied the plain way.
     const SDL_Rect src{in.x + 1, in.y, in.w, in.h};
-    SDL_UpdateTexture(out_, &src, at, f->pitch);
     SDL_RenderCopy(renderer_, out_, &src, &in);
 }
 
@@ -1076,6 +1091,7 @@ bool Renderer::draw(DisplayObject& root, bool force) {
         painter_.paint(placed_);
         shown_ = false;
     } else {
+        if (out_ && !damage_.empty() && !lockFrame()) damage_.reset(ow, oh);  // nothing to paint into
         if (!damage_.empty()) {
             const SDL_Rect damage = damage_.bounds;
             if (baseValid_ && baseCount_ > same) baseValid_ = false;  // something under the top changed
@@ -1113,6 +1129,7 @@ bool Renderer::draw(DisplayObject& root, bool force) {
             composeNoted(same);
             SDL_RenderSetClipRect(renderer_, nullptr);
             painter_.setTarget(nullptr);
+            if (out_) SDL_UnlockTexture(out_);
             frameValid_ = true;
         }
         if (shown_ && !force && !resized) {

@@ -219,6 +219,7 @@ public:
 private:
     bool ensureFrame(int w, int h);
     void releaseFrame();
+    bool lockFrame();
     // Shows r of the frame on the output (null: all of it).
     void show(const SDL_Rect* r);
     // Paints the damaged pixels of the kept picture (the current target), each part from
@@ -246,7 +247,7 @@ private:
     std::vector<Placed> placed_, next_;
     Damage damage_;
     Layer frame_;  // the picture kept between draws; only what changed is repainted
-    // Composing in memory: what the output is given the frame's changed pixels through.
+    // Composing in memory: the texture whose pixels the frame is (frame_ a view of them).
     SDL_Texture* out_ = nullptr;
     int frameW_ = 0, frameH_ = 0;
     bool frameValid_ = false;

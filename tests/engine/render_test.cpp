@@ -503,6 +503,27 @@ protected:
     }
 };
 
+// The kept frame is composed in a streaming texture's own pixels: the software renderer's
+// lock must hand out the same pixels, kept from one lock to the next.
+TEST_F(WindowRendererTest, TheSoftwareRenderersLockKeepsItsPixels) {
+    SDL_Texture* t = SDL_CreateTexture(sdl, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, 8, 8);
+    ASSERT_NE(t, nullptr);
+    void* first = nullptr;
+    int pitch = 0;
+    ASSERT_EQ(SDL_LockTexture(t, nullptr, &first, &pitch), 0);
+    static_cast<uint32_t*>(first)[3] = 0xFF123456;
+    SDL_UnlockTexture(t);
+    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_NONE);
+    SDL_RenderCopy(sdl, t, nullptr, nullptr);  // used in between
+    SDL_RenderFlush(sdl);
+    void* again = nullptr;
+    ASSERT_EQ(SDL_LockTexture(t, nullptr, &again, &pitch), 0);
+    EXPECT_EQ(again, first);
+    EXPECT_EQ(static_cast<uint32_t*>(again)[3], 0xFF123456u);
+    SDL_UnlockTexture(t);
+    SDL_DestroyTexture(t);
+}
+
 TEST_F(WindowRendererTest, DrawsOnlyWhenSomethingChangedOrWhenForced) {
     auto box = rectShape(0, 0, 640, 400, 0xFF0000);  // the top-left quarter of the design
     rt.stage().addChild(box);
