@@ -10,11 +10,13 @@
 #include <benchmark/benchmark.h>
 
 #include <SDL.h>
+#include <malloc.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cctype>
 #include <cstring>
 #include <fstream>
 #include <functional>
@@ -170,6 +172,36 @@ long rssKb() {
     return 0;
 }
 
+// Where the resident memory lies, from /proc/self/smaps: the program and its libraries (file
+// mappings), the main heap, other anonymous mappings (the arenas of worker threads, large
+// blocks, driver buffers), stacks; then what the allocator holds in use and free.
+void printRssBreakdown() {
+    std::ifstream in("/proc/self/smaps");
+    std::string line, kind;
+    long files = 0, heap = 0, anon = 0, stacks = 0, other = 0;
+    while (std::getline(in, line)) {
+        if (!line.empty() && std::isxdigit(static_cast<unsigned char>(line[0])) && line.find('-') < 16) {
+            std::string path;
+            size_t at = 0;
+            for (int field = 0; field < 5 && at != std::string::npos; ++field) at = line.find(' ', at + 1);
+            size_t start = at == std::string::npos ? at : line.find_first_not_of(' ', at);
+            if (start != std::string::npos) path = line.substr(start);
+            kind = path.empty() ? "anon" : path == "[heap]" ? "heap" : path.rfind("[stack", 0) == 0 ? "stack"
+                 : path[0] == '/' ? "file" : "other";
+        } else if (line.rfind("Rss:", 0) == 0) {
+            long kb = std::atol(line.c_str() + 4);
+            (kind == "file" ? files : kind == "heap" ? heap : kind == "anon" ? anon : kind == "stack" ? stacks : other) += kb;
+        }
+    }
+    struct mallinfo2 mi = mallinfo2();
+    std::printf("rss breakdown MB: files %.1f, heap %.1f, anon %.1f, stacks %.1f, other %.1f; malloc in use %.1f, "
+                "free held %.1f, mmapped %.1f\n",
+                files / 1024.0, heap / 1024.0, anon / 1024.0, stacks / 1024.0, other / 1024.0,
+                mi.uordblks / 1048576.0, mi.fordblks / 1048576.0, mi.hblkhd / 1048576.0);
+    std::fflush(stdout);
+    if (std::getenv("RSS_MALLOC_STATS")) malloc_stats();
+}
+
 // The props of the level's present scene: clips of more than one frame, stopped.
 std::vector<Clip*> propsOf(DisplayObject& level) {
     std::vector<Clip*> out;
@@ -261,6 +293,7 @@ int rssAfterEveryLevel() {
         }
     }
     std::printf("rss %.1f caches %.1f\n", rssKb() / 1024.0, (out.renderer->cacheBytes() + out.renderer->keptPictureBytes()) / 1048576.0);
+    printRssBreakdown();
     return 0;
 }
 
