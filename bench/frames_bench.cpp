@@ -10,6 +10,7 @@
 #include <benchmark/benchmark.h>
 
 #include <SDL.h>
+#include <malloc.h>
 
 #include <algorithm>
 #include <chrono>
@@ -23,6 +24,7 @@
 
 #include "engine/display/Clip.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/Svg.h"
 #include "framework/Level.h"
 #include "framework/Params.h"
 #include "tools/roomescape-play/Runner.h"
@@ -170,6 +172,40 @@ long rssKb() {
     return 0;
 }
 
+// Where the resident memory lies, in MB, from /proc/self/smaps: the program and its libraries
+// (file mappings), the main heap, other anonymous mappings (the arenas of worker threads,
+// blocks mapped on their own), stacks; then what the allocator holds: in use, free but kept,
+// and of that in use the blocks mapped on their own.
+std::string rssBreakdown() {
+    std::ifstream in("/proc/self/smaps");
+    std::string line;
+    enum Kind { Files, Heap, Anon, Stacks, Other };
+    long kb[5] = {0, 0, 0, 0, 0};
+    Kind kind = Other;
+    while (std::getline(in, line)) {
+        unsigned long from = 0, to = 0;
+        int pathAt = 0;
+        if (std::sscanf(line.c_str(), "%lx-%lx %*s %*s %*s %*s %n", &from, &to, &pathAt) == 2 && pathAt > 0) {
+            const std::string path = line.substr(size_t(pathAt));
+            kind = path.empty()                     ? Anon
+                   : path == "[heap]"               ? Heap
+                   : path.rfind("[stack", 0) == 0   ? Stacks
+                   : path[0] == '/'                 ? Files
+                                                    : Other;
+        } else if (line.rfind("Rss:", 0) == 0) {
+            kb[kind] += std::atol(line.c_str() + 4);
+        }
+    }
+    const struct mallinfo2 mi = mallinfo2();
+    char buf[256];
+    std::snprintf(buf, sizeof buf,
+                  "code and libraries %.1f, heap %.1f, other anonymous %.1f, stacks %.1f; malloc in use %.1f "
+                  "(mapped alone %.1f), free but kept %.1f",
+                  kb[Files] / 1024.0, kb[Heap] / 1024.0, kb[Anon] / 1024.0, kb[Stacks] / 1024.0,
+                  (mi.uordblks + mi.hblkhd) / 1048576.0, mi.hblkhd / 1048576.0, mi.fordblks / 1048576.0);
+    return buf;
+}
+
 // The props of the level's present scene: clips of more than one frame, stopped.
 std::vector<Clip*> propsOf(DisplayObject& level) {
     std::vector<Clip*> out;
@@ -259,8 +295,14 @@ int rssAfterEveryLevel() {
             rt.handle([&] { panel->setPos(was.x, was.y); });
             out.next(rt.stage());
         }
+        if (std::getenv("RSS_PER_LEVEL"))
+            std::printf("level %d: rss %.1f MB, parsed svg %.1f MB (estimated, %zu handles); %s\n", n,
+                        rssKb() / 1024.0, SvgDocument::parsedBytes() / 1048576.0, SvgDocument::parsedCount(),
+                        rssBreakdown().c_str());
     }
-    std::printf("rss %.1f caches %.1f\n", rssKb() / 1024.0, (out.renderer->cacheBytes() + out.renderer->keptPictureBytes()) / 1048576.0);
+    std::printf("rss %.1f caches %.1f; %s\n", rssKb() / 1024.0,
+                (out.renderer->cacheBytes() + out.renderer->keptPictureBytes()) / 1048576.0, rssBreakdown().c_str());
+    if (std::getenv("RSS_MALLOC_STATS")) malloc_stats();  // each allocator arena, on stderr
     return 0;
 }
 
@@ -430,8 +472,10 @@ int main(int argc, char** argv) {
     double unused = 0;
     std::string rss = firstLine(std::string("'") + argv[0] + "' --rss-child", "rss ", unused);
     double rssMb = 0, cacheMb = 0;
-    if (std::sscanf(rss.c_str(), "rss %lf caches %lf", &rssMb, &cacheMb) == 2)
+    if (std::sscanf(rss.c_str(), "rss %lf caches %lf", &rssMb, &cacheMb) == 2) {
         std::printf("RSS after every level at 1280x800: %.1f MB (renderer caches %.1f MB)\n", rssMb, cacheMb);
+        if (size_t at = rss.find("; "); at != std::string::npos) std::printf("  MB: %s", rss.c_str() + at + 2);
+    }
     else
         std::printf("RSS after every level: not measured\n");
     std::printf("worst frame: %.2f ms and %.2f ms; full-screen copy: %.2f ms and %.2f ms\n", worstSmall.ms,

@@ -105,8 +105,11 @@ public:
     uint64_t parses() const { return parsed_.parses(); }
     // Parsed handles (whole documents and the excerpts parts draw from) are kept while their
     // estimated bytes stay within this bound, the most recently used first (a parsed element
-    // costs some 2.5 KB); one let go is parsed again when next needed.
-    static constexpr size_t kMaxParsedBytes = 12u << 20;
+    // costs some 2.5 KB); one let go is parsed again when next needed. A handle is wanted
+    // again only to paint its art at another scale or after its raster was evicted, and one
+    // frame's new art is all kept while it is painted (ParsedSvg::Hold), so a few MB are
+    // enough; every larger level's sheets would fill a bigger bound and keep it full.
+    static constexpr size_t kMaxParsedBytes = 4u << 20;
     static size_t parsedBytes();
     static size_t parsedCount();
 

@@ -159,9 +159,9 @@ TEST(SvgArt, BoundsAreTheInkOfThePartThroughPlacementAndScale) {
 // Parsed handles are bounded by their estimated bytes, the least recently used let go first;
 // one let go parses again when next used.
 TEST(SvgArt, ParsedDocumentsAreBoundedAndParseAgainWhenNeeded) {
-    // Documents of many elements each (a parsed element counts some 2.5 KB): a few fill the bound.
+    // Documents of many elements each (a parsed element counts some 2.5 KB): four fill the bound.
     std::string filler;
-    for (int i = 0; i < 1500; ++i) filler += "<rect width=\"1\" height=\"1\"/>";
+    for (size_t i = 0; i < SvgDocument::kMaxParsedBytes / 2560 / 4; ++i) filler += "<rect width=\"1\" height=\"1\"/>";
     std::vector<std::shared_ptr<SvgDocument>> docs;
     for (size_t i = 0; i < 20; ++i) {
         std::string err;
