@@ -2,6 +2,9 @@
 #include "engine/render/Compose.h"
 
 #include <cairo.h>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #include <algorithm>
 #include <cmath>
@@ -430,6 +433,11 @@ void DrawListBuilder::paintJobs() {
         });
     }
     for (size_t i = 0; i < jobs.size(); ++i) store(jobs[i], canvases[i]);
+#if defined(__GLIBC__)
+    // Painting and parsing on several threads leave freed memory in each thread's heap: give
+    // it back once a batch of new pictures is made (a scene's first frame, not every frame).
+    malloc_trim(0);
+#endif
 }
 
 void DrawListBuilder::place(const RasterEntry& e, const Matrix& m, double alpha, DrawList& out) {
@@ -541,7 +549,7 @@ void DrawListBuilder::emitGlow(DisplayObject& o, const Matrix& m, double alpha, 
             const int stride = cairo_image_surface_get_stride(cs);
             for (int y = 0; y < p.h; ++y) std::memcpy(&a[size_t(y) * size_t(p.w)], data + size_t(y) * size_t(stride), size_t(p.w));
             blurAlpha(a, p.w, p.h, radius);
-            if (SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, p.w, p.h, 32, SDL_PIXELFORMAT_ARGB8888)) {
+            if (SDL_Surface* s = raster::newSurface(p.w, p.h)) {
                 const double gain = std::clamp(g.strength, 0.0, 255.0) * g.color.a / 255.0;
                 const uint32_t rgb = uint32_t(g.color.r) << 16 | uint32_t(g.color.g) << 8 | g.color.b;
                 const bool premultiply = cache_.keepsPixels();
@@ -557,7 +565,7 @@ void DrawListBuilder::emitGlow(DisplayObject& o, const Matrix& m, double alpha, 
                     ge.raster.pixels = s;
                 } else {
                     ge.raster.texture = SDL_CreateTextureFromSurface(cache_.renderer(), s);
-                    SDL_FreeSurface(s);
+                    raster::freeSurface(s);
                     if (ge.raster.texture) {
                         SDL_SetTextureBlendMode(ge.raster.texture, SDL_BLENDMODE_BLEND);
                         SDL_SetTextureScaleMode(ge.raster.texture, SDL_ScaleModeLinear);

@@ -14,6 +14,10 @@
 
 #include "engine/render/Svg.h"
 
+#if defined(__unix__)
+#include <sys/mman.h>
+#endif
+
 namespace engine {
 
 namespace raster {
@@ -445,6 +449,44 @@ void parallelFor(size_t n, const std::function<void(size_t)>& work) {
     WorkerPool::inside = false;
 }
 
+namespace {
+constexpr size_t kMappedBytes = 256 * 1024;  // from this size on, a surface has its own mapping
+char mappedTag;                              // userdata of a surface whose pixels are mapped
+}  // namespace
+
+SDL_Surface* newSurface(int w, int h) {
+    if (w <= 0 || h <= 0 || w > (1 << 16) || h > (1 << 16)) return nullptr;
+    const size_t bytes = size_t(w) * size_t(h) * 4;
+#if defined(__unix__)
+    if (bytes >= kMappedBytes) {
+        void* pixels = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        if (pixels != MAP_FAILED) {
+            SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(pixels, w, h, 32, w * 4, SDL_PIXELFORMAT_ARGB8888);
+            if (s) {
+                s->userdata = &mappedTag;
+                return s;
+            }
+            munmap(pixels, bytes);
+        }
+    }
+#endif
+    return SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+}
+
+void freeSurface(SDL_Surface* s) {
+    if (!s) return;
+#if defined(__unix__)
+    if (s->userdata == &mappedTag) {
+        void* pixels = s->pixels;
+        const size_t bytes = size_t(s->pitch) * size_t(s->h);
+        SDL_FreeSurface(s);  // made from our pixels: leaves them
+        munmap(pixels, bytes);
+        return;
+    }
+#endif
+    SDL_FreeSurface(s);
+}
+
 bool keepsPixels(SDL_Renderer* r) {
     SDL_RendererInfo info;
     return r && SDL_GetRendererInfo(r, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
@@ -469,7 +511,7 @@ RasterEntry* RasterCache::find(uint64_t key) {
 
 void RasterEntry::release() {
     if (texture) SDL_DestroyTexture(texture);
-    if (pixels) SDL_FreeSurface(pixels);
+    raster::freeSurface(pixels);
     texture = nullptr;
     pixels = nullptr;
 }
@@ -482,7 +524,7 @@ Canvas RasterCache::canvas(int w, int h) {
     c.w = w;
     c.h = h;
     c.premultiplied = pixels_;
-    c.surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+    c.surface = raster::newSurface(w, h);
     if (c.surface) {
         c.pixels = c.surface->pixels;
         c.pitch = c.surface->pitch;
@@ -505,7 +547,7 @@ RasterEntry* RasterCache::store(uint64_t key, Canvas& c, RasterEntry e) {
         e.pixels = c.surface;
     } else if (c.surface) {
         e.texture = SDL_CreateTextureFromSurface(renderer_, c.surface);
-        SDL_FreeSurface(c.surface);
+        raster::freeSurface(c.surface);
         if (e.texture) {
             SDL_SetTextureBlendMode(e.texture, SDL_BLENDMODE_BLEND);
             SDL_SetTextureScaleMode(e.texture, SDL_ScaleModeLinear);

@@ -65,6 +65,13 @@ namespace raster {
 // any thread, as long as no svg part's handle is painted on two threads at once.
 void paintInto(Canvas& c, const std::vector<const ArtItem*>& items, const Plan& p);
 
+// A w x h ARGB8888 surface (cleared) for pixels kept a while: a raster, a glow, a text's copy,
+// the base. A large one lies in memory mapped for it alone, so that freeing it hands its pages
+// back rather than leaving a hole in the heap. Free it with freeSurface (which frees any
+// surface). Null on failure.
+SDL_Surface* newSurface(int w, int h);
+void freeSurface(SDL_Surface* s);
+
 // Premultiplied pixels to straight alpha, in place; clears `opaque` when one is not opaque.
 void unpremultiply(uint32_t* row, int w, bool& opaque);
 

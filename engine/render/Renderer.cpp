@@ -107,7 +107,7 @@ TextCache::~TextCache() { clear(); }
 namespace {
 void releaseEntry(TextCache::Entry& e) {
     if (e.texture) SDL_DestroyTexture(e.texture);
-    if (e.pixels) SDL_FreeSurface(e.pixels);
+    raster::freeSurface(e.pixels);
     e.texture = nullptr;
     e.pixels = nullptr;
 }
@@ -256,7 +256,7 @@ const TextCache::Entry* TextCache::get(const std::string& text, int px, bool bol
             slot.last = i;
             return &slot.coloured[i];
         }
-    SDL_Surface* c = SDL_CreateRGBSurfaceWithFormat(0, glyphs->w, glyphs->h, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Surface* c = raster::newSurface(glyphs->w, glyphs->h);
     if (!c) return white;
     for (int y = 0; y < c->h; ++y) {
         const auto* from = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(glyphs->pixels) + size_t(y) * size_t(glyphs->pitch));
@@ -272,7 +272,7 @@ const TextCache::Entry* TextCache::get(const std::string& text, int px, bool bol
         made.pixels = c;
     } else {
         made.texture = SDL_CreateTextureFromSurface(renderer_, c);
-        SDL_FreeSurface(c);
+        raster::freeSurface(c);
         if (!made.texture) return white;
         SDL_SetTextureBlendMode(made.texture, SDL_BLENDMODE_BLEND);
         SDL_SetTextureScaleMode(made.texture, SDL_ScaleModeLinear);
@@ -431,7 +431,7 @@ void inParallel(long pixels, size_t n, const std::function<void(size_t)>& work) 
 
 void Layer::release() {
     if (texture) SDL_DestroyTexture(texture);
-    if (surface) SDL_FreeSurface(surface);
+    raster::freeSurface(surface);
     texture = nullptr;
     surface = nullptr;
 }
@@ -884,7 +884,7 @@ bool Renderer::ensureFrame(int w, int h) {
     auto layer = [&]() {
         Layer l;
         if (painter_.keepsPixels()) {
-            l.surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+            l.surface = raster::newSurface(w, h);
         } else {
             l.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
             if (l.texture) SDL_SetTextureBlendMode(l.texture, SDL_BLENDMODE_NONE);

@@ -165,3 +165,21 @@ TEST(Compose, SharedWorkRunsEachPieceOnceAndMayAskAgain) {
         EXPECT_EQ(inner.load(), int(3 * n));
     }
 }
+
+TEST(Compose, KeptSurfacesOfAnySizeAreClearWritableAndFreedAlike) {
+    for (int side : {1, 64, 300, 1024}) {  // the larger ones have pages of their own
+        SDL_Surface* s = raster::newSurface(side, side / 2 + 1);
+        ASSERT_NE(s, nullptr) << side;
+        EXPECT_EQ(s->format->format, uint32_t(SDL_PIXELFORMAT_ARGB8888));
+        EXPECT_EQ(at(s, side - 1, s->h - 1), 0u);
+        at(s, side - 1, s->h - 1) = 0xFFFFFFFF;
+        compose::fill(compose::of(s), 0xFF00FF00, SDL_Rect{0, 0, side, 1});
+        EXPECT_EQ(at(s, 0, 0), 0xFF00FF00u);
+        raster::freeSurface(s);
+    }
+    EXPECT_EQ(raster::newSurface(0, 10), nullptr);
+    EXPECT_EQ(raster::newSurface(10, -1), nullptr);
+    raster::freeSurface(nullptr);
+    // A surface made elsewhere is freed the same way.
+    raster::freeSurface(SDL_CreateRGBSurfaceWithFormat(0, 600, 600, 32, SDL_PIXELFORMAT_ARGB8888));
+}
