@@ -113,28 +113,32 @@ void fillRow(uint32_t* dst, int n, uint32_t c) {
     for (; x < n; ++x) dst[x] = over(c, dst[x]);
 }
 
-// src sampled at (u, v) in its pixel space (pixel i's centre at i + 0.5), between the four
-// nearest pixels; transparent outside.
-uint32_t sample(const SDL_Surface* s, float u, float v) {
-    u -= 0.5f;
-    v -= 0.5f;
-    const float fu = std::floor(u), fv = std::floor(v);
-    const int x0 = int(fu), y0 = int(fv);
-    const uint32_t wx = uint32_t((u - fu) * 256), wy = uint32_t((v - fv) * 256);
-    auto at = [s](int x, int y) -> uint32_t {
-        if (x < 0 || y < 0 || x >= s->w || y >= s->h) return 0;
-        return srcRow(s, y)[x];
-    };
-    const uint32_t c00 = at(x0, y0), c10 = at(x0 + 1, y0), c01 = at(x0, y0 + 1), c11 = at(x0 + 1, y0 + 1);
-    if ((c00 | c10 | c01 | c11) == 0) return 0;
-    uint32_t out = 0;
-    for (int shift = 0; shift < 32; shift += 8) {
-        const uint32_t a = (c00 >> shift) & 0xFF, b = (c10 >> shift) & 0xFF;
-        const uint32_t c = (c01 >> shift) & 0xFF, d = (c11 >> shift) & 0xFF;
-        const uint32_t top = a * (256 - wx) + b * wx, bottom = c * (256 - wx) + d * wx;
-        out |= std::min<uint32_t>(255, (top * (256 - wy) + bottom * wy + 32768) >> 16) << shift;
+// a and b mixed, b weighing w / 256 (w in 0..256), every channel at once (two at a time
+// in the spare bits of a word), rounded.
+inline uint32_t mix(uint32_t a, uint32_t b, uint32_t w) {
+    const uint32_t v = 256 - w;
+    const uint32_t rb = (((a & 0xFF00FFu) * v + (b & 0xFF00FFu) * w + 0x800080u) >> 8) & 0xFF00FFu;
+    const uint32_t ag = ((((a >> 8) & 0xFF00FFu) * v + ((b >> 8) & 0xFF00FFu) * w + 0x800080u) >> 8) & 0xFF00FFu;
+    return rb | ag << 8;
+}
+
+// src sampled between its four pixels nearest to (x + wx / 256, y + wy / 256) in pixel
+// indices (pixel i's centre at i); transparent outside.
+inline uint32_t sample(const SDL_Surface* s, int x, int y, uint32_t wx, uint32_t wy) {
+    uint32_t c00, c10, c01, c11;
+    if (x >= 0 && y >= 0 && x + 1 < s->w && y + 1 < s->h) {
+        const uint32_t* top = srcRow(s, y) + x;
+        const uint32_t* bottom = srcRow(s, y + 1) + x;
+        c00 = top[0], c10 = top[1], c01 = bottom[0], c11 = bottom[1];
+    } else {
+        auto at = [s](int px, int py) -> uint32_t {
+            if (px < 0 || py < 0 || px >= s->w || py >= s->h) return 0;
+            return srcRow(s, py)[px];
+        };
+        c00 = at(x, y), c10 = at(x + 1, y), c01 = at(x, y + 1), c11 = at(x + 1, y + 1);
     }
-    return out;
+    if ((c00 | c10 | c01 | c11) == 0) return 0;
+    return mix(mix(c00, c10, wx), mix(c01, c11, wx), wy);
 }
 
 }  // namespace
@@ -184,19 +188,24 @@ void blendMapped(const Target& t, const SDL_Surface* src, const Mapping& m, uint
                        int(std::ceil(y1 - y0)) + 3};
     SDL_Rect r;
     if (!cut(t, box, clip, r)) return;
-    // Output -> picture: the inverse of the mapping, stepped along each row.
+    // Output -> picture: the inverse of the mapping, stepped along each row in fixed point
+    // (1/65536 of a picture pixel).
     const double iux = m.vy / det, iuy = -m.vx / det, ivx = -m.uy / det, ivy = m.ux / det;
-    const float w = float(src->w), h = float(src->h);
+    const double w = src->w, h = src->h;
+    constexpr double kOne = 65536;
+    const auto du = int64_t(std::llround(iux * kOne)), dv = int64_t(std::llround(ivx * kOne));
     for (int y = r.y; y < r.y + r.h; ++y) {
         uint32_t* out = t.row(y);
         const double py = y + 0.5 - m.oy, px = r.x + 0.5 - m.ox;
-        double u = px * iux + py * iuy, v = px * ivx + py * ivy;
-        for (int x = r.x; x < r.x + r.w; ++x, u += iux, v += ivx) {
-            if (u < -0.5 || v < -0.5 || u > w + 0.5 || v > h + 0.5) continue;
-            uint32_t s = sample(src, float(u), float(v));
-            if (!s) continue;
-            if (alpha != 255) s = scaled(s, alpha);
-            out[x] = over(s, out[x]);
+        // Sampled at pixel indices: the picture point minus half a pixel.
+        auto u = int64_t(std::llround((px * iux + py * iuy - 0.5) * kOne));
+        auto v = int64_t(std::llround((px * ivx + py * ivy - 0.5) * kOne));
+        for (int x = r.x; x < r.x + r.w; ++x, u += du, v += dv) {
+            if (u < int64_t(-kOne) || v < int64_t(-kOne) || u >= int64_t(w * kOne) || v >= int64_t(h * kOne)) continue;
+            uint32_t c = sample(src, int(u >> 16), int(v >> 16), uint32_t((u >> 8) & 0xFF), uint32_t((v >> 8) & 0xFF));
+            if (!c) continue;
+            if (alpha != 255) c = scaled(c, alpha);
+            out[x] = over(c, out[x]);
         }
     }
 }
