@@ -25,7 +25,9 @@ protected:
         if (!scene.empty()) go(scene);
         framework::registerProps({{"proptable_test_prop", std::move(rules)}});
         std::string err;
-        if (!loaded) EXPECT_TRUE(rt.library().loadString(kRuleProp, "proptable", err)) << err;
+        if (!loaded) {
+            EXPECT_TRUE(rt.library().loadString(kRuleProp, "proptable", err)) << err;
+        }
         loaded = true;
         Clip* made = nullptr;
         rt.handle([&] {
