@@ -686,12 +686,8 @@ void changedTiles(const std::vector<Placed>& before, const std::vector<Placed>& 
 
 void Painter::paintCopy(const Placed& p, const SDL_Rect& clip) {
     if (pixels_) {
-        if (p.mode != Placed::Fill && p.mode != Placed::Exact) return;
-        const compose::Target t = compose::of(target_ ? target_->surface : nullptr);
-        SDL_Rect in;
-        if (!SDL_IntersectRect(&clip, &p.rect, &in)) return;
-        if (p.mode == Placed::Fill) compose::fill(t, compose::premultiplied(SDL_Color{p.tint.r, p.tint.g, p.tint.b, 255}), in);
-        else compose::copy(t, p.pixels, p.rect.x, p.rect.y, in);
+        // Opaque where it covers: composing it there copies it.
+        if (p.mode == Placed::Fill || p.mode == Placed::Exact) compose(p, clip);
         return;
     }
     if (p.mode == Placed::Fill) {
@@ -847,7 +843,7 @@ void Renderer::releaseFrame() {
 
 size_t Renderer::keptPictureBytes() const {
     const size_t one = size_t(frameW_) * size_t(frameH_) * 4;
-    return (frame_ && !out_ ? one : 0) + (base_ ? one : 0) + (out_ ? one : 0);
+    return (frame_ || out_ ? one : 0) + (base_ ? one : 0);  // composing in memory, the frame is out_
 }
 
 void Renderer::invalidate() {
