@@ -509,7 +509,7 @@ RasterEntry* RasterCache::find(uint64_t key) {
     return &it->second.e;
 }
 
-void RasterEntry::release() {
+void Picture::release() {
     if (texture) SDL_DestroyTexture(texture);
     raster::freeSurface(pixels);
     texture = nullptr;

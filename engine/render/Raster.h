@@ -96,11 +96,18 @@ uint64_t nextPictureId();
 
 struct RasterTiles;  // engine/render/DrawList.h
 
-// One rasterised picture: a texture (or its premultiplied pixels, see keepsPixels) and where
-// it sits in local space.
-struct RasterEntry {
+// A picture's pixels where the renderer keeps them: a texture of the SDL renderer, or
+// premultiplied pixels in memory (raster::keepsPixels). Its owner frees it with release.
+struct Picture {
     SDL_Texture* texture = nullptr;
     SDL_Surface* pixels = nullptr;
+    bool drawable() const { return texture || pixels; }
+    // Frees the texture or the pixels.
+    void release();
+};
+
+// One rasterised picture and where it sits in local space.
+struct RasterEntry : Picture {
     uint64_t id = 0;        // raster::nextPictureId() of the texture
     int w = 0, h = 0;
     double sx = 1, sy = 1;  // texture pixels per local unit
@@ -110,9 +117,6 @@ struct RasterEntry {
     uint64_t lastUsed = 0;
     std::vector<std::shared_ptr<const SvgPart>> keep;  // svg parts whose address is in the key
     std::shared_ptr<const RasterTiles> tiles;  // what its pixels are, tile by tile (null: not known)
-    bool drawable() const { return texture || pixels; }
-    // Frees the texture or the pixels (the rest stays).
-    void release();
 };
 
 // Rasters by key, least recently used evicted beyond a byte bound when a frame ends. Entries

@@ -104,19 +104,9 @@ TextCache::TextCache(SDL_Renderer* r, size_t maxEntries, size_t maxBytes)
 
 TextCache::~TextCache() { clear(); }
 
-namespace {
-void releaseEntry(TextCache::Entry& e) {
-    if (e.texture) SDL_DestroyTexture(e.texture);
-    raster::freeSurface(e.pixels);
-    e.texture = nullptr;
-    e.pixels = nullptr;
-}
-bool drawable(const TextCache::Entry& e) { return e.texture || e.pixels; }
-}  // namespace
-
 void TextCache::release(Slot& s) {
-    releaseEntry(s.entry);
-    for (Entry& c : s.coloured) releaseEntry(c);
+    s.entry.release();
+    for (Entry& c : s.coloured) c.release();
     if (s.white) SDL_FreeSurface(s.white);
     s.white = nullptr;
 }
@@ -172,7 +162,7 @@ const TextCache::Entry* TextCache::get(const std::string& text, int px, bool bol
     if (it != map_.end()) {
         lru_.splice(lru_.begin(), lru_, it->second.lru);
         it->second.lastUsed = frame_;
-        return drawable(it->second.entry) ? &it->second.entry : nullptr;
+        return it->second.entry.drawable() ? &it->second.entry : nullptr;
     }
 
     Slot slot;
@@ -231,7 +221,7 @@ const TextCache::Entry* TextCache::get(const std::string& text, int px, bool bol
     bytes_ += slot.bytes;
     auto [pos, ok] = map_.emplace(std::move(key), slot);
     (void)ok;
-    const Entry* result = drawable(pos->second.entry) ? &pos->second.entry : nullptr;
+    const Entry* result = pos->second.entry.drawable() ? &pos->second.entry : nullptr;
     // Evicting never drops the entry just made: it is the most recent.
     if (map_.size() > maxEntries_ || bytes_ > maxBytes_) {
         std::string keep = lru_.front();
@@ -252,7 +242,7 @@ const TextCache::Entry* TextCache::get(const std::string& text, int px, bool bol
     const SDL_Surface* glyphs = pixels_ ? slot.entry.pixels : slot.white;
     if (!glyphs) return white;
     for (int i = 0; i < 2; ++i)
-        if (drawable(slot.coloured[i]) && slot.colour[i] == colour) {
+        if (slot.coloured[i].drawable() && slot.colour[i] == colour) {
             slot.last = i;
             return &slot.coloured[i];
         }
@@ -267,7 +257,11 @@ const TextCache::Entry* TextCache::get(const std::string& text, int px, bool bol
             else to[x] = a ? uint32_t(a) << 24 | colour : 0;
         }
     }
-    Entry made{nullptr, nullptr, raster::nextPictureId(), slot.entry.w, slot.entry.h, true};
+    Entry made;
+    made.id = raster::nextPictureId();
+    made.w = slot.entry.w;
+    made.h = slot.entry.h;
+    made.coloured = true;
     if (pixels_) {
         made.pixels = c;
     } else {
@@ -278,8 +272,8 @@ const TextCache::Entry* TextCache::get(const std::string& text, int px, bool bol
         SDL_SetTextureScaleMode(made.texture, SDL_ScaleModeLinear);
     }
     const int i = 1 - slot.last;  // the one asked for less recently
-    if (drawable(slot.coloured[i])) {
-        releaseEntry(slot.coloured[i]);
+    if (slot.coloured[i].drawable()) {
+        slot.coloured[i].release();
     } else {
         const size_t more = size_t(slot.entry.w) * size_t(slot.entry.h) * 4;
         slot.bytes += more;
@@ -429,13 +423,6 @@ void inParallel(long pixels, size_t n, const std::function<void(size_t)>& work) 
 
 }  // namespace
 
-void Layer::release() {
-    if (texture) SDL_DestroyTexture(texture);
-    raster::freeSurface(surface);
-    texture = nullptr;
-    surface = nullptr;
-}
-
 Painter::Painter(SDL_Renderer* r, bool colouredText)
     : renderer_(r), pixels_(raster::keepsPixels(r)), text_(r), colouredText_(colouredText || pixels_) {}
 
@@ -454,9 +441,9 @@ void Painter::copy(const Layer& from, const SDL_Rect* r) {
         SDL_RenderCopy(renderer_, from.texture, r, r);
         return;
     }
-    if (!target_ || !from.surface) return;
-    const compose::Target t = compose::of(target_->surface);
-    compose::copy(t, from.surface, 0, 0, r ? *r : SDL_Rect{0, 0, t.w, t.h});
+    if (!target_ || !from.pixels) return;
+    const compose::Target t = compose::of(target_->pixels);
+    compose::copy(t, from.pixels, 0, 0, r ? *r : SDL_Rect{0, 0, t.w, t.h});
 }
 
 void Painter::fill(const SDL_Rect* r, SDL_Color c) {
@@ -467,13 +454,13 @@ void Painter::fill(const SDL_Rect* r, SDL_Color c) {
         return;
     }
     if (!target_) return;
-    const compose::Target t = compose::of(target_->surface);
+    const compose::Target t = compose::of(target_->pixels);
     compose::fill(t, compose::premultiplied(SDL_Color{c.r, c.g, c.b, 255}), r ? *r : SDL_Rect{0, 0, t.w, t.h});
 }
 
 // A placed picture composed into the target, inside clip.
 void Painter::compose(const Placed& p, const SDL_Rect& clip) {
-    const compose::Target t = compose::of(target_ ? target_->surface : nullptr);
+    const compose::Target t = compose::of(target_ ? target_->pixels : nullptr);
     SDL_Rect in;
     if (!SDL_IntersectRect(&clip, &p.bounds, &in)) return;
     if (p.mode == Placed::Fill) {
@@ -562,7 +549,7 @@ void Painter::placeQuad(const DrawQuad& q, std::vector<Placed>& out) {
 
 void Painter::paint(const std::vector<Placed>& placed, const SDL_Rect* clip, size_t from, size_t to) {
     if (pixels_) {
-        const compose::Target t = compose::of(target_ ? target_->surface : nullptr);
+        const compose::Target t = compose::of(target_ ? target_->pixels : nullptr);
         const SDL_Rect all = clip ? *clip : SDL_Rect{0, 0, t.w, t.h};
         std::vector<SDL_Rect> bands;
         cutInBands(all, bands);
@@ -843,7 +830,7 @@ void Renderer::releaseFrame() {
 
 size_t Renderer::keptPictureBytes() const {
     const size_t one = size_t(frameW_) * size_t(frameH_) * 4;
-    return (frame_ || out_ ? one : 0) + (base_ ? one : 0);  // composing in memory, the frame is out_
+    return (frame_.drawable() || out_ ? one : 0) + (base_.drawable() ? one : 0);  // composing in memory, the frame is out_
 }
 
 void Renderer::invalidate() {
@@ -875,12 +862,12 @@ Matrix designToOutput(int outW, int outH) {
 // The kept picture, of the output's size; false when the renderer has no target textures
 // (then every draw paints the whole list straight to the output).
 bool Renderer::ensureFrame(int w, int h) {
-    if (frame_ && frameW_ == w && frameH_ == h) return true;
+    if (frame_.drawable() && frameW_ == w && frameH_ == h) return true;
     releaseFrame();
     auto layer = [&]() {
         Layer l;
         if (painter_.keepsPixels()) {
-            l.surface = raster::newSurface(w, h);
+            l.pixels = raster::newSurface(w, h);
         } else {
             l.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
             if (l.texture) SDL_SetTextureBlendMode(l.texture, SDL_BLENDMODE_NONE);
@@ -896,7 +883,7 @@ bool Renderer::ensureFrame(int w, int h) {
         return false;
     }
     frame_ = out_ ? Layer{} : layer();  // composing in memory, the frame is out_'s pixels (lockFrame)
-    if (!frame_ && !(out_ && lockFrame())) {
+    if (!frame_.drawable() && !(out_ && lockFrame())) {
         releaseFrame();
         return false;
     }
@@ -916,13 +903,13 @@ bool Renderer::lockFrame() {
     int pitch = 0;
     if (SDL_LockTexture(out_, nullptr, &pixels, &pitch) != 0 || !pixels) return false;
     uint8_t* at = static_cast<uint8_t*>(pixels) + 4;
-    if (!frame_.surface || frame_.surface->pixels != at || frame_.surface->pitch != pitch) {
+    if (!frame_.pixels || frame_.pixels->pixels != at || frame_.pixels->pitch != pitch) {
         frame_.release();
         int w = 0, h = 0;
         SDL_QueryTexture(out_, nullptr, nullptr, &w, &h);
-        frame_.surface = SDL_CreateRGBSurfaceWithFormatFrom(at, w - 1, h, 32, pitch, SDL_PIXELFORMAT_ARGB8888);
+        frame_.pixels = SDL_CreateRGBSurfaceWithFormatFrom(at, w - 1, h, 32, pitch, SDL_PIXELFORMAT_ARGB8888);
     }
-    return bool(frame_);
+    return frame_.drawable();
 }
 
 void Renderer::show(const SDL_Rect* r) {
@@ -972,7 +959,7 @@ void Renderer::composeNoted(size_t same) {
 }
 
 void Renderer::paintRect(const SDL_Rect& r, long cover, size_t same) {
-    const bool fromBase = base_ && baseValid_ && baseCount_ <= same;
+    const bool fromBase = base_.drawable() && baseValid_ && baseCount_ <= same;
     size_t from = 0;
     if (cover >= 0 && (!fromBase || size_t(cover) >= baseCount_)) {
         // Nothing under this picture shows here.
@@ -1091,14 +1078,14 @@ bool Renderer::draw(DisplayObject& root, bool force) {
         if (!damage_.empty()) {
             const SDL_Rect damage = damage_.bounds;
             if (baseValid_ && baseCount_ > same) baseValid_ = false;  // something under the top changed
-            if (base_ && appended && !(baseValid_ && baseCount_ == same)) {
+            if (base_.drawable() && appended && !(baseValid_ && baseCount_ == same)) {
                 painter_.setTarget(&base_);
                 painter_.copy(frame_, nullptr);
                 baseCount_ = same;
                 baseValid_ = true;
             }
             const bool whole = damage.w == ow && damage.h == oh;
-            if (base_ && whole && same > 0 && !(baseValid_ && baseCount_ == same)) {
+            if (base_.drawable() && whole && same > 0 && !(baseValid_ && baseCount_ == same)) {
                 // Painted whole anyway: the unchanged bottom goes into the base on the way.
                 painter_.setTarget(&base_);
                 painter_.fill(nullptr, SDL_Color{0, 0, 0, 255});
@@ -1106,7 +1093,7 @@ bool Renderer::draw(DisplayObject& root, bool force) {
                 baseCount_ = same;
                 baseValid_ = true;
             }
-            if (base_ && whole && baseValid_ && baseCount_ == same) {
+            if (base_.drawable() && whole && baseValid_ && baseCount_ == same) {
                 // New pictures over the whole output right above the base (a veil under a
                 // panel) join it: what slides over them then repaints from the base alone.
                 size_t top = baseCount_;
@@ -1165,7 +1152,8 @@ SDL_Surface* renderToSurface(DisplayObject& root, int w, int h) {
         DrawListBuilder builder(cache);
         DrawList list;
         builder.build(root, list, designToOutput(w, h), w, h, true);
-        Layer onto{nullptr, s};
+        Layer onto;
+        onto.pixels = s;
         if (painter.keepsPixels()) painter.setTarget(&onto);
         painter.fill(nullptr, SDL_Color{0, 0, 0, 255});
         painter.paint(list);

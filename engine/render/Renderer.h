@@ -28,9 +28,7 @@ public:
     TextCache(const TextCache&) = delete;
     TextCache& operator=(const TextCache&) = delete;
 
-    struct Entry {
-        SDL_Texture* texture = nullptr;
-        SDL_Surface* pixels = nullptr;
+    struct Entry : Picture {
         uint64_t id = 0;  // raster::nextPictureId()
         int w = 0, h = 0;
         bool coloured = false;  // the glyphs in the text's colour (else white)
@@ -118,14 +116,9 @@ struct Damage {
     SDL_Rect tileRect(int c, int r) const;
 };
 
-// A picture painted into and kept between draws: a target texture of the renderer, or a
-// surface of premultiplied pixels when pictures are composed in memory (raster::keepsPixels).
-struct Layer {
-    SDL_Texture* texture = nullptr;
-    SDL_Surface* surface = nullptr;
-    explicit operator bool() const { return texture || surface; }
-    void release();
-};
+// A picture painted into and kept between draws: a target texture of the renderer, or
+// premultiplied pixels when pictures are composed in memory (raster::keepsPixels).
+using Layer = Picture;
 
 // Paints draw lists into a target: through the SDL renderer (textures as quads, text through
 // the text cache) into its current target, or, with the software renderer, composed in
