@@ -328,7 +328,7 @@ void Main::fetchPackage(int level) {
     }
     std::weak_ptr<engine::DisplayObject> host = cont_mc()->self();
     auto done = std::make_shared<bool>(false);
-    int id = svc_.http->get(url, settings::kPackageTimeoutMs, settings::kMaxPackageBytes,
+    int id = svc_.http->get(url, settings::kPackageStallMs, settings::kMaxPackageBytes,
                             [this, level, host, done](const engine::HttpResult& r) {
                                 *done = true;
                                 fetchId_ = 0;

@@ -16,6 +16,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/display/Shape.h"
+#include "engine/library/SvgCheck.h"
 #include "engine/render/Svg.h"
 
 namespace engine {
@@ -297,7 +298,11 @@ public:
             if (!doc) fail(field, inQuotes(file) + ": " + why);
         } else {
             const std::string field = join(path, "svg");
-            doc = SvgDocument::fromText(string(*text, field), why);
+            const std::string& svg = string(*text, field);
+            // Art from outside is held to what our own drawings use before anything parses it.
+            if (!lim_.allowClasses)
+                if (std::string bad = checkBoundedSvg(svg); !bad.empty()) fail(field, bad);
+            doc = SvgDocument::fromText(svg, why);
             if (!doc) fail(field, why);
         }
         if (!id.empty() && !doc->mentionsId(id))

@@ -24,7 +24,7 @@ struct LoadLimits {
     int maxInstances = 20000;
     int maxJsonDepth = 64;
     // false: a data-only document (a level package): linked C++ class names and art files
-    // (svg "src") are refused; its svg art is inline text.
+    // (svg "src") are refused; its svg art is inline text, held to checkBoundedSvg.
     bool allowClasses = true;
     // Where svg "src" files are found. Empty: loadFile takes the "art" folder beside the
     // document's own folder (assets/drawings/x.json -> assets/art), loadString has none.

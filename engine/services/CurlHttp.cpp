@@ -1,6 +1,7 @@
 #include <SDL.h>
 #include <curl/curl.h>
 
+#include <chrono>
 #include <cmath>
 #include <mutex>
 #include <vector>
@@ -10,7 +11,10 @@
 namespace engine {
 
 struct CurlHttp::Transfer {
+    using Clock = std::chrono::steady_clock;
     CURL* easy = nullptr;
+    double stallMs = CurlHttp::kDefaultStallMs;
+    Clock::time_point lastMove = Clock::now();  // the start, the last header or body bytes
     std::function<void(const HttpResult&)> done;
     std::string body;
     size_t maxBody = CurlHttp::kMaxBody;
@@ -29,7 +33,13 @@ size_t onData(char* data, size_t size, size_t n, void* user) {
         return 0;  // aborts the transfer
     }
     t->body.append(data, len);
+    t->lastMove = CurlHttp::Transfer::Clock::now();
     return len;
+}
+
+size_t onHeader(char*, size_t size, size_t n, void* user) {
+    static_cast<CurlHttp::Transfer*>(user)->lastMove = CurlHttp::Transfer::Clock::now();
+    return size * n;
 }
 
 }  // namespace
@@ -52,13 +62,13 @@ CurlHttp::~CurlHttp() {
     if (multi_) curl_multi_cleanup(multi_);
 }
 
-int CurlHttp::get(const std::string& url, double timeoutMs, size_t maxBody,
+int CurlHttp::get(const std::string& url, double stallMs, size_t maxBody,
                   std::function<void(const HttpResult&)> done) {
     int id = nextId_++;
     auto t = std::make_unique<Transfer>();
     t->done = std::move(done);
     if (maxBody > 0 && maxBody < kMaxBody) t->maxBody = maxBody;
-    if (!(timeoutMs > 0) || !std::isfinite(timeoutMs)) timeoutMs = kDefaultTimeoutMs;
+    if (stallMs > 0 && std::isfinite(stallMs)) t->stallMs = std::min(stallMs, kMaxTransferMs);
 
     t->easy = multi_ ? curl_easy_init() : nullptr;
     if (!t->easy) {
@@ -71,7 +81,11 @@ int CurlHttp::get(const std::string& url, double timeoutMs, size_t maxBody,
         curl_easy_setopt(e, CURLOPT_FOLLOWLOCATION, 1L);
         curl_easy_setopt(e, CURLOPT_MAXREDIRS, 5L);
         curl_easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
-        curl_easy_setopt(e, CURLOPT_TIMEOUT_MS, long(std::ceil(timeoutMs)));
+        // A stall is watched in poll(); curl's own limits are the connect and the ceiling.
+        curl_easy_setopt(e, CURLOPT_CONNECTTIMEOUT_MS, long(std::ceil(t->stallMs)));
+        curl_easy_setopt(e, CURLOPT_TIMEOUT_MS, long(kMaxTransferMs));
+        curl_easy_setopt(e, CURLOPT_HEADERFUNCTION, onHeader);
+        curl_easy_setopt(e, CURLOPT_HEADERDATA, t.get());
         curl_easy_setopt(e, CURLOPT_MAXFILESIZE_LARGE, curl_off_t(t->maxBody));
         curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, onData);
         curl_easy_setopt(e, CURLOPT_WRITEDATA, t.get());
@@ -142,6 +156,19 @@ void CurlHttp::poll() {
             curl_multi_remove_handle(multi_, t.easy);
             curl_easy_cleanup(t.easy);
             t.easy = nullptr;
+            finished.emplace_back(id, std::move(r));
+        }
+        // A transfer that has moved nothing for its stall time ends here.
+        const auto now = Transfer::Clock::now();
+        for (auto& [id, t] : transfers_) {
+            if (!t->easy) continue;
+            const double idle = std::chrono::duration<double, std::milli>(now - t->lastMove).count();
+            if (idle < t->stallMs) continue;
+            HttpResult r;
+            r.error = "timed out: nothing arrived for " + std::to_string(long(t->stallMs)) + " ms";
+            curl_multi_remove_handle(multi_, t->easy);
+            curl_easy_cleanup(t->easy);
+            t->easy = nullptr;
             finished.emplace_back(id, std::move(r));
         }
     }

@@ -40,7 +40,7 @@ private:
 class FakeHttp : public Http {
 public:
     using Http::get;
-    int get(const std::string& url, double timeoutMs, size_t maxBody,
+    int get(const std::string& url, double stallMs, size_t maxBody,
             std::function<void(const HttpResult&)> done) override;
     void cancel(int id) override;
     void poll() override;

@@ -19,7 +19,8 @@ class DisplayObject;
 class CurlHttp : public Http {
 public:
     static constexpr size_t kMaxBody = 32u << 20;     // bigger bodies fail, whatever a request asks
-    static constexpr double kDefaultTimeoutMs = 30000;  // when the caller gives none (<= 0)
+    static constexpr double kDefaultStallMs = 30000;    // when the caller gives none (<= 0)
+    static constexpr double kMaxTransferMs = 600000;    // even a moving transfer ends here
 
     CurlHttp();
     ~CurlHttp() override;
@@ -27,7 +28,7 @@ public:
     CurlHttp& operator=(const CurlHttp&) = delete;
 
     using Http::get;
-    int get(const std::string& url, double timeoutMs, size_t maxBody,
+    int get(const std::string& url, double stallMs, size_t maxBody,
             std::function<void(const HttpResult&)> done) override;
     void cancel(int id) override;
     void poll() override;

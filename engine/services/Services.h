@@ -38,12 +38,14 @@ struct HttpResult {
 class Http {
 public:
     virtual ~Http() = default;
-    // A body longer than maxBody bytes fails ("response larger than N bytes") as soon as it is
-    // seen to be; maxBody 0 means the service's own bound.
-    virtual int get(const std::string& url, double timeoutMs, size_t maxBody,
+    // A transfer ends ("timed out: ...") once nothing has arrived for stallMs, connecting
+    // included; one that keeps moving is not cut however long it takes (up to the service's
+    // own ceiling). A body longer than maxBody bytes fails ("response larger than N bytes")
+    // as soon as it is seen to be; maxBody 0 means the service's own bound.
+    virtual int get(const std::string& url, double stallMs, size_t maxBody,
                     std::function<void(const HttpResult&)> done) = 0;
-    int get(const std::string& url, double timeoutMs, std::function<void(const HttpResult&)> done) {
-        return get(url, timeoutMs, 0, std::move(done));
+    int get(const std::string& url, double stallMs, std::function<void(const HttpResult&)> done) {
+        return get(url, stallMs, 0, std::move(done));
     }
     virtual void cancel(int id) = 0;  // its callback never runs
     virtual void poll() = 0;          // called once per tick

@@ -31,8 +31,17 @@ using Clock = std::chrono::steady_clock;
 // few seconds at the latest.
 class LoopbackServer {
 public:
-    explicit LoopbackServer(std::optional<std::string> response, size_t streamBytes = 0)
-        : response_(std::move(response)), streamBytes_(streamBytes) {
+    // Sends the response `piece` bytes at a time, `gap` apart, and falls silent (holding the
+    // connection open) once `silentAfter` bytes are out.
+    struct Trickle {
+        size_t piece;
+        std::chrono::milliseconds gap;
+        size_t silentAfter = SIZE_MAX;
+    };
+
+    explicit LoopbackServer(std::optional<std::string> response, size_t streamBytes = 0,
+                            std::optional<Trickle> trickle = std::nullopt)
+        : response_(std::move(response)), streamBytes_(streamBytes), trickle_(trickle) {
         fd_ = ::socket(AF_INET, SOCK_STREAM, 0);
         sockaddr_in a{};
         a.sin_family = AF_INET;
@@ -72,7 +81,20 @@ private:
                 held.push_back(c);  // silent: keep it open, say nothing
                 continue;
             }
-            sendAll(c, *response_);
+            if (trickle_) {
+                size_t sent = 0;
+                while (sent < response_->size() && sent < trickle_->silentAfter && !stop_) {
+                    const size_t n = std::min(trickle_->piece, response_->size() - sent);
+                    if (!sendAll(c, response_->substr(sent, n))) break;
+                    sent += n;
+                    std::this_thread::sleep_for(trickle_->gap);
+                }
+                if (sent < response_->size()) {
+                    held.push_back(c);
+                    continue;
+                }
+            }
+            if (!trickle_) sendAll(c, *response_);
             std::string chunk(64 * 1024, 'z');
             for (size_t sent = 0; sent < streamBytes_ && !stop_; sent += chunk.size())
                 if (!sendAll(c, chunk)) break;
@@ -102,6 +124,7 @@ private:
 
     std::optional<std::string> response_;
     size_t streamBytes_;
+    std::optional<Trickle> trickle_;
     int fd_ = -1;
     int port_ = 0;
     std::atomic<bool> stop_{false};
@@ -193,6 +216,40 @@ TEST(CurlHttpTest, ResultsForServedMissingRefusedAndSilentServers) {
         for (int i = 0; i < 5; ++i) http.poll();
         EXPECT_EQ(calls, 1);
         EXPECT_EQ(http.active(), 0u);
+    }
+}
+
+// The stall time bounds silence, not the whole transfer: a body sent slowly but steadily
+// arrives whole long after the stall time, one that falls silent midway ends soon after.
+TEST(CurlHttpTest, AMovingTransferGoesOnAndAStalledOneEnds) {
+    const std::string body(64, 'b');
+    const std::string response = httpResponse(200, "OK", body);
+    struct Case {
+        const char* what;
+        size_t silentAfter;
+        bool ok;
+    };
+    const Case cases[] = {
+        {"moving", SIZE_MAX, true},
+        {"stalled in the body", response.size() - 20, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        LoopbackServer server(response, 0, LoopbackServer::Trickle{12, 80ms, c.silentAfter});
+        CurlHttp http;
+        std::optional<HttpResult> got;
+        const auto start = Clock::now();
+        http.get(server.url(), 250, [&](const HttpResult& r) { got = r; });
+        ASSERT_TRUE(pollUntil(http, [&] { return got.has_value(); }));
+        const auto took = Clock::now() - start;
+        EXPECT_EQ(got->ok, c.ok) << got->error;
+        if (c.ok) {
+            EXPECT_EQ(got->body, body);
+            EXPECT_GT(took, 500ms) << "the transfer took longer than twice the stall time";
+        } else {
+            EXPECT_NE(got->error.find("timed out"), std::string::npos) << got->error;
+            EXPECT_LT(took, 2000ms);
+        }
     }
 }
 

@@ -231,3 +231,27 @@ TEST_F(Packages, APackageArrivingUnderTheOpenPanelStartsCountingWhenItCloses) {
     rt.advance(3000);
     EXPECT_EQ(main->timeCount[12], 3);
 }
+
+// Packages whose art is legal svg but costs seconds to paint or reaches outside: each is
+// refused by its art, before anything of it is parsed or painted, though its digest matches.
+TEST(BuildPackage, RefusesCostlyOrReachingArt) {
+    engine::Runtime rt(engine::makeFakeServices());
+    const std::string dir = ROOMESCAPE_ASSET_DIR "/../tests/shell/fixtures/hostile/";
+    const std::pair<const char*, const char*> cases[] = {
+        {"svg-text-20k.json", "<text> is not allowed"},
+        {"svg-use-fanout-10x8.json", "<use> is expanded"},
+        {"svg-filter-region.json", "<filter> is not allowed"},
+        {"svg-css-escape-url.json", "backslash"},
+    };
+    for (const auto& [file, reason] : cases) {
+        std::ifstream in(dir + file, std::ios::binary);
+        std::stringstream ss;
+        ss << in.rdbuf();
+        const std::string bytes = ss.str();
+        ASSERT_FALSE(bytes.empty()) << file;
+        std::string why;
+        EXPECT_EQ(shell::buildPackage(bytes, engine::sha256Hex(bytes), file, why), nullptr) << file;
+        EXPECT_NE(why.find("not a valid drawing"), std::string::npos) << file << ": " << why;
+        EXPECT_NE(why.find(reason), std::string::npos) << file << ": " << why;
+    }
+}
