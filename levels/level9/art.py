@@ -527,10 +527,11 @@ def lamp(d):
             lit_box(d, -16, 18, 32, 30, 4, STEEL), [d.line(-16, 26 + 7 * i, 16, 26 + 7 * i, IRON, 2) for i in range(3)]]
 
 
-def number_note(d, opened=False):
+def number_note(d, opened=False, dots=False):
     if not opened:
         return [note_paper(d, -80, -60, 160, 120, "#eafaf1"), scribble(d, -64, -30, 120, 4, 20, "#1e8449")]
-    return [note_paper(d, -200, -130, 400, 260, "#f6fbf7", fold=False), order_dots(d, NOTE, "#1e6a3a")]
+    return [note_paper(d, -200, -130, 400, 260, "#f6fbf7", fold=False),
+            order_dots(d, NOTE, "#1e6a3a") if dots else ""]
 
 
 def crowbar(d):
@@ -557,12 +558,12 @@ def symbol_card(d, opened=False):
     return out
 
 
-def digit_card(d, opened=False):
+def digit_card(d, opened=False, dots=False):
     c = "#4a4f57"  # the colour of the lock in the taped box
     if not opened:
         return [lit_box(d, -80, -56, 160, 112, 10, c), scribble(d, -60, -24, 110, 3, 22, "#ffffff", 4)]
     return [note_paper(d, -200, -130, 400, 260, "#f3f4f6", fold=False),
-            order_dots(d, DIGIT_CARD, "#3a3f47")]
+            order_dots(d, DIGIT_CARD, "#3a3f47") if dots else ""]
 
 
 # The number note and the digit card: four numbers in any order, dots under each for its place
@@ -586,17 +587,25 @@ def knife(d):
 
 
 def rope_box(d, f=1):
+    """The rope box: 1 its lid tied down by a rope that runs to a big knot on the right; 2 the
+    knot cut, the lid up and the box's dark inside open."""
     c = "#8a5a36"
-    out = [lit_box(d, -130, -60, 260, 140, 10, c), d.line(-130, -10, 130, -10, shade(c, -0.35), 2)]
-    if f == 1:  # the rope runs out of the box to its big knot on the right
-        out += [d.path("M60 -40 Q160 -90 260 -20", stroke="#d9b77a", width=14),
+    rope = "#d9b77a"
+    if f == 1:
+        return [lit_box(d, -130, -60, 260, 140, 10, c), d.line(-130, -10, 130, -10, shade(c, -0.35), 2),
+                # the rope round the box, holding the lid down, and on to its knot
+                d.rect(52, -62, 16, 144, fill=rope, stroke="#8a6a30", width=1.5),
+                d.path("M60 -50 Q160 -90 260 -20", stroke=rope, width=14),
                 d.circle(260, -20, 30, fill=d.rgrad("#e9c98a", "#b98a43"), stroke="#8a6a30", width=3),
                 d.path("M240 -34 Q262 -4 282 -34", stroke="#8a6a30", width=3),
-                d.path("M262 8 Q270 50 250 80", stroke="#d9b77a", width=12)]
-    else:
-        out += [d.path("M60 -40 Q120 -80 170 -60", stroke="#d9b77a", width=14),
-                d.path("M230 -10 Q250 40 240 80", stroke="#d9b77a", width=12)]
-    return out
+                d.path("M262 8 Q270 50 250 80", stroke=rope, width=12)]
+    return [d.path("M-130 -10 L-110 -130 L110 -130 L130 -10 Z", fill=d.vgrad(shade(c, -0.2), c),
+                   stroke=line_col(c), width=2),
+            lit_box(d, -130, -10, 260, 90, 8, c), d.rrect(-118, -4, 236, 34, 5, fill=shade(c, -0.6)),
+            # the cut rope: its ends hang loose
+            d.path("M60 80 Q70 40 60 0", stroke=rope, width=12),
+            d.path("M150 -40 Q170 10 160 60", stroke=rope, width=12),
+            d.path("M230 -10 Q250 40 240 80", stroke=rope, width=12)]
 
 
 def hook(d):
@@ -604,7 +613,13 @@ def hook(d):
             d.circle(0, -64, 10, fill="none", stroke=IRON, width=6)]
 
 
-def tile_item(d):
-    return [d.rect(-44, -44, 88, 88, fill="#5dade2", stroke="#ffffff", width=3),
-            d.polygon([-20, 30, -20, -30, 26, 30], fill="#fdfefe", stroke="#aab7b8", width=2),
-            d.rect(-44, 20, 88, 24, fill="#1f4f7a")]
+def scissors(d):
+    """The scissors that lay behind the tile board: two blades crossed, two ring handles."""
+    blade = d.vgrad("#eef1f3", STEEL)
+    return [d.path("M-6 4 L84 -34 L90 -26 Z", fill=blade, stroke=line_col(STEEL), width=1.5),
+            d.path("M-6 -4 L84 34 L90 26 Z", fill=blade, stroke=line_col(STEEL), width=1.5),
+            d.path("M-6 4 L-40 30", stroke="#c0392b", width=9),
+            d.path("M-6 -4 L-40 -30", stroke="#c0392b", width=9),
+            d.circle(-56, 38, 18, fill="none", stroke="#c0392b", width=9),
+            d.circle(-56, -38, 18, fill="none", stroke="#c0392b", width=9),
+            d.circle(0, 0, 6, fill=IRON)]

@@ -41,7 +41,7 @@ ICON_DRAW = {  # number -> drawings per icon frame, and the scale that fits a sl
     12: ([lambda d: A.symbol_card(d), lambda d: A.symbol_card(d, True)], [0.5, 0.19]),
     13: ([lambda d: A.digit_card(d), lambda d: A.digit_card(d, True)], [0.5, 0.21]),
     14: ([A.knife], 0.45),
-    15: ([A.tile_item], 0.85),
+    15: ([A.scissors], 0.56),
     16: ([lambda d, f=f: A.rope_box(d, f) for f in (1, 2)], 0.24),
     17: ([A.exit_key], 0.62),
     18: ([A.hook], 0.6),
@@ -178,7 +178,11 @@ clock.part("dial", [d.circle(6, 10, 232, fill="#000000", opacity=0.3),
                     d.circle(0, 0, 206, fill=d.rgrad("#fffaf0", "#eadcb8"), stroke="#4d5656", width=6),
                     [d.line(196 * math.sin(math.radians(a)), -196 * math.cos(math.radians(a)),
                             184 * math.sin(math.radians(a)), -184 * math.cos(math.radians(a)),
-                            "#4d5656", 2) for a in range(0, 360, 15)]])
+                            "#4d5656", 2) for a in range(0, 360, 15)],
+                    # a faint arrow round the pivot: the needle turns
+                    d.path("M-52 -30 A60 60 0 1 0 30 -52", stroke="#a07820", width=5,
+                           opacity=0.45),
+                    d.polygon([30, -66, 48, -50, 24, -40], fill="#a07820", opacity=0.45)])
 clock.part("lightbar", [d.rrect(-290, -26, 580, 52, 26, fill=d.vgrad(shade(A.WOOD, 0.1), shade(A.WOOD, -0.2)),
                                 stroke=shade(A.WOOD, -0.45), width=2)])
 sym("l9_mark", [clock.use("mark")])
@@ -348,10 +352,12 @@ for f in range(1, 26):  # the cutting frames share eleven pictures
     key = f if f in (1, 24, 25) else 2 + 2 * ((f - 2) // 2)
     TB.append(prop("taped", A.taped_box, key, frames=f))
 hotspot("l9_hitb", 140, 90)
+BOX_ITEM_Y = -12  # items 16 and 17 stand in the open box's dark inside
 sym("ty54_2890", TB, [tap("hitb", -70, -45, frames=24),
-                      pick(16, -62, 50, 25), pick(17, 62, 50, 25)], frames=25, cls="ty54_2890")
+                      pick(16, -62, BOX_ITEM_Y, 25), pick(17, 62, BOX_ITEM_Y, 25)], frames=25,
+    cls="ty54_2890")
 sym("ghdsff_2788", TB, [place("hitb", "l9_hitb", -70, -45, frames=24, **still()),
-                        view_of(16, -62, 50, 25), view_of(17, 62, 50, 25)],
+                        view_of(16, -62, BOX_ITEM_Y, 25), view_of(17, 62, BOX_ITEM_Y, 25)],
     frames=25, cls="ghdsff_2788")
 
 # The board frame on the table.
@@ -399,12 +405,12 @@ def card_numbers(entries, ink, s=0.8):
 
 
 card("_6y5u_2719", "cluee", drawn("numnote", lambda d: A.number_note(d), 1.6),
-     drawn("numnote-open", lambda d: A.number_note(d, True), 0.8, frames=[2, 2]),
+     drawn("numnote-open", lambda d: A.number_note(d, True, dots=True), 0.8, frames=[2, 2]),
      card_numbers(A.NOTE, "#1e6a3a"))
 card("jujcopy2_2723", "cldesi", drawn("symcard", lambda d: A.symbol_card(d), 1.6),
      drawn("symcard-open", lambda d: A.symbol_card(d, True), 0.8, frames=[2, 2]))
 card("liul_2726", "noclue", drawn("digcard", lambda d: A.digit_card(d), 1.6),
-     drawn("digcard-open", lambda d: A.digit_card(d, True), 0.8, frames=[2, 2]),
+     drawn("digcard-open", lambda d: A.digit_card(d, True, dots=True), 0.8, frames=[2, 2]),
      card_numbers(A.DIGIT_CARD, "#3a3f47"))
 sym("l9_makeup_tap", [drawn("makeup", lambda d: A.makeup_case(d), 1.3), tap_pad(-150, -80, 300, 160)])
 sym("yukcopy_2707", [drawn("makeup-open", lambda d: A.makeup_case(d, True), 0.9, frames=[2, 2])],
@@ -415,8 +421,9 @@ sym("juycopy_2711", [drawn("lampbox-open", lambda d: A.lamp_box(d, True), 1.2, f
     [place("box1", "l9_box1_tap", 0, 0, frames=1, hand=True),
      place("puzzlei5", "puzzlei5", 0, 10, frames=2, scaleX=0.7, scaleY=0.7),
      pick(9, 0, 20, 3)], frames=3, cls="juycopy_2711")
-sym("gfk_2557", frames_of("chainbox", A.chain_box, 6), [pick(4, 0, 20, 6)], frames=6, cls="gfk_2557")
-sym("kyucopy_2729", frames_of("ropebox", A.rope_box, 2), [pick(18, 0, 20, 2)], frames=2,
+# what an opened box gives stands in its dark inside
+sym("gfk_2557", frames_of("chainbox", A.chain_box, 6), [pick(4, 0, -16, 6)], frames=6, cls="gfk_2557")
+sym("kyucopy_2729", frames_of("ropebox", A.rope_box, 2), [pick(18, -30, -20, 2)], frames=2,
     cls="kyucopy_2729")
 
 PW, PH = 640, 410
@@ -557,10 +564,9 @@ def birds(d, n, cx, cy):
 
 
 def shelf(d):
-    return [lit_box(d, 300, 400, 680, 26, 6, A.OAK),
-            [lit_box(d, 330 + 22 * i, 300, 20, 100, 3, c) for i, c in
-             enumerate(("#a8553f", "#2f6b6b", "#d4a843", "#5a3a5e"))],
-            lit_box(d, 860, 330, 80, 70, 10, "#c46a3e")]
+    """The wall shelf of "s37": as on the overview, only the knife lies on it."""
+    return [d.rect(306, 424, 680, 10, fill="#000000", opacity=0.2),
+            lit_box(d, 300, 400, 680, 26, 6, A.OAK)]
 
 
 def table(d, x, y, w):
@@ -670,6 +676,10 @@ def mid(box):
     return x + w / 2, y + h / 2
 
 
+# The torn tile picture hangs on the panelling left of the stool: "s27" is the overview near the
+# stool, 2.63 times as big.
+S27_ZOOM, STOOL_BG1, BOX_S27 = 2.63, (930, 380), (460, 300)
+TILE_PICTURE_S27 = (210, 300)
 kids += [view("draw1", "dsffgdh_2556", (621, 346), 0, 0.42),
          view("draw2", "fdgfg_2577", (621, 418), 0, 0.42),
          view("draw3", "dfhgfsdfsdf_2588", (621, 485), 0, 0.42),
@@ -677,7 +687,10 @@ kids += [view("draw1", "dsffgdh_2556", (621, 346), 0, 0.42),
          view("sec_bg", "hgcopy3_2848", (1130, 360), 0, 0.5),
          view("object14", "l9_picture14", (940, 268), 0, 0.7),
          view("escapeway", "g547y_2893", (130, 330), 0, 0.46),
-         view("swappuz", "g_2608", (930, 380), 0, 0.38)]
+         view("swappuz", "g_2608", (930, 380), 0, 0.38),
+         view("picture", "Symbol1copy12_2610",
+              (STOOL_BG1[0] + (TILE_PICTURE_S27[0] - BOX_S27[0]) / S27_ZOOM,
+               STOOL_BG1[1] + (TILE_PICTURE_S27[1] - BOX_S27[1]) / S27_ZOOM), 0, 0.55 / S27_ZOOM)]
 for n, (x, y, w, h) in OV.items():
     hotspot("l9_hit%d" % n, w, h)
     kids.append(place("hit%d" % n, "l9_hit%d" % n, x, y, 1, hand=True))
@@ -744,7 +757,7 @@ kids.append(place("lamps", "r45_2875", 640, 300, F["s25"], scaleX=1.5, scaleY=1.
 f = F["s27"]
 kids += [place("swappuz", "fewt_2879", 460, 300, f),
          tap("hita7", 460 - 170, 300 - 110, f),
-         place("picture", "Symbol1copy12_2610", 1000, 300, f, scaleX=0.55, scaleY=0.55)]
+         place("picture", "Symbol1copy12_2610", *TILE_PICTURE_S27, f, scaleX=0.55, scaleY=0.55)]
 f = F["s28"]
 kids += [place("swappuz", "l9_swappuz28", 440, 330, f),
          tap("hitobj5", 440 - 220, 330 - 140, f)]
