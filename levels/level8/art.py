@@ -133,13 +133,23 @@ def pillow(d, opened=False):
     return out
 
 
-def poster(d):
-    """The poster of four symbols, 360 x 440 around (0, 0)."""
+def poster(d, far=False):
+    """The poster of four symbols, 360 x 440 around (0, 0), framed in the symbol lock's purple.
+    Seen from afar (far) its glossy sheet shows only four pale discs under the lamp's glare:
+    the symbols and their dots are read up close."""
     out = [d.rect(-176, -214, 360, 440, fill="#000000", opacity=0.15),
-           lit_box(d, -180, -220, 360, 440, 6, "#fdfaf4"),
+           lit_box(d, -180, -220, 360, 440, 6, "#7d6bb0"),
            d.rect(-160, -200, 320, 400, fill=d.vgrad("#3b2f63", "#5b4a8a")),
            [d.polygon(star_points(x, y, 6, 6 * 0.45), fill="#fff6c8", opacity=0.8) for x, y in
             ((-130, -170), (120, -180), (-40, -150), (140, 170), (-135, 175), (20, 185))]]
+    if far:
+        for i in range(4):
+            out.append(d.circle(-72 + 144 * (i % 2), -82 + 170 * (i // 2), 62, fill="#ffffff",
+                                opacity=0.16))
+        return out + [d.polygon([-160, 60, -160, -40, 100, -200, 160, -200, 160, -160, -60, 60],
+                                fill="#ffffff", opacity=0.35),
+                      d.polygon([-160, 200, -160, 140, 160, -60, 160, 0, -60, 200],
+                                fill="#ffffff", opacity=0.22)]
     cols = ["#f4d03f", "#f08cae", "#7fd1c7", "#f5a25d"]
     for i, kind in enumerate(["star", "triangle", "square", "circle"]):
         x, y = -72 + 144 * (i % 2), -82 + 170 * (i // 2)
@@ -171,6 +181,29 @@ def desk(d):
             lit_box(d, 870, 178, 80, 14, 6, "#6b6270")]
 
 
+def glyph(d, kind, cx, cy, h, c):
+    """A small face of a lock's wheel drawn as shapes: a circle, the letter A or the digit 1."""
+    if kind == "circle":
+        return d.circle(cx, cy, h * 0.32, fill="#f5a25d", stroke=shade("#f5a25d", -0.45), width=1)
+    w = max(1.2, h * 0.14)
+    if kind == "A":
+        return [d.line(cx - h * 0.3, cy + h * 0.42, cx, cy - h * 0.42, c, w),
+                d.line(cx, cy - h * 0.42, cx + h * 0.3, cy + h * 0.42, c, w),
+                d.line(cx - h * 0.16, cy + h * 0.08, cx + h * 0.16, cy + h * 0.08, c, w)]
+    return [d.line(cx + h * 0.04, cy - h * 0.42, cx + h * 0.04, cy + h * 0.42, c, w),
+            d.line(cx - h * 0.16, cy - h * 0.24, cx + h * 0.04, cy - h * 0.42, c, w)]
+
+
+def dial_windows(d, cx, cy, n, pitch, h, kind, c=INK):
+    """n wheel windows in a row around (cx, cy), each showing `kind`."""
+    out = []
+    for i in range(n):
+        x = cx + pitch * (i - (n - 1) / 2)
+        out += [d.rect(x - pitch * 0.4, cy - h / 2, pitch * 0.8, h, fill="#ffffff"),
+                glyph(d, kind, x, cy, h * 0.8, c)]
+    return out
+
+
 def drawer(d, opened=False, lock="symbol"):
     """A desk drawer, 240 x 170 around (0, 0); its lock hangs on its front."""
     c = WHITE
@@ -179,16 +212,16 @@ def drawer(d, opened=False, lock="symbol"):
                lit_box(d, -120, -85, 240, 170, 8, c),
                d.rrect(-104, -70, 208, 140, 6, fill="none", stroke=shade(c, -0.2), width=2),
                lit_box(d, -40, -40, 80, 18, 9, BRASS)]
-        # the lock on the front: a hasp with its small dial padlock
-        lc = "#7d6bb0" if lock == "symbol" else "#4f9a94"
-        out += [d.path("M-22 0 Q-22 -22 0 -22 Q22 -22 22 0", stroke=STEEL, width=7),
-                lit_box(d, -34, 0, 68, 54, 10, lc)]
+        # the lock on the front: a hasp with its small dial padlock, its wheels as the close-up
+        # shows them when it is first seen (four circles; six A's)
         if lock == "symbol":
-            for i, k in enumerate(["circle", "square", "triangle", "star"]):
-                out.append(lock_symbol(d, k, -22 + 14.5 * i, 27, 6, "#ffffff"))
+            out += [d.path("M-22 0 Q-22 -22 0 -22 Q22 -22 22 0", stroke=STEEL, width=7),
+                    lit_box(d, -34, 0, 68, 54, 10, "#7d6bb0"),
+                    dial_windows(d, 0, 27, 4, 14, 18, "circle")]
         else:
-            for i in range(4):
-                out.append(d.rect(-26 + 13.5 * i, 18, 10, 18, fill="#ffffff"))
+            out += [d.path("M-26 0 Q-26 -24 0 -24 Q26 -24 26 0", stroke=STEEL, width=7),
+                    lit_box(d, -46, 0, 92, 54, 10, "#4f9a94"),
+                    dial_windows(d, 0, 27, 6, 13, 18, "A")]
         return out
     inner = shade(c, -0.55)
     return [d.rrect(-122, -87, 244, 60, 6, fill=shade(c, -0.65)),
@@ -271,22 +304,24 @@ def card_cup(d, opened=False):
                                                              shade(WHITE, -0.45))),
                 d.polygon([-122, -87, -168, -70, -168, 104, -122, 87], fill=d.hgrad(
                     shade(WHITE, -0.2), WHITE), stroke=line_col(WHITE), width=2)]
-    out = [lit_box(d, -120, -85, 240, 170, 8, WHITE),
-           d.rrect(-104, -70, 208, 140, 6, fill="none", stroke=shade(WHITE, -0.2), width=2),
-           lit_box(d, -70, -30, 140, 60, 10, c)]
-    for i in range(4):
-        out += [d.rect(-56 + 29 * i, -18, 24, 36, fill="#ffffff"),
-                d.line(-50 + 29 * i, 0, -38 + 29 * i, 0, c, 2)]
-    return out
+    return [lit_box(d, -120, -85, 240, 170, 8, WHITE),
+            d.rrect(-104, -70, 208, 140, 6, fill="none", stroke=shade(WHITE, -0.2), width=2),
+            lit_box(d, -70, -30, 140, 60, 10, c),
+            dial_windows(d, 0, 0, 4, 29, 36, "1")]
 
 
 def shelf(d):
-    return [lit_box(d, 300, 370, 680, 26, 6, WOOD),
-            [d.path(f"M{x} 396 L{x} 440 L{x + 40} 396", fill=shade(WOOD, -0.2)) for x in (360, 880)],
-            [lit_box(d, 330 + 22 * i, 270, 20, 100, 3, c) for i, c in
-             enumerate(("#e67e73", "#6fa8dc", "#93c47d", "#f6b26b"))],
-            lit_box(d, 860, 300, 90, 70, 10, "#c46a3e"),
-            [d.ellipse(905 + dx, 280, 16, 30, fill="#5c9a4a") for dx in (-14, 14)]]
+    """The book shelf (link 7) in the overview's coordinates: four books, room for the note."""
+    return [lit_box(d, 600, 180, 200, 14, 4, WOOD),
+            [d.path(f"M{x} 194 L{x} 208 L{x + 12} 194", fill=shade(WOOD, -0.2)) for x in (614, 774)],
+            [lit_box(d, 620 + 20 * i, 124, 16, 56, 3, c) for i, c in
+             enumerate(("#e67e73", "#6fa8dc", "#93c47d", "#f6b26b"))]]
+
+
+def box_shelf(d):
+    """The coin box's wall shelf (link 9) in the overview's coordinates."""
+    return [lit_box(d, 995, 262, 130, 12, 4, WOOD),
+            [d.path(f"M{x} 274 L{x} 288 L{x + 12} 274", fill=shade(WOOD, -0.2)) for x in (1006, 1102)]]
 
 
 def photo_frame(d, f):
@@ -311,8 +346,9 @@ def frame_picture(d):
     return [d.rect(-164, -104, 340, 220, fill="#000000", opacity=0.18),
             lit_box(d, -170, -110, 340, 220, 8, BRASS),
             d.rect(-148, -88, 296, 176, fill=d.vgrad("#bfe3f2", "#f7e3c0")),
-            d.ellipse(-40, 80, 150, 40, fill="#8fc07a"),
-            d.ellipse(90, 86, 120, 30, fill="#7aaa68"),
+            # two hills, inside the picture's edge
+            d.path("M-148 88 L-148 52 Q-60 28 40 48 Q70 54 90 62 L90 88 Z", fill="#8fc07a"),
+            d.path("M-20 88 L-20 70 Q60 48 148 58 L148 88 Z", fill="#7aaa68"),
             d.circle(-70, 20, 26, fill="#f5cfa8"), d.circle(40, 14, 30, fill="#f5cfa8"),
             d.path("M-96 14 Q-70 -30 -44 14", fill="#7a4a2a"),
             d.path("M10 8 Q40 -40 70 8", fill="#f2c35b"),
@@ -619,4 +655,4 @@ def black_box(d, opened=False):
             lit_box(d, -130, -70, 260, 150, 12, c),
             d.rrect(-124, -66, 248, 10, 5, fill=shade(c, 0.4), opacity=0.5),
             lit_box(d, -50, -10, 100, 40, 8, "#6c7285"),
-            [d.rect(-42 + 17 * i, -2, 13, 24, fill="#f2f2f2") for i in range(5)]]
+            dial_windows(d, 0, 10, 5, 17, 24, "A")]

@@ -112,6 +112,8 @@ level8::level8()
         restoreCoinbox(false);
         if (flag("openhouse")) toFrame("keyhouse", 2);
         if (flag("n14")) show("object14", false);
+        // The card reader hangs above the keypad in this view too.
+        if (flag("use9")) toFrame("swipemachine", 4);
         if (flag("ph12")) {
             show("hita4", false);
             // The door machine first: the end clip's frame ends the level.

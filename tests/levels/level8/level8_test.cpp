@@ -345,6 +345,7 @@ INSTANTIATE_TEST_SUITE_P(
         {"s23_keyhouse", "s23", {"openhouse"}, "keyhouse", 2, false},
         {"s23_blackbox", "s23", {"n14"}, "object14", 0, false},
         {"s23_keypad_link", "s23", {}, "hita4", 0, true},
+        {"s23_reader", "s23", {"use9"}, "swipemachine", 4, false},
     }),
     [](const auto& info) { return std::string(info.param.name); });
 
