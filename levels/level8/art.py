@@ -495,24 +495,67 @@ def uv_pen(d):
             lit_box(d, -40, -20, 60, 8, 3, "#c9c4d0")]
 
 
+def mark(d, kind, cx, cy, r, c):
+    """One of the six small marks that pair the paper's letters with the diary's order."""
+    if kind == "heart":
+        return d.path(f"M{cx} {cy + r} C{cx - r * 1.6} {cy - r * 0.2} {cx - r * 0.6} {cy - r * 1.3} "
+                      f"{cx} {cy - r * 0.45} C{cx + r * 0.6} {cy - r * 1.3} {cx + r * 1.6} {cy - r * 0.2} "
+                      f"{cx} {cy + r} Z", fill=c)
+    if kind == "star":
+        return d.polygon(star_points(cx, cy, r * 1.1, r * 0.5), fill=c)
+    if kind == "moon":
+        # a crescent: the circle (cx, cy, r) less the circle (cx + r / 2, cy, 0.8 r)
+        x, y = cx + 0.61 * r, 0.792 * r
+        return d.path(f"M{x} {cy - y} A{r} {r} 0 1 0 {x} {cy + y} "
+                      f"A{r * 0.8} {r * 0.8} 0 1 1 {x} {cy - y} Z", fill=c)
+    if kind == "drop":
+        return d.path(f"M{cx} {cy - r * 1.1} Q{cx + r} {cy + r * 0.1} {cx + r * 0.7} {cy + r * 0.5} "
+                      f"A{r * 0.72} {r * 0.72} 0 0 1 {cx - r * 0.7} {cy + r * 0.5} "
+                      f"Q{cx - r} {cy + r * 0.1} {cx} {cy - r * 1.1} Z", fill=c)
+    if kind == "diamond":
+        return d.polygon([cx, cy - r * 1.1, cx + r * 0.8, cy, cx, cy + r * 1.1, cx - r * 0.8, cy],
+                         fill=c)
+    return [d.circle(cx + r * 0.55 * math.cos(math.radians(a)), cy + r * 0.55 * math.sin(math.radians(a)),
+                     r * 0.45, fill=c) for a in range(0, 360, 72)] + [d.circle(cx, cy, r * 0.3, fill="#ffffff")]
+
+
+# The letter lock's word: each letter with its mark, in the lock's order. The paper scatters the
+# pairs (SECRET_AT, in the paper's coordinates); the diary draws the marks in the lock's windows.
+SECRET = [("G", "heart"), ("R", "star"), ("A", "moon"), ("V", "drop"), ("E", "diamond"),
+          ("L", "flower")]
+SECRET_AT = {"A": (-78, -42), "L": (12, -50), "G": (80, -28), "E": (-62, 30), "R": (18, 22),
+             "V": (78, 44)}
+UV_INK = "#5a2a9a"
+
+
 def sheet_paper(d, word=False):
-    """The paper from the pillow: blank, or with its word lit violet."""
+    """The paper from the pillow: blank, or under violet light six marks, each by its letter
+    (the letters are the game's text, laid on by the panel)."""
     out = [note_paper(d, -110, -80, 220, 160, "#fbf6ea", fold=False),
            d.line(-110, -20, 110, -20, "#e6dccb", 1.5)]
     if word:
         out = [note_paper(d, -110, -80, 220, 160, "#e8dbff", fold=False),
                soft_glow(d, 0, 0, 120, "#b48cff", 0.5)]
+        for letter, kind in SECRET:
+            x, y = SECRET_AT[letter]
+            out.append(mark(d, kind, x - 17, y, 7, UV_INK))
     return out
 
 
 def diary(d, opened=False):
     c = "#b03a5b"
     if opened:
+        # the right page: a sketch of the teal letter lock with a mark in each of its windows
+        lock = [d.path("M48 -20 Q48 -56 90 -56 Q132 -56 132 -20", stroke=STEEL, width=8),
+                lit_box(d, 8, -22, 164, 66, 12, "#4f9a94")]
+        for i, (_, kind) in enumerate(SECRET):
+            x = 24 + 26.4 * i
+            lock += [d.rect(x - 11, -4, 22, 30, fill="#ffffff"), mark(d, kind, x, 11, 7, UV_INK)]
         return [d.rrect(-190, -120, 390, 250, 12, fill="#000000", opacity=0.18),
                 lit_box(d, -195, -125, 390, 250, 12, c),
                 d.path("M-180 -110 L0 -100 L180 -110 L180 110 L0 120 L-180 110 Z",
                        fill="#fdf8ee", stroke=line_col("#fdf8ee"), width=1.5),
-                d.line(0, -100, 0, 120, "#d8ccb8", 2)]
+                d.line(0, -100, 0, 120, "#d8ccb8", 2), lock]
     return [d.rrect(-66, -86, 140, 180, 10, fill="#000000", opacity=0.2),
             lit_box(d, -70, -90, 140, 180, 10, c),
             d.rect(-56, -90, 10, 180, fill=shade(c, -0.25)),

@@ -138,8 +138,10 @@ sym("l8_panel1", panel_art(), [place("purse", "l8_iol_2455", 0, 30), close_butto
 # Panel 2: the paper (kuicopy_2457 is the panel itself). The UV pen shows the hidden word.
 paper1 = sym("l8_paper1", [drawn("paper", lambda d: A.sheet_paper(d), 1.7),
                            tap_pad(-180, -130, 360, 260)])
-sym("l8_lo_p_2458", [drawn("paper-lit", lambda d: A.sheet_paper(d, True), 1.7, frames=[2, 2]),
-                     clue_text(-180, -40, 360, 80, "G R A V E L", 44, "#5a2a9a", frames=2)],
+PAPER_S = 1.7
+sym("l8_lo_p_2458", [drawn("paper-lit", lambda d: A.sheet_paper(d, True), PAPER_S, frames=[2, 2])]
+    + [clue_text(A.SECRET_AT[ch][0] * PAPER_S - 24, A.SECRET_AT[ch][1] * PAPER_S - 26, 60, 52, ch, 40,
+                 A.UV_INK, frames=2) for ch, _ in A.SECRET],
     [place("paper1", paper1, 0, 0, frames=1, hand=True)], frames=2, cls="lo_p_2458")
 hotspot("l8_hitobj1", 400, 260)
 sym("l8_panel2", panel_art(),
@@ -150,9 +152,7 @@ sym("l8_panel2", panel_art(),
 # Panels 3, 4, 5, 7: clue cards.
 clue_card("luil_2462", "diary1", drawn("diary", lambda d: A.diary(d), 1.3),
           drawn("diary-open", lambda d: A.diary(d, True), 1.0, frames=[2, 2]),
-          [clue_text(-170, -90, 160, 190, "My secret\nword hides\nin the\npaper from\nmy pillow.",
-                19, "#6a2a44", frames=2, bold=False),
-           clue_text(10, -90, 160, 190, "Only violet\nlight can\nshow it.",
+          [clue_text(-170, -90, 160, 190, "My secret\nword hides\nin the paper\nfrom my pillow.\nOnly violet\nlight shows it.",
                 19, "#6a2a44", frames=2, bold=False)], (200, 260))
 clue_card("iuo_2465", "clue1", drawn("cnote", lambda d: A.colour_note(d), 1.5),
           drawn("cnote-open", lambda d: A.colour_note(d, True), 1.0, frames=[2, 2]))
@@ -205,7 +205,7 @@ for i in range(1, 5):
 sym("l8_puzzleh5", [discs.use("board")], disc_kids, cls="puzzleh5")
 sym("l8_lkuol_2471", [drawn("rbox-open", lambda d: A.round_box(d, True), 1.3, frames=[3, 3])],
     [place("boxx", boxx, 0, 0, frames=1, hand=True),
-     place("disc", "l8_puzzleh5", 0, 10, frames=2),
+     place("disc", "l8_puzzleh5", 0, 10, frames=2, scaleX=0.9, scaleY=0.9),
      place("object9", "l8_object9", 0, 20, frames=3, hand=True)], frames=3, cls="lkuol_2471")
 sym("l8_panel6", panel_art(), [place("roundbox", "l8_lkuol_2471", 0, 30), close_button(6)])
 
@@ -443,22 +443,32 @@ ICONS = {"r1": lambda d: d.polygon([-14, 6, 0, -8, 14, 6], fill="#17202a"),
          "sq1": lambda d: [d.rect(-11, -9, 22, 18, fill="none", stroke="#17202a", width=2.5),
                            d.line(0, -9, 0, 9, "#17202a", 2)]}
 TRIGGERS = ["r1", "k1", "m1", "w1", "l1", "d1", "sq1"]
+# A pot shows the paint it puts on (a tap takes the next of the four, shown in order below it).
 for f in range(1, 5):
     c = PAINT[f - 1]
     col.part("pot-%d" % f, [d.rrect(4, 6, 150, 60, 12, fill="#000000", opacity=0.25),
                             d.rrect(0, 0, 150, 62, 12, fill="#efe7f3", stroke="#6d4d7e", width=2.5),
-                            d.ellipse(108, 31, 30, 20, fill=c, stroke="#17202a", width=2),
-                            d.ellipse(100, 24, 10, 5, fill="#ffffff", opacity=0.5)])
+                            d.ellipse(100, 26, 30, 17, fill=c, stroke="#17202a", width=2),
+                            d.ellipse(92, 20, 10, 5, fill="#ffffff", opacity=0.5),
+                            [d.circle(76 + 16 * k, 52, 5, fill=PAINT[k], stroke="#17202a", width=1)
+                             for k in range(4)],
+                            d.circle(76 + 16 * (f - 1), 52, 8, fill="none", stroke="#6d4d7e", width=2)])
 for t in TRIGGERS:
     col.part("sign-" + t, [d.circle(0, 0, 18, fill="#ffffff", stroke="#6d4d7e", width=2),
                            ICONS[t](d)])
     sym("l8_trig_" + t, [col.use("pot-%d" % f, frames=f) for f in range(1, 5)]
         + [col.use("sign-" + t, x=34, y=31), tap_pad(0, 0, 150, 64)], frames=4)
+# The skies to choose from: each card is a small sky over the picture's green ground, with a
+# cloud, so that it reads as the picture's sky and not as a paint.
 for f in range(1, 7):
     col.part("swatch-%d" % f, [d.rrect(-30, -26, 68, 60, 12, fill="#000000", opacity=0.25),
                                d.rrect(-34, -30, 68, 60, 12, fill=SWATCH[f - 1], stroke="#ffffff",
                                        width=3),
-                               d.rrect(-28, -24, 56, 12, 6, fill="#ffffff", opacity=0.25)])
+                               d.path("M-32 20 Q-10 8 10 14 Q22 17 32 12 L32 22 Q32 28 26 28 "
+                                      "L-26 28 Q-32 28 -32 22 Z", fill="#8fc07a"),
+                               [d.circle(x, y, r, fill="#ffffff", opacity=0.9)
+                                for x, y, r in ((-12, -8, 8), (-2, -13, 9), (9, -8, 8))],
+                               d.rect(-20, -8, 36, 8, fill="#ffffff", opacity=0.9)])
 sym("l8_swatch", [col.use("swatch-%d" % f, frames=f) for f in range(1, 7)]
     + [tap_pad(-36, -33, 72, 66)], frames=6)
 for f, s in enumerate(SKY, 1):
