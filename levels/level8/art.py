@@ -310,6 +310,17 @@ def card_cup(d, opened=False):
             dial_windows(d, 0, 0, 4, 29, 36, "1")]
 
 
+CUP_LOCK_X = (-87, -29, 29, 87)  # the wheels of the card cup's lock as the pink file draws it
+
+
+def card_cup_lock(d):
+    """The card cup's blue number lock, as the pink file's page draws it: four empty wheels."""
+    c = "#5d8fc9"
+    return [lit_box(d, -140, -60, 280, 120, 20, c),
+            [d.rect(x - 24, -40, 48, 80, fill="#ffffff", stroke=shade(c, -0.4), width=2)
+             for x in CUP_LOCK_X]]
+
+
 def shelf(d):
     """The book shelf (link 7) in the overview's coordinates: four books, room for the note."""
     return [lit_box(d, 600, 180, 200, 14, 4, WOOD),
@@ -348,7 +359,7 @@ def frame_picture(d):
             d.rect(-148, -88, 296, 176, fill=d.vgrad("#bfe3f2", "#f7e3c0")),
             # two hills, inside the picture's edge
             d.path("M-148 88 L-148 52 Q-60 28 40 48 Q70 54 90 62 L90 88 Z", fill="#8fc07a"),
-            d.path("M-20 88 L-20 70 Q60 48 148 58 L148 88 Z", fill="#7aaa68"),
+            d.path("M-60 88 Q40 46 148 56 L148 88 Z", fill="#7aaa68"),
             d.circle(-70, 20, 26, fill="#f5cfa8"), d.circle(40, 14, 30, fill="#f5cfa8"),
             d.path("M-96 14 Q-70 -30 -44 14", fill="#7a4a2a"),
             d.path("M10 8 Q40 -40 70 8", fill="#f2c35b"),
@@ -668,6 +679,8 @@ def flower_note(d, opened=False):
         return [note_paper(d, -80, -60, 160, 120, "#fdedec"),
                 d.ellipse(0, -6, 14, 20, fill="#e74c6f")]
     return [note_paper(d, -200, -150, 400, 300, "#fdf3f0", fold=False),
+            # the black box the word opens, drawn in the note's corner
+            at(black_box(d), 130, 95, 0.35),
             d.path("M-40 120 Q-30 20 -40 -30", stroke="#3c8a3a", width=5),
             d.ellipse(-60, 50, 14, 40, fill="#5c9a4a"),
             d.path("M-70 -70 Q-80 -10 -40 -20 Q0 -10 -10 -70 L-25 -45 L-40 -80 L-55 -45 Z",

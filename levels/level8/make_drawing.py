@@ -283,7 +283,9 @@ sym("l8_kiykcopy_2481", [drawn("file-open", lambda d: A.pink_file(d, True), 1.0,
                          drawn("file-sheet", lambda d: note_paper(d, -170, -110, 340, 220,
                                                                "#fdf8f4", False), 1.0,
                                frames=[3, 3]),
-                         clue_text(-160, -50, 320, 100, "3  1  2  7", 54, "#8a2040", frames=3)],
+                         drawn("file-lock", lambda d: A.card_cup_lock(d), 1.0, frames=[3, 3])]
+    + [clue_text(x - 26, -36, 52, 72, digit, 52, "#1b2a3a", frames=3)
+       for x, digit in zip(A.CUP_LOCK_X, "3127")],
     [place("files", files, 0, 0, frames=1, hand=True),
      place("files1", files1, 0, 20, frames=2, hand=True)], frames=3, cls="kiykcopy_2481")
 sym("l8_panel9", panel_art(), [place("pinkfile", "l8_kiykcopy_2481", 0, 30), close_button(9)])
