@@ -96,6 +96,11 @@ def sofa(d):
             d.circle(200, -22, 14, fill=shade(PINK, 0.4))]
 
 
+def sofa_at(d, xy, s):
+    """The sofa placed as the overview has it."""
+    return at(sofa(d), xy[0], xy[1], s)
+
+
 def bed(d):
     """Around (0, 0): 700 wide; feet on y = 190."""
     return [d.shadow(0, 192, 370, 24, 0.3),
@@ -185,7 +190,7 @@ def glyph(d, kind, cx, cy, h, c):
     """A small face of a lock's wheel drawn as shapes: a circle, the letter A or the digit 1."""
     if kind == "circle":
         return d.circle(cx, cy, h * 0.32, fill="#f5a25d", stroke=shade("#f5a25d", -0.45), width=1)
-    w = max(1.2, h * 0.14)
+    w = max(1.2, h * 0.2)
     if kind == "A":
         return [d.line(cx - h * 0.3, cy + h * 0.42, cx, cy - h * 0.42, c, w),
                 d.line(cx, cy - h * 0.42, cx + h * 0.3, cy + h * 0.42, c, w),
@@ -308,6 +313,15 @@ def card_cup(d, opened=False):
             d.rrect(-104, -70, 208, 140, 6, fill="none", stroke=shade(WHITE, -0.2), width=2),
             lit_box(d, -70, -30, 140, 60, 10, c),
             dial_windows(d, 0, 0, 4, 29, 36, "1")]
+
+
+def side_cabinet(d):
+    """The white cabinet under the dollhouse (links 5 and 6), in the overview's coordinates: its
+    wooden top and, side by side, the places of the key drawer and the card cup."""
+    return [d.shadow(1205, 500, 70, 6, 0.3),
+            lit_box(d, 1140, 350, 130, 150, 4, WHITE, line=1),
+            lit_box(d, 1132, 340, 146, 14, 3, WOOD, line=1),
+            d.line(1205, 356, 1205, 494, shade(WHITE, -0.25), 1)]
 
 
 CUP_LOCK_X = (-87, -29, 29, 87)  # the wheels of the card cup's lock as the pink file draws it

@@ -77,6 +77,9 @@ level8::level8()
     scene({.label = "s7", .parent = "s5"});
     scene({.label = "s8", .parent = "bg1"}, [this] {
         wireSceneLink("hita2", "s9");
+        // The coin box and the cabinet stand beside the dollhouse in this view too.
+        restoreCabinet();
+        restoreCoinbox(true);
         if (flag("openhouse")) {
             show("hita2", false);
             toFrame("keyhouse", 2);

@@ -292,6 +292,11 @@ sym("l8_panel9", panel_art(), [place("pinkfile", "l8_kiykcopy_2481", 0, 30), clo
 
 # ---------------------------------------------------------------------------- props
 
+# Where things stand in the overview; the close-ups show them enlarged around these points.
+HOUSE_AT, HOUSE_S = (1208, 292), 0.5  # the dollhouse on its cabinet, in the overview
+KEYDRAW_AT, CARDCUP_AT, CAB_S = (1173, 420), (1238, 420), 0.25  # the cabinet's compartments
+COINBOX_AT, COINBOX_S = (1060, 226), 0.3  # the coin box on its wall shelf, in the overview
+
 props = sheet("props.svg", 760, 520, cols=6)
 
 
@@ -338,7 +343,7 @@ view("l8_v_draw2", "gfhfgfsfgs_2272", small(DRAW2, VS), 2,
      [place("object5", "l8_pic5", 0, 6, 2, scaleX=0.5, scaleY=0.5, **still())])
 view("l8_v_keyhouse", "fdgsdf_2345", small(HOUSE, 0.5), 2,
      [place("object6", "l8_pic6", 0, 16, 2, scaleX=0.5, scaleY=0.5, **still())])
-view("l8_v_cardcup", None, small(CUP, 0.3), 2)
+view("l8_v_cardcup", None, small(CUP, CAB_S), 2)
 
 # The pink pillow (s2) and its view copy.
 PILLOW = two("pillow", A.pillow)
@@ -353,7 +358,7 @@ view("l8_v_pinkpillow", "dfgsdfg_2251", small(PILLOW, 0.35), 2,
 KD = [prop("keydraw", A.key_drawer, f, frames=f) for f in range(1, 7)]
 sym("l8_keydraw", KD + [tap_pad(-130, -85, 260, 170)],
     [place("object7", "l8_object7", 0, 14, frames=6, hand=True)], frames=6, cls="kyik_2509")
-view("l8_v_keydraw", "fdgdfcopy_2226", small(KD, 0.3), 6,
+view("l8_v_keydraw", "fdgdfcopy_2226", small(KD, CAB_S), 6,
      [place("object7", "l8_pic7", 0, 4, 6, scaleX=0.4, scaleY=0.4, **still())])
 
 # The photo frame (s15): jtgj_2516, four screws, five coins behind it.
@@ -579,8 +584,7 @@ overview = [A.room_back(d, 470), A.rug(d, 660, 560, 300, 60), A.ceiling_lamp(d, 
             # the sofa (1)
             at(A.sofa(d), *SOFA_AT, SOFA_S),
             # the cabinet (6) with the dollhouse (5) on it
-            lit_box(d, 1140, 350, 130, 150, 8, A.WHITE), lit_box(d, 1132, 340, 146, 14, 5, A.WOOD),
-            d.line(1205, 356, 1205, 494, shade(A.WHITE, -0.25), 2),
+            A.side_cabinet(d),
             # the chest (13)
             at(A.chest(d), 670 - 640 * 0.5, 545 - 460 * 0.5, 0.5),
             # the door frame wall side (11)
@@ -595,19 +599,27 @@ rooms.part("s4", back([at(A.poster(d), 640, 300, 1.15)]), 0, 0)
 rooms.part("s5", back([A.desk(d), at(A.sofa(d), *desk_view(*SOFA_AT), SOFA_S / DESK_S)], 560), 0, 0)
 rooms.part("lockwall", [d.rect(0, 0, 1280, 800, fill=d.vgrad("#4a3d58", "#2a2236")),
                         soft_glow(d, 640, 340, 520, "#c9b4d8", 0.25)], 0, 0)
-rooms.part("s8", back([lit_box(d, 300, 410, 740, 30, 8, A.WOOD), lit_box(d, 330, 440, 680, 180, 8, A.WHITE),
-                       d.shadow(670, 630, 360, 20, 0.3),
-                       # a painter's palette with its brushes beside the dollhouse
-                       d.ellipse(918, 402, 84, 14, fill="#000000", opacity=0.2),
-                       d.path("M850 395 Q850 340 915 335 Q990 332 992 372 Q994 398 960 398 "
-                              "Q940 398 945 385 Q950 370 930 372 Q905 376 905 398 Z",
-                              fill=d.vgrad("#f0d9b0", "#d9b98a"), stroke="#8a6a40", width=2),
-                       [d.circle(x, y, 10, fill=c, stroke="#17202a", width=1.5) for x, y, c in
-                        ((875, 372, A.PAINT[3]), (895, 352, A.PAINT[2]), (925, 348, A.PAINT[1]),
-                         (960, 352, "#f39c12"), (975, 375, "#3498db"))],
-                       d.line(930, 400, 1010, 330, "#7a4a2a", 6), d.line(1006, 334, 1018, 322, "#f4d03f", 8),
-                       d.line(900, 402, 1000, 350, "#5a6a9a", 5)], 560), 0, 0)
-rooms.part("s10", back([A.cabinet(d)], 540), 0, 0)
+
+
+def overview_map(anchor, to, k):
+    """The map of a close-up that shows the overview's point `anchor` at `to`, k times larger."""
+    return lambda x, y: (to[0] + (x - anchor[0]) * k, to[1] + (y - anchor[1]) * k)
+
+
+# "s8": the dollhouse on its cabinet, 2.6 times the overview, with what stands around it there:
+# the coin box on its shelf, the end of the sofa, the cabinet's two locked compartments.
+S8_K = 2.6
+s8_at = overview_map(HOUSE_AT, (640, 290), S8_K)
+rooms.part("s8", [A.room_back(d, s8_at(0, 470)[1]),
+                  at([A.box_shelf(d), A.sofa_at(d, SOFA_AT, SOFA_S), A.side_cabinet(d)],
+                     *s8_at(0, 0), S8_K)], 0, 0)
+# "s10": the cabinet's two compartments, 4 times the overview; the sofa's end at its left and the
+# dollhouse's base above.
+S10_K = 4
+s10_at = overview_map((1205, 420), (640, 330), S10_K)
+rooms.part("s10", [A.room_back(d, s10_at(0, 470)[1]),
+                   at([A.sofa_at(d, SOFA_AT, SOFA_S), A.side_cabinet(d),
+                       at(A.dollhouse(d), *HOUSE_AT, HOUSE_S)], *s10_at(0, 0), S10_K)], 0, 0)
 
 
 def close_up(parts, at_xy, scale, to_xy=(640, 320)):
@@ -622,7 +634,6 @@ S11 = 3.4  # the close-up's scale of the shelf
 rooms.part("s11", [A.wall(d, 0, 0, 1280, 800), close_up(A.shelf(d), (700, 180), 1 / S11, (640, 370))],
            0, 0)
 rooms.part("s15", back([], 620), 0, 0)
-COINBOX_AT, COINBOX_S = (1060, 226), 0.3  # the coin box on its wall shelf, in the overview
 rooms.part("s16", [A.wall(d, 0, 0, 1280, 800), close_up(A.box_shelf(d), COINBOX_AT, COINBOX_S)], 0, 0)
 rooms.part("s17", back([A.chest(d)], 480), 0, 0)
 rooms.part("s21", back([], 620), 0, 0)
@@ -676,9 +687,9 @@ kids += [place("object1", "l8_pic1", *WALLET_AT, f1, scaleX=0.5, scaleY=0.5, **s
          place("pinkpillow", "l8_v_pinkpillow", *PILLOW_AT, f1, **still()),
          place("draw1", "l8_v_draw1", 641, 340, f1, **still()),
          place("draw2", "l8_v_draw2", 798, 340, f1, **still()),
-         place("keyhouse", "l8_v_keyhouse", 1208, 292, f1, **still()),
-         place("keydraw", "l8_v_keydraw", 1172, 420, f1, **still()),
-         place("cardcup", "l8_v_cardcup", 1238, 420, f1, **still()),
+         place("keyhouse", "l8_v_keyhouse", *HOUSE_AT, f1, **still()),
+         place("keydraw", "l8_v_keydraw", *KEYDRAW_AT, f1, **still()),
+         place("cardcup", "l8_v_cardcup", *CARDCUP_AT, f1, **still()),
          place("object8", "l8_pic8", *NOTE_AT, f1, scaleX=0.5, scaleY=0.5, **still()),
          place("photoframe", "l8_v_photoframe", 910, 130, f1, **still()),
          place("coinbox", "l8_v_coinbox", *COINBOX_AT, f1, **still()),
@@ -707,16 +718,25 @@ kids += [place("draw1", "l8_draw1", 420, 300, f["s5"]),
                scaleY=0.5 / DESK_S, **still())]
 kids.append(place("puzzleh1", "l8_puzzleh1", 640, 360, f["s6"]))
 kids.append(place("puzzleh2", "l8_puzzleh2", 640, 360, f["s7"]))
-hotspot("l8_hita2", 190, 110)
-kids += [place("keyhouse", "l8_keyhouse", 640, 290, f["s8"], scaleX=1.3, scaleY=1.3),
-         place("hita2", "l8_hita2", 840, 305, f["s8"], hand=True)]
+# the dollhouse itself leads to its colouring, until it is painted and opens
+hotspot("l8_hita2", 320, 250)
+kids += [place("coinbox", "l8_v_coinbox", *s8_at(*COINBOX_AT), f["s8"], scaleX=S8_K, scaleY=S8_K,
+               **still()),
+         place("keydraw", "l8_v_keydraw", *s8_at(*KEYDRAW_AT), f["s8"], scaleX=S8_K, scaleY=S8_K,
+               **still()),
+         place("cardcup", "l8_v_cardcup", *s8_at(*CARDCUP_AT), f["s8"], scaleX=S8_K, scaleY=S8_K,
+               **still()),
+         place("keyhouse", "l8_keyhouse", *s8_at(*HOUSE_AT), f["s8"], scaleX=HOUSE_S * S8_K,
+               scaleY=HOUSE_S * S8_K),
+         place("hita2", "l8_hita2", 640 - 160, 290 - 135, f["s8"], hand=True)]
 kids.append(place("puzzledh5", "l8_puzzledh5", 640, 330, f["s9"]))
 hotspot("l8_hitobj2", 120, 100)
 hotspot("l8_hita3", 240, 170)
-kids += [place("keydraw", "l8_keydraw", 400, 300, f["s10"]),
-         place("hitobj2", "l8_hitobj2", 340, 270, f["s10"], hand=True),
-         place("cardcup", "l8_cardcup", 880, 300, f["s10"]),
-         place("hita3", "l8_hita3", 760, 215, f["s10"], hand=True)]
+KD10, CC10 = s10_at(*KEYDRAW_AT), s10_at(*CARDCUP_AT)
+kids += [place("keydraw", "l8_keydraw", *KD10, f["s10"]),
+         place("hitobj2", "l8_hitobj2", KD10[0] - 60, KD10[1] - 30, f["s10"], hand=True),
+         place("cardcup", "l8_cardcup", *CC10, f["s10"]),
+         place("hita3", "l8_hita3", CC10[0] - 120, CC10[1] - 85, f["s10"], hand=True)]
 kids.append(place("object8", "l8_object8", 640 + (NOTE_AT[0] - 700) * S11, 370 + (NOTE_AT[1] - 180) * S11,
                   f["s11"], scaleX=NOTE_S * S11 / 0.6, scaleY=NOTE_S * S11 / 0.6, hand=True))
 hotspot("l8_hitobj3", 340, 220)
@@ -747,10 +767,10 @@ kids += [place("pinkpillow", "l8_v_pinkpillow", *door_view(*PILLOW_AT), f["s23"]
                scaleX=S23_K, scaleY=S23_K, **still()),
          # the key drawer, the card cup, the coin box, the dollhouse and the chest's black box
          # are across the room, out of this view
-         place("keydraw", "l8_v_keydraw", 1172, 420, f["s23"], **hidden()),
-         place("cardcup", "l8_v_cardcup", 1238, 420, f["s23"], **hidden()),
+         place("keydraw", "l8_v_keydraw", *KEYDRAW_AT, f["s23"], **hidden()),
+         place("cardcup", "l8_v_cardcup", *CARDCUP_AT, f["s23"], **hidden()),
          place("coinbox", "l8_v_coinbox", 1060, 226, f["s23"], **hidden()),
-         place("keyhouse", "l8_v_keyhouse", 1208, 292, f["s23"], **hidden()),
+         place("keyhouse", "l8_v_keyhouse", *HOUSE_AT, f["s23"], **hidden()),
          place("object14", "l8_pic14", 670, 500, f["s23"], **hidden()),
          place("escapeway", "l8_escapeway", *door_view(*DOOR_AT), f["s23"],
                scaleX=DOOR_S[0] * S23_K, scaleY=DOOR_S[1] * S23_K),
