@@ -595,7 +595,8 @@ ART = [rooms.use("bg1", frames=1)]
 # zoom backgrounds, each with its furniture
 rooms.part("s1", back([A.rug(d, 640, 640, 420, 70), at(A.sofa(d), 640, 420)]), 0, 0)
 rooms.part("s2", back([at(A.bed(d), 640, 420, 1.0)]), 0, 0)
-rooms.part("s4", back([at(A.poster(d), 640, 300, 1.15)]), 0, 0)
+# The poster, the photo and the card reader hang high on the wall: their close-ups show no floor.
+rooms.part("s4", [A.wall(d, 0, 0, 1280, 800), at(A.poster(d), 640, 300, 1.15)], 0, 0)
 rooms.part("s5", back([A.desk(d), at(A.sofa(d), *desk_view(*SOFA_AT), SOFA_S / DESK_S)], 560), 0, 0)
 rooms.part("lockwall", [d.rect(0, 0, 1280, 800, fill=d.vgrad("#4a3d58", "#2a2236")),
                         soft_glow(d, 640, 340, 520, "#c9b4d8", 0.25)], 0, 0)
@@ -633,10 +634,10 @@ NOTE_AT, NOTE_S = (740, 166), 0.5 * 0.6 * 0.75  # the disc note on the shelf, in
 S11 = 3.4  # the close-up's scale of the shelf
 rooms.part("s11", [A.wall(d, 0, 0, 1280, 800), close_up(A.shelf(d), (700, 180), 1 / S11, (640, 370))],
            0, 0)
-rooms.part("s15", back([], 620), 0, 0)
+rooms.part("s15", [A.wall(d, 0, 0, 1280, 800)], 0, 0)
 rooms.part("s16", [A.wall(d, 0, 0, 1280, 800), close_up(A.box_shelf(d), COINBOX_AT, COINBOX_S)], 0, 0)
 rooms.part("s17", back([A.chest(d)], 480), 0, 0)
-rooms.part("s21", back([], 620), 0, 0)
+rooms.part("s21", [A.wall(d, 0, 0, 1280, 800)], 0, 0)
 rooms.part("s22", [d.rect(0, 0, 1280, 800, fill="#1f1a26"),
                    d.rrect(300, 110, 680, 440, 40, fill=d.vgrad("#e8e3ec", "#bdb4c6"),
                            stroke="#4a3d58", width=4),
