@@ -374,7 +374,12 @@ def key_rack(d, g):
         g.add(d.circle(hx, y0 + 11, 2, fill=BRASS, stroke=line_col(BRASS), width=0.4))
         g.add(d.path(f"M{hx} {y0 + 11} L{hx} {y0 + 28} Q{hx} {y0 + 33} {hx + 4} {y0 + 30}", stroke=BRASS, width=1.6))
     # the dust shadow of a key that hung on the last hook
-    g.add(d.path(f"M{x0 + 57.5} {y0 + 30} l2 14 l-4 0 Z", fill="#000000", opacity=0.08))
+    kx = x0 + 57.5
+    g.add(d.circle(kx, y0 + 34, 2.8, fill="#000000", opacity=0.1))
+    g.add(d.path(f"M{kx - 0.8} {y0 + 36.5} L{kx + 0.8} {y0 + 36.5} L{kx + 0.8} {y0 + 46} L{kx - 0.8} {y0 + 46} Z "
+                 f"M{kx + 0.8} {y0 + 41.5} L{kx + 3} {y0 + 41.5} L{kx + 3} {y0 + 43} L{kx + 0.8} {y0 + 43} Z "
+                 f"M{kx + 0.8} {y0 + 44.5} L{kx + 2.4} {y0 + 44.5} L{kx + 2.4} {y0 + 46} L{kx + 0.8} {y0 + 46} Z",
+                 fill="#000000", opacity=0.1))
     g.add(d.circle(x0 + 34, y0 - 6, 1.2, fill="#6f7478"))
 
 
