@@ -258,8 +258,8 @@ def dollhouse(d, opened=False):
                           stroke=line_col(TEAL), width=2),
                 soft_glow(d, 0, 60, 40, GLOW, 0.5)]
     else:
-        out += [lit_box(d, -26, 16, 52, 70, 4, TEAL), d.circle(14, 54, 4, fill=BRASS),
-                keyhole(d, 0, 40, 0.6)]
+        # a plain door with its knob: it opens once the house is painted, with no key
+        out += [lit_box(d, -26, 16, 52, 70, 4, TEAL), d.circle(14, 54, 4, fill=BRASS)]
     return out
 
 
