@@ -425,7 +425,7 @@ def card_reader(d, f):
     """The card reader, 300 x 200 around (0, 0): the screen above, the slot below."""
     c = "#e8e3ec"
     lamp = {1: "#5b5566", 2: "#f4d03f", 3: "#f5a25d", 4: "#58d68d"}[f]
-    out = [d.rect(-144, -92, 300, 200, fill="#000000", opacity=0.18),
+    out = [d.rrect(-144, -92, 300, 200, 18, fill="#000000", opacity=0.18),
            lit_box(d, -150, -100, 300, 200, 18, c),
            d.rrect(-120, -82, 240, 70, 8, fill="#1e2630" if f < 4 else "#0e5b4a",
                    stroke="#555566", width=3),
