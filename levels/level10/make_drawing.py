@@ -127,7 +127,7 @@ symbol("_223323copy2_2967", [CABINET.at("cabinet%d" % f, frames=f) for f in (1, 
        frames=3, cls="_223323copy2_2967")
 symbol("fdhgjhfkjgk_2965",
        [TV.at("tv%d" % f, frames=f) for f in range(1, 6)]
-       + [text(-250, -220, 500, 110, "8  8  2", 96, "#3b2a20", frames=5)],
+       + [text(-226, -230, 452, 114, "8  8  2", 96, "#58d68d", frames=5)],
        [child("tv1", "_223323copy2_2967", *CAB_AT),
         child("hitobj7", "l10_hitobj7", 200, -300, [2, 2], hand=True),
         child("hitobj8", "l10_hitobj8", 235, 5, [3, 3], hand=True)],

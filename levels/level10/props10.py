@@ -51,8 +51,13 @@ def tv_sheet(art_dir):
             if f == 4:   # loading
                 g.add(d.rrect(-200, -60, 400, 20, 10, fill="#0e2236", stroke="#8fb8dc", width=3))
                 g.add(d.rrect(-196, -56, 230, 12, 6, fill="#8fd0ff"))
-        if f == 5:
-            g.add(d.rrect(-250, -250, 500, 206, 12, stroke="#b79a4a", width=4, fill="#fffaf0", opacity=0.6))
+        if f == 5:   # the card's picture: the keypad box, its display showing the code
+            body = "#4a5560"
+            g.add(d.rrect(-250, -256, 500, 222, 16, fill=d.vgrad(light(body, 0.15), dark(body, -0.2)),
+                          stroke=line_col(body), width=4))
+            g.add(d.rrect(-226, -236, 452, 126, 10, fill="#0b1a10", stroke="#1d2a20", width=4))
+            for k in range(6):
+                g.add(d.rrect(-150 + 52 * k, -96, 40, 26, 5, fill=d.vgrad("#f2f2ec", "#c9cbc4"), stroke="#5a5e63", width=2))
         # the front: a brand strip, a power lamp and the card slot
         g.add(d.rect(-300, -10, 600, 4, fill="#2a2e34"))
         lamp_col = "#c0392b" if f == 1 else "#4cd964"
