@@ -169,7 +169,7 @@ for k, cls in ((3, "luil_2462"), (4, "iuo_2465"), (5, "oip_2468"), (7, "kiulk_24
 boxx = sym("l8_boxx", [drawn("rbox", lambda d: A.round_box(d), 1.3), tap_pad(-180, -120, 360, 240)])
 # The disc puzzle puzzleh5: four discs, each with its red mark; every disc's rim has four
 # notches, one of them (drawn the same as the others) its target, so only the disc note tells.
-DISC_R = 62
+DISC_R = 54  # with its notches a disc keeps clear of its neighbours and of the board's edge
 TARGETS = [(DISC_R + 2, 0), (0, DISC_R + 2), (-DISC_R - 2, 0), (0, -DISC_R - 2)]
 discs = sheet("discs.svg", 640, 300, cols=4)
 d = discs.doc
