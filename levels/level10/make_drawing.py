@@ -65,7 +65,7 @@ VIEW1 = {
     1: (8, (101.5, 321)),     # the bookshelf's middle shelf
     2: (8, (640, 380)),       # the armchair's seat
     3: (3, (365, 318)),       # the TV on its cabinet
-    4: (9, (1063.5, 46.5)),   # the wall clock
+    4: (9, (1063.5, 46.5)),   # the wall plate
     5: (4.8, (854.5, 78.5)),  # the high window
     6: (4, (365, 110)),       # the painting
     7: (9, (1063.5, 250)),    # the light switch
@@ -73,7 +73,7 @@ VIEW1 = {
     9: (6, (515.5, 575)),     # the rug
     10: (8, (560, 200)),      # the calendar
     11: (3, (946, 539)),      # the sofa
-    12: (9, (854.5, 365)),    # the radiator
+    12: (9, (854.5, 365)),    # the radiator and its valve
 }
 VIEW2 = {
     1: (5, (150, 200)),       # the table lamp's shade
@@ -127,7 +127,7 @@ symbol("_223323copy2_2967", [CABINET.at("cabinet%d" % f, frames=f) for f in (1, 
        frames=3, cls="_223323copy2_2967")
 symbol("fdhgjhfkjgk_2965",
        [TV.at("tv%d" % f, frames=f) for f in range(1, 6)]
-       + [text(-250, -220, 500, 110, "8  8  2", 96, "#3b2a20", frames=5)],
+       + [text(-226, -230, 452, 114, "8  8  2", 96, "#58d68d", frames=5)],
        [child("tv1", "_223323copy2_2967", *CAB_AT),
         child("hitobj7", "l10_hitobj7", 200, -300, [2, 2], hand=True),
         child("hitobj8", "l10_hitobj8", 235, 5, [3, 3], hand=True)],
@@ -226,8 +226,9 @@ def panel(name, content):
 hotspot("l10_hitobj1", 380, 300)
 symbol("papercopy2_3034",
        [PAPER.at("paper%d" % f, frames=f) for f in (1, 2, 3, 4)]
-       + [text(-170, -60, 340, 120, "4  1  4  1", 76, "#8a96ad", frames=3),
-          text(-170, -60, 340, 120, "4  1  4  1", 76, "#1f2a44", frames=4)],
+       + [text(x - 30, -52, 60, 104, digit, 64, ink, frames=f)
+          for f, ink in ((3, "#8a96ad"), (4, "#1f2a44"))
+          for x, digit in zip(props10.PAPER_DRUMS, "4141")],
        [child("hitobj1", "l10_hitobj1", 0, 0, [1, 1], hand=True)], frames=4,
        cls="papercopy2_3034")
 panel("l10_panel2", [child("paint", "papercopy2_3034", 0, 20)])

@@ -77,6 +77,9 @@ level8::level8()
     scene({.label = "s7", .parent = "s5"});
     scene({.label = "s8", .parent = "bg1"}, [this] {
         wireSceneLink("hita2", "s9");
+        // The coin box and the cabinet stand beside the dollhouse in this view too.
+        restoreCabinet();
+        restoreCoinbox(true);
         if (flag("openhouse")) {
             show("hita2", false);
             toFrame("keyhouse", 2);
@@ -112,6 +115,8 @@ level8::level8()
         restoreCoinbox(false);
         if (flag("openhouse")) toFrame("keyhouse", 2);
         if (flag("n14")) show("object14", false);
+        // The card reader hangs above the keypad in this view too.
+        if (flag("use9")) toFrame("swipemachine", 4);
         if (flag("ph12")) {
             show("hita4", false);
             // The door machine first: the end clip's frame ends the level.
