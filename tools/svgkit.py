@@ -759,20 +759,9 @@ def round_button(doc, cx, cy, r, colour, icon):
 
 
 def controls(sheet, colour):
-    """Draws the level's back button, page arrows, close cross and the strip bar in a sheet."""
-    d = sheet.doc
-    # The back button's clip stands at its top-left corner: draw it in 0..84.
-    sheet.part("back").add(round_button(d, 42, 42, 40, colour, "back"))
-    sheet.part("prev").add(round_button(d, 0, 0, 42, colour, "left"))
-    sheet.part("next").add(round_button(d, 0, 0, 42, colour, "right"))
-    sheet.part("close").add(round_button(d, 0, 0, 38, "#9b3b2e", "close"))
-    bar = sheet.part("strip")
-    # drawn around the bar's centre (640, 645): place it with dx=640, dy=645
-    bar.add(d.rrect(-400, -63, 800, 126, 18, fill=d.vgrad("#2b211b", "#15100c"), stroke="#6b5643", width=3, opacity=0.93),
-            d.rrect(-394, -57, 788, 10, 5, fill="#ffffff", opacity=0.06))
-    slot = sheet.part("slot")
-    slot.add(d.rrect(-55, -55, 110, 110, 14, fill=d.vgrad("#3a302a", "#2a221d"), stroke="#8c7660", width=2),
-             d.rrect(-49, -49, 98, 98, 10, fill="none", stroke="#000000", width=2, opacity=0.3))
+    """Draws a close-up's close cross in a sheet, as part "close" (the level's other controls
+    come from its ControlSkin)."""
+    sheet.part("close").add(round_button(sheet.doc, 0, 0, 38, "#9b3b2e", "close"))
 
 
 # ---------------------------------------------------------------------------- the painter of levels 6 and 7
@@ -1366,3 +1355,117 @@ def text_child(name, x, y, w, h, txt, size, colour="#ffffff", frames=None, align
     if frames is not None:
         c["frames"] = span(frames)
     return c
+
+
+# ---------------------------------------------------------------------------- the controls' skin
+# The inventory strip (its bar and slots), its page arrows, the back button, the shell's options
+# button and the veil under a close-up look the same in every level: one raised amber button
+# with a cream icon, a dark bar tinted by the room with cream slots. A generator makes one
+# `ControlSkin`, takes the art of its control symbols from it and writes its sheet.
+
+SKIN_BUTTON = "#f39c2b"     # every control button's face (the shell's main buttons' amber)
+SKIN_ICON = "#fff1d6"       # the icons on them
+SKIN_TINT = "#5a3c28"       # the bar's tint when the room gives none
+SKIN_BUTTON_SIZE = 84       # buttons are square, this many design pixels a side
+SKIN_VEIL = "#1a0a10a6"     # the veil under an open close-up or the options panel
+
+
+def skin_icon(d, icon, s, ink=SKIN_ICON):
+    """A control's icon around (0, 0), s across: "prev", "next", "back" or "gear"."""
+    if icon in ("prev", "next"):
+        k = -1 if icon == "prev" else 1
+        return [d.path(f"M{_num(-k * s * 0.16)} {_num(-s * 0.34)} L{_num(k * s * 0.2)} 0 "
+                       f"L{_num(-k * s * 0.16)} {_num(s * 0.34)}", stroke=ink, width=s * 0.16)]
+    if icon == "back":  # a return arrow: back where you came from
+        return [d.path(f"M{_num(s * 0.32)} {_num(s * 0.3)} V{_num(-s * 0.02)} "
+                       f"A{_num(s * 0.2)} {_num(s * 0.2)} 0 0 0 {_num(s * 0.12)} {_num(-s * 0.22)} "
+                       f"H{_num(-s * 0.2)}", stroke=ink, width=s * 0.13),
+                d.polygon([-s * 0.4, -s * 0.22, -s * 0.14, -s * 0.44, -s * 0.14, 0], fill=ink,
+                          stroke=ink, width=s * 0.06)]
+    if icon == "gear":
+        return [d.path(gear_path(0, 0, s * 0.38, s * 0.29, 8, hole=s * 0.12), fill=ink)]
+    raise ValueError(icon)
+
+
+def skin_button(d, icon, size=SKIN_BUTTON_SIZE, colour=SKIN_BUTTON):
+    """A raised square control button around (0, 0): shadow, lip, lit face, shine, its icon."""
+    h = size / 2
+    r = size * 0.22
+    lip = size * 0.07
+    return [d.rrect(-h + 1, -h + lip + 2, size - 2, size - lip, r, fill="#000000", opacity=0.28),
+            d.rrect(-h, -h + lip, size, size - lip, r, fill=shade(colour, -0.4)),
+            d.rrect(-h, -h, size, size - lip, r, fill=d.vgrad(shade(colour, 0.18), shade(colour, -0.12)),
+                    stroke=shade(colour, -0.45), width=2.5),
+            d.rrect(-h + 6, -h + 4, size - 12, (size - lip) * 0.26, r * 0.6, fill="#ffffff", opacity=0.16),
+            at(skin_icon(d, icon, size * 0.9), 0, -lip / 2)]
+
+
+def skin_bar(d, w, h, tint=SKIN_TINT):
+    """The strip's bar around (0, 0), w x h: a dark rounded band in the room's tint."""
+    return [d.rrect(-w / 2 + 2, -h / 2 + 5, w, h, 24, fill="#000000", opacity=0.28),
+            d.rrect(-w / 2, -h / 2, w, h, 24, fill=d.vgrad(shade(tint, -0.1), shade(tint, -0.45)),
+                    stroke=shade(tint, -0.65), width=3),
+            d.rrect(-w / 2 + 12, -h / 2 + 6, w - 24, 10, 5, fill="#ffffff", opacity=0.12)]
+
+
+def skin_slot(d, size, tint=SKIN_TINT):
+    """One slot of the strip around (0, 0): a cream well with a dark rim."""
+    s = size / 2
+    return [d.rrect(-s, -s, size, size, 16, fill=shade(tint, -0.62)),
+            d.rrect(-s + 4, -s + 4, size - 8, size - 8, 13, fill=d.vgrad("#e6d6b8", "#fff8ea")),
+            d.rrect(-s + 4, -s + 4, size - 8, 10, 5, fill="#000000", opacity=0.12)]
+
+
+class ControlSkin:
+    """The art of a level's controls, drawn in one sheet <folder>/skin.svg: the strip's bar
+    and slot, the page arrows with the blocks over them, the back button and the veil.
+    `tint` colours the bar and the slots' rims; the buttons are the same in every level."""
+
+    def __init__(self, folder, tint=SKIN_TINT, slot=110):
+        self.sheet = Sheet("%s/skin.svg" % folder, 1280, 560)
+        self.tint, self.slot_size = tint, slot
+        d = self.sheet.doc
+        for gid, icon, x in (("prev", "prev", 100), ("next", "next", 260), ("back", "back", 420)):
+            self.sheet.stand(gid, x, 380, f"translate({x},380)").add(skin_button(d, icon))
+        self.sheet.stand("slot", 600, 380, "translate(600,380)").add(skin_slot(d, slot, tint))
+
+    def bar(self, x0, x1, cy, h=None):
+        """The bar's art item in the strip's space, from x0 to x1, centred on y = cy (slot
+        high and a rim more, unless h is given)."""
+        h = h if h is not None else self.slot_size + 22
+        self.sheet.stand("bar", 640, 120, "translate(640,120)").add(
+            skin_bar(self.sheet.doc, x1 - x0, h, self.tint))
+        return self.sheet.place("bar", x=(x0 + x1) / 2, y=cy)
+
+    def slot(self):
+        """A slot's art, centred on its registration point."""
+        return [self.sheet.place("slot")]
+
+    def arrow(self, direction, hit=90):
+        """A page arrow ("prev" or "next") centred on its registration point, with its tap area."""
+        return [self.sheet.place(direction), tap_area(-hit / 2, -hit / 2, hit, hit, "#00000001")]
+
+    @staticmethod
+    def block(size=94):
+        """The block over a dimmed arrow: it takes the arrow's taps and shows nothing."""
+        return [tap_area(-size / 2, -size / 2, size, size, "#00000001")]
+
+    def back(self):
+        """The back button, its top left corner at its registration point."""
+        h = SKIN_BUTTON_SIZE / 2
+        return [self.sheet.place("back", x=h, y=h),
+                tap_area(0, 0, SKIN_BUTTON_SIZE, SKIN_BUTTON_SIZE, "#00000001")]
+
+    def back_in(self, w, h):
+        """The back button drawn in the middle of a w x h tap area whose top left corner is at
+        the registration point (a back button of a column of wider buttons)."""
+        return [self.sheet.place("back", x=w / 2, y=h / 2), tap_area(0, 0, w, h, "#00000001")]
+
+    @staticmethod
+    def veil(w=1280, h=800):
+        """The veil under an open close-up: it dims the whole screen and takes its taps; the
+        strip, its arrows and the panel stand above it."""
+        return [rect_art(0, 0, w, h, SKIN_VEIL)]
+
+    def write(self, art_dir):
+        return self.sheet.write(art_dir)

@@ -17,7 +17,7 @@ sys.path.insert(0, os.path.join(HERE, "..", "..", "tools"))
 import svgkit as kit  # noqa: E402
 import art as A  # noqa: E402
 from svgkit import CentredSheet as Sheet, SceneSheet as Scene  # noqa: E402
-from svgkit import (Drawing, child, controls, hand_shape, out_folder, page_arrows, round_button,  # noqa: E402,F401
+from svgkit import (ControlSkin, Drawing, child, controls, hand_shape, out_folder, page_arrows, round_button,  # noqa: E402,F401
                     scene_labels, shade)
 
 OUT = out_folder(description="Writes level 4's drawings.")
@@ -86,17 +86,18 @@ symbol("l4_view4", [drawn(ITEMS, "view4", A.item_art(d_items, 4), scale=0.9)])
 # ---------------------------------------------------------------------------- controls
 
 controls(UI, "#8a5a2e")
-symbol("l4_slot", [UI.place("slot")])
-symbol("l4_storagedevice", [UI.place("strip", dx=640, dy=645)],
+SKIN = ControlSkin("level4", "#8a5a2e", SLOT)
+symbol("l4_slot", SKIN.slot())
+symbol("l4_storagedevice", [SKIN.bar(238, 1062, SLOT_Y)],
        [child("pos%d" % k, "l4_slot", SLOT_X[(k - 1) % 5 + 1], SLOT_Y + 1000 * ((k - 1) // 5))
         for k in range(1, 31)]
        + [child("stobj%d" % n, "l4_stobj%d" % n, -200 - 10 * n, SLOT_Y, hand=True)
           for n in range(1, ITEMS_COUNT + 1)])
-symbol("l4_prev", [tap_area(-45, -45, 90, 90), UI.place("prev")])
-symbol("l4_next", [tap_area(-45, -45, 90, 90), UI.place("next")])
-symbol("l4_arrowblock", [tap_area(-47, -47, 94, 94)])  # takes taps, shows nothing
-symbol("l4_back", [tap_area(0, 0, 84, 84), UI.place("back")])
-symbol("l4_panelstop", [{"type": "rect", "x": 0, "y": 0, "w": 1280, "h": 578, "fill": "#000000aa"}])
+symbol("l4_prev", SKIN.arrow("prev"))
+symbol("l4_next", SKIN.arrow("next"))
+symbol("l4_arrowblock", SKIN.block())  # takes taps, shows nothing
+symbol("l4_back", SKIN.back())
+symbol("l4_panelstop", SKIN.veil())
 symbol("l4_close", [tap_area(-40, -40, 80, 80), UI.place("close")])
 
 
@@ -627,4 +628,5 @@ symbol("level4", art, kids, frames=19, cls="level4", labels=LABELS)
 
 for sheet in (PROPS, ITEMS, LOCKS, PANELS, UI, *SCENES.values()):
     sheet.write(OUT.art)
+SKIN.write(OUT.art)
 print("wrote", DOC.write(OUT, "level4"), len(DOC.symbols), "symbols")
