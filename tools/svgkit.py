@@ -719,6 +719,23 @@ def knob(doc, cx, cy, r, fill="#d1a640"):
                        stroke=line_col(fill), width=1.5)]
 
 
+def split_floor_shadow(doc, g, gid=None):
+    """Takes the floor shadow out of a part drawn in group g (its translucent black ellipses)
+    into a group of its own at the sheet's root, id `gid` (g's id + "-shadow" by default), with
+    g's attributes: a thing lying in its scene draws both, its icon in the strip only the
+    thing. Returns the new group's id, or None when the part has no such shadow."""
+    def floor(p):
+        return isinstance(p, str) and p.startswith("<ellipse") and 'fill="#000000"' in p and "fill-opacity" in p
+    shadow = [p for p in g.parts if floor(p)]
+    if not shadow:
+        return None
+    g.parts = [p for p in g.parts if not floor(p)]
+    gid = gid or g.gid + "-shadow"
+    attrs = {k: v for k, v in g.attrs.items()}
+    doc.group(gid, **attrs).add(shadow)
+    return gid
+
+
 def part_at(src, gid, at=(0, 0), scale=1, frames=None):
     """Part `gid` of a sheet, moved so that the sheet point `at` is the symbol's origin;
     `frames` is a frame number or [from, to]."""

@@ -106,11 +106,15 @@ def zoom_hotspots(view, table):
 
 PICK = 2.0   # a pick-up is its item's picture at twice the icon size (close-up size)
 
+ICON_SCALE = {4: 0.84, 8: 0.84, 10: 0.9, 13: 0.8}  # the icons drawn smaller to stay in their slot
 for n, pictures in items10.ITEMS.items():
     frames = len(pictures)
-    symbol("l10_icon%d" % n, [items10.item_art(ITEMS, n, f, frames=f if frames > 1 else None)
+    symbol("l10_icon%d" % n, [items10.item_art(ITEMS, n, f, scale=ICON_SCALE.get(n, 1),
+                                               frames=f if frames > 1 else None)
                               for f in range(1, frames + 1)] + [centred_tap(96, 96)], frames=frames)
-    symbol("l10_object%d" % n, [items10.item_art(ITEMS, n, 1, scale=PICK), centred_tap(190, 190)])
+    shadow = "item%d-1-shadow" % n   # a pick-up lies in the room on its floor shadow
+    symbol("l10_object%d" % n, ([ITEMS.at(shadow, scale=PICK)] if shadow in ITEMS.spots else [])
+           + [items10.item_art(ITEMS, n, 1, scale=PICK), centred_tap(190, 190)])
 
 # ---------------------------------------------------------------------------- the TV (view 1)
 

@@ -71,14 +71,19 @@ PICKUP_SCALE = {1: 0.75, 2: 1.3, 3: 1.1, 4: 1.15, 5: 1.2, 6: 1.25, 7: 1.5}
 MINI_SCALE = {1: 0.8, 2: 0.32, 3: 0.4, 4: 0.4, 5: 0.4, 6: 0.32, 7: 0.4}
 
 
-def item_art(n, scale):
-    return sv(ITEMS, "item%d" % n, (items.item_x(n), items.ITEM_Y), scale)
+def item_art(n, scale, part="item%d"):
+    return sv(ITEMS, part % n, (items.item_x(n), items.ITEM_Y), scale)
+
+
+def lying(n, scale):
+    """The item lying in the room: its floor shadow under it (the strip's icon has none)."""
+    return ([item_art(n, scale, "item%d-shadow")] if n in items.SHADOWED else []) + [item_art(n, scale)]
 
 
 for n in range(1, ITEM_COUNT + 1):
     symbol("l2_obj%d" % n, [item_art(n, 1), tap_area(-48, -48, 96, 96)])
-    symbol("l2_object%d" % n, [item_art(n, PICKUP_SCALE[n]), tap_area(-50, -33, 100, 66)])
-    symbol("l2_mini%d" % n, [item_art(n, MINI_SCALE[n])])
+    symbol("l2_object%d" % n, lying(n, PICKUP_SCALE[n]) + [tap_area(-50, -33, 100, 66)])
+    symbol("l2_mini%d" % n, lying(n, MINI_SCALE[n]))
 
 # ---------------------------------------------------------------------------- level-wide clips
 

@@ -93,10 +93,17 @@ def icon(n):
     sym("l3_stobj%d" % n, children=[place("obj%d" % n, "l3_icon%d" % n)])
 
 
+def lying(n, scale):
+    """The item lying in the room, on its floor shadow (the strip's icon has none; the key in
+    the brick's hole, item 7, lies in the hole)."""
+    at = (items3.item_x(n), items3.ITEM_Y)
+    return ([] if n == 7 else [sv(ITEMS, "item%d-shadow" % n, at, scale)]) + [item_art(n, scale)]
+
+
 for n in range(1, ITEM_COUNT + 1):
     icon(n)
-    sym("l3_thing%d" % n, [item_art(n, PICKUP_SCALE[n]), tap_area(-50, -34, 100, 68)])
-sym("l3_picture1", [item_art(1, 0.9)])
+    sym("l3_thing%d" % n, lying(n, PICKUP_SCALE[n]) + [tap_area(-50, -34, 100, 68)])
+sym("l3_picture1", lying(1, 0.9))
 sym("l3_picture7", [sv(HOLESHEET, "keymark", (BA_AT[0] + 80, BA_AT[1] + 12))])
 
 # ---------------------------------------------------------------------------- level-wide clips

@@ -63,13 +63,14 @@ SLOT = 110
 SLOT_X = [0, 400, 525, 650, 775, 900]  # centres of the five visible places (index 1..5)
 SLOT_Y = 645
 
+ICON_SCALE = {9: 0.82}  # the icons drawn smaller than 0.9 to stay inside their slot
 for n in range(1, ITEMS_COUNT + 1):
     pictures = ICON_FRAMES.get(n, [1])
     icon_art = []
     for f, state in enumerate(pictures, 1):
         gid = f"icon{n}-{state}"
         if gid not in ITEMS.doc._ids:
-            ITEMS.part(gid, 0.9).add(A.item_art(d_items, n, state))
+            ITEMS.part(gid, ICON_SCALE.get(n, 0.9)).add(A.item_art(d_items, n, state))
         icon_art.append(ITEMS.place(gid, [f, f]))
     symbol("l4_obj%d" % n, [tap_area(-50, -50, 100, 100)] + icon_art, frames=len(pictures))
     # The strip item stobj<N>: its child obj<N> shows the icon's state.

@@ -74,11 +74,12 @@ SLOT = 110
 SLOT_X = [0, 400, 525, 650, 775, 900]
 SLOT_Y = 642
 
+ICON_SCALE = {9: 0.86, 14: 0.82}  # the icons drawn smaller than 0.9 to stay inside their slot
 for n in range(1, 15):
     count = ICON_FRAMES.get(n, 1)
     icon = [tap_area(-50, -50, 100, 100)]
     for f in range(1, count + 1):
-        gid = part(ITEMS, f"icon{n}-{f}", S.item_art(di, n, f), 0.9)
+        gid = part(ITEMS, f"icon{n}-{f}", S.item_art(di, n, f), ICON_SCALE.get(n, 0.9))
         icon.append(ITEMS.place(gid, [f, f]))
     symbol("l5_stobj%d" % n, icon, frames=count)
     s = PICKUP_SCALE[n]

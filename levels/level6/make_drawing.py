@@ -43,10 +43,14 @@ SLOT_X = [0, 390, 515, 640, 765, 890]
 SLOT_Y = 712
 
 
+ICON_SCALE = {8: 0.73, 13: 0.66, 14: 0.76}  # icons drawn smaller than 0.86 to stay in their slot
+
+
 def item_icon(n):
     count = ICON_FRAMES.get(n, 1)
     fn = items.ITEM_ART[n]
-    art = framed("icon%d" % n, 96, 96, {f: scaled(fn, 0.86, f) for f in range(1, count + 1)})
+    art = framed("icon%d" % n, 96, 96, {f: scaled(fn, ICON_SCALE.get(n, 0.86), f)
+                                         for f in range(1, count + 1)})
     art.append(finger_area(92, 92))
     kids = []
     if n == 10:

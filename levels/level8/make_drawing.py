@@ -29,7 +29,7 @@ sym, sheet, hotspot = DOC.symbol, DOC.sheet, DOC.hotspot
 
 ITEMS = {  # number -> icon frames: a drawing per frame and the scale that fits a slot
     1: ([lambda d: A.wallet(d), lambda d: A.wallet(d, True)], [0.45, 0.24]),
-    2: ([A.uv_pen], [0.6]),
+    2: ([A.uv_pen], [0.55]),
     3: ([lambda d: A.sheet_paper(d), lambda d: A.sheet_paper(d, True)], [0.38, 0.38]),
     4: ([lambda d: A.diary(d), lambda d: A.diary(d, True)], [0.44, 0.21]),
     5: ([lambda d: A.colour_note(d), lambda d: A.colour_note(d, True)], [0.5, 0.19]),

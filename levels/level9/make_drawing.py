@@ -27,7 +27,7 @@ sym, sheet, hotspot = DOC.symbol, DOC.sheet, DOC.hotspot
 # ---------------------------------------------------------------------------- items
 
 ICON_DRAW = {  # number -> drawings per icon frame, and the scale that fits a slot
-    1: ([lambda d, f=f: A.chain_box(d, f) for f in range(1, 7)], 0.24),
+    1: ([lambda d, f=f: A.chain_box(d, f) for f in range(1, 7)], 0.22),
     2: ([A.small_key], 0.62),
     3: ([A.bolt_cutter], 0.42),
     4: ([lambda d: A.clock_card(d), lambda d: A.clock_card(d, True)], [0.5, 0.2]),
