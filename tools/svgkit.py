@@ -985,14 +985,6 @@ def still_child(name, symbol, x=0, y=0, frames=None, **flags):
     return child(name, symbol, x, y, frames, mouseEnabled=False, mouseChildren=False, **flags)
 
 
-def painted_arrow(p, direction, size=22, colour="#ffffff"):
-    """A fat arrow pointing left, right, up or down around (0, 0)."""
-    s = size
-    points = [(-s, 0), (-s * 0.1, -s * 0.8), (-s * 0.1, -s * 0.35), (s, -s * 0.35), (s, s * 0.35),
-              (-s * 0.1, s * 0.35), (-s * 0.1, s * 0.8)]
-    p.poly(rotate(points, {"left": 0, "right": 180, "up": 90, "down": 270}[direction]), colour)
-
-
 def painted_button(p, r, base, icon=None):
     """A round button of colour `base` around (0, 0); icon(p) draws on it."""
     p.circle(0, 3, r, "#000000", op=0.25)
@@ -1024,41 +1016,6 @@ def painted_key(p, colour, bow="ring", length=70, teeth=(1, 0, 1, 1)):
     tx = length / 2 - 6
     for i, t in enumerate(teeth):
         p.rect(tx - i * 8 - 6, 3, 6, 7 + 5 * t, shade(colour, -0.1), 1, ol=dark_, lw=1.2)
-
-
-def page_button_painter(direction, radius, colour, icon):
-    """The draw of a round strip page button with an arrow of size `icon`."""
-    def draw(p):
-        painted_button(p, radius, colour, lambda q: painted_arrow(q, direction, icon))
-    return draw
-
-
-def back_button_painter(top, bottom, outline, shine):
-    """The draw of the back button: a rounded key with a left arrow, its corner at (0, 0)."""
-    def draw(p):
-        p.rect(3, 5, 96, 80, "#000000", 18, op=0.25)
-        p.rect(0, 0, 96, 80, ("v", top, bottom), 18, ol=outline, lw=3)
-        p.rect(8, 6, 80, 14, "#ffffff", 7, op=shine)
-        painted_arrow(p.sub(48, 40), "left", 24)
-    return draw
-
-
-def painted_page_buttons(drawing, sheets, prefix, radius, colour, hit, block_name, block):
-    """The strip's round page buttons <prefix>_prev and <prefix>_next (sheets page_left and
-    page_right), each taking taps in a hit x hit square, and the block x block square that
-    takes an arrow's taps while it is dimmed."""
-    for direction, name in (("left", "prev"), ("right", "next")):
-        drawing.symbol(f"{prefix}_{name}",
-                       sheets.one("page_" + direction, 2 * radius + 8, 2 * radius + 12,
-                                  page_button_painter(direction, radius, colour, radius // 2),
-                                  cy=radius + 4) + [finger_area(hit, hit)])
-    drawing.symbol(block_name, [finger_area(block, block)])
-
-
-def painted_back_button(drawing, sheets, name, top, bottom, outline, shine):
-    """The back button symbol, its corner at its registration point."""
-    drawing.symbol(name, sheets.one("back", 100, 86, back_button_painter(top, bottom, outline, shine),
-                                    cx=0, cy=0) + [finger_area(96, 80, 0, 0)])
 
 
 def painted_close_button(drawing, sheets, name, radius, colour, cross):
@@ -1207,14 +1164,6 @@ class GridDrawing(Drawing):
         thing drawn in a scene)."""
         return self.symbol(name, [tap_pad(0, 0, w, h)])
 
-    def strip_buttons(self, ui, prefix, block, block_fill):
-        """Symbols <prefix>_prev and _next (parts "prev" and "next" of sheet ui, with their tap
-        areas), `block` over an arrow shown dimmed, and <prefix>_back (part "back")."""
-        self.symbol(prefix + "_prev", [ui.use("prev"), tap_pad(-45, -45, 90, 90)])
-        self.symbol(prefix + "_next", [ui.use("next"), tap_pad(-45, -45, 90, 90)])
-        self.symbol(block, [rect_art(-47, -47, 94, 94, block_fill)])
-        self.symbol(prefix + "_back", [ui.use("back", x=44, y=44), tap_pad(0, 0, 88, 88)])
-
     def write(self, out, name):
         for s in self.sheets:
             s.write(out.art)
@@ -1319,13 +1268,6 @@ def screwdriver(d, c, steel, ribbed=False):
                   d.polygon([76, -6, 96, -2, 96, 2, 76, 6], fill=shade(steel, -0.2))]
 
 
-def chevron(d, cx, cy, s, c, left=True):
-    """An arrow head pointing left or right, s high."""
-    k = -1 if left else 1
-    return d.path(f"M{_num(cx - k * s * 0.35)} {_num(cy - s * 0.5)} L{_num(cx + k * s * 0.35)} {_num(cy)} "
-                  f"L{_num(cx - k * s * 0.35)} {_num(cy + s * 0.5)}", stroke=c, width=s * 0.28)
-
-
 def rim_button(d, r, c, icon):
     """A round button around (0, 0) with its icon: drop shadow, rim, face."""
     return [d.circle(0, 4, r, fill="#000000", opacity=0.25),
@@ -1420,8 +1362,8 @@ def skin_button(d, icon, size=SKIN_BUTTON_SIZE, colour=SKIN_BUTTON):
 def skin_bar(d, w, h, tint=SKIN_TINT):
     """The strip's bar around (0, 0), w x h: a dark rounded band in the room's tint."""
     return [d.rrect(-w / 2 + 2, -h / 2 + 5, w, h, 24, fill="#000000", opacity=0.28),
-            d.rrect(-w / 2, -h / 2, w, h, 24, fill=d.vgrad(shade(tint, -0.1), shade(tint, -0.45)),
-                    stroke=shade(tint, -0.65), width=3),
+            d.rrect(-w / 2, -h / 2, w, h, 24, fill=d.vgrad(shade(tint, -0.3), shade(tint, -0.6)),
+                    stroke=shade(tint, -0.75), width=3),
             d.rrect(-w / 2 + 12, -h / 2 + 6, w - 24, 10, 5, fill="#ffffff", opacity=0.12)]
 
 

@@ -18,8 +18,8 @@ sys.path.insert(0, HERE)
 sys.path.insert(0, os.path.join(HERE, "..", "..", "tools"))
 
 from svgkit import (ControlSkin, Drawing, PaintedSheets, child, close_up_labels, cut_piece,  # noqa: E402
-                    finger_area, out_folder, page_arrows, painted_back_button, painted_close_button,
-                    painted_page_buttons, painted_table, rect_art, scaled_draw as scaled, shade,
+                    finger_area, out_folder, page_arrows, painted_close_button,
+                    painted_table, rect_art, scaled_draw as scaled, shade,
                     still_child, tap_symbol, text_art as text)
 import boards  # noqa: E402
 import items  # noqa: E402

@@ -17,8 +17,8 @@ sys.path.insert(0, HERE)
 sys.path.insert(0, os.path.join(HERE, "..", "..", "tools"))
 
 from svgkit import (ControlSkin, Drawing, PaintedSheets, child, close_up_labels, cut_piece,  # noqa: E402
-                    finger_area, oval_points, out_folder, page_arrows, painted_back_button,
-                    painted_close_button, painted_page_buttons, painted_table, rect_art,
+                    finger_area, oval_points, out_folder, page_arrows,
+                    painted_close_button, painted_table,
                     scaled_draw as scaled, shade, still, tap_symbol, text_art as text)
 import items7  # noqa: E402
 import rooms7 as rooms  # noqa: E402

@@ -15,7 +15,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 sys.path.insert(0, os.path.join(HERE, "..", "..", "tools"))
 import art as A  # noqa: E402
-from svgkit import (LOCK_SYMBOLS, ControlSkin, GridDrawing, at, chevron, child as place, clue_text,  # noqa: E402
+from svgkit import (LOCK_SYMBOLS, ControlSkin, GridDrawing, at, child as place, clue_text,  # noqa: E402
                     cross_icon, dial_wheel, lit_box, lock_symbol_parts, note_paper, out_folder,
                     page_arrows, rect_art, rim_button, shade, soft_glow, still, strip_slots,
                     tap_pad, text_child as text_field)
