@@ -616,7 +616,7 @@ kids += [child("fdoor", "nmnmncopy6_785", 420, 320, frames=[19, 19]),
 
 # Level-wide clips, on every frame, above the scenes.
 PANEL_OUT = (580, 1500)
-kids += [child("back_btn", "l4_back", 20, 12, hand=True, visible=False),
+kids += [child("back_btn", "l4_back", 20, 16, hand=True, visible=False),
          child("panel_stop_mc", "l4_panelstop", 0, 0, visible=False),
          child("panel1_mc", "adsegcopy_923", PANEL_OUT[0], PANEL_OUT[1]),
          child("panel2_mc", "qwear_927", PANEL_OUT[0], PANEL_OUT[1]),

@@ -1670,7 +1670,7 @@ at("s26", "lock", "l6_puzzlef3", 640, 320)
 
 # Level-wide clips, on every frame, above the scenes.
 PANEL_OUT = (-675.25, 365.55)
-kids += [child("backbtn", "l6_back", 20, 12, frames=[2, 32], hand=True)]
+kids += [child("backbtn", "l6_back", 20, 16, frames=[2, 32], hand=True)]
 kids += [child("panel_stop", "l6_panelstop", 0, 0)]
 kids += [child("panel%d_mc" % k, "l6_panel%d" % k, PANEL_OUT[0], PANEL_OUT[1])
          for k in range(1, 8)]

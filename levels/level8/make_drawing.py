@@ -699,7 +699,7 @@ for i, (name, s) in enumerate(KEYS):
     kids.append(place(name, s, 540 + 100 * c, 210 + 85 * r, f["s25"], hand=True))
 
 # The back button on every zoom scene.
-kids.append(place("backbtn", "l8_back", 20, 12, [2, 26], hand=True))
+kids.append(place("backbtn", "l8_back", 20, 16, [2, 26], hand=True))
 
 # Level-wide clips, on every frame, above the scenes.
 PANEL_OUT = (-675.25, 365.55)
