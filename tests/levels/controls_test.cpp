@@ -291,6 +291,33 @@ TEST_P(EveryLevel, EveryItemIconIsDrawnInsideItsSlot) {
     }
 }
 
+TEST_P(EveryLevel, TheCloseUpVeilDimsTheWholeRoomUnderTheStrip) {
+    const int n = GetParam();
+    HostedGame game(n);
+    framework::Level* lvl = game.level;
+    ASSERT_NE(lvl, nullptr);
+    const framework::Params& p = lvl->params();
+    DisplayObject* veil = lvl->part(p.panelBlocker);
+    ASSERT_NE(veil, nullptr) << p.panelBlocker;
+    const Rect r = veil->getBounds(nullptr);
+    EXPECT_TRUE(r.contains({0, 0}) && r.contains({engine::kDesignWidth, engine::kDesignHeight}))
+        << "level " << n << ": the veil covers only (" << r.x << ", " << r.y << ", " << r.w << " x " << r.h << ")";
+    // Above it stand only the strip, its arrows and their blocks, the panels, and blockers
+    // hidden now.
+    std::vector<std::string> above = {p.strip, p.nextArrow, p.prevArrow, p.nextBlocker, p.prevBlocker};
+    for (const framework::PanelSpec& s : p.panels) above.push_back(s.panel);
+    const auto& kids = lvl->children();
+    auto at = std::find_if(kids.begin(), kids.end(), [&](const auto& c) { return c.get() == veil; });
+    ASSERT_NE(at, kids.end());
+    for (auto it = kids.begin(); it != kids.end(); ++it) {
+        const bool listed = std::find(above.begin(), above.end(), (*it)->name) != above.end();
+        if (it < at)
+            EXPECT_FALSE(listed) << "level " << n << ": " << (*it)->name << " lies under the veil";
+        else if (it > at)
+            EXPECT_TRUE(listed || !(*it)->visible()) << "level " << n << ": " << (*it)->name << " stands over the veil";
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Levels, EveryLevel, ::testing::Range(1, 11),
                          [](const auto& info) { return "level" + std::to_string(info.param); });
 
