@@ -14,7 +14,7 @@ sys.path.insert(0, HERE)
 sys.path.insert(0, os.path.join(HERE, "..", "..", "tools"))
 import art as A  # noqa: E402
 from art import Sheet, at, pad  # noqa: E402
-from svgkit import Drawing, child, out_folder, page_arrows, span, tap_area  # noqa: E402
+from svgkit import ControlSkin, Drawing, child, out_folder, page_arrows, span, tap_area  # noqa: E402
 
 OUT = out_folder(description="Writes level 1's drawings.")
 DOC = Drawing()
@@ -75,38 +75,26 @@ def mini(name, n, s):
 
 ui = sheet("ui.svg", 1280, 400)
 d = ui.doc
-ui.part("strip", [
-    d.rrect(240, 578, 800, 130, 22, fill="#000000", opacity=0.25),
-    d.rrect(244, 580, 792, 124, 20, fill=d.vgrad(A.shade(A.WOOD, 0.05), A.shade(A.WOOD, -0.3)),
-            stroke=A.ol(A.WOOD), width=3),
-    d.rrect(254, 588, 772, 12, 6, fill="#ffffff", opacity=0.12),
-    [d.circle(x, 598, 4, fill=A.BRASS) for x in (262, 1018)],
-], 0, -400)
-ui.part("slot", [d.rrect(-55, -55, 110, 110, 16, fill=A.shade(A.WOOD, -0.55)),
-                 d.rrect(-51, -49, 102, 100, 14, fill=d.vgrad(A.shade(A.CREAM, -0.2), A.CREAM)),
-                 d.rrect(-51, -49, 102, 10, 6, fill="#000000", opacity=0.12)], 70, 70)
-ui.part("prev", [A.button_base(d, 86, 86), A.arrow_icon(d, "left")], 200, 70)
-ui.part("next", [A.button_base(d, 86, 86), A.arrow_icon(d, "right")], 320, 70)
-ui.part("back", [A.button_base(d, 80, 80, "#b5533c"), A.back_arrow(d)], 440, 70)
 ui.part("close", [d.circle(0, 4, 38, fill="#000000", opacity=0.25),
                   d.circle(0, 0, 38, fill=d.vgrad("#d0644a", "#9e3b2a"), stroke="#5e2016",
                           width=3),
                   A.cross_icon(d)], 560, 70)
 ui.part("power", A.power_button(d), 680, 70)
 
-symbol("l1_slot", [ui.use("slot")])
-symbol("l1_invantory", [ui.use("strip")],
+SKIN = ControlSkin("level1", A.WOOD, SLOT)
+symbol("l1_slot", SKIN.slot())
+symbol("l1_invantory", [SKIN.bar(238, 1062, SLOT_Y)],
        [child("pos%d" % k, "l1_slot", SLOT_X[k], SLOT_Y) for k in range(1, 6)]
        + [child("pos%d" % k, "l1_slot", SLOT_X[k - 5], SLOT_Y + 1000) for k in range(6, 11)]
        + [child("pos%d" % k, "l1_slot", SLOT_X[k - 10], SLOT_Y + 2000) for k in range(11, 16)]
        + [child("obj%d" % n, "l1_obj%d" % n, -200 - 10 * n, SLOT_Y, hand=True)
           for n in range(1, 17)])
 
-symbol("l1_prev", [ui.use("prev"), pad(-45, -45, 90, 90)])
-symbol("l1_next", [ui.use("next"), pad(-45, -45, 90, 90)])
-symbol("l1_arrowblock", [tap_area(-47, -47, 94, 94, "#00000001")])  # takes taps, shows nothing
-symbol("l1_back", [ui.use("back", x=40, y=40), pad(0, 0, 80, 80)])
-symbol("l1_stop", [tap_area(0, 0, 1280, 576, "#000000aa")])
+symbol("l1_prev", SKIN.arrow("prev"))
+symbol("l1_next", SKIN.arrow("next"))
+symbol("l1_arrowblock", SKIN.block())
+symbol("l1_back", SKIN.back())
+symbol("l1_stop", SKIN.veil())
 symbol("l1_close", [ui.use("close"), pad(-40, -40, 80, 80)])
 
 
@@ -607,4 +595,5 @@ symbol("level1", level_art, kids, frames=12, cls="level1",
 
 for s in SHEETS:
     s.write(OUT.art)
+SKIN.write(OUT.art)
 print("wrote", DOC.write(OUT, "level1"), len(DOC.symbols), "symbols,", len(SHEETS), "sheets")

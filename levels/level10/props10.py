@@ -370,7 +370,6 @@ def ui_sheet(art_dir, view_w, view_h, panel_w, panel_h):
     g.add(d.rect(view_w, 0, 1280 - view_w, 800, fill=d.hgrad(light(frame, 0.08), dark(frame, -0.2))))
     g.add(d.rect(0, view_h, view_w, 800 - view_h, fill=d.vgrad(light(frame, 0.1), dark(frame, -0.25))))
     g.add(d.rect(view_w - 3, 0, 6, view_h + 3, fill=BRASS), d.rect(0, view_h - 3, view_w, 6, fill=BRASS))
-    g.add(d.rrect(235, 672, 710, 116, 18, fill=dark(frame, -0.3), stroke=dark(BRASS, -0.2), width=2))
     sl = s.part("slot")
     sl.add(d.rrect(-50, -50, 100, 100, 12, fill=d.vgrad("#f4ead3", "#e0d2b2"), stroke="#8a6a3a", width=3))
     sl.add(d.rrect(-44, -44, 88, 14, 7, fill="#ffffff", opacity=0.35))

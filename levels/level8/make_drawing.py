@@ -15,7 +15,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 sys.path.insert(0, os.path.join(HERE, "..", "..", "tools"))
 import art as A  # noqa: E402
-from svgkit import (LOCK_SYMBOLS, GridDrawing, at, chevron, child as place, clue_text,  # noqa: E402
+from svgkit import (LOCK_SYMBOLS, ControlSkin, GridDrawing, at, child as place, clue_text,  # noqa: E402
                     cross_icon, dial_wheel, lit_box, lock_symbol_parts, note_paper, out_folder,
                     page_arrows, rect_art, rim_button, shade, soft_glow, still, strip_slots,
                     tap_pad, text_child as text_field)
@@ -29,7 +29,7 @@ sym, sheet, hotspot = DOC.symbol, DOC.sheet, DOC.hotspot
 
 ITEMS = {  # number -> icon frames: a drawing per frame and the scale that fits a slot
     1: ([lambda d: A.wallet(d), lambda d: A.wallet(d, True)], [0.45, 0.24]),
-    2: ([A.uv_pen], [0.6]),
+    2: ([A.uv_pen], [0.55]),
     3: ([lambda d: A.sheet_paper(d), lambda d: A.sheet_paper(d, True)], [0.38, 0.38]),
     4: ([lambda d: A.diary(d), lambda d: A.diary(d, True)], [0.44, 0.21]),
     5: ([lambda d: A.colour_note(d), lambda d: A.colour_note(d, True)], [0.5, 0.19]),
@@ -76,27 +76,22 @@ sym("l8_coinpic", [coins_sheet.use("coin", s=0.45)])
 
 ui = sheet("ui.svg", 200, 200, cols=4)
 d = ui.doc
-ui.part("slot", [d.rrect(-52, -52, 104, 104, 14, fill=d.vgrad("#4a3d58", "#3a2f46"),
-                         stroke="#8d7aa3", width=2),
-                 d.rrect(-46, -46, 92, 10, 5, fill="#ffffff", opacity=0.07)])
-ui.part("bar", [d.rrect(0, 0, 800, 130, 22, fill=d.vgrad("#54446a", "#3a2f4a"),
-                        stroke="#2a2236", width=3),
-                d.rrect(8, 6, 784, 14, 7, fill="#ffffff", opacity=0.1)], 0, 0)
-ui.part("prev", rim_button(d, 40, "#8e6bb5", chevron(d, 0, 0, 36, "#ffffff", True)))
-ui.part("next", rim_button(d, 40, "#8e6bb5", chevron(d, 0, 0, 36, "#ffffff", False)))
-ui.part("back", rim_button(d, 40, "#e07a9c", chevron(d, -4, 0, 34, "#ffffff", True)))
 ui.part("close", rim_button(d, 38, "#c0506f", cross_icon(d, 14, "#ffffff")))
 ui.part("panel", [d.rrect(-316, -242, 640, 500, 26, fill="#000000", opacity=0.3),
                   d.rrect(-320, -250, 640, 500, 26, fill=d.vgrad("#f8f1fb", "#e6d8ee"),
                           stroke="#6d4d7e", width=5),
                   d.rrect(-300, -230, 600, 460, 18, fill="none", stroke="#c9b4d8", width=3)])
 
-sym("l8_slot", [ui.use("slot")])
-sym("l8_inventory", [ui.use("bar", x=240, y=640)],
+SKIN = ControlSkin("level8", "#54446a", SLOT)
+sym("l8_slot", SKIN.slot())
+sym("l8_inventory", [SKIN.bar(238, 1062, SLOT_Y)],
     strip_slots("l8_slot", SLOT_X, SLOT_Y) +
     [place("obj%d" % k, "l8_icon%d" % k, PARK[0] - 10 * k, PARK[1]) for k in ITEMS])
-DOC.strip_buttons(ui, "l8", "l8_arrowblock", "#00000060")
-sym("l8_panelstop", [rect_art(0, 0, 1280, 636, "#000000aa")])
+sym("l8_prev", SKIN.arrow("prev"))
+sym("l8_next", SKIN.arrow("next"))
+sym("l8_arrowblock", SKIN.block())
+sym("l8_back", SKIN.back())
+sym("l8_panelstop", SKIN.veil())
 sym("l8_stop", [rect_art(0, 0, 1280, 800, "#00000022")])
 sym("l8_close", [ui.use("close", x=10, y=12), tap_pad(-30, -28, 80, 80)])
 
@@ -789,7 +784,7 @@ for i, (name, s) in enumerate(KEYS):
     kids.append(place(name, s, 540 + 100 * c, 210 + 85 * r, f["s25"], hand=True))
 
 # The back button on every zoom scene.
-kids.append(place("backbtn", "l8_back", 20, 12, [2, 26], hand=True))
+kids.append(place("backbtn", "l8_back", 20, 16, [2, 26], hand=True))
 
 # Level-wide clips, on every frame, above the scenes.
 PANEL_OUT = (-675.25, 365.55)
@@ -803,4 +798,5 @@ kids += [place("inventory", "l8_inventory", 0, 0),
 labels = {lab: fr for fr, lab in SCENES.items()}
 sym("level8", ART, kids, frames=26, cls="level8", labels=labels)
 
+SKIN.write(OUT.art)
 print("wrote", DOC.write(OUT, "level8"), len(DOC.symbols), "symbols,", len(DOC.sheets), "sheets")

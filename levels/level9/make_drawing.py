@@ -14,7 +14,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 sys.path.insert(0, os.path.join(HERE, "..", "..", "tools"))
 import art as A  # noqa: E402
-from svgkit import (LOCK_SYMBOLS, GridDrawing, at, chevron, child as place, close_up_labels, clue_text,  # noqa: E402
+from svgkit import (LOCK_SYMBOLS, ControlSkin, GridDrawing, at, child as place, close_up_labels, clue_text,  # noqa: E402
                     cross_icon, dial_wheel, lit_box, lock_symbol, lock_symbol_parts, out_folder,
                     page_arrows, rect_art, rim_button, shade, soft_glow, still, strip_slots,
                     tap_pad, upright_key)
@@ -27,7 +27,7 @@ sym, sheet, hotspot = DOC.symbol, DOC.sheet, DOC.hotspot
 # ---------------------------------------------------------------------------- items
 
 ICON_DRAW = {  # number -> drawings per icon frame, and the scale that fits a slot
-    1: ([lambda d, f=f: A.chain_box(d, f) for f in range(1, 7)], 0.24),
+    1: ([lambda d, f=f: A.chain_box(d, f) for f in range(1, 7)], 0.22),
     2: ([A.small_key], 0.62),
     3: ([A.bolt_cutter], 0.42),
     4: ([lambda d: A.clock_card(d), lambda d: A.clock_card(d, True)], [0.5, 0.2]),
@@ -434,14 +434,6 @@ ui.part("panel", [d.rrect(-316, -197, 640, 410, 26, fill="#000000", opacity=0.3)
                   d.rrect(-320, -205, 640, 410, 26, fill=d.vgrad("#fbf6ea", "#ecdfc4"),
                           stroke="#5a3a20", width=5),
                   d.rrect(-302, -187, 604, 374, 18, fill="none", stroke="#c9a87a", width=3)])
-ui.part("slot", [d.rrect(-52, -52, 104, 104, 14, fill=d.vgrad("#3a4a48", "#2a3634"), stroke="#8aa8a0",
-                         width=2)])
-ui.part("bar", [d.rrect(0, 0, 780, 136, 22, fill=d.vgrad("#3f5a56", "#263634"), stroke="#1a2624",
-                        width=3),
-                d.rrect(8, 6, 764, 14, 7, fill="#ffffff", opacity=0.1)])
-ui.part("prev", rim_button(d, 40, "#2f6b6b", chevron(d, 0, 0, 36, "#ffffff", True)))
-ui.part("next", rim_button(d, 40, "#2f6b6b", chevron(d, 0, 0, 36, "#ffffff", False)))
-ui.part("back", rim_button(d, 40, "#a8553f", chevron(d, -4, 0, 34, "#ffffff", True)))
 sym("l9_close", [ui.use("close", x=10, y=10), tap_pad(-30, -30, 80, 80)])
 
 
@@ -466,12 +458,16 @@ panel("y6h_2728", 9, [place("ropeset", "kyucopy_2729", -110, 30)],
 
 SLOT_X = [400, 520, 640, 760, 880]
 SLOT_Y = 650
-sym("l9_slot", [ui.use("slot")])
-sym("l9_inventory", [ui.use("bar", x=250, y=582)],
+SKIN = ControlSkin("level9", "#3f5a56", 110)
+sym("l9_slot", SKIN.slot())
+sym("l9_inventory", [SKIN.bar(248, 1032, SLOT_Y)],
     strip_slots("l9_slot", SLOT_X, SLOT_Y) +
     [place("obj%d" % n, "l9_icon%d" % n, -200 - 10 * n, SLOT_Y, hand=True) for n in ICON_DRAW])
-DOC.strip_buttons(ui, "l9", "l9_block", "#00000001")
-sym("l9_panelstop", [rect_art(0, 0, 1280, 578, "#000000aa")])
+sym("l9_prev", SKIN.arrow("prev"))
+sym("l9_next", SKIN.arrow("next"))
+sym("l9_block", SKIN.block())
+sym("l9_back", SKIN.back())
+sym("l9_panelstop", SKIN.veil())
 sym("l9_stop", [rect_art(0, 0, 1280, 800, "#00000001")])
 
 # ---------------------------------------------------------------------------- the scenes
@@ -802,4 +798,5 @@ kids += [place("backbtn", "l9_back", 20, 16, [2, 40], hand=True),
 
 sym("level9", ART, kids, frames=40, cls="level9", labels=LABELS)
 
+SKIN.write(OUT.art)
 print("wrote", DOC.write(OUT, "level9"), len(DOC.symbols), "symbols,", len(DOC.sheets), "sheets")
