@@ -364,8 +364,12 @@ HIT = {  # overview link -> (column, row): poster, shelf, corner, green box, cal
     # cuckoo clock, red and blue box, door
     1: (0, 0), 2: (1, 0), 3: (2, 0), 4: (3, 0), 5: (0, 1), 6: (1, 1), 7: (2, 1), 8: (3, 1),
 }
-for n in HIT:
-    hotspot("l2_hit%d" % n, REGION_W, REGION_H)
+# Each link covers its thing in the room and little else: (x, y, w, h).
+HIT_BOX = {1: (90, 95, 170, 200), 2: (330, 160, 290, 150), 3: (660, 100, 280, 190),
+           4: (1015, 135, 180, 135), 5: (105, 345, 140, 195), 6: (400, 362, 170, 208),
+           7: (700, 395, 190, 130), 8: (1025, 325, 170, 245)}
+for n, (x, y, w, h) in HIT_BOX.items():
+    hotspot("l2_hit%d" % n, w, h)
 
 
 def region(n, dx=0, dy=0):
@@ -417,9 +421,8 @@ kids.append(child("cuckoo_clock11", "HRUU5HJ5555copy2_1570", region(6)[0],
                   mouseEnabled=False, mouseChildren=False))
 kids.append(child("RB_mc1", "hvxcnbvcv_1462", region(7)[0], region(7, 0, 14)[1],
                   frames=on("bg1"), mouseEnabled=False, mouseChildren=False))
-for n, (c, r) in HIT.items():
-    kids.append(child("hit%d" % n, "l2_hit%d" % n, REGION_X[c], REGION_Y[r], frames=on("bg1"),
-                      hand=True))
+for n, (x, y, w, h) in HIT_BOX.items():
+    kids.append(child("hit%d" % n, "l2_hit%d" % n, x, y, frames=on("bg1"), hand=True))
 kids.append(child("slf", "nvxcvmxvncvcopy_1566", region(2, -45)[0], REGION_Y[0] + 82,
                   frames=on("bg1")))
 

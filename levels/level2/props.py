@@ -484,6 +484,8 @@ def face_sheet(art_dir):
     body = doc.group(None, parent=g,
                      transform="translate(%.2f %.2f) scale(%.4f)" % (cx, cy - s * FACE_DY, s))
     clock_body(doc, body, 0, 0)
+    # the case goes on down behind the strip: the pendulum's window is the room view's to show
+    add(body, doc.rect(-166, 88, 332, 150, fill=doc.vgrad(dark(WOOD_D, 0.05), dark(WOOD_D))))
     g = doc.group("bighand")
     add(g, clock_hand(doc, 160, 22, BIG_REST, cx, cy))
     g = doc.group("smallhand")
