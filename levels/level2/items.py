@@ -13,10 +13,16 @@ def item_x(n):
     return 80 + 140 * (n - 1)
 
 
+def floor(g):
+    """Where an item's shadow on the floor goes: its own group when the sheet gives one (the room
+    shows it, the strip does not), else the item's."""
+    return getattr(g, "floor", g)
+
+
 def purse(doc, g, cx, cy):
     body = [(cx - 40, cy - 12), (cx + 40, cy - 12), (cx + 44, cy + 26), (cx + 30, cy + 36),
             (cx - 30, cy + 36), (cx - 44, cy + 26)]
-    g.add(doc.ellipse(cx, cy + 38, 38, 5, fill="#000000", opacity=0.2))
+    floor(g).add(doc.ellipse(cx, cy + 38, 38, 5, fill="#000000", opacity=0.2))
     g.add(doc.path(poly_d(body), fill=doc.vgrad(light(PLUM, 0.2), dark(PLUM)),
                    stroke=line_col(PLUM), width=2.5))
     g.add(doc.path(f"M{cx - 36} {cy - 4} Q{cx} {cy + 8} {cx + 36} {cy - 4}", stroke=light(PLUM, 0.35),
@@ -36,7 +42,7 @@ def spanner(doc, g, cx, cy):
     ang = -38
     shape = [(-34, -6), (26, -6), (30, -13), (44, -17), (50, -9), (38, -5), (38, 5), (50, 9),
              (44, 17), (30, 13), (26, 6), (-34, 6)]
-    g.add(doc.ellipse(cx + 2, cy + 36, 34, 5, fill="#000000", opacity=0.2))
+    floor(g).add(doc.ellipse(cx + 2, cy + 36, 34, 5, fill="#000000", opacity=0.2))
     p = rotate([(cx + x, cy + y) for x, y in shape], ang, cx, cy)
     g.add(doc.path(poly_d(p), fill=doc.vgrad(light(STEEL, 0.3), dark(STEEL)), stroke=line_col(STEEL),
                    width=2))
@@ -51,7 +57,7 @@ def spanner(doc, g, cx, cy):
 
 
 def big_hand(doc, g, cx, cy):
-    g.add(doc.ellipse(cx, cy + 36, 34, 5, fill="#000000", opacity=0.2))
+    floor(g).add(doc.ellipse(cx, cy + 36, 34, 5, fill="#000000", opacity=0.2))
     p = hand_points(86, 14, -52, cx - 28, cy + 26, tail=12)
     g.add(doc.path(poly_d(p), fill=INK, stroke=light(INK, 0.35), width=1.5))
     g.add(doc.circle(cx - 28, cy + 26, 6, fill=BRASS, stroke=line_col(BRASS), width=1.2))
@@ -74,7 +80,7 @@ def photo(doc, g, cx, cy):
 
 
 def weight(doc, g, cx, cy):
-    g.add(doc.ellipse(cx, cy + 38, 22, 5, fill="#000000", opacity=0.2))
+    floor(g).add(doc.ellipse(cx, cy + 38, 22, 5, fill="#000000", opacity=0.2))
     g.add(doc.circle(cx, cy - 32, 7, stroke=dark(BRASS), width=3))
     g.add(doc.rect(cx - 2, cy - 26, 4, 8, fill=dark(BRASS)))
     cone = [(cx - 16, cy - 18), (cx + 16, cy - 18), (cx + 19, cy + 14), (cx + 10, cy + 34),
@@ -90,7 +96,7 @@ def weight(doc, g, cx, cy):
 
 
 def pendulum(doc, g, cx, cy):
-    g.add(doc.ellipse(cx, cy + 40, 24, 5, fill="#000000", opacity=0.2))
+    floor(g).add(doc.ellipse(cx, cy + 40, 24, 5, fill="#000000", opacity=0.2))
     g.add(doc.rect(cx - 3, cy - 38, 6, 50, fill=doc.hgrad(light(BRASS, 0.3), dark(BRASS)),
                    stroke=line_col(BRASS), width=1))
     g.add(doc.rect(cx - 6, cy - 42, 12, 7, fill=dark(BRASS), stroke=line_col(BRASS), width=1))
@@ -102,7 +108,7 @@ def pendulum(doc, g, cx, cy):
 
 
 def key(doc, g, cx, cy):
-    g.add(doc.ellipse(cx, cy + 36, 34, 5, fill="#000000", opacity=0.2))
+    floor(g).add(doc.ellipse(cx, cy + 36, 34, 5, fill="#000000", opacity=0.2))
     shape = [(-8, -4), (40, -4), (40, 4), (36, 4), (36, 14), (29, 14), (29, 4), (24, 4), (24, 11),
              (18, 11), (18, 4), (-8, 4)]
     p = rotate([(cx + x - 12, cy + y) for x, y in shape], -40, cx, cy)
@@ -124,7 +130,10 @@ DRAW = {1: purse, 2: spanner, 3: big_hand, 4: photo, 5: weight, 6: pendulum, 7: 
 def items_sheet(art_dir):
     doc = Doc(1000, 160)
     for n, fn in DRAW.items():
-        fn(doc, doc.group("item%d" % n), item_x(n), ITEM_Y)
+        shadow = doc.group("item%d-floor" % n)
+        g = doc.group("item%d" % n)
+        g.floor = shadow
+        fn(doc, g, item_x(n), ITEM_Y)
     return doc.write(art_dir, "level2/items.svg")
 
 

@@ -71,14 +71,19 @@ PICKUP_SCALE = {1: 0.75, 2: 1.3, 3: 1.1, 4: 1.15, 5: 1.2, 6: 1.25, 7: 1.5}
 MINI_SCALE = {1: 0.8, 2: 0.32, 3: 0.4, 4: 0.4, 5: 0.4, 6: 0.32, 7: 0.4}
 
 
-def item_art(n, scale):
-    return sv(ITEMS, "item%d" % n, (items.item_x(n), items.ITEM_Y), scale)
+def item_art(n, scale, floor=True):
+    """Item n's picture; in the room (floor) with its shadow on what it lies on, in the strip
+    without."""
+    at = (items.item_x(n), items.ITEM_Y)
+    return ([sv(ITEMS, "item%d-floor" % n, at, scale)] if floor and n in FLOOR_SHADOW else []) \
+        + [sv(ITEMS, "item%d" % n, at, scale)]
 
 
+FLOOR_SHADOW = {1, 2, 3, 5, 6, 7}   # the photo (4) has its own print's shadow
 for n in range(1, ITEM_COUNT + 1):
-    symbol("l2_obj%d" % n, [item_art(n, 1), tap_area(-48, -48, 96, 96)])
-    symbol("l2_object%d" % n, [item_art(n, PICKUP_SCALE[n]), tap_area(-50, -33, 100, 66)])
-    symbol("l2_mini%d" % n, [item_art(n, MINI_SCALE[n])])
+    symbol("l2_obj%d" % n, item_art(n, 1, floor=False) + [tap_area(-48, -48, 96, 96)])
+    symbol("l2_object%d" % n, item_art(n, PICKUP_SCALE[n]) + [tap_area(-50, -33, 100, 66)])
+    symbol("l2_mini%d" % n, item_art(n, MINI_SCALE[n]))
 
 # ---------------------------------------------------------------------------- level-wide clips
 
