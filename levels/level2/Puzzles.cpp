@@ -24,12 +24,16 @@ const framework::ClassTable& puzzles() {
                           .dropCursor = false, .takeOut = {.item = 1, .ifFlag = "n1"},
                           .success = {.openFlag = "a4", .scene = "page2", .interAd = Ad::InStep}})},
         // The green box's tile lock (frame 2 of line_puz on "page4"): 24 pipe tiles of 9
-        // frames; a straight pipe is right on either of its two frames.
+        // frames; a straight pipe is right on either of its two frames. The tiles start on the
+        // faces the box's front draws (TILE_START in levels/level2/scenes.py): empty off the
+        // pipe's way, a wrong piece or none on it.
         {"lev2_puzzle2",
          made<DialLock>(P{.cellPrefix = "n", .frames = 9,
                           .answers = {{2, 4}, 9, 9, 6, 8, 9, 5, {3, 1}, 8, {2, 4}, 5, {3, 1},
                                       9, 9, {2, 4}, {2, 4}, 9, 9, 9, 9, 5, 7, 9, 9},
                           .gates = {"a6"}, .wireDelayMs = 100, .disarm = false, .dropCursor = false,
+                          .startFrames = {1, 9, 9, 5, 6, 9, 3, 2, 7, 9, 4, 9,
+                                          9, 9, 1, 3, 9, 9, 9, 9, 4, 6, 9, 9},
                           .success = {.openFlag = "a8", .prop = "line_puz", .propFrame = 3}})},
         // Drawer 2's number wheels on "puzzle2": counts of their own, 8 3 5; not wired once open.
         {"lev2_puzzle3",
@@ -37,7 +41,8 @@ const framework::ClassTable& puzzles() {
                           .wireDelayMs = 100, .wireUnless = "a12", .ownCounts = true,
                           .success = {.delayMs = 200, .openFlag = "a12", .scene = "page2"}})},
         // The red and blue box's maze (frame 2 of RB_mc on "page7"): one stroke from hit1 to
-        // the dead end hit4, back, and up to hit9, past no trap.
+        // the dead end hit4, back, and up to hit9, past no trap. The marker is the ball that
+        // waits at the start ("ball") and runs at the finger in a stroke.
         {"lev3_puzzle4",
          made<puzzles::Drawing>(puzzles::DrawingParams{
              .marker = "hitt",
@@ -48,7 +53,7 @@ const framework::ClassTable& puzzles() {
              .lineWidth = 8, .lineColor = 0x00FF66,
              .armDelayMs = 100, .armUnless = "a15", .armAfterTestMs = 1,
              .firstAlone = true, .solveOnMove = true,
-             .park = engine::Point{1000, 1000}, .stepField = "rstep1",
+             .park = engine::Point{1000, 1000}, .idle = "ball", .stepField = "rstep1",
              .success = {.delayMs = 0, .openFlag = "a15", .prop = "RB_mc", .propFrame = 3,
                          .interAd = Ad::InStep}})},
         // The cuckoo clock's face on "clk_zoom" (instance cuckoo_clock): 4 o'clock, once the

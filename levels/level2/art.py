@@ -256,3 +256,34 @@ def door_lock(doc, cx, cy, s=1.0):
             doc.rrect(cx - 42 * s, cy + 14 * s, 50 * s, 12 * s, 6 * s,
                       fill=doc.vgrad(light(BRASS, 0.4), dark(BRASS)), stroke=line_col(BRASS),
                       width=1.5)]
+
+
+# ---------------------------------------------------------------------------- the maze's pieces
+
+def gem(doc, g, x, y, s):
+    """The gem that waits in the maze's dead end (and on the paper)."""
+    pts = [(x - 20 * s, y - 6 * s), (x - 10 * s, y - 18 * s), (x + 10 * s, y - 18 * s), (x + 20 * s, y - 6 * s),
+           (x, y + 20 * s)]
+    add(g, doc.circle(x, y, 30 * s, fill="#9be7ff", opacity=0.18))
+    add(g, doc.path(poly_d(pts), fill=doc.vgrad("#bff3ff", "#2e9cc8"), stroke="#0f4f6e", width=2 * s))
+    add(g, seg(doc, x - 20 * s, y - 6 * s, x + 20 * s, y - 6 * s, "#0f4f6e", 1.5 * s))   # (a straight
+    # stroke would measure wrongly)
+    for x0, x1 in ((-10, -5), (10, 5)):       # the facets, down to the point
+        add(g, seg(doc, x + x0 * s, y - 18 * s, x + x1 * s, y - 6 * s, "#3f8fb0", 1.2 * s))
+        add(g, seg(doc, x + x1 * s, y - 6 * s, x, y + 20 * s, "#3f8fb0", 1.2 * s))
+    add(g, doc.circle(x - 8 * s, y - 12 * s, 3 * s, fill="#ffffff", opacity=0.9))
+
+
+def flag(doc, g, x, y, s):
+    """The flag at the maze's way out."""
+    add(g, doc.ellipse(x, y + 22 * s, 16 * s, 5 * s, fill="#000000", opacity=0.3))
+    add(g, seg(doc, x - 8 * s, y + 22 * s, x - 8 * s, y - 26 * s, "#f4f1ea", 3.5 * s))
+    add(g, doc.path(f"M{x - 8 * s} {y - 26 * s} L{x + 22 * s} {y - 16 * s} L{x - 8 * s} {y - 4 * s} Z",
+                    fill=RED, stroke="#ffffff", width=1.5 * s))
+
+
+def ball(doc, x, y, r):
+    """The maze's brass ball."""
+    return [doc.circle(x + 2, y + 3, r, fill="#000000", opacity=0.3),
+            doc.circle(x, y, r, fill=doc.rgrad(light(BRASS, 0.6), dark(BRASS), 0.35, 0.35, 0.75),
+                       stroke=line_col(BRASS), width=2)]

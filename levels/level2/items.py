@@ -68,9 +68,9 @@ def photo(doc, g, cx, cy):
     house = [(cx - 12, cy + 18), (cx - 12, cy - 6), (cx, cy - 18), (cx + 12, cy - 6), (cx + 12, cy + 18)]
     g.add(doc.path(poly_d(rotate(house, -8, cx, cy)), fill="#5a3a1c"))
     f = rotate([(cx, cy + 2)], -8, cx, cy)[0]
+    # the clock's face too small to read the time: that is the close-up's
     g.add(doc.circle(f[0], f[1], 8, fill="#efd9a8"))
-    g.add(seg(doc, f[0], f[1], f[0] - 1, f[1] - 7, "#3b2410", 1.6))
-    g.add(seg(doc, f[0], f[1], f[0] + 4, f[1] + 2.5, "#3b2410", 1.8))
+    g.add(doc.circle(f[0], f[1], 1.6, fill="#3b2410"))
 
 
 def weight(doc, g, cx, cy):

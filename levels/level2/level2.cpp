@@ -98,6 +98,12 @@ level2::level2() : Level(levels::row(2)) {
         if (flag("a16")) wireSceneLink("cooku_mc", "cooku_zoom");
     });
     scene({.label = "clk_zoom", .parent = "page6"}, [this] {
+        if (flag("a16")) {
+            // The open clock up close, as in the room: the cuckoo out, the hands at 4 o'clock.
+            toFrame("cuckoo_door", 2);
+            if (DisplayObject* big = part("cuckoo_clock.bigStroke")) big->setRotation(kBigAtFour);
+            if (DisplayObject* small = part("cuckoo_clock.smallStroke")) small->setRotation(kSmallAtFour);
+        }
         if (!flag("h2")) return;
         show("cuckoo_clock.clk_hit", false);
         if (DisplayObject* big = part("cuckoo_clock.bigStroke")) big->setAlpha(1);

@@ -21,6 +21,9 @@ public:
     // Panel items, and the items that the selection marks hi1..hi5 stand for.
     static constexpr std::array<int, 2> arr1{1, 4};
     static constexpr std::array<int, 5> arr2{2, 3, 5, 6, 7};
+    // The close-up's hands at 4 o'clock, shown once the clock is open: rotations from where
+    // the drawing points them (the big hand at 105 degrees, the small one at -145).
+    static constexpr double kBigAtFour = 165, kSmallAtFour = 175;
 
     // --- the time display: a 1000 ms interval of the level, started once by the start function
     int tcount = 0;       // seconds shown

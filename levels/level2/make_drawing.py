@@ -126,10 +126,20 @@ symbol("nvxcvmxvncv_1564", [sv(SHELF, "top", TOP_AT)],
 DRAWER_AT = {1: (SHELF_AT[0] - 170, SHELF_AT[1] + 40), 2: (SHELF_AT[0] + 170, SHELF_AT[1] + 40)}
 
 
+# Drawer 2's wheels show digits, the drawing's text: 1 1 1 shut, 8 3 5 open.
+def wheel_digits(digits, frame):
+    return [text(dx - 20, props.LOCK_DY - 18, 40, 38, str(d), 26, "#2b1d12", "center", True, frame)
+            for dx, d in zip(props.LOCK_CELL_DX, digits)]
+
+
 def drawer(cls, number, item):
     at = DRAWER_AT[number]
+    lock_at = (at[0], at[1])
+    digits = wheel_digits((1, 1, 1), [1, 1]) + wheel_digits((8, 3, 5), [2, 2]) if number == 2 else []
     return symbol(cls, [sv(SHELF, "drawer%d-shut" % number, at, frames=1),
-                        sv(SHELF, "drawer%d-open" % number, at, frames=2)],
+                        sv(SHELF, "drawer%d-open" % number, at, frames=2),
+                        sv(SHELF, "lock%d-shut" % number, lock_at, frames=1),
+                        sv(SHELF, "lock%d-open" % number, lock_at, frames=2)] + digits,
                   [child("object%d" % item, "l2_object%d" % item, 0, 14, frames=[2, 2], hand=True)],
                   frames=2, cls=cls)
 
@@ -175,25 +185,20 @@ symbol("lev2_puzzle3", [sv(LOCKS, "wheellock", LOCKS_AT)],
 
 # The tile lock: 24 pipe tiles of 9 frames in a 6 x 4 grid. Frames 1 and 3 are both a pipe
 # across, 2 and 4 both a pipe up and down (their valves sit on opposite ends), 5..8 the four
-# bends, 9 an empty tile.
+# bends, 9 an empty tile. The lock sets their first faces (scenes.TILE_START) itself.
 TILE = 70
 TILE_ANSWER = scenes.TILE_ANSWER
 symbol("l2_tile", [sv(GREENBOX, "tile%d" % f, (40, 40), frames=f) for f in range(1, 10)]
        + [tap_area(-TILE / 2, -TILE / 2, TILE, TILE)], frames=9)
-
-
-def grid_pos(k, step):
-    c, r = (k - 1) % 6, (k - 1) // 6
-    return (c - 2.5) * step, (r - 1.5) * step
-
-
 symbol("lev2_puzzle2", [sv(GREENBOX, "tileframe", BOX_AT)],
-       [child("n%d" % k, "l2_tile", grid_pos(k, TILE + 4)[0], grid_pos(k, TILE + 4)[1] + 10,
-              hand=True) for k in range(1, 25)], cls="lev2_puzzle2")
+       [child("n%d" % k, "l2_tile", *props.tile_pos(k), hand=True) for k in range(1, 25)],
+       cls="lev2_puzzle2")
 
-# line_puz on "page4": 1 closed (its child line_puz opens it), 2 the tile lock, 3 open.
+# line_puz on "page4": 1 closed (its child line_puz, the lock on the box's front, opens it),
+# 2 the tile lock, 3 open.
+PLATE_W, PLATE_H = 500 * props.PLATE_SCALE, 400 * props.PLATE_SCALE
 symbol("l2_linebtn", [sv(GREENBOX, "plate", (BOX_AT[0], BOX_AT[1] + 20)),
-                      tap_area(-150, -60, 300, 120)])
+                      tap_area(-PLATE_W / 2, -PLATE_H / 2, PLATE_W, PLATE_H)])
 symbol("vxcmvnxmnvcvcvxzcx_1562", [sv(GREENBOX, "shut", BOX_AT, frames=[1, 2]),
                                    sv(GREENBOX, "open", BOX_AT, frames=3)],
        [child("line_puz", "l2_linebtn", 0, 20, frames=[1, 1], hand=True),
@@ -209,8 +214,9 @@ symbol("erewrerwer_1509", [sv(GREENBOX, "shut", BOX_AT, BOX_COPY, frames=[1, 2])
 
 # ---------------------------------------------------------------------------- drawing puzzle
 
-# Checkpoints in the puzzle's space: start, along the bottom to a dead end and back, then up
-# the left corridor and along the top to the flag.
+# The maze (scenes.CHECKS, scenes.TRAPS): checkpoints and traps are invisible places the
+# marker is tested against; the board's picture draws the walls, the start, the gem of the
+# dead end and the flag. The blue frame is the reset areas.
 CHECKS = scenes.CHECKS
 TRAPS = scenes.TRAPS
 RESETS = {}
@@ -221,22 +227,30 @@ for i, y in enumerate((-160, -53, 54)):
     RESETS[9 + i] = (-280, y, 20, 107 if i < 2 else 106)   # left side
     RESETS[12 + i] = (260, y, 20, 107 if i < 2 else 106)   # right side
 
-BOARD_AT = (BOX_AT[0], BOX_AT[1] + 10)
-symbol("l2_check", [sv(REDBLUE, "check", (40, 40)), tap_area(-15, -15, 30, 30)])
-symbol("l2_check_start", [sv(REDBLUE, "start", (120, 40)), tap_area(-15, -15, 30, 30)])
-symbol("l2_check_end", [sv(REDBLUE, "flag", (200, 40)), tap_area(-30, -36, 60, 51)])
-symbol("l2_trap", [sv(REDBLUE, "trap", (280, 40)), tap_area(-18, -18, 36, 36)])
-symbol("l2_marker", [rect(-6, -6, 12, 12, "#ffffff55")])
+BOARD_AT = props.BOARD_AT
+
+
+def place_symbol(name, box):
+    x0, y0, x1, y1 = box
+    return symbol(name, [tap_area(-(x1 - x0) / 2, -(y1 - y0) / 2, x1 - x0, y1 - y0)])
+
+
+for k, box in {**CHECKS, **TRAPS}.items():
+    place_symbol("l2_place%d" % k, box)
+# The marker is the brass ball of the start: it waits there, and in a stroke it is at the
+# finger.
+symbol("l2_marker", [sv(REDBLUE, "ball", (360, 40))])
 symbol("l2_canvas", [])
 for k, (x, y, w, h) in RESETS.items():
     symbol("l2_del%d" % k, [rect(0, 0, w, h, "#3a6fb5", "#1f3f6e", 1)])
+start_x, start_y = scenes.centre(CHECKS[1])
 symbol("lev3_puzzle4", [sv(REDBLUE, "board", BOARD_AT)],
        [child("mc", "l2_canvas", 0, 0, mouseEnabled=False)]
        + [child("del%d" % k, "l2_del%d" % k, x, y) for k, (x, y, w, h) in RESETS.items()]
-       + [child("hit%d" % k, "l2_trap", x, y, mouseEnabled=False) for k, (x, y) in TRAPS.items()]
-       + [child("hit%d" % k, "l2_check_start" if k == 1 else "l2_check_end" if k == 9
-                else "l2_check", x, y, mouseEnabled=False) for k, (x, y) in CHECKS.items()]
-       + [child("hitt", "l2_marker", 1000, 1000, mouseEnabled=False)], cls="lev3_puzzle4")
+       + [child("hit%d" % k, "l2_place%d" % k, *scenes.centre(box), mouseEnabled=False)
+          for k, box in {**TRAPS, **CHECKS}.items()]
+       + [child("ball", "l2_marker", start_x, start_y, mouseEnabled=False),
+          child("hitt", "l2_marker", 1000, 1000, mouseEnabled=False)], cls="lev3_puzzle4")
 
 # RB_mc on "page7": 1 closed (red_blue opens it), 2 the drawing puzzle, 3 open with item 6.
 symbol("l2_redblue", [sv(REDBLUE, "face", BOARD_AT), tap_area(-150, -70, 300, 140)])
@@ -314,16 +328,17 @@ sx, sy = at(-SMALL_OFFSET, SMALL_LEN)
 symbol("l2_smallStroke", [sv(FACE, "smallhand", FACE_AT), sv(FACE, "axis", FACE_AT),
                           poly(hand_poly(SMALL_LEN, 20, -SMALL_OFFSET))],
        [child("kit", "l2_tip", sx, sy, mouseEnabled=False)])
-symbol("l2_clkhit", [sv(FACE, "slot", (FACE_AT[0], FACE_AT[1] + 218)),
-                     tap_area(-110, -32, 220, 64)])
+# The bare arbor at the axis takes the big hand; it stands above the hands' hubs (their blades
+# reach past it) and goes once the hand is in.
+symbol("l2_clkhit", [sv(FACE, "arbor", FACE_AT), tap_area(-36, -36, 72, 72)])
 t1 = at(-90, BIG_LEN)      # 12 o'clock
 t2 = at(30, SMALL_LEN)     # 4 o'clock
 symbol("lev3_puzzle5", [sv(FACE, "face", FACE_AT)],
        [child("hit1", "l2_target", t1[0], t1[1], mouseEnabled=False),
         child("hit2", "l2_target", t2[0], t2[1], mouseEnabled=False),
-        child("clk_hit", "l2_clkhit", 0, 218),
         child("smallStroke", "l2_smallStroke", 0, 0, hand=True),
-        child("bigStroke", "l2_bigStroke", 0, 0, hand=True, alpha=0)], cls="lev3_puzzle5")
+        child("bigStroke", "l2_bigStroke", 0, 0, hand=True, alpha=0),
+        child("clk_hit", "l2_clkhit", 0, 0)], cls="lev3_puzzle5")
 
 # The holders of item 7 in the cuckoo.
 symbol("jvxmcvnxcv_1501", [sv(NEST, "house", NEST_AT)],
@@ -355,8 +370,12 @@ HIT = {  # overview link -> (column, row): poster, shelf, corner, green box, cal
     # cuckoo clock, red and blue box, door
     1: (0, 0), 2: (1, 0), 3: (2, 0), 4: (3, 0), 5: (0, 1), 6: (1, 1), 7: (2, 1), 8: (3, 1),
 }
-for n in HIT:
-    hotspot("l2_hit%d" % n, REGION_W, REGION_H)
+# Each link covers its thing in the room and little else: (x, y, w, h).
+HIT_BOX = {1: (90, 95, 170, 200), 2: (330, 160, 290, 150), 3: (660, 100, 280, 190),
+           4: (1015, 135, 180, 135), 5: (105, 345, 140, 195), 6: (400, 362, 170, 208),
+           7: (700, 395, 190, 130), 8: (1025, 325, 170, 245)}
+for n, (x, y, w, h) in HIT_BOX.items():
+    hotspot("l2_hit%d" % n, w, h)
 
 
 def region(n, dx=0, dy=0):
@@ -384,8 +403,9 @@ for d, x, y in scenes.CALENDAR_CELLS:
 # A dark plaque behind the time display, on every scene.
 level_art.append(sv(UI, "plaque", (0, 0)))
 
-symbol("l2_screen1", [sv(SHELF, "lock1", (350, 480)), tap_area(-110, -32, 220, 64)])
-symbol("l2_screen2", [sv(SHELF, "lock2", (690, 480)), tap_area(-110, -32, 220, 64)])
+# The links to the two locks, over the locks the drawers draw.
+symbol("l2_screen1", [tap_area(-110, -40, 220, 80)])
+symbol("l2_screen2", [tap_area(-110, -40, 220, 80)])
 hotspot("l2_nuthit", 200, 190)
 hotspot("l2_clkmc", 230, 230)
 hotspot("l2_cookumc", 120, 72)
@@ -407,9 +427,8 @@ kids.append(child("cuckoo_clock11", "HRUU5HJ5555copy2_1570", region(6)[0],
                   mouseEnabled=False, mouseChildren=False))
 kids.append(child("RB_mc1", "hvxcnbvcv_1462", region(7)[0], region(7, 0, 14)[1],
                   frames=on("bg1"), mouseEnabled=False, mouseChildren=False))
-for n, (c, r) in HIT.items():
-    kids.append(child("hit%d" % n, "l2_hit%d" % n, REGION_X[c], REGION_Y[r], frames=on("bg1"),
-                      hand=True))
+for n, (x, y, w, h) in HIT_BOX.items():
+    kids.append(child("hit%d" % n, "l2_hit%d" % n, x, y, frames=on("bg1"), hand=True))
 kids.append(child("slf", "nvxcvmxvncvcopy_1566", region(2, -45)[0], REGION_Y[0] + 82,
                   frames=on("bg1")))
 
@@ -452,7 +471,11 @@ kids += [child("cuckoo_clock1", "HRUU5HJ5555copy2_1570", CLOCK_AT[0], CLOCK_AT[1
                hand=True)]
 
 # --- clk_zoom, cooku_zoom
+DOOR_UP = props.FACE_SCALE * (-205 - FACE_Y)      # the cuckoo's door over the close-up's face
 kids += [child("cuckoo_clock", "lev3_puzzle5", FACE_AT[0], FACE_AT[1], frames=on("clk_zoom")),
+         child("cuckoo_door", "l2_cooku", FACE_AT[0], round(FACE_AT[1] + DOOR_UP, 2),
+               frames=on("clk_zoom"), scaleX=round(props.FACE_SCALE, 4),
+               scaleY=round(props.FACE_SCALE, 4), mouseEnabled=False, mouseChildren=False),
          child("cuckoo_mc", "jvxmcvnxcv_1501", NEST_AT[0], NEST_AT[1], frames=on("cooku_zoom"))]
 
 # --- page8, key_zoom

@@ -4,7 +4,9 @@ import math
 from art import (seg, add, BLUE, BRASS, GOLD, GREEN, INK, IRON, RED, STEEL, WOOD, WOOD_D, dark,
                  dial_face, drawer_front, drawer_open, door_leaf, door_lock, hand_points, knob, light,
                  line_col, moon, poly_d, rotate, screw, star, sun)
-from scenes import PIPES, pipe
+from scenes import CHECKS, PIPES, WALLS, pipe
+from art import ball, flag, gem
+from scenes import centre as maze_centre
 from svgkit import Doc
 
 SHELF_AT = (520, 340)       # "self" on "page2"; the drawers at (-170, 40) and (170, 40) of it
@@ -18,6 +20,8 @@ DOOR_AT = (640, 315)        # door421 on "page8"
 LOCK_AT = (640, 320)        # door42 on "key_zoom"
 LOCKS_AT = (640, 320)       # the dial locks on "puzzle_zoom" and "puzzle2"
 PANEL_AT = (640, 320)       # the close-up panels' sheet
+LOCK_DY = 100               # a drawer's lock hangs this far below the drawer's centre
+LOCK_CELL_DX = (-60, 0, 60)  # its three dials across the plate
 
 
 # ---------------------------------------------------------------------------- the shelf
@@ -44,23 +48,30 @@ def shelf_sheet(art_dir):
     add(doc.group("top-small"), [doc.rrect(tx - 110, ty + 10, 220, 10, 3,
                                            fill=doc.vgrad(light(WOOD, 0.3), WOOD),
                                            stroke=line_col(WOOD), width=1.5)])
-    # the locks hanging from the drawers' fronts: three shape dials, three number wheels
-    for k, (cx, cy) in ((1, (350, 480)), (2, (690, 480))):
-        gg = doc.group("lock%d" % k)
-        add(gg, seg(doc, cx, cy - 60, cx, cy - 30, IRON, 4))
-        add(gg, doc.rrect(cx - 100, cy - 30, 200, 62, 14,
-                          fill=doc.vgrad(light(BRASS, 0.3), dark(BRASS)), stroke=line_col(BRASS),
-                          width=2))
-        for i in range(3):
-            dx = cx - 60 + 60 * i
-            add(gg, doc.rrect(dx - 20, cy - 20, 40, 42, 6, fill="#2a2118" if k == 1 else "#f7f2e4",
-                              stroke=line_col(BRASS), width=1.5))
-            if k == 1:
-                add(gg, star(doc, dx, cy + 1, 14))
-            else:
-                for j in range(3):
-                    add(gg, seg(doc, dx - 12, cy - 10 + 10 * j, dx + 12, cy - 10 + 10 * j,
-                                     "#b9ad90", 1.5))
+    # the locks hanging from the drawers' fronts, as their close-ups stand: shut, the dials
+    # on their first faces (three stars; three wheels on 1, written by the drawing), open, on
+    # the answer (star, moon, sun; 8 3 5) with the shackle out of the hasp
+    for k, cx in ((1, sx - 170), (2, sx + 170)):
+        cy = sy + 40 + LOCK_DY
+        for state in ("shut", "open"):
+            gg = doc.group("lock%d-%s" % (k, state))
+            top = cy - 60 if state == "shut" else cy - 50
+            add(gg, seg(doc, cx, top, cx, cy - 30, IRON, 4))
+            if state == "open":
+                add(gg, doc.path(f"M{cx} {cy - 50} q-14 -2 -18 -16", stroke=IRON, width=4))
+            add(gg, doc.rrect(cx - 100, cy - 30, 200, 62, 14,
+                              fill=doc.vgrad(light(BRASS, 0.3), dark(BRASS)), stroke=line_col(BRASS),
+                              width=2))
+            for i in range(3):
+                dx = cx + LOCK_CELL_DX[i]
+                add(gg, doc.rrect(dx - 20, cy - 20, 40, 42, 6, fill="#2a2118" if k == 1 else "#f7f2e4",
+                                  stroke=line_col(BRASS), width=1.5))
+                if k == 1:
+                    for j in range(i + 1):
+                        add(gg, doc.circle(dx - 5 * i + 10 * j, cy - 25, 2, fill=INK))
+                    shape = 0 if state == "shut" else i
+                    add(gg, (lambda x, y: star(doc, x, y, 14), lambda x, y: moon(doc, x, y, 13),
+                             lambda x, y: sun(doc, x, y, 15))[shape](dx, cy + 1))
     return doc.write(art_dir, "level2/shelf.svg")
 
 
@@ -173,34 +184,68 @@ def tile(doc, g, cx, cy, frame, size=70):
         add(g, doc.circle(cx, cy, 9, fill=BRASS, stroke=line_col(BRASS), width=1.5))
 
 
+TILE_STEP = 74              # the tile lock's grid step; its tiles around the box's centre
+
+
+def tile_pos(k):
+    """Where tile k (1..24, six to a row) stands from the box's centre (BOX_AT)."""
+    c, r = (k - 1) % 6, (k - 1) // 6
+    return (c - 2.5) * TILE_STEP, (r - 1.5) * TILE_STEP + 10
+
+
+def tile_frame(doc, g, cx, cy):
+    """The tile lock's frame around (cx, cy), behind its 24 tiles, with the pipe's brass spouts:
+    in above the first tile of row 1, out right of the last tile of row 2."""
+    add(g, doc.rrect(cx - 250, cy - 200, 500, 400, 16, fill=doc.vgrad(dark(GREEN, -0.1), dark(GREEN, -0.35)),
+                     stroke=line_col(GREEN), width=3))
+    add(g, doc.rrect(cx - 228, cy - 150, 456, 308, 8, fill="#1d2a24"))
+    x1, y1 = tile_pos(1)
+    x2, y2 = tile_pos(12)
+    add(g, doc.rect(cx + x1 - 13, cy + y1 - 72, 26, 36, fill=BRASS, stroke=line_col(BRASS), width=2))
+    add(g, doc.rect(cx + x2 + 36, cy + y2 - 13, 36, 26, fill=BRASS, stroke=line_col(BRASS), width=2))
+    for x, y in ((-230, -180), (230, -180), (-230, 180), (230, 180)):
+        add(g, screw(doc, cx + x, cy + y, 7, BRASS))
+
+
 def green_box_sheet(art_dir):
+    from scenes import TILE_START
     doc = Doc()
     cx, cy = BOX_AT
     add(doc.group("shut"), box_body(doc, cx, cy - 10, GREEN))
     add(doc.group("open"), box_body(doc, cx, cy - 10, GREEN, lid_open=True))
-    # the lock plate on the shut box's front (its own link): a grid of slots under a brass lid
+    # the shut box's front: the tile lock itself, smaller, its tiles on their first faces (the
+    # lock up close starts from them again on every look)
     g = doc.group("plate")
     px, py = cx, cy + 20
-    add(g, doc.rrect(px - 150, py - 60, 300, 120, 14, fill=doc.vgrad(light(BRASS, 0.3), dark(BRASS)),
-                     stroke=line_col(BRASS), width=2.5))
-    for r in range(2):
-        for c in range(6):
-            add(g, doc.rrect(px - 132 + 45 * c, py - 42 + 44 * r, 38, 38, 5, fill="#f1ead8",
-                             stroke="#6b5e45", width=1.5))
-    # the tile lock's frame, behind its 24 tiles
-    g = doc.group("tileframe")
-    add(g, doc.rrect(cx - 250, cy - 200, 500, 400, 16, fill=doc.vgrad(dark(GREEN, -0.1), dark(GREEN, -0.35)),
-                     stroke=line_col(GREEN), width=3))
-    add(g, doc.rrect(cx - 228, cy - 150, 456, 308, 8, fill="#1d2a24"))
-    # in and out of the pipe: brass spouts on the left of row 1 and the right of row 4
-    add(g, doc.rect(cx - 185 - 13, cy - 178, 26, 30, fill=BRASS, stroke=line_col(BRASS), width=2))
-    add(g, doc.rect(cx + 222, cy - 27 - 13, 28, 26, fill=BRASS, stroke=line_col(BRASS), width=2))
-    for x, y in ((-230, -180), (230, -180), (-230, 180), (230, 180)):
-        add(g, screw(doc, cx + x, cy + y, 7, BRASS))
+    inner = doc.group(None, parent=g, transform="translate(%.2f %.2f) scale(%.2f)" % (
+        px - PLATE_SCALE * cx, py - PLATE_SCALE * cy, PLATE_SCALE))
+    tile_frame(doc, inner, cx, cy)
+    for k, f in enumerate(TILE_START, 1):
+        dx, dy = tile_pos(k)
+        tile(doc, inner, cx + dx, cy + dy, f)
+    tile_frame(doc, doc.group("tileframe"), cx, cy)
     for f in range(1, 10):
         g = doc.group("tile%d" % f)
         tile(doc, g, 40, 40, f)
     return doc.write(art_dir, "level2/greenbox.svg")
+
+
+PLATE_SCALE = 0.6           # the tile lock as the shut box's front shows it
+
+
+BOARD_AT = (BOX_AT[0], BOX_AT[1] + 10)   # the maze board on the box (RB_mc's puzzle child)
+
+
+def maze_wall(doc, x0, y0, x1, y1):
+    """A block of red wall between the maze's ways, its bricks in rows."""
+    out = [doc.rect(x0 + 3, y0 + 4, x1 - x0, y1 - y0, fill="#000000", opacity=0.3),
+           doc.rect(x0, y0, x1 - x0, y1 - y0, fill=doc.vgrad(light(RED, 0.12), dark(RED)),
+                    stroke="#5a1a14", width=2.5)]
+    for k, y in enumerate(range(int(y0) + 18, int(y1) - 4, 18)):
+        out.append(seg(doc, x0 + 2, y, x1 - 2, y, "#7a2a20", 1.5, opacity=0.6))
+        for x in range(int(x0) + (20 if k % 2 else 38), int(x1) - 6, 36):
+            out.append(seg(doc, x, y - 18, x, y, "#7a2a20", 1.5, opacity=0.6))
+    return out
 
 
 def red_blue_sheet(art_dir):
@@ -218,25 +263,22 @@ def red_blue_sheet(art_dir):
                      stroke=line_col(BLUE), width=2.5))
     add(g, doc.rect(fx - 6, fy - 70, 12, 140, fill=BRASS, stroke=line_col(BRASS), width=1.5))
     add(g, knob(doc, fx, fy, 16))
-    # the maze board: a slate with a brass frame; no way is drawn on it
-    bx, by = cx, cy + 10
+    # the maze board: a slate floor in the box's blue frame (the reset areas draw the frame),
+    # red walls, the start where the ball waits, the gem in its dead end and the flag
+    bx, by = BOARD_AT
     g = doc.group("board")
     add(g, doc.rect(bx - 280, by - 180, 560, 360, fill=doc.vgrad("#3a3d44", "#24262b"), stroke=BRASS, width=4))
     for k in range(1, 14):
         add(g, seg(doc, bx - 280 + 40 * k, by - 180, bx - 280 + 40 * k, by + 180, "#ffffff", 1, opacity=0.04))
-    g = doc.group("check")
-    add(g, doc.circle(40, 40, 13, fill=doc.rgrad(light(BRASS, 0.5), dark(BRASS), 0.35, 0.35, 0.75),
-                      stroke=line_col(BRASS), width=2))
-    g = doc.group("start")
-    add(g, doc.circle(120, 40, 15, fill=doc.rgrad("#7cf0a6", "#1f9a4f", 0.35, 0.35, 0.75), stroke="#ffffff", width=3))
-    g = doc.group("flag")
-    add(g, doc.circle(200, 40, 13, fill=doc.rgrad(light(BRASS, 0.5), dark(BRASS), 0.35, 0.35, 0.75),
-                      stroke=line_col(BRASS), width=2))
-    add(g, seg(doc, 196, 48, 196, 8, "#f4f1ea", 3))
-    add(g, doc.path("M196 8 L226 16 L196 26 Z", fill=RED, stroke="#ffffff", width=1.5))
-    g = doc.group("trap")
-    add(g, doc.rect(262, 22, 36, 36, fill=doc.vgrad(light(RED, 0.15), dark(RED)), stroke="#5a1a14", width=2))
-    add(g, [seg(doc, 268, 28, 292, 52, "#5a1a14", 3), seg(doc, 292, 28, 268, 52, "#5a1a14", 3)])
+    for x0, y0, x1, y1 in WALLS:
+        add(g, maze_wall(doc, bx + x0, by + y0, bx + x1, by + y1))
+    sx, sy = maze_centre(CHECKS[1])
+    add(g, doc.circle(bx + sx, by + sy, 24, fill="#1f9a4f", opacity=0.35))
+    add(g, doc.circle(bx + sx, by + sy, 24, stroke="#7cf0a6", width=3))
+    gem(doc, g, bx + maze_centre(CHECKS[4])[0], by + maze_centre(CHECKS[4])[1], 1)
+    fx, fy = maze_centre(CHECKS[9])
+    flag(doc, g, bx + fx, by + fy, 1)
+    add(doc.group("ball"), ball(doc, 360, 40, 12))
     return doc.write(art_dir, "level2/redblue.svg")
 
 
@@ -298,6 +340,7 @@ def locks_sheet(art_dir):
 # ---------------------------------------------------------------------------- the cuckoo clock
 
 FACE_DY = -40               # the clock face's axis below the clock's origin
+BIG_REST, SMALL_REST = 105, -145   # where the hands point as drawn (the close-up's rotation 0)
 
 
 def pendulum_angle(f):
@@ -339,15 +382,16 @@ def clock_sheet(art_dir):
     cx, cy = CLOCK_AT
     clock_body(doc, doc.group("body"), cx, cy)
     fy = cy + FACE_DY
+    # shut, the hands stand where the close-up's hands are drawn; open, at 4 o'clock
     g = doc.group("hands-shut")
-    add(g, clock_hand(doc, 58, 12, -150, cx, fy))
+    add(g, clock_hand(doc, 58, 12, SMALL_REST, cx, fy))
     g = doc.group("hands-open")
     add(g, clock_hand(doc, 58, 12, 30, cx, fy))
     add(g, clock_hand(doc, 88, 9, -90, cx, fy))
     g = doc.group("axis")
     add(g, doc.circle(cx, fy, 9, fill=doc.rgrad(light(BRASS, 0.5), dark(BRASS)), stroke=line_col(BRASS), width=1.5))
     g = doc.group("big")
-    add(g, clock_hand(doc, 88, 9, -90, cx, fy))
+    add(g, clock_hand(doc, 88, 9, BIG_REST, cx, fy))
     # the cuckoo's little door at (0, -205): shut, then open with the bird out
     dx, dy = cx, cy - 205
     g = doc.group("cuckoo-shut")
@@ -427,28 +471,33 @@ def bird(doc, x, y):
             doc.path(f"M{x - 8} {y - 4} q10 -10 20 0", stroke="#5a3414", width=2)]
 
 
+FACE_SCALE = 184 / 110      # the close-up of the clock's face against the clock in the room
+
+
 def face_sheet(art_dir):
-    """The clock-hands puzzle: the big face, the hands at their drawn angle, the empty slot."""
+    """The clock-hands puzzle: the cuckoo clock of "page6" up close (the same case, roof and
+    leaves, its face larger), the hands at their drawn angle, the bare arbor of the big hand."""
     doc = Doc()
     cx, cy = FACE_AT
     g = doc.group("face")
-    add(g, doc.rrect(cx - 236, cy - 232, 472, 480, 30, fill="#000000", opacity=0.22))
-    add(g, doc.rrect(cx - 230, cy - 235, 460, 480, 30, fill=doc.vgrad(light(WOOD_D, 0.12), dark(WOOD_D)),
-                     stroke=line_col(WOOD_D), width=3))
-    for p in dial_face(doc, cx, cy, 184):
-        g.add(p)
+    s = FACE_SCALE
+    body = doc.group(None, parent=g,
+                     transform="translate(%.2f %.2f) scale(%.4f)" % (cx, cy - s * FACE_DY, s))
+    clock_body(doc, body, 0, 0)
+    # the case goes on down behind the strip: the pendulum's window is the room view's to show
+    add(body, doc.rect(-166, 88, 332, 150, fill=doc.vgrad(dark(WOOD_D, 0.05), dark(WOOD_D))))
     g = doc.group("bighand")
-    add(g, clock_hand(doc, 160, 22, 105, cx, cy))
+    add(g, clock_hand(doc, 160, 22, BIG_REST, cx, cy))
     g = doc.group("smallhand")
-    add(g, clock_hand(doc, 104, 26, -145, cx, cy))
+    add(g, clock_hand(doc, 104, 26, SMALL_REST, cx, cy))
     g = doc.group("axis")
     add(g, doc.circle(cx, cy, 14, fill=doc.rgrad(light(BRASS, 0.5), dark(BRASS)), stroke=line_col(BRASS), width=2))
-    # the empty bracket under the face where the big hand is stored
-    g = doc.group("slot")
-    sx, sy = cx, cy + 218
-    add(g, doc.rrect(sx - 110, sy - 26, 220, 52, 12, fill=doc.vgrad(light(BRASS, 0.3), dark(BRASS)),
-                     stroke=line_col(BRASS), width=2))
-    add(g, doc.path(poly_d(hand_points(150, 20, 180, sx + 75, sy)), fill="#2a1c10", stroke=dark(BRASS, -0.3), width=1.5))
+    # the arbor with no hand on it: a square brass pin standing out of the small hand's hub
+    g = doc.group("arbor")
+    add(g, doc.circle(cx, cy, 17, fill=doc.rgrad(light(BRASS, 0.5), dark(BRASS)), stroke=line_col(BRASS), width=2))
+    add(g, doc.rrect(cx - 8, cy - 8, 16, 16, 2, fill=doc.vgrad(light(STEEL, 0.4), dark(STEEL)),
+                     stroke="#2a1c10", width=2))
+    add(g, doc.circle(cx, cy, 30, stroke=light(BRASS, 0.3), width=2, opacity=0.7))
     return doc.write(art_dir, "level2/face.svg")
 
 

@@ -3,7 +3,7 @@ that are part of a scene's picture (poster, calendar, book, board, diagram, pape
 import math
 import random
 
-from art import (seg, BLUE, BRASS, CHALK, FLOOR_Y, INK, PAPER, RED, SKIRT, WOOD, WOOD_D,
+from art import (seg, ball, flag, gem, BLUE, BRASS, CHALK, FLOOR_Y, INK, PAPER, RED, SKIRT, WOOD, WOOD_D,
                  close_up_back, dark, write_scenes, door_leaf, door_lock, frame_box, lamp_glow, light, line_col,
                  moon, poly_d, room_back, star, sun, table, wall_shelf, wallpaper,
                  cornice)
@@ -44,7 +44,8 @@ def blueprint(doc, g, x, y, w, h, width=2):
 
 
 def poster(doc, g, x, y, w, h, big=False):
-    """The night-sky poster: one big star and a single dot under it."""
+    """The night-sky poster: one big star and a single dot under it. Behind glass: from across
+    the room (not `big`) the lamp's light on the glass hides the star."""
     for p in frame_box(doc, x, y, w, h, "#6b4524", border=max(8, w * 0.05)):
         g.add(p)
     b = max(8, w * 0.05)
@@ -57,10 +58,15 @@ def poster(doc, g, x, y, w, h, big=False):
     g.add(doc.path(f"M{x + b} {y + h - b} L{x + b} {y + h * 0.75} Q{x + w * 0.3} {y + h * 0.62} "
                    f"{x + w * 0.55} {y + h * 0.74} Q{x + w * 0.8} {y + h * 0.66} {x + w - b} {y + h * 0.72} "
                    f"L{x + w - b} {y + h - b} Z", fill="#1a2a2a"))
-    g.add(star(doc, x + w / 2, y + h * 0.4, w * 0.2))
-    for p in dots_row(doc, x + w / 2, y + h * 0.86, 1):
-        pass
     g.add(doc.circle(x + w / 2, y + h * 0.86, max(3, w * 0.025), fill="#f5e9a8"))
+    if big:
+        g.add(star(doc, x + w / 2, y + h * 0.4, w * 0.2))
+        return
+    # the glare: a bright oval of the lamp with a soft streak across it
+    g.add(doc.ellipse(x + w / 2, y + h * 0.4, w * 0.3, h * 0.2,
+                      fill=doc.rgrad("#fffbe8", "#fffbe8", 0.5, 0.5, 0.5, 0.95, 0.0)))
+    g.add(doc.path(f"M{x + b} {y + h * 0.62} L{x + w * 0.62} {y + b} L{x + w * 0.82} {y + b} "
+                   f"L{x + b} {y + h * 0.8} Z", fill="#ffffff", opacity=0.22))
 
 
 def calendar(doc, g, x, y, w, h, numbers=False):
@@ -104,6 +110,16 @@ def calendar(doc, g, x, y, w, h, numbers=False):
     return cells, (cw, ch), order
 
 
+def chalk_smudge(doc, g, cx, cy, r):
+    """The board's drawing seen from across the room: a pale smear of orange chalk that only
+    says something is drawn there."""
+    g.add(doc.circle(cx, cy, r * 0.75, fill="#f0a22e", opacity=0.16))
+    g.add(doc.circle(cx, cy, r * 0.4, fill="#f0a22e", opacity=0.14))
+    for dx, dy, l in ((-0.9, -0.7, 0.8), (0.3, 0.9, 0.7), (-0.2, -1.0, 0.5)):
+        g.add(doc.path(f"M{cx + dx * r} {cy + dy * r} q{l * r / 2} {-r * 0.12} {l * r} 0",
+                       stroke="#efefe4", width=max(1.5, r / 10), opacity=0.18))
+
+
 def corner_desk(doc, g, s=1.0, ox=0, oy=0):
     """The corner of the overview: the board, the book, the rolled diagram and the paper."""
     def X(v):
@@ -115,23 +131,21 @@ def corner_desk(doc, g, s=1.0, ox=0, oy=0):
     g.add(doc.rect(X(0) + 4, Y(0) + 6, 120 * s, 90 * s, fill="#000000", opacity=0.2))
     g.add(doc.rect(X(0), Y(0), 120 * s, 90 * s, fill="#6b4524", stroke=INK, width=1.5))
     g.add(doc.rect(X(6), Y(6), 108 * s, 78 * s, fill=CHALK))
-    for p in sun(doc, X(60), Y(40), 20 * s, fill="#e9e4d0", outline="#e9e4d0"):
-        g.add(p)
+    chalk_smudge(doc, g, X(60), Y(40), 20 * s)
     # the book's wall shelf
     for p in wall_shelf(doc, X(20), Y(150), 140 * s):
         g.add(p)
     # book lying on the desk
     g.add(doc.rect(X(60), Y(132), 70 * s, 18 * s, fill="#8e3a2c", stroke=line_col("#8e3a2c"), width=1.5))
     g.add(doc.rect(X(64), Y(136), 62 * s, 4 * s, fill="#f1e3c0"))
-    # diagram: a blue roll and a pinned sheet
-    g.add(doc.rect(X(140), Y(10), 70 * s, 84 * s, fill="#2d5f8f", stroke=line_col("#2d5f8f"), width=1.5))
-    for k in range(3):
-        g.add(seg(doc, X(150), Y(30 + 20 * k), X(200), Y(30 + 20 * k), "#d6e6f5", 1.2))
-    g.add(doc.circle(X(175), Y(14), 3 * s, fill=RED))
+    # the diagram, pinned
+    blueprint_small(doc, g, X(140), Y(10), 76 * s, 70 * s)
+    g.add(doc.circle(X(178), Y(14), 3 * s, fill=RED))
     # paper pinned
     g.add(doc.rect(X(226), Y(16), 64 * s, 80 * s, fill=PAPER, stroke="#c8bc98", width=1.5))
-    g.add(doc.path(f"M{X(236)} {Y(76)} L{X(258)} {Y(76)} L{X(258)} {Y(40)} L{X(280)} {Y(40)}",
-                   stroke="#7a6a4a", width=1.5))
+    g.add(doc.rect(X(248), Y(28), 10 * s, 7 * s, fill=RED))
+    g.add(doc.rect(X(258), Y(28), 10 * s, 7 * s, fill=BLUE))
+    maze_note(doc, g, X(229), Y(58), 58 * s)
     g.add(doc.circle(X(258), Y(20), 3 * s, fill=BLUE))
 
 
@@ -210,8 +224,7 @@ def page3(doc, g):
     b.add(doc.rect(96, 208, 240, 190, fill="#000000", opacity=0.2))
     b.add(doc.rrect(90, 200, 240, 190, 6, fill=doc.vgrad("#86562c", "#5a3718"), stroke=INK, width=2))
     b.add(doc.rect(104, 214, 212, 162, fill=doc.vgrad(light(CHALK, 0.05), dark(CHALK))))
-    for p in sun(doc, 210, 284, 48, fill=CHALK, outline="#efefe4"):
-        b.add(p)
+    chalk_smudge(doc, b, 210, 284, 48)
     b.add(doc.circle(210, 186, 5, fill=INK))
     b.add(doc.path("M150 202 L210 186 L270 202", stroke=INK, width=2))
     k = doc.group("book")
@@ -224,11 +237,7 @@ def page3(doc, g):
         k.add(seg(doc, 400, y, 416, y, BRASS, 3))
     k.add(doc.rrect(440, 280, 70, 40, 4, stroke=BRASS, width=2))
     d = doc.group("digrm")
-    blueprint(doc, d, 630, 206, 200, 180)
-    for kk, f in enumerate(TILE_ANSWER, 1):
-        c, r = (kk - 1) % 6, (kk - 1) // 6
-        if PIPES[f]:
-            d.add(pipe(doc, 655 + 30 * c, 251 + 30 * r, 15, f, "#f4f9ff", 6))
+    blueprint_small(doc, d, 630, 206, 200, 180)
     d.add(doc.ellipse(730, 392, 104, 12, fill=doc.vgrad("#3b7bb8", "#1f4a78")))
     d.add(doc.circle(730, 212, 6, fill=RED))
     p = doc.group("paper")
@@ -236,74 +245,79 @@ def page3(doc, g):
     p.add(doc.path("M908 204 L1076 206 L1072 394 L912 390 Z", fill=PAPER, stroke="#c8bc98", width=2))
     for ky in range(1, 9):
         p.add(seg(doc, 916, 204 + 21 * ky, 1070, 206 + 21 * ky, "#d8ccb0", 1))
-    p.add(doc.rect(932, 250, 124, 84, stroke="#7a6a4a", width=2))
-    p.add(doc.path("M946 318 L1010 318 L1010 266 L1046 266", stroke="#2c6e3c", width=3))
-    p.add(doc.circle(946, 318, 5, fill="#2ecc71"))
+    p.add(doc.rrect(970, 228, 22, 16, 3, fill=RED))
+    p.add(doc.rrect(992, 228, 22, 16, 3, fill=BLUE))
+    maze_note(doc, p, 918, 300, 148)
     p.add(doc.circle(992, 212, 6, fill=BLUE))
 
 
+def maze_note(doc, g, x, y, w):
+    """The note about the maze: the ball, then the gem, then the flag, in one pencil line that
+    never lifts; how the way runs is the maze's to find. Drawn w wide from (x, y)."""
+    s = w / 420
+    bx, gx, fx = x + 50 * s, x + 210 * s, x + 370 * s
+    for p in ball(doc, bx, y, 14 * s):
+        g.add(p)
+    g.add(doc.circle(bx, y, 26 * s, stroke="#2c6e3c", width=2.5 * s))
+    gem(doc, g, gx, y, 1.1 * s)
+    flag(doc, g, fx, y, 1.1 * s)
+    pencil = "#5a5148"
+    for x0, x1 in ((bx + 34 * s, gx - 36 * s), (gx + 36 * s, fx - 30 * s)):
+        g.add(doc.path(f"M{x0} {y} Q{(x0 + x1) / 2} {y - 22 * s} {x1} {y}", stroke=pencil, width=3 * s))
+        g.add(doc.path(poly_d([(x1 + 4 * s, y + 1 * s), (x1 - 12 * s, y - 9 * s), (x1 - 9 * s, y + 8 * s)]),
+                       fill=pencil))
+
+
 def paper_zoom(doc, g):
-    """The paper: a sketch of the red and blue box's maze with the way drawn on it."""
+    """The paper pinned beside the diagram: a note about the red and blue box's maze."""
     close_up_back(doc, g)
     g.add(doc.rect(354, 86, 590, 470, fill="#000000", opacity=0.2))
     g.add(doc.rect(345, 76, 590, 470, fill=PAPER, stroke="#c8bc98", width=2))
     for k in range(1, 16):
         g.add(seg(doc, 345, 76 + 29 * k, 935, 76 + 29 * k, "#d8ccb0", 1))
-    # the maze sketched at 0.8 of its size: box frame, red squares, blue edges, dots
-    cx, cy, s = 640, 316, 0.8
-    g.add(doc.rect(cx - 280 * s, cy - 180 * s, 560 * s, 360 * s, stroke=INK, width=3))
-    g.add(doc.rect(cx - 280 * s, cy - 180 * s, 560 * s, 16 * s, fill=BLUE, opacity=0.85))
-    g.add(doc.rect(cx - 280 * s, cy + 164 * s, 560 * s, 16 * s, fill=BLUE, opacity=0.85))
-    g.add(doc.rect(cx - 280 * s, cy - 180 * s, 16 * s, 360 * s, fill=BLUE, opacity=0.85))
-    g.add(doc.rect(cx + 264 * s, cy - 180 * s, 16 * s, 360 * s, fill=BLUE, opacity=0.85))
-    for tx, ty in TRAPS.values():
-        g.add(doc.rect(cx + (tx - 16) * s, cy + (ty - 16) * s, 32 * s, 32 * s, fill=RED, stroke=INK,
-                       width=2))
-    way = [1, 2, 3, 4, 3, 2, 5, 6, 7, 8, 9]
-    p1 = [(cx + CHECKS[k][0] * s, cy + CHECKS[k][1] * s) for k in (1, 2, 3, 4)]
-    g.add(seg(doc, p1[0][0], p1[0][1] + 8, p1[-1][0], p1[-1][1] + 8, "#2c6e3c", 4))
-    p2 = [(cx + CHECKS[k][0] * s, cy + CHECKS[k][1] * s) for k in (4, 3, 2, 5, 6, 7, 8, 9)]
-    g.add(doc.path("M" + " L".join(f"{x} {y - 8 if i < 3 else y}" for i, (x, y) in enumerate(p2)),
-                   stroke="#2c6e3c", width=4))
-    # arrow heads along the way
-    def arrow(x, y, dx, dy):
-        a = math.atan2(dy, dx)
-        l, w = 16, 9
-        return doc.path(poly_d([(x + math.cos(a) * l, y + math.sin(a) * l),
-                                (x - math.sin(a) * w, y + math.cos(a) * w),
-                                (x + math.sin(a) * w, y - math.cos(a) * w)]), fill="#2c6e3c")
-    g.add(arrow(cx + 55 * s, cy + 110 * s + 8, 1, 0))
-    g.add(arrow(cx + 55 * s, cy + 110 * s - 8, -1, 0))
-    g.add(arrow(cx - 110 * s - 8, cy + 10 * s, 0, -1))
-    g.add(arrow(cx + 55 * s, cy - 110 * s, 1, 0))
-    for k in (2, 3, 4, 5, 6, 7, 8):
-        x, y = CHECKS[k]
-        g.add(doc.circle(cx + x * s, cy + y * s, 6, fill="#c9a23a", stroke=INK, width=1.5))
-    x, y = CHECKS[1]
-    g.add(doc.circle(cx + x * s, cy + y * s, 11, fill="#2ecc71", stroke=INK, width=2))
-    x, y = CHECKS[9]
-    g.add(seg(doc, cx + x * s - 6, cy + y * s + 12, cx + x * s - 6, cy + y * s - 22, INK, 3))
-    g.add(doc.path(f"M{cx + x * s - 6} {cy + y * s - 22} l26 8 l-26 8 Z", fill=RED, stroke=INK, width=1.5))
+    g.add(doc.circle(640, 96, 8, fill=BLUE))
+    # the box's two colours at the head of the note, then the note itself
+    g.add(doc.rrect(580, 140, 60, 44, 6, fill=RED, stroke=line_col(RED), width=2))
+    g.add(doc.rrect(640, 140, 60, 44, 6, fill=BLUE, stroke=line_col(BLUE), width=2))
+    maze_note(doc, g, 430, 330, 420)
 
 
 def die_bg(doc, g):
-    """The diagram: a blueprint of the green box's tile lock with the pipe laid through it."""
+    """The diagram: a blueprint of the green box's tile lock, its frame with a tick at every
+    tile's edge and the pipe's way drawn through it as one line, from the spout at the top to
+    the spout on the right; which tile holds which piece is the player's to read off."""
     close_up_back(doc, g)
     blueprint(doc, g, 380, 80, 520, 470, 3)
     for corner in ((392, 92), (888, 92), (392, 538), (888, 538)):
         g.add(doc.circle(*corner, 5, fill=RED))
-    g.add(doc.rect(640 - 222, 340 - 148, 444, 296, stroke="#e8f1fa", width=3))
-    g.add(doc.rect(454, 130, 12, 46, fill="#f4f9ff"))
-    g.add(doc.path("M448 140 L460 126 L472 140", stroke="#f4f9ff", width=3))
-    g.add(doc.rect(862, 298, 28, 12, fill="#f4f9ff"))
-    g.add(doc.path("M878 292 L892 304 L878 316", stroke="#f4f9ff", width=3))
-    for k, f in enumerate(TILE_ANSWER, 1):
-        c, r = (k - 1) % 6, (k - 1) // 6
-        tx, ty = 640 + (c - 2.5) * 72, 340 + (r - 1.5) * 72
-        g.add(doc.rect(tx - 34, ty - 34, 68, 68, stroke="#bcd4ec", width=1.5))
-        if PIPES[f]:
-            g.add(pipe(doc, tx, ty, 34, f, "#f4f9ff", 12))
-            g.add(pipe(doc, tx, ty, 34, f, "#2a5e94", 5))
+    cell, cx, cy = 72, 640, 340
+    left, top = cx - 3 * cell, cy - 2 * cell
+    g.add(doc.rect(left - 6, top - 4, 6 * cell + 12, 4 * cell + 8, stroke="#e8f1fa", width=3))
+    for c in range(1, 6):
+        for y0, y1 in ((top - 4, top + 8), (top + 4 * cell - 8, top + 4 * cell + 4)):
+            g.add(seg(doc, left + c * cell, y0, left + c * cell, y1, "#e8f1fa", 2))
+    for r in range(1, 4):
+        for x0, x1 in ((left - 6, left + 6), (left + 6 * cell - 6, left + 6 * cell + 6)):
+            g.add(seg(doc, x0, top + r * cell, x1, top + r * cell, "#e8f1fa", 2))
+    x0, y0 = left + cell / 2, top + cell / 2
+    g.add(doc.path(route_d(x0, y0, cell), stroke="#f4f9ff", width=16, cap="butt"))
+    g.add(doc.path(route_d(x0, y0, cell), stroke="#2a5e94", width=7, cap="butt"))
+    # the flow: in at the top, out on the right
+    ix, iy = x0, top - 0.6 * cell
+    g.add(doc.path(poly_d([(ix - 14, iy - 26), (ix + 14, iy - 26), (ix, iy - 6)]), fill="#f4f9ff"))
+    ox, oy = left + 6 * cell + 0.6 * cell, y0 + cell
+    g.add(doc.path(poly_d([(ox + 6, oy - 14), (ox + 6, oy + 14), (ox + 26, oy)]), fill="#f4f9ff"))
+
+
+def blueprint_small(doc, g, x, y, w, h):
+    """The diagram as it hangs on the wall: the same blue sheet, its drawing too fine and pale
+    to read from here."""
+    blueprint(doc, g, x, y, w, h)
+    cell = min(w / 7, h / 5.4)
+    left, top = x + (w - 6 * cell) / 2, y + (h - 4 * cell) / 2
+    g.add(doc.rect(left, top, 6 * cell, 4 * cell, stroke="#e8f1fa", width=1.2, opacity=0.6))
+    g.add(doc.path(route_d(left + cell / 2, top + cell / 2, cell, 0.4), stroke="#d6e6f5",
+                   width=cell * 0.3, cap="butt", opacity=0.07))
 
 
 def book_bg(doc, g):
@@ -335,7 +349,7 @@ def board_mc_bg(doc, g):
     g.add(doc.rect(360, 96, 560, 400, fill=doc.vgrad(light(CHALK, 0.05), dark(CHALK))))
     g.add(doc.path("M380 140 Q520 120 620 150", stroke="#ffffff", width=14, opacity=0.05))
     g.add(doc.path("M700 420 Q800 400 900 430", stroke="#ffffff", width=18, opacity=0.05))
-    for p in sun(doc, 640, 270, 110, fill=CHALK, outline="#efefe4"):
+    for p in sun(doc, 640, 270, 110):     # in orange chalk, as the lock's sun
         g.add(p)
     for p in dots_row(doc, 640, 440, 3, 9, "#efefe4"):
         g.add(p)
@@ -393,12 +407,80 @@ def scruw_bg(doc, g):
     room_back(doc, g, 700)
 
 
-# The maze of the red and blue box: its checkpoints and trap squares in the board's space.
-CHECKS = {1: (-220, 110), 2: (-110, 110), 3: (0, 110), 4: (110, 110), 5: (-110, 0),
-          6: (-110, -110), 7: (0, -110), 8: (110, -110), 9: (220, -110)}
-TRAPS = {10: (-220, -110), 11: (-220, 10), 12: (0, 10), 13: (110, 10), 14: (220, 10),
-         15: (220, 110), 16: (40, -30)}
+# The maze of the red and blue box, in the board's space (its inside -260..260 x -160..160,
+# in three rows and five columns of places). The way: from the start (bottom left) along the
+# bottom row to the gem in its dead end, back, up the second column and along the top row to
+# the flag. Checkpoints are whole places of the way, (x0, y0, x1, y1); the red walls fill the
+# other places, and touching one spoils the stroke (each trap lies a little inside its wall).
+MAZE_X = (-260, -165, -55, 55, 165, 260)
+MAZE_Y = (-160, -55, 55, 160)
+
+
+def maze_place(c, r):
+    return MAZE_X[c], MAZE_Y[r], MAZE_X[c + 1], MAZE_Y[r + 1]
+
+
+CHECKS = {1: maze_place(0, 2), 2: maze_place(1, 2), 3: maze_place(2, 2), 4: maze_place(3, 2),
+          5: maze_place(1, 1), 6: maze_place(1, 0), 7: maze_place(2, 0), 8: maze_place(3, 0),
+          9: maze_place(4, 0)}
+WALLS = [(-260, -160, -165, 55), (-55, -55, 260, 55), (165, 55, 260, 160)]
+WALL_GRACE = 6
+TRAPS = {10: (-260, -160, -165, -55), 11: (-260, -55, -165, 55), 12: (-55, -55, 55, 55),
+         13: (55, -55, 165, 55), 14: (165, -55, 260, 55), 15: (165, 55, 260, 107),
+         16: (165, 107, 260, 160)}
+
+
+def _inside(box):
+    """A trap a little inside its wall on the wall's sides that face the way."""
+    wall = next(w for w in WALLS if w[0] <= box[0] and w[1] <= box[1] and box[2] <= w[2] and box[3] <= w[3])
+    edge = (MAZE_X[0], MAZE_Y[0], MAZE_X[-1], MAZE_Y[-1])
+    grace = [(1 if i < 2 else -1) * WALL_GRACE if box[i] == wall[i] and wall[i] != edge[i] else 0
+             for i in range(4)]
+    return tuple(v + g for v, g in zip(box, grace))
+
+
+TRAPS = {k: _inside(box) for k, box in TRAPS.items()}
+
+
+def centre(box):
+    x0, y0, x1, y1 = box
+    return (x0 + x1) / 2, (y0 + y1) / 2
 TILE_ANSWER = [2, 9, 9, 6, 8, 9, 5, 1, 8, 2, 5, 1, 9, 9, 2, 2, 9, 9, 9, 9, 5, 7, 9, 9]
+# The tiles' first faces (the lock sets them): off the pipe's way every tile is empty, as the
+# blueprint leaves those places blank; on it each shows a wrong piece, or nothing where the
+# pipe is yet to be laid, so only the blueprint tells where the way runs.
+TILE_START = [1, 9, 9, 5, 6, 9, 3, 2, 7, 9, 4, 9, 9, 9, 1, 3, 9, 9, 9, 9, 4, 6, 9, 9]
+# The pipe's way through the tiles, from the spout above tile 1 to the spout right of tile 12.
+ROUTE = [1, 7, 8, 9, 15, 21, 22, 16, 10, 4, 5, 11, 12]
+assert sorted(ROUTE) == [k for k, f in enumerate(TILE_ANSWER, 1) if f != 9]
+assert all(TILE_START[k - 1] == 9 for k in range(1, 25) if k not in ROUTE)
+assert all(PIPES[TILE_START[k - 1]] != PIPES[TILE_ANSWER[k - 1]] for k in ROUTE)
+
+
+def route_d(x0, y0, cell, lead=0.6):
+    """The pipe's way as one path: tile 1's centre at (x0, y0), tiles `cell` apart; it comes in
+    from above tile 1 and leaves right of tile 12, `lead` of a tile beyond the grid."""
+    def centre(k):
+        return x0 + ((k - 1) % 6) * cell, y0 + ((k - 1) // 6) * cell
+
+    h = cell / 2
+    fx, fy = centre(ROUTE[0])
+    d = [f"M{fx} {fy - h - lead * cell}", f"L{fx} {fy - h}"]
+    for i, k in enumerate(ROUTE):
+        cx, cy = centre(k)
+        if i + 1 < len(ROUTE):
+            nx, ny = centre(ROUTE[i + 1])
+            ex, ey = (cx + nx) / 2, (cy + ny) / 2
+        else:
+            ex, ey = cx + h, cy
+        prev = centre(ROUTE[i - 1]) if i else (cx, cy - cell)
+        if abs(prev[0] - ex) < 1e-6 * cell or abs(prev[1] - ey) < 1e-6 * cell:
+            d.append(f"L{ex} {ey}")
+        else:
+            d.append(f"Q{cx} {cy} {ex} {ey}")
+    lx, ly = centre(ROUTE[-1])
+    d.append(f"L{lx + h + lead * cell} {ly}")
+    return " ".join(d)
 
 SCENES = {"bg1": overview, "page1": page1, "page2": page2, "puzzle_zoom": puzzle_back,
           "puzzle2": puzzle_back, "scruw_bg": scruw_bg, "page5": page5, "page7": page7,

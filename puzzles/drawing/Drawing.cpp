@@ -85,6 +85,7 @@ void Drawing::pressFun(Event& e) {
     engine::Stage* st = stage();
     if (!armed_ || solved_ || stroking_ || !st) return;
     stroking_ = true;
+    showIdle(false);
     ensureLine();
     engine::Shape* l = line();
     l->lineStyle(p_.lineWidth, engine::Color::rgb(p_.lineColor));
@@ -183,8 +184,14 @@ void Drawing::parkMarker(bool hide) {
     m->setPos(mp.x, mp.y);
 }
 
+void Drawing::showIdle(bool shown) {
+    if (p_.idle.empty()) return;
+    if (DisplayObject* w = find(p_.idle)) w->setVisible(shown);
+}
+
 void Drawing::endStroke() {
     stroking_ = false;
+    showIdle(!solved_);
     if (engine::Stage* st = stage()) {
         st->offStage(EventType::Move, this, &Drawing::moveFun);
         st->offStage(EventType::Release, this, &Drawing::upFun);

@@ -45,6 +45,9 @@ struct DrawingParams {
                                            // pointer on every move
     std::optional<engine::Point> park{};   // marker moved here (puzzle space) at each reset and
                                            // at success, and hidden at success
+    std::string idle{};                    // a picture of the marker where it waits: shown while
+                                           // no stroke is in progress, hidden in a stroke and
+                                           // once solved; "" : none
     std::string stepField = "cnt";         // name of the step count field ("rstep1")
     Success success{};
 };
@@ -74,6 +77,7 @@ private:
     bool over(const std::string& name) const;
     void endStroke();
     void parkMarker(bool hide);
+    void showIdle(bool shown);
     void succeed();
     engine::Point canvasPoint(engine::Point stage) const;
     void ensureLine();

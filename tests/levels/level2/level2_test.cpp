@@ -266,6 +266,7 @@ const std::vector<RestoreRow>& restoreRows() {
         {"page6", {"a16"}, "cuckoo_clock1.cooku", 2},
         {"clk_zoom", {"h2"}, "cuckoo_clock.clk_hit", 0},
         {"clk_zoom", {"h2"}, "cuckoo_clock.bigStroke", -1},
+        {"clk_zoom", {"a16"}, "cuckoo_door", 2},
         {"cooku_zoom", {}, "cuckoo_mc", 2},
         {"cooku_zoom", {"n7"}, "cuckoo_mc.object7", 0},
         {"page8", {"h5"}, "key_zoom_mc", 0},
@@ -461,6 +462,40 @@ TEST_F(Level2Test, TheClockTakesThePhotoOutOnlyOnceItsGatesHold) {
     EXPECT_TRUE(level->flag("a16"));
     EXPECT_EQ(level->currentLabel(), "page6");
     EXPECT_EQ(frameOf("cuckoo_clock1"), 2);
+}
+
+// The close-up of the clock shows the hands where the room's clock has them: off the answer
+// while shut, at 4 o'clock (each tested part over its target) once open.
+TEST_F(Level2Test, TheClockUpCloseShowsFourOClockOnlyOnceOpen) {
+    ASSERT_TRUE(loaded);
+    auto onTarget = [&](const char* tip, const char* target) {
+        return level->part(std::string("cuckoo_clock.") + tip)
+            ->hitTestObject(*level->part(std::string("cuckoo_clock.") + target));
+    };
+    enter("clk_zoom", {"h2"});
+    EXPECT_FALSE(onTarget("bigStroke.hit", "hit1"));
+    EXPECT_FALSE(onTarget("smallStroke.kit", "hit2"));
+    EXPECT_EQ(frameOf("cuckoo_door"), 1);
+    enter("clk_zoom", {"h2", "a16"});
+    EXPECT_TRUE(onTarget("bigStroke.hit", "hit1"));
+    EXPECT_TRUE(onTarget("smallStroke.kit", "hit2"));
+}
+
+// The tile lock's first faces: every tile off the pipe's way is empty and already right, every
+// tile on it shows a wrong piece (or none), so the blueprint alone tells what to set.
+TEST_F(Level2Test, TheTileLockStartsEmptyOffThePipeAndWrongOnIt) {
+    ASSERT_TRUE(loaded);
+    enter("page4", {"a7"});
+    auto* lock = dynamic_cast<puzzles::DialLock*>(level->part("line_puz.lev2_puzzle2"));
+    ASSERT_NE(lock, nullptr);
+    int onTheWay = 0;
+    for (int k = 1; k <= lock->cells(); ++k) {
+        const puzzles::Answer& a = lock->lockParams().answers[size_t(k - 1)];
+        const bool empty = a.frames == std::vector<int>{9};
+        onTheWay += !empty;
+        EXPECT_EQ(a.accepts(lock->cell(k)->currentFrame()), empty) << "tile " << k;
+    }
+    EXPECT_EQ(onTheWay, 13);
 }
 
 // ------------------------------------------------------------------ delays against the ticks

@@ -55,6 +55,7 @@ DrawingParams lev3_puzzle4() {
             .firstAlone = true,
             .solveOnMove = true,
             .park = engine::Point{1000, 1000},
+            .idle = "ball",
             .stepField = "rstep1",
             .success = {.delayMs = 0, .openFlag = "a15", .prop = "RB_mc", .propFrame = 3, .interAd = Ad::InStep}};
 }
@@ -73,9 +74,11 @@ DrawingParams puzzlefdraw() {
 json area(const std::string& name, double x, double y) { return child(name, "pz_area", x, y); }
 
 // lev3_puzzle4's parts: hit1..hit4 on a row (hit3 and hit4 5 px apart), hit5..hit9 on a
-// second row, the traps on a third, the reset areas along the top.
+// second row, the traps on a third, the reset areas along the top; the ball that shows where
+// the marker waits stands on hit1.
 json parts4() {
-    json c = json::array({child("mc", "pz_canvas", 0, 0), child("hitt", "pz_marker", 50, 600)});
+    json c = json::array({child("mc", "pz_canvas", 0, 0), child("hitt", "pz_marker", 50, 600),
+                          child("ball", "pz_marker", 100, 300)});
     const double row1[] = {100, 200, 300, 335};
     for (int i = 1; i <= 4; ++i) c.push_back(area("hit" + std::to_string(i), row1[i - 1], 300));
     for (int i = 5; i <= 9; ++i) c.push_back(area("hit" + std::to_string(i), 200.0 + 100 * (i - 5), 450));
@@ -248,6 +251,27 @@ TEST_F(DrawingTest, SolvedOnTheMovePassingTheLastCheckpointInOrder) {
     up(at_);
     rt.advance(500);
     EXPECT_EQ(adCount() - ads0, 1);
+}
+
+TEST_F(DrawingTest, TheWaitingBallShowsOnlyWhileNoStrokeIsDrawn) {
+    host(true);
+    auto* d = show();
+    auto keep = d->self();
+    auto* ball = d->find("ball");
+    ASSERT_NE(ball, nullptr);
+    EXPECT_TRUE(ball->visible());
+    path({"down"});
+    EXPECT_FALSE(ball->visible());  // the marker runs at the finger instead
+    path({"hit1", "hit2", "up"});
+    EXPECT_TRUE(ball->visible());
+    path({"down", "hit1", "hit2", "del3"});  // a reset area's art ends the stroke too
+    EXPECT_FALSE(d->stroking());
+    EXPECT_TRUE(ball->visible());
+    path({"down"});
+    path(kWay4);
+    path({"hit9"});
+    EXPECT_TRUE(d->solved());
+    EXPECT_FALSE(ball->visible());
 }
 
 TEST_F(DrawingTest, ASpoiledStrokeNeedsANewOne) {
