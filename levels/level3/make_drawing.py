@@ -16,8 +16,8 @@ import draw3  # noqa: E402,F401  (sets up the import paths of the modules below)
 import items3  # noqa: E402
 import props3  # noqa: E402
 import scenes3  # noqa: E402
-from props3 import (BA_AT, BOX_AT, CLOCK_AT, CUP_AT, CUPS, DOOR_AT, EXIT_AT, HOLES, HOLES_AT,  # noqa: E402
-                    KEYCUP_AT, LOCK_AT, PANEL_AT, WINDOW_AT)
+from props3 import (BA_AT, BOX_AT, CLOCK_AT, CODEBOX_AT, CUP_AT, CUPS, DOOR_AT, EXIT_AT, HOLES, HOLES_AT,  # noqa: E402
+                    KEYCUP_AT, LOCK_AT, PANEL_AT, POT_AT, WINDOW_AT)
 from svgkit import Drawing, art, out_folder, page_arrows, paint, scene_labels, span, still  # noqa: E402,F401
 from svgkit import child as place  # noqa: E402
 from svgkit import part_at as sv, tap_area  # noqa: E402,F401
@@ -97,7 +97,7 @@ for n in range(1, ITEM_COUNT + 1):
     icon(n)
     sym("l3_thing%d" % n, [item_art(n, PICKUP_SCALE[n]), tap_area(-50, -34, 100, 68)])
 sym("l3_picture1", [item_art(1, 0.9)])
-sym("l3_picture7", [sv(HOLESHEET, "keymark", (BA_AT[0] + 80, BA_AT[1] + 12))])
+sym("l3_picture7", [sv(HOLESHEET, "keyshadow", (BA_AT[0] - 70, BA_AT[1] + 12))])
 
 # ---------------------------------------------------------------------------- level-wide clips
 
@@ -119,9 +119,11 @@ sym("l3_close", [sv(UI, "close", (500, 98)), tap_area(-38, -38, 76, 76)])
 PANEL_ART = [sv(UI, "card", PANEL_AT)]
 INNER = (PANEL_AT[0], PANEL_AT[1] + 20)
 
-# Panel 1: the diary. bookm1 opens on a tap and shows the two-dial code.
+# Panel 1: the diary. bookm1 opens on a tap: over its sketch of the two-dial lock, two sums,
+# one for each dial (9 and 8).
 sym("l3_bookm1", [sv(PANELS, "diary-shut", INNER, frames=1), sv(PANELS, "diary-open", INNER, frames=2),
-                  label(20, -110, 160, 90, "9  8", 44, "#6e2420", frames=2),
+                  label(20, -130, 160, 56, "4 + 5", 36, "#6e2420", frames=2),
+                  label(20, -72, 160, 56, "12 - 4", 36, "#6e2420", frames=2),
                   tap_area(-190, -150, 380, 300)], frames=2)
 sym("adseg_156", PANEL_ART,
     [place("bookm1", "l3_bookm1", 0, 20, hand=True), place("close1_mc", "l3_close", 200, -222)],
@@ -189,7 +191,7 @@ sym("l3_holecup", [sv(HOLESHEET, "wall", HOLES_AT)],
      place("h3", "dfvxb_176", 130, 12), place("h4", "jbxvxcvcmvcvcopy4_69", 390, 12)])
 
 sym("xvcvmvncv_50", [sv(HOLESHEET, "brick%d" % f, BA_AT, frames=f) for f in range(1, 5)],
-    [place("thingks7", "l3_picture7", 80, 12, frames=4, **still()),
+    [place("thingks7", "l3_picture7", -70, 12, frames=4, **still()),
      place("thing7", "l3_thing7", -70, 12, frames=4, hand=True)], frames=4, cls="xvcvmvncv_50")
 
 # ---------------------------------------------------------------------------- the window
@@ -301,20 +303,27 @@ x, y = centre(4)
 kids.append(place("clock", "lj_nm_nm__30", x, y + 6, 1, scaleX=0.45, scaleY=0.45, **still()))
 x, y = centre(6)
 kids.append(place("window", "l3_window", x, y, 1, scaleX=0.42, scaleY=0.42, **still()))
-for n, (c, r) in HIT.items():
-    hotspot("l3_hit%d" % n, RW, RH)
-    kids.append(place("hit%d" % n, "l3_hit%d" % n, RX[c], RY[r], 1, hand=True))
+# Each link covers its thing: the cupboard with its code box, key cup and the diary's shelf;
+# the wall of holes and the brick; the four pictures; the clock; the banner and the colour
+# box's side and stool (the box itself, on top, takes its own taps); the window; the arch.
+LINK_AREAS = {1: (35, 62, 280, 268), 2: (345, 125, 280, 185), 3: (660, 108, 280, 108),
+              4: (1010, 100, 190, 205), 5: (40, 345, 210, 230), 6: (358, 370, 256, 194),
+              7: (698, 342, 194, 232)}
+for n, (ax, ay, aw, ah) in LINK_AREAS.items():
+    hotspot("l3_hit%d" % n, aw, ah)
+    kids.append(place("hit%d" % n, "l3_hit%d" % n, ax, ay, 1, hand=True))
 x, y = centre(5)
 kids.append(place("colorbox", "puz6", x + 70, y + 6, 1, scaleX=0.33, scaleY=0.33))
 # The eighth corner: a bench with the hammer.
 kids.append(place("thing5", "l3_thing5", RX[3] + RW / 2, RY[1] + RH / 2, 1, hand=True))
 
 # "zoom1": the cupboard.
-hotspot("l3_zss1", 250, 170)
-hotspot("l3_zss2", 250, 170)
+# The code box over the left cup leads to its lock, the key cup on top to its close-up.
+hotspot("l3_zss1", 176, 96)
+hotspot("l3_zss2", 280, 100)
 kids += [place("cup", "l3_cup", CUP_AT[0], CUP_AT[1], 2),
-         place("zss1", "l3_zss1", 40, 130, 2, hand=True),
-         place("zss2", "l3_zss2", 990, 130, 2, hand=True),
+         place("zss1", "l3_zss1", CODEBOX_AT[0] - 88, CODEBOX_AT[1] - 48, 2, hand=True),
+         place("zss2", "l3_zss2", POT_AT[0] - 64, POT_AT[1] - 54, 2, hand=True),
          place("thing1", "l3_thing1", 640, 510, 2, hand=True)]
 # "zoom2": puz1. "zoom3": the key cup.
 use_spot("l3_hitstobj1", 240, 120)
@@ -347,15 +356,15 @@ kids += [place("clock", "lj_nm_nm__30", CLOCK_AT[0], CLOCK_AT[1], 16),
 # "zoom16": the colour box. "zoom17": the window and a view of the box.
 kids += [place("colorbox", "puz6", BOX_AT[0], BOX_AT[1], 17),
          place("window", "l3_window", WINDOW_AT[0], WINDOW_AT[1], 18),
-         place("colorbox", "puz6", 1060, 320, 18, scaleX=0.45, scaleY=0.45)]
+         place("colorbox", "puz6", 150, 402, 18, scaleX=0.45, scaleY=0.45)]
 # "zoom18": the door. "zoom19": the exit hall.
 use_spot("l3_hitstobj6", 230, 120)
-hotspot("l3_zss11", 260, 120)
+hotspot("l3_zss11", 136, 156)   # the door at the end of the hall
 kids += [place("fdoor", "nmnmncopy_198", DOOR_AT[0], DOOR_AT[1], 19),
          place("hitstobj6", "l3_hitstobj6", 800, 260, 19, hand=True),
          place("fdoor", "nmnmncopy4_23", EXIT_AT[0], EXIT_AT[1], 20),
-         place("zss11", "l3_zss11", 440, 420, 20, hand=True),
-         place("colorbox", "puz6", 1080, 320, 20, scaleX=0.4, scaleY=0.4)]
+         place("zss11", "l3_zss11", 492, 202, 20, hand=True),
+         place("colorbox", "puz6", 130, 400, 20, scaleX=0.4, scaleY=0.4)]
 
 # Level-wide clips, on every frame, above the scenes.
 PANEL_OUT = (580, 1500)

@@ -18,6 +18,9 @@ DOOR_AT = (560, 320)        # "zoom18"
 EXIT_AT = (560, 310)        # "zoom19"
 PANEL_AT = (640, 320)       # the close-up panels' sheet
 
+CODEBOX_AT = (CUP_AT[0] - 150, CUP_AT[1] - 226)    # the left cup's code box, over the cupboard
+POT_SCALE = 0.36
+POT_AT = (CUP_AT[0] + 20, CUP_AT[1] - 176 - 110 * POT_SCALE)   # the key cup on the cupboard
 CUPS = {1: (CUP_AT[0] - 135, CUP_AT[1] + 20), 2: (CUP_AT[0] + 135, CUP_AT[1] + 20)}
 HOLES = {k: (HOLES_AT[0] - 390 + 260 * (k - 1), HOLES_AT[1] + 12) for k in range(1, 5)}
 
@@ -48,6 +51,25 @@ def cupboard_sheet(art_dir):
     add(g, doc.rrect(cx - 296, cy - 176, 592, 30, 8, fill=doc.vgrad(CREAM, dark(CREAM, -0.2)), stroke=line_col(CREAM), width=2))
     for k, (x, y) in CUPS.items():
         add(g, doc.rrect(x - 126, y - 110, 252, 220, 12, fill=dark(CREAM, -0.25)))
+    # on the wall over the left cup, the code box of its lock, wired down to the cup
+    bx, by = CODEBOX_AT
+    add(g, doc.rect(bx - 5, by + 30, 10, cy - 176 - by - 30, fill=dark(COPPER)))
+    add(g, doc.rrect(bx - 80, by - 38, 160, 76, 12, fill=doc.vgrad(light(COPPER, 0.25), dark(COPPER)),
+                     stroke=line_col(COPPER), width=2.5))
+    for k in range(4):
+        add(g, doc.rrect(bx - 62 + 32 * k, by - 20, 26, 40, 5, fill="#f7f2e4", stroke=line_col(COPPER), width=1.5))
+    # on top of the cupboard, the copper key cup of "zoom3" with its keyhole plate, smaller
+    px, py, f = POT_AT[0], POT_AT[1], POT_SCALE
+    add(g, [doc.path(f"M{px - 150 * f} {py + 110 * f} L{px - 120 * f} {py - 120 * f} L{px + 120 * f} {py - 120 * f} "
+                     f"L{px + 150 * f} {py + 110 * f} Z", fill=doc.hgrad(dark(COPPER), light(COPPER, 0.3)),
+                     stroke=line_col(COPPER), width=2),
+            doc.ellipse(px, py - 120 * f, 120 * f, 22 * f, fill=dark(COPPER, -0.45), stroke=line_col(COPPER), width=2),
+            doc.rect(px + 140 * f, py + 3 * f, 100 * f, 14 * f, fill=dark(COPPER)),
+            doc.rrect(px + 240 * f, py - 60 * f, 240 * f, 120 * f, 8, fill=doc.vgrad(light(COPPER, 0.3), dark(COPPER)),
+                      stroke=line_col(COPPER), width=2),
+            doc.circle(px + 360 * f, py, 36 * f, fill=dark(COPPER, -0.2), stroke=line_col(COPPER), width=1.5),
+            doc.circle(px + 360 * f, py - 3, 4, fill=INK),
+            doc.rect(px + 360 * f - 2.5, py - 2, 5, 8, fill=INK)])
     for state in ("shut", "open"):
         compartment(doc, doc.group("cup1-" + state), *CUPS[1], state=state)
     x, y = CUPS[2]
@@ -135,12 +157,9 @@ def holes_sheet(art_dir):
             for k, (dx, dy) in enumerate(((-160, 50), (-110, 66), (120, 58), (160, 48), (60, 70))):
                 add(gg, doc.path(poly_d([(bx + dx, by + dy), (bx + dx + 22, by + dy - 8), (bx + dx + 30, by + dy + 8),
                                          (bx + dx + 8, by + dy + 14)]), fill=light(BRICK, 0.05 * k), stroke=line_col(BRICK), width=1.5))
-    # the key's mark left in the hollow
-    gg = doc.group("keymark")
-    add(gg, doc.path(f"M{bx + 50} {by + 20} L{bx + 110} {by + 20} L{bx + 110} {by + 30} L{bx + 50} {by + 30} Z", fill="#120c0a"))
-    add(gg, doc.path(f"M{bx + 50} {by + 10} Q{bx + 38} {by + 25} {bx + 50} {by + 40} Q{bx + 30} {by + 25} {bx + 50} {by + 10} Z",
-                     fill="#120c0a"))
-    add(gg, doc.ellipse(bx + 80, by + 25, 50, 22, stroke=dark(COPPER, -0.3), width=2, opacity=0.6))
+    # the cup key's shadow on the hollow's floor, right under the key; it leaves with the key
+    gg = doc.group("keyshadow")
+    add(gg, doc.ellipse(bx - 70, by + 54, 44, 7, fill="#000000", opacity=0.45))
     return doc.write(art_dir, "level3/holes.svg")
 
 
