@@ -388,25 +388,28 @@ def door_panel(d, w, h, colour):
 
 
 def lock_plate(d, kind, cx=0, cy=0):
-    """The small lock set in a compartment door: three round windows (colours), four digit
-    wheels (numbers) or four small tiles (symbols). It shows nothing of the answer."""
+    """The small lock set in a compartment door: three round buttons (colours), four digit
+    wheels (numbers) or four small tiles (symbols), each on the frame its lock starts on (red,
+    1, circle), as the lock shows it up close. It shows nothing of the answer."""
     out = []
     if kind == "colour":
         out.append(d.rrect(cx - 70, cy - 28, 140, 56, 12, fill=d.vgrad("#f0d27a", "#a98225"), stroke="#6e5514", width=2))
         for k in (-1, 0, 1):
-            out.append(d.circle(cx + 42 * k, cy, 15, fill=d.rgrad("#5b5048", "#2a2420", 0.4, 0.4, 0.6), stroke="#6e5514", width=2))
+            out.append(d.circle(cx + 42 * k, cy, 15, fill=d.rgrad("#f08a7e", "#a8261b", 0.4, 0.4, 0.6), stroke="#6e5514", width=2))
     elif kind == "number":
         out.append(d.rrect(cx - 78, cy - 30, 156, 60, 8, fill=d.vgrad("#f0d27a", "#a98225"), stroke="#6e5514", width=2))
         for k in range(4):
             x = cx - 57 + 38 * k
             out.append(d.rrect(x - 14, cy - 20, 28, 40, 4, fill=d.vgrad("#d9d4c8", "#f7f3ea"), stroke="#6e5514", width=1.5))
-            out.append(d.line(x - 8, cy - 10, x + 8, cy - 10, "#b9b0a0", 2))
-            out.append(d.line(x - 8, cy + 10, x + 8, cy + 10, "#b9b0a0", 2))
+            out.append(d.line(x - 8, cy - 14, x + 8, cy - 14, "#b9b0a0", 2))
+            out.append(d.line(x - 8, cy + 14, x + 8, cy + 14, "#b9b0a0", 2))
+            out.append(d.line(x, cy - 8, x, cy + 8, "#2b2118", 3))
     elif kind == "symbol":
         out.append(d.rrect(cx - 82, cy - 30, 164, 60, 8, fill=d.vgrad("#c9ccc8", "#8a8f8c"), stroke="#4c514f", width=2))
         for k in range(4):
             x = cx - 60 + 40 * k
             out.append(d.rrect(x - 15, cy - 19, 30, 38, 4, fill="#f2eee4", stroke="#4c514f", width=1.5))
+            out += shape_mark(d, "circle", x, cy, 8, "#1f3a28")
     return out
 
 

@@ -269,8 +269,9 @@ dial.append(drawn(LOCKS, "clockpin", [d_locks.circle(0, 0, 16, fill=A.BRASS, str
 symbol("solve4", dial, [
     child("hit1", "l4_target", 0, -BIG_LEN, alpha=0, mouseEnabled=False),
     child("hit2", "l4_target", SMALL_LEN, 0, alpha=0, mouseEnabled=False),
-    child("bigStroke", "l4_bigStroke", 0, 0, rotation=25, hand=True),
-    child("smallStroke", "l4_smallStroke", 0, 0, rotation=-55, hand=True),
+    # they start at ten past ten, the time the clock shows in the room
+    child("bigStroke", "l4_bigStroke", 0, 0, rotation=-125, hand=True),
+    child("smallStroke", "l4_smallStroke", 0, 0, rotation=-50, hand=True),
 ], cls="solve4")
 
 # ---------------------------------------------------------------------------- panels
@@ -298,11 +299,13 @@ def page_lines(d, x0, y0, w, rows, gap=22):
     return [d.path(" ".join(segs), stroke="#6a5a44", width=2, opacity=0.7)]
 
 
-# Panel 1, the red book: what the clock must show (a clock drawn at three o'clock).
+# Panel 1, the red book: what the clock must show, to be worked out: a dial with only its long
+# hand, on the hour, and under it the cuckoo calling three times (three o'clock).
 red_page = (page_lines(d_panels, -210, -110, 180, 9)
-            + A.clock_dial(d_panels, 120, -20, 90)
-            + A.clock_hands(d_panels, 120, -20, 90, 3, 0)
-            + A.bird(d_panels, 120, 110, 0.8))
+            + A.clock_dial(d_panels, 120, -40, 80)
+            + [d_panels.line(120, -40, 120, -40 - 66, "#2b1a0e", 6),
+               d_panels.circle(120, -40, 7, fill="#d4a640", stroke="#2b1a0e", width=1)]
+            + [part for k in (-1, 0, 1) for part in A.bird(d_panels, 120 + 62 * k, 100, 0.55)])
 book("l4_bookm", 1, red_page)
 symbol("adsegcopy_923", [panel_bg], [child("bookm", "l4_bookm", 0, 0, hand=True),
                                      child("close1_mc", "l4_close", *CLOSE_AT)], cls="adsegcopy_923")
@@ -351,12 +354,12 @@ symbol("awdst_934", [panel_bg],
 HIT = {
     1: (372, 92, 196, 136),     # the shelf and the note above it
     2: (372, 246, 196, 306),    # the cabinet
-    3: (1046, 596, 228, 198),   # the corner, the chest on the floor
+    3: (1080, 628, 160, 132),   # the chest on the floor in the corner
     4: (218, 150, 136, 410),    # the fan
     5: (782, 276, 196, 276),    # the box on its table
     6: (646, 20, 132, 380),     # the cuckoo clock with its chains
     7: (1002, 120, 252, 432),   # the cupboard
-    8: (8, 596, 228, 198),      # the rug
+    8: (12, 634, 222, 134),     # the rug
     9: (28, 96, 180, 456),      # the door
 }
 for n, (x, y, w, h) in HIT.items():
@@ -412,6 +415,8 @@ s.add(A.cupboard_top(d, 1012, 140, 232, 262, 0.8))
 s.add([d.rect(1012, 400, 232, 140, fill=d.vgrad(shade(A.GREEN, -0.1), shade(A.GREEN, -0.3)))])
 s.add(A.cupboard_foot(d, 1012, 538, 232, 0.8))
 s.add(A.rug(d, 122, 700, 210, 120))
+# the card lying on the rug, left of the book, as on "zoom16" (too small here to read)
+s.add([d.rrect(40, 674, 84, 48, 6, fill="#e9d8b0", stroke="#8e2a21", width=2)])
 s.add([d.polygon([1046, 800, 1140, 596, 1280, 596, 1280, 800], fill="#000000", opacity=0.12)])
 art.append(s.place([1, 1]))
 for n, (x, y, w, h) in HIT.items():
@@ -422,17 +427,20 @@ kids.append(child("fan", "l4_fan", 286, 262, frames=[1, 1], scale=0.46))
 kids.append(child("boxx", "l4_boxx", 880, 350, frames=[1, 1], scale=0.3))
 kids.append(child("cuckoo_clock", "l4_cuckoo", CLOCK_X, 118, frames=[1, 1], scale=0.36))
 kids.append(child("cup", "l4_cup", 1128, 468, frames=[1, 1], scale=0.38))
-kids.append(child("thing2", "l4_view2", 122, 696, frames=[1, 1], mouseEnabled=False))
+kids.append(child("thing2", "l4_view2", 178, 694, frames=[1, 1], mouseEnabled=False))
 
-# -- zoom1 (frame 2): the note on the wall above the shelf, the cabinet beside it.
+# -- zoom1 (frame 2): the shelf over the cabinet, as in the room but half as large again: the
+# note leaning on it beside the candle and the little frame, the cabinet under it.
 s, d = scene(2)
-s.add(A.room_back(d, 640, rail=470, step=84))
-s.add(A.shelf(d, 90, 450, 450, 1.6))
-s.add(A.note_paper(d, 150, 130, 320, 290, tilt=-3))
-s.add(A.cabinet_carcass(d, 700, 230, 360, 400, 1.2))
+s.add(A.room_back(d, 773, rail=556, step=84))
+s.add(A.cabinet_carcass(d, 496, 338, 288, 427, 1.2))
+s.add(A.shelf(d, 505, 250, 270, 1.2))
+s.add(A.note_paper(d, 500, 98, 140, 152, tilt=-5))
+s.add([d.rrect(667, 181, 24, 69, 5, fill="#e9e0c8"), d.path("M679,181 q-6,-15 0,-24 q6,9 0,24", fill="#ffb030"),
+       d.rect(715, 196, 45, 54, fill=A.BLUE, rx=4), d.rect(721, 202, 33, 42, fill="#e9d8b0")])
 art.append(s.place([2, 2]))
-art.append(text(160, 220, 300, 100, "5 8 _ _", 72, "#1f3f8a", "center", True, [2, 2]))
-kids.append(child("colorcup", "l4_colorcup", 880, 320, frames=[2, 2], scale=0.6))
+art.append(text(502, 140, 136, 60, "5 8 _ _", 40, "#1f3f8a", "center", True, [2, 2]))
+kids.append(child("colorcup", "l4_colorcup", 640, 433, frames=[2, 2], scale=0.48))
 
 # -- zoom2 (frame 3): the cabinet close up; a link over each locked compartment.
 s, d = scene(3)
