@@ -158,7 +158,7 @@ symbol("l5_sol5", [drawn(LOCKS, "boxtop", S.puzzle_box_top(dl), [1, 1]),
        shift_kids, frames=2, cls="sol5")
 
 # The tile chart (panel 3): the goal layout, drawn with the puzzle box's own tiles.
-GOAL = [3, 4, 1, 3, 2, 4, 4, 2, 3, 1, 4, 3]
+GOAL = S.CHART
 chart = [dq.rrect(-210, -170, 420, 360, 8, fill=dq.vgrad("#fbf4e0", "#eadcb8"), stroke="#b9a27a", width=2)]
 for i, v in enumerate(GOAL):
     chart.append(f'<g transform="translate({COLS[i % 4] * 1.1},{ROWS[i // 4] * 1.1 - 2})">'
@@ -263,10 +263,22 @@ note.append(dq.circle(50 + 8, 90, 4, fill="#6a5a44"))
 symbol("l5_panel4", [PANEL_BG, drawn(PANELS, "codenote", note),
                      text(-200, -140, 400, 110, "6 0 5", 80, "#1f3f8a", "center", True)],
        [close_btn(4)])
-# Panel 5, the diary: its bookmark opens the page with a clock at four o'clock.
+# Panel 5, the diary: its bookmark opens the page of the hour to set, to be worked out: a dial
+# with only its long hand, on the hour, and under it the four strokes of the chime (four
+# o'clock).
+
+
+def bell(d, cx, cy, r):
+    return [d.path(f"M{cx - r},{cy + r * 0.8} Q{cx - r * 0.8},{cy - r} {cx},{cy - r} Q{cx + r * 0.8},{cy - r} "
+                   f"{cx + r},{cy + r * 0.8} Z", fill=d.vgrad("#f0d27a", S.BRASS_DARK), stroke="#5a4410", width=1.5),
+            d.circle(cx, cy + r * 0.95, r * 0.22, fill="#5a4410")]
+
+
 page = (dq.path(" ".join(f"M-210,{y} q8,-6 16,0 t16,0 t16,0 t16,0 t16,0 t16,0 t16,0 t16,0 t16,0 t16,0" for y in range(-90, 80, 24)),
                 stroke="#6a5a44", width=2, opacity=0.7),)
-page = list(page) + clock_dial(dq, 120, -10, 90) + clock_hands(dq, 120, -10, 90, 4, 0)
+page = (list(page) + clock_dial(dq, 120, -40, 76)
+        + [dq.line(120, -40, 120, -40 - 62, "#2b1a0e", 6), dq.circle(120, -40, 6, fill="#d4a640", stroke="#2b1a0e", width=1)]
+        + [p_ for k in range(4) for p_ in bell(dq, 120 + 44 * (k - 1.5), 100, 15)])
 symbol("l5_bookm", [tap_area(-110, -140, 220, 280, [1, 1]),
                     PANELS.place(part(PANELS, "diary-shut", S.diary(dq), 3), [1, 1]),
                     drawn(PANELS, "diary-open", S.open_book(dq, 0, 0, 500, 330, "#6e3a1c") + page, [2, 2])],
@@ -536,7 +548,8 @@ s.group("translate(1055,430) scale(0.42)").add(S.log_fire(d, 1))
 s.add([d.rect(484, 96, 176, 452, fill=d.vgrad(shade(S.OAK, 0.1), shade(S.OAK, -0.3)), rx=4)])
 s.add(S.oak_door(d, 496, 108, 152, 440))
 s.add([d.rrect(30, 70, 260, 140, 10, fill=d.vgrad(shade(S.OAK, 0.15), shade(S.OAK, -0.2)), stroke="#1a0e06", width=3),
-       d.rrect(40, 98, 240, 86, 6, fill="#1a120c")])
+       d.rrect(40, 98, 240, 86, 6, fill="#1a120c"),
+       d.rrect(128, 189, 64, 15, 4, fill="#1a120c", stroke=S.BRASS_DARK, width=1.5)])  # the lever slot
 s.add(S.desk(d, 20, 400, 280, FLOOR_Y - 400, 0.8))
 s.add(S.sideboard(d, 668, 395, 244, FLOOR_Y - 395, 0.8))
 s.add(S.table_lamp(d, 720, 395, 0.9))
@@ -618,16 +631,19 @@ at("zoom7", "lock", "jvxcmvnxmnvcvcopy3_1773", 640, 330)
 spot("l5_hs_padlock", 120, 120)
 at("zoom7", "hitstobj3", "l5_hs_padlock", 640, 330 - 40 + 36 * 1.6 + 14, hand=True)
 
-# ---- "zoom8": the tile panel, its lever slot and the monitor below on the desk.
+# ---- "zoom8": the tile panel on the wall and, under it on the desk, the monitor, as in the
+# study (the panel two thirds of its close size, so that the desk fits under it).
+TB_AT, TB_K = (640, 110), 0.68
 s, d = scene("zoom8")
 s.add(S.damask(d, 0, 0, 1280, 800, 110))
-s.group("translate(415,250)").add(S.tile_board(d))
-s.add(S.desk(d, 740, 520, 500, 280, 1.4))
+s.group("translate(%g,%g) scale(%g)" % (TB_AT[0], TB_AT[1], TB_K)).add(S.tile_board(d))
+s.add(S.desk(d, 360, 556, 560, 244, 1.3))
 for k in range(1, 5):
-    at("zoom8", "ch%d" % k, "l5_ch%d" % k, 180 + 150 * (k - 1), 250)
-spot("l5_hs_lever", 260, 90)
-at("zoom8", "hitstobj4", "l5_hs_lever", 395, 445, hand=True)
-at("zoom8", "screen", "l5_screen", 990, 380, scaleX=0.75, scaleY=0.75)
+    at("zoom8", "ch%d" % k, "l5_ch%d" % k, round(TB_AT[0] + TB_K * (150 * k - 385), 2), TB_AT[1],
+       scaleX=TB_K, scaleY=TB_K)
+spot("l5_hs_lever", 180, 72)
+at("zoom8", "hitstobj4", "l5_hs_lever", round(TB_AT[0] - 20 * TB_K, 2), round(TB_AT[1] + 195 * TB_K, 2), hand=True)
+at("zoom8", "screen", "l5_screen", 560, 420, scaleX=0.62, scaleY=0.62)
 
 # ---- "zoom9" and "zoom10": the monitor.
 for label in ("zoom9", "zoom10"):
