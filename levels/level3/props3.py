@@ -58,6 +58,7 @@ def cupboard_sheet(art_dir):
                      stroke=line_col(COPPER), width=2.5))
     for k in range(4):
         add(g, doc.rrect(bx - 62 + 32 * k, by - 20, 26, 40, 5, fill="#f7f2e4", stroke=line_col(COPPER), width=1.5))
+        add(g, seg(doc, bx - 49 + 32 * k, by - 9, bx - 49 + 32 * k, by + 9, INK, 3))   # each dial on 1
     # on top of the cupboard, the copper key cup of "zoom3" with its keyhole plate, smaller
     px, py, f = POT_AT[0], POT_AT[1], POT_SCALE
     add(g, [doc.path(f"M{px - 150 * f} {py + 110 * f} L{px - 120 * f} {py - 120 * f} L{px + 120 * f} {py - 120 * f} "
@@ -382,6 +383,10 @@ def door_sheet(art_dir):
                 open_ = (f - 1) * 22
                 add(gg, doc.path(poly_d([(ex - 60, ey - 100), (ex - 60 + open_, ey - 96), (ex - 60 + open_, ey + 36), (ex - 60, ey + 40)]),
                                  fill="#fff2c0", opacity=0.9))
+        # the arched opening onto the hall, as the room shows it: the casing over the corridor
+        add(gg, doc.path(f"M{ex - 318} {ey - 218} H{ex + 318} V{ey + 218} H{ex - 318} Z "
+                         f"M{ex - 300} {ey + 200} H{ex + 300} V{ey + 100} A300 300 0 0 0 {ex - 300} {ey + 100} Z",
+                         fill=doc.vgrad(CREAM, dark(CREAM, -0.2)), stroke=line_col(CREAM), width=3))
     return doc.write(art_dir, "level3/door.svg")
 
 

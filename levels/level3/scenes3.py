@@ -207,6 +207,8 @@ def zoom4(doc, g):
             add(g, doc.rrect(px - 17, 350, 34, 40, 5, fill=fill, stroke=line_col(COPPER), width=1.5))
             if col == 2:
                 add(g, shape(doc, "circle", px, 370, 9, SHAPE_COLOURS["circle"]))
+            elif col < 2:   # the digit dials, on 1 as their locks start
+                add(g, seg(doc, px, 360, px, 380, INK, 3))
 
 
 def zoom10(doc, g):
