@@ -209,15 +209,20 @@ sym("l3_window", [sv(WINDOW, "frame", WINDOW_AT)], [place("wi", "fgnmvbvcb_45", 
 
 # ---------------------------------------------------------------------------- the clock
 
-sym("l3_light", [sv(CLOCK, "lamp", (300, 100))])
-sym("l3_sd", [sv(CLOCK, "nook", (CLOCK_AT[0], CLOCK_AT[1] + 40))],
+# What lights the clock, each drawn faint in its place until it is set there: the red gem (11),
+# the green (6) and the blue (12) in their sockets, the hand (9) on the pin.
+for k, gem_item in enumerate((11, 6, 12), 1):
+    sym("l3_pv%d" % k, [item_art(gem_item, 1.0)])
+sym("l3_pv4", [sv(CLOCK, "hand", CLOCK_AT)])
+NOOK_AT = props3.NOOK_AT
+sym("l3_sd", [sv(CLOCK, "nook", (CLOCK_AT[0] + NOOK_AT[0], CLOCK_AT[1] + NOOK_AT[1]))],
     [place("thing10", "l3_thing10", 0, 0, hand=True)])
 LIGHTS = props3.LIGHTS
 sym("lj_nm_nm__30", [sv(CLOCK, "clock", CLOCK_AT), sv(CLOCK, "face", CLOCK_AT, frames=1),
                      sv(CLOCK, "open", CLOCK_AT, frames=2)],
-    [place("pv%d" % k, "l3_light", x, y, frames=1, alpha=0.2, **still())
+    [place("pv%d" % k, "l3_pv%d" % k, x, y, frames=1, alpha=0.2, **still())
      for k, (x, y) in enumerate(LIGHTS, 1)]
-    + [place("sd", "l3_sd", 0, 40, frames=2)], frames=2, cls="lj_nm_nm__30")
+    + [place("sd", "l3_sd", *NOOK_AT, frames=2)], frames=2, cls="lj_nm_nm__30")
 
 # ---------------------------------------------------------------------------- the locks
 
@@ -348,11 +353,12 @@ for k in range(4):
     hotspot("l3_%s" % link, 250, 300)
     kids.append(place(link, "l3_%s" % link, 50 + 300 * k, 160, 11, hand=True))
 # "zoom15": the clock and its sockets.
-use_spot("l3_hitstobj4", 260, 120)
-use_spot("l3_hitstobj5", 260, 120)
+# The gems go in the face's three sockets (one area over them), the hand on the pin above.
+use_spot("l3_hitstobj4", 320, 130)
+use_spot("l3_hitstobj5", 100, 150)
 kids += [place("clock", "lj_nm_nm__30", CLOCK_AT[0], CLOCK_AT[1], 16),
-         place("hitstobj4", "l3_hitstobj4", 930, 160, 16, hand=True),
-         place("hitstobj5", "l3_hitstobj5", 930, 340, 16, hand=True)]
+         place("hitstobj4", "l3_hitstobj4", CLOCK_AT[0] - 160, CLOCK_AT[1] + 16, 16, hand=True),
+         place("hitstobj5", "l3_hitstobj5", CLOCK_AT[0] - 50, CLOCK_AT[1] - 150, 16, hand=True)]
 # "zoom16": the colour box. "zoom17": the window and a view of the box.
 kids += [place("colorbox", "puz6", BOX_AT[0], BOX_AT[1], 17),
          place("window", "l3_window", WINDOW_AT[0], WINDOW_AT[1], 18),

@@ -214,7 +214,11 @@ def window_sheet(art_dir):
 
 # ---------------------------------------------------------------------------- the clock
 
-LIGHTS = [(-110, 20), (0, 60), (110, 20), (0, -40)]
+# Where the clock takes what lights it: the red, green and blue gems in the face's three
+# sockets, then the hand on the centre pin.
+LIGHTS = [(-110, 30), (0, 90), (110, 30), (0, 0)]
+SOCKET_RIMS = [RED, GREEN, BLUE]
+NOOK_AT = (120, -70)    # the nook behind the opened face, clear of the sockets' and the pin's taps
 
 
 def clock_sheet(art_dir):
@@ -230,9 +234,15 @@ def clock_sheet(art_dir):
         r0 = 150 if h % 3 else 136
         add(face, seg(doc, cx + math.cos(a) * r0, cy + math.sin(a) * r0, cx + math.cos(a) * 166, cy + math.sin(a) * 166,
                            INK, 10 if h % 3 == 0 else 4))
-    for x, y in LIGHTS:
-        add(face, doc.circle(cx + x, cy + y, 34, fill="#2a3238", stroke=COPPER, width=4))
-    add(face, doc.circle(cx, cy, 10, fill=COPPER, stroke=line_col(COPPER), width=2))
+    for (x, y), rim in zip(LIGHTS, SOCKET_RIMS):
+        add(face, doc.circle(cx + x, cy + y, 36, fill="#2a3238", stroke=rim, width=6))
+    add(face, doc.circle(cx, cy, 14, fill=COPPER, stroke=line_col(COPPER), width=2))
+    # the clock's one hand, which the centre pin takes (drawn faint until it is there)
+    g = doc.group("hand")
+    add(g, doc.path(poly_d([(cx - 8, cy), (cx - 6, cy - 96), (cx - 16, cy - 104), (cx, cy - 138), (cx + 16, cy - 104),
+                            (cx + 6, cy - 96), (cx + 8, cy)]), fill=doc.vgrad(light(GOLD, 0.25), dark(GOLD)),
+                    stroke=line_col(GOLD), width=2))
+    add(g, doc.circle(cx, cy, 12, fill=COPPER, stroke=line_col(COPPER), width=2))
     gg = doc.group("open")
     add(gg, doc.circle(cx, cy, 178, fill=doc.rgrad("#3a4750", "#161d22", 0.5, 0.5, 0.6), stroke=dark(CREAM, -0.3), width=2))
     add(gg, doc.path(f"M{cx - 178} {cy} A178 178 0 0 1 {cx - 60} {cy - 168} L{cx - 100} {cy - 200} A220 220 0 0 0 {cx - 240} {cy - 20} Z",
@@ -241,7 +251,8 @@ def clock_sheet(art_dir):
     add(g, doc.circle(300, 100, 30, fill=doc.rgrad("#fffbe0", "#f4c542", 0.4, 0.4, 0.7), stroke="#ffffff", width=3))
     add(g, doc.circle(291, 91, 8, fill="#ffffff", opacity=0.8))
     g = doc.group("nook")
-    add(g, doc.rrect(cx - 80, cy - 20, 160, 120, 12, fill=doc.vgrad("#2a3238", "#11171b"), stroke=COPPER, width=3))
+    nx, ny = cx + NOOK_AT[0], cy + NOOK_AT[1]
+    add(g, doc.rrect(nx - 65, ny - 50, 130, 100, 12, fill=doc.vgrad("#2a3238", "#11171b"), stroke=COPPER, width=3))
     return doc.write(art_dir, "level3/clock.svg")
 
 

@@ -7,6 +7,8 @@ from draw3 import (seg, BLUE, BRICK, COLOURS, COPPER, CREAM, FLOOR_Y, GOLD, GREE
                    dots_row, light, line_col, poly_d, room_back, shape, star, wall_only)
 from svgkit import write_scenes
 
+CLOCK_NAIL = (560, 112)   # over the clock on "zoom15"
+
 # The gallery: what each picture counts, in the order of the cupboard lock's dials.
 GALLERY = [("birds", 6), ("candles", 8), ("cats", 3), ("stars", 10)]
 
@@ -229,17 +231,8 @@ def gallery_picture(k):
 
 def zoom15(doc, g):
     room_back(doc, g, 680, rail_y=590)
-    # the gem sockets (red, green, blue) and the hand pin beside the clock
-    add(g, doc.rrect(930, 160, 260, 120, 16, fill=doc.vgrad(light(SLATE, 0.25), dark(SLATE)), stroke=line_col(SLATE), width=3))
-    for k, c in enumerate((RED, GREEN, BLUE)):
-        cx = 990 + 70 * k
-        add(g, [doc.circle(cx, 220, 28, fill=dark(SLATE, -0.4), stroke=c, width=5),
-                doc.circle(cx, 220, 12, fill=c, opacity=0.35)])
-    add(g, doc.rrect(930, 340, 260, 120, 16, fill=doc.vgrad(light(SLATE, 0.25), dark(SLATE)), stroke=line_col(SLATE), width=3))
-    add(g, [doc.circle(1060, 400, 30, fill=dark(SLATE, -0.4), stroke=GOLD, width=4),
-            doc.circle(1060, 400, 8, fill=GOLD),
-            seg(doc, 1000, 400, 1040, 400, GOLD, 3, 0.6), seg(doc, 1080, 400, 1120, 400, GOLD, 3, 0.6)])
-    add(g, doc.path("M930 220 Q860 220 800 260 M930 400 Q860 400 790 380", stroke=dark(COPPER), width=4))
+    # the clock's nail (its sockets and its pin are the clock's own)
+    g.add(doc.circle(CLOCK_NAIL[0], CLOCK_NAIL[1], 6, fill=INK))
 
 
 def zoom16(doc, g):
