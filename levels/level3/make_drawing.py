@@ -198,8 +198,9 @@ sym("xvcvmvncv_50", [sv(HOLESHEET, "brick%d" % f, BA_AT, frames=f) for f in rang
 
 sym("l3_df", [sv(WINDOW, "latch", (WINDOW_AT[0], WINDOW_AT[1] + 60)), tap_area(-70, -32, 140, 64)])
 wi_art = [sv(WINDOW, "wi%d" % f, WINDOW_AT, frames=f) for f in (1, 2, 3)]
-# Outside the open window, a sign with the numbers of the first hole's lock.
-wi_art += [label(-140, -44, 280, 70, "6  8  4  2", 50, "#2a2a2a", frames=3)]
+# Outside the open window, a sign with the numbers of the first hole's lock, out of order.
+wi_art += [label(-135 + 90 * k - 34, -70, 68, 68, str(d), 48, "#2a2a2a", frames=3)
+           for k, d in enumerate(props3.SIGN_DIGITS)]
 use_spot("l3_hitstobj3", 220, 110)
 sym("fgnmvbvcb_45", wi_art,
     [place("df", "l3_df", 0, 60, frames=1, hand=True),

@@ -1,7 +1,7 @@
 """Level 3's props, drawn where each stands in its main zoom scene (the *_AT points)."""
 import math
 
-from draw3 import (seg, BLUE, BRICK, COLOURS, COPPER, CREAM, GOLD, GREEN, INK, PAPER, RED, SHAPE_COLOURS,
+from draw3 import (dots_row, seg, BLUE, BRICK, COLOURS, COPPER, CREAM, GOLD, GREEN, INK, PAPER, RED, SHAPE_COLOURS,
                    SHAPES, SLATE, STONE, YELLOW, add, dark, knob, light, line_col, poly_d, rotate,
                    screw, shape)
 from svgkit import Doc
@@ -21,6 +21,9 @@ PANEL_AT = (640, 320)       # the close-up panels' sheet
 CODEBOX_AT = (CUP_AT[0] - 150, CUP_AT[1] - 226)    # the left cup's code box, over the cupboard
 POT_SCALE = 0.36
 POT_AT = (CUP_AT[0] + 20, CUP_AT[1] - 176 - 110 * POT_SCALE)   # the key cup on the cupboard
+# The sign outside the window: its digits left to right, and the dial each is for (as dots).
+SIGN_DIGITS = [4, 2, 6, 8]
+SIGN_DOTS = [3, 4, 1, 2]
 CUPS = {1: (CUP_AT[0] - 135, CUP_AT[1] + 20), 2: (CUP_AT[0] + 135, CUP_AT[1] + 20)}
 HOLES = {k: (HOLES_AT[0] - 390 + 260 * (k - 1), HOLES_AT[1] + 12) for k in range(1, 5)}
 
@@ -181,8 +184,18 @@ def window_sheet(art_dir):
                          f"L{cx + 260} {cy + 190} L{cx - 260} {cy + 190} Z", fill="#7fb069"))
         add(gg, doc.ellipse(cx + 150, cy - 110, 60, 18, fill="#ffffff", opacity=0.8))
         if sign:
-            add(gg, [doc.rect(cx - 6, cy + 30, 12, 120, fill="#6b4a2e"),
-                     doc.rrect(cx - 150, cy - 60, 300, 100, 10, fill=doc.vgrad("#f7f2e4", "#e2d9c2"), stroke="#6b4a2e", width=4)])
+            # a plate in the silver of the first hole's lock, its four digits out of order, the
+            # dots under each (as over that lock's dials) saying which dial it is for
+            steel = "#8c979d"
+            add(gg, [doc.rect(cx - 6, cy + 50, 12, 100, fill="#6b4a2e"),
+                     doc.rrect(cx - 180, cy - 84, 360, 136, 12, fill=doc.vgrad(light(steel, 0.25), dark(steel)),
+                               stroke=line_col(steel), width=3)])
+            for k, n in enumerate(SIGN_DOTS):
+                add(gg, doc.rrect(cx - 135 + 90 * k - 34, cy - 74, 68, 76, 8, fill="#f7f2e4", stroke=line_col(steel), width=2))
+                add(gg, dots_row(doc, cx - 135 + 90 * k, cy + 30, n, 5))
+            for x in (-166, 166):
+                for y in (-70, 38):
+                    add(gg, screw(doc, cx + x, cy + y, 5, "#c9ced1"))
 
     for f in (1, 2, 3):
         gg = doc.group("wi%d" % f)
@@ -291,7 +304,7 @@ def colourbox_sheet(art_dir):
 def locks_sheet(art_dir):
     doc = Doc()
     cx, cy = LOCK_AT
-    bodies = {"puz1": (COPPER, 4, True), "puz2": ("#8c979d", 4, False), "puz3": ("#5d4b72", 4, False),
+    bodies = {"puz1": (COPPER, 4, True), "puz2": ("#8c979d", 4, True), "puz3": ("#5d4b72", 4, False),
               "puz4": ("#8e2f2a", 2, False), "puz5": ("#2f6a5c", 4, False)}
     for name, (colour, cells, numbered) in bodies.items():
         g = doc.group(name)
