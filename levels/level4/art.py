@@ -280,7 +280,7 @@ def item_art(d, n, state=1):
             out.append(d.path(lines, stroke="#8c7b5c", width=1.5, opacity=0.8))
         return out
     if n == 4:
-        return small_chest(d, 0, 6, 84, 62, open_=(state == 7))
+        return small_chest(d, 0, 6, 84, 62, open_=(state == 7), shadow=False)
     if n == 5:
         return screwdriver(d, 0, 0, 100)
     if n == 6:
@@ -298,12 +298,13 @@ def item_art(d, n, state=1):
     raise ValueError(n)
 
 
-def small_chest(d, cx, cy, w, h, open_=False, lid_up=0.0):
-    """A small banded chest with a keyhole (lid_up 0..1 lifts the lid; open_ shows it open)."""
+def small_chest(d, cx, cy, w, h, open_=False, lid_up=0.0, shadow=True):
+    """A small banded chest with a keyhole (lid_up 0..1 lifts the lid; open_ shows it open);
+    its floor shadow only where it stands in a picture, not as an item's icon."""
     body_y = cy - h * 0.2
     dark = shade("#9c640c", -0.45)
     wood = d.vgrad(shade("#9c640c", 0.15), shade("#9c640c", -0.2))
-    out = [d.ellipse(cx, cy + h * 0.5, w * 0.55, h * 0.1, fill="#000000", opacity=0.25)]
+    out = [d.ellipse(cx, cy + h * 0.5, w * 0.55, h * 0.1, fill="#000000", opacity=0.25)] if shadow else []
     lid_h = h * 0.36
     if open_:
         out.append(d.rrect(cx - w / 2, body_y - lid_h * 1.6, w, lid_h * 1.3, w * 0.08, fill=shade("#9c640c", -0.15), stroke=dark, width=max(1.5, w / 60)))

@@ -76,12 +76,17 @@ for n in range(1, ITEMS_COUNT + 1):
     symbol("l4_stobj%d" % n, [], [child("obj%d" % n, "l4_obj%d" % n)])
     s = PICKUP_SCALE[n]
     half = max(34, 48 * s)
-    symbol("l4_thing%d" % n, [tap_area(-half, -half, 2 * half, 2 * half),
-                              drawn(ITEMS, f"thing{n}", A.item_art(d_items, n), scale=s)])
+    # the chest stands on the floor: its shadow is the pick-up's, and leaves with it
+    floor = [drawn(ITEMS, "chestshadow", [d_items.ellipse(0, 37, 46, 6, fill="#000000", opacity=0.25)],
+                   scale=s)] if n == 4 else []
+    symbol("l4_thing%d" % n, [tap_area(-half, -half, 2 * half, 2 * half)] + floor
+           + [drawn(ITEMS, f"thing{n}", A.item_art(d_items, n), scale=s)])
 
 # Copies of pick-ups that only show (the overview's blue book on the rug, chest in the corner).
 symbol("l4_view2", [drawn(ITEMS, "view2", A.item_art(d_items, 2), scale=0.8)])
-symbol("l4_view4", [drawn(ITEMS, "view4", A.item_art(d_items, 4), scale=0.9)])
+symbol("l4_view4", [drawn(ITEMS, "chestshadow-view", [d_items.ellipse(0, 37, 46, 6, fill="#000000", opacity=0.25)],
+                          scale=0.9),
+                    drawn(ITEMS, "view4", A.item_art(d_items, 4), scale=0.9)])
 
 # ---------------------------------------------------------------------------- controls
 
@@ -478,9 +483,8 @@ s.add(A.floor(d, 470, board=70))
 s.add([d.polygon([0, 560, 420, 470, 420, 448, 0, 532], fill=d.vgrad(A.WALNUT, A.FLOOR_DARK)),
        d.rect(420, 448, 860, 22, fill=d.vgrad(shade(A.WALNUT, 0.1), shade(A.WALNUT, -0.3))),
        d.line(420, 0, 420, 470, "#000000", 3, opacity=0.25)])
-s.add(d.shadow(640, 420, 210, 30, 0.35))
 art.append(s.place([6, 6]))
-kids.append(child("thing4", "l4_thing4", 640, 330, frames=[6, 6], hand=True))
+kids.append(child("thing4", "l4_thing4", 640, 400, frames=[6, 6], hand=True))  # on the floor
 
 # -- zoom6 (frame 7): the fan and its switch on the wall.
 s, d = scene(7)
