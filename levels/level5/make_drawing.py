@@ -252,14 +252,14 @@ def close_btn(k):
 symbol("l5_panel1", [PANEL_BG], [child("cbox", "l5_sol5", 0, 20), close_btn(1)])
 symbol("l5_panel2", [PANEL_BG], [child("wbox", "l5_sol3", 0, 20), close_btn(2)])
 symbol("l5_panel3", [PANEL_BG], [still("chart", "l5_chart", 0, 0), close_btn(3)])
-# Panel 4, the code note: the cupboard's code, and a doodle of the cupboard's right door.
+# Panel 4, the code note: the cupboard's code, and a doodle of the cupboard's left door.
 note = [dq.polygon([-220, -160, 210, -170, 224, 150, -214, 160], fill=dq.vgrad("#fbf4df", "#e8dbb8"), stroke="#b9a27a", width=2),
         dq.path("M-200,-100 H200 M-200,-40 H200 M-200,20 H200 M-200,80 H200", stroke="#a8c4dc", width=1.5, opacity=0.6)]
 for k in range(3):
     x = -150 + 100 * k
     note.append(dq.rrect(x - 40, 40, 80, 100, 6, fill="none", stroke="#6a5a44", width=3))
-note.append(dq.path("M96,34 l8,-30 l-16,0 Z", fill="#b8372b"))
-note.append(dq.circle(50 + 8, 90, 4, fill="#6a5a44"))
+note.append(dq.path("M-104,34 l8,-30 l-16,0 Z", fill="#b8372b"))
+note.append(dq.circle(-150 + 8, 90, 4, fill="#6a5a44"))
 symbol("l5_panel4", [PANEL_BG, drawn(PANELS, "codenote", note),
                      text(-200, -140, 400, 110, "6 0 5", 80, "#1f3f8a", "center", True)],
        [close_btn(4)])
@@ -427,7 +427,9 @@ symbol("vzvnxmnvxcvcopy2_1673", frames_of(PROPS, "cu2", [(1, 3, S.cup_door(dp, D
 symbol("ADSAG_1790", frames_of(PROPS, "cu3", [(1, 1, S.cup_door(dp, DOOR_WOOD, "code")),
                                               (2, 2, S.cup_door(dp, DOOR_WOOD, None, True))]),
        [child("thing7", "l5_thing7", 0, 10, frames=[2, 2], hand=True)], frames=2, cls="ADSAG_1790")
-CU_X = (-200, 0, 200)
+# The doors left to right: the code lock (cu3), the sealed door (cu2), the knob door (cu1), the
+# one next to the fireplace, as "zoom14" shows it at its edge.
+CU_X = (200, 0, -200)
 symbol("l5_cup", [drawn(PROPS, "cupboard", S.cupboard_front(dp))],
        [child("cu1", "vzvnxmnvxcvcopy_1688", CU_X[0], 0),
         child("cu2", "vzvnxmnvxcvcopy2_1673", CU_X[1], 0),
@@ -717,9 +719,11 @@ at("zoom17", "hitstobj9", "l5_hs_keyhole", DOOR_AT[0] + S.DOOR_KEYHOLE[0], DOOR_
 # at the left, the shelf and the cupboard at the right.
 s, d = scene("zoom18")
 s.add(S.room_back(d, 520, rail=400, step=80))
-s.add([d.rrect(-60, 80, 250, 150, 10, fill=d.vgrad(shade(S.OAK, 0.15), shade(S.OAK, -0.2)), stroke="#1a0e06", width=3)])
+s.add([d.rrect(-60, 80, 250, 150, 10, fill=d.vgrad(shade(S.OAK, 0.15), shade(S.OAK, -0.2)), stroke="#1a0e06", width=3),
+       d.rrect(34, 194, 61, 14, 4, fill="#1a120c", stroke=S.BRASS_DARK, width=1.5)])  # its lever slot
 s.add(S.desk(d, -40, 400, 260, 120, 0.8))
 s.add(S.sideboard(d, 860, 380, 260, 140, 0.85))
+s.add(S.table_lamp(d, 915, 380, 0.95))   # the lamp on the cupboard, as in the study
 at("zoom18", "fdoor", "vxcvmnxmvcvcopy_1808", 640, 320)
 symbol("l5_zss6", [tap_area(-130, -420, 260, 400)])
 at("zoom18", "zss6", "l5_zss6", 640, 540, hand=True)
