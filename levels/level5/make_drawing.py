@@ -357,7 +357,8 @@ symbol("l5_flow_view", frames_of(PROPS, "pot", [(1, 1, None), (2, 2, None)], V_P
 
 # screen.sc: the monitor. 1 dark with its power button flow1; 2 it shows three colours, the
 # order of the colour box lock (one, two, three dots under them).
-symbol("l5_power", [tap_area(-34, -34, 68, 68), drawn(PROPS, "power", S.power_button(dp))])
+symbol("l5_power", [tap_area(-52, -52, 104, 104),  # a finger's width even on the desk of "zoom8"
+                    drawn(PROPS, "power", S.power_button(dp))])
 symbol("xcvcxvcmv_1600", frames_of(PROPS, "screen", [(1, 1, S.screen_face(dp, False)), (2, 2, S.screen_face(dp, True))]),
        [child("flow1", "l5_power", 0, 83, frames=[1, 1], hand=True)], frames=2, cls="xcvcxvcmv_1600")
 symbol("l5_screen", [drawn(PROPS, "monitor", S.monitor_housing(dp))], [child("sc", "xcvcxvcmv_1600", 0, 0)])
