@@ -558,9 +558,9 @@ def power_lamp(d, on):
     return [d.circle(0, 0, 12, fill=d.rgrad("#a05048", "#4a1a16", 0.4, 0.4, 0.6), stroke="#2a0e0c", width=2)]
 
 
-def wall_switch(d):
-    """The fan's switch: a rocker on a cream wall plate, a cord running down from it."""
-    return [d.path("M0,70 C0,140 -30,160 -10,240", stroke="#f2ecdc", width=6),
+def fan_switch(d):
+    """The fan's switch: a rocker on a cream plate clamped to the fan's pole."""
+    return [d.rect(-100, -14, 200, 28, fill=d.vgrad("#c9ced1", "#7a8084"), rx=8),
             d.rrect(-84, -66, 172, 140, 16, fill="#000000", opacity=0.2),
             d.rrect(-90, -70, 180, 140, 16, fill=d.vgrad("#fbf6ea", "#e4dac3"), stroke="#a99a7c", width=2.5),
             d.rrect(-40, -48, 80, 96, 10, fill=d.vgrad("#e9e2d0", "#cfc5ad"), stroke="#8c7f64", width=2),

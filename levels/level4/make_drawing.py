@@ -175,7 +175,10 @@ symbol("l4_sw", [drawn(PROPS, "lamp-off", A.power_lamp(d_props, False), [1, 1]),
 FAN_LAMP_Y = 160
 symbol("l4_fan", [drawn(PROPS, "fan-neck", A.fan_neck(d_props))],
        [child("fr", "l4_fr", 0, 0), child("sw", "l4_sw", 0, FAN_LAMP_Y)])
-symbol("l4_okp", [tap_area(-90, -70, 180, 140), drawn(PROPS, "switch", A.wall_switch(d_props))])
+symbol("l4_okp", [tap_area(-90, -70, 180, 140), drawn(PROPS, "switch", A.fan_switch(d_props))])
+# The switch on the fan's pole below its lamp, as the room shows it: on "zoom6" at OKP_SCALE.
+OKP_AT, OKP_SCALE = (520, 535), 0.5
+symbol("l4_okp_view", [PROPS.place("switch", scale=OKP_SCALE * 0.46)])
 
 # -- the cuckoo clock: slots s1 (pendulum) and s2 (gear, then spring), the bird sti, the mouth.
 symbol("xnvmnxcmvxcv_839", states(PROPS, "s1", 3, lambda f: A.s1_frame(d_props, f)), frames=3,
@@ -429,6 +432,8 @@ for n, (x, y, w, h) in HIT.items():
 kids.append(child("colorcup", "l4_colorcup", 470, 318, frames=[1, 1], scale=0.32))
 kids.append(child("thing4", "l4_view4", 1160, 700, frames=[1, 1], mouseEnabled=False))
 kids.append(child("fan", "l4_fan", 286, 262, frames=[1, 1], scale=0.46))
+kids.append(child("fanswitch", "l4_okp_view", 286, round(262 + (OKP_AT[1] - 300) * 0.46, 2), frames=[1, 1],
+                  mouseEnabled=False))
 kids.append(child("boxx", "l4_boxx", 880, 350, frames=[1, 1], scale=0.3))
 kids.append(child("cuckoo_clock", "l4_cuckoo", CLOCK_X, 118, frames=[1, 1], scale=0.36))
 kids.append(child("cup", "l4_cup", 1128, 468, frames=[1, 1], scale=0.38))
@@ -490,10 +495,9 @@ kids.append(child("thing4", "l4_thing4", 640, 400, frames=[6, 6], hand=True))  #
 s, d = scene(7)
 s.add(A.room_back(d, 660, rail=500, step=90))
 s.add(A.fan_stand(d, 520, 470, 660, 1.5))
-s.add([d.path("M520,650 C620,690 760,660 880,560 S960,420 960,390", stroke="#f2ecdc", width=6)])
 art.append(s.place([7, 7]))
 kids += [child("fan", "l4_fan", 520, 300, frames=[7, 7]),
-         child("okp", "l4_okp", 960, 320, frames=[7, 7], hand=True)]
+         child("okp", "l4_okp", *OKP_AT, frames=[7, 7], scale=OKP_SCALE, hand=True)]
 
 # -- zoom7 (frame 8): the box on its table, and two ways round it.
 s, d = scene(8)
