@@ -577,10 +577,11 @@ art.append(s.place([13, 13]))
 s, d = scene(14)
 s.add([d.rect(0, 0, 1280, 800, fill=d.vgrad(shade(A.CARVED, 0.15), shade(A.CARVED, -0.3)))])
 s.add([d.path(" ".join(f"M{x},0 V800" for x in range(60, 1280, 120)), stroke="#2e1a0b", width=3, opacity=0.5)])
-s.add([d.rrect(960, 200, 240, 200, 20, fill=shade(A.CARVED, -0.25), stroke=shade(A.CARVED, 0.25), width=4)])
+# the gear slot's window low at the right, below the face as on the clock
+s.add([d.rrect(940, 350, 240, 200, 20, fill=shade(A.CARVED, -0.25), stroke=shade(A.CARVED, 0.25), width=4)])
 art.append(s.place([14, 14]))
 kids += [child("solve4", "solve4", 640, 308, frames=[14, 14]),
-         child("s2", "l4_s2copy", 1080, 300, frames=[14, 14], mouseEnabled=False)]
+         child("s2", "l4_s2copy", 1060, 450, frames=[14, 14], mouseEnabled=False)]
 
 # -- zoom14 (frame 15): the cupboard's lower part, a link over its locked compartment.
 s, d = scene(15)
