@@ -260,9 +260,20 @@ for k in range(3):
     note.append(dq.rrect(x - 40, 40, 80, 100, 6, fill="none", stroke="#6a5a44", width=3))
 note.append(dq.path("M-104,34 l8,-30 l-16,0 Z", fill="#b8372b"))
 note.append(dq.circle(-150 + 8, 90, 4, fill="#6a5a44"))
-symbol("l5_panel4", [PANEL_BG, drawn(PANELS, "codenote", note),
-                     text(-200, -140, 400, 110, "6 0 5", 80, "#1f3f8a", "center", True)],
-       [close_btn(4)])
+# Over the doodle, the code as tallies to count, one box for each wheel: six strokes, none
+# (an empty box is a nought) and five.
+CODE_TALLIES = (6, 0, 5)
+ink = "#1f3f8a"
+for k, n in enumerate(CODE_TALLIES):
+    bx = -130 + 130 * k
+    note.append(dq.rrect(bx - 52, -140, 104, 110, 10, fill="none", stroke=ink, width=3))
+    strokes = [f"M{bx - 36 + 14 * i},-122 v74" for i in range(min(n, 4))]
+    if n >= 5:
+        strokes.append(f"M{bx - 44},-60 L{bx + 16},-112")   # the fifth stroke across the four
+    strokes += [f"M{bx + 30 + 14 * i},-122 v74" for i in range(max(0, n - 5))]
+    if strokes:
+        note.append(dq.path(" ".join(strokes), stroke=ink, width=6))
+symbol("l5_panel4", [PANEL_BG, drawn(PANELS, "codenote", note)], [close_btn(4)])
 # Panel 5, the diary: its bookmark opens the page of the hour to set, to be worked out: a dial
 # with only its long hand, on the hour, and under it the four strokes of the chime (four
 # o'clock).
