@@ -1,7 +1,7 @@
 """Level 3's twelve items: each drawn once, centred on its spot of the items sheet."""
 from draw3 import (seg, BLUE, COPPER, GOLD, GREEN, INK, PAPER, RED, SHAPE_COLOURS, SLATE, YELLOW,
                    add, dark, gem, light, line_col, poly_d, rotate, shape)
-from svgkit import Doc, split_floor_shadow
+from svgkit import Doc
 
 ITEM_Y = 80
 
@@ -10,12 +10,7 @@ def item_x(n):
     return 70 + 130 * (n - 1)
 
 
-def shadow(doc, g, cx, cy, w=34):
-    g.add(doc.ellipse(cx, cy + 38, w, 5, fill="#000000", opacity=0.2))
-
-
 def book(doc, g, cx, cy, colour, opened):
-    shadow(doc, g, cx, cy)
     if not opened:
         add(g, [doc.rrect(cx - 30, cy - 38, 60, 74, 5, fill=doc.hgrad(dark(colour), light(colour, 0.1)),
                           stroke=line_col(colour), width=2),
@@ -36,7 +31,6 @@ def book(doc, g, cx, cy, colour, opened):
 
 
 def colour_card(doc, g, cx, cy):
-    shadow(doc, g, cx, cy)
     p = rotate([(cx - 36, cy - 28), (cx + 36, cy - 28), (cx + 36, cy + 28), (cx - 36, cy + 28)], -6, cx, cy)
     g.add(doc.path(poly_d(p), fill=PAPER, stroke="#b9ad90", width=2))
     for k, c in enumerate((BLUE, RED, YELLOW, GREEN)):
@@ -46,15 +40,20 @@ def colour_card(doc, g, cx, cy):
 
 
 def symbol_card(doc, g, cx, cy):
-    shadow(doc, g, cx, cy)
     p = rotate([(cx - 36, cy - 28), (cx + 36, cy - 28), (cx + 36, cy + 28), (cx - 36, cy + 28)], 5, cx, cy)
     g.add(doc.path(poly_d(p), fill="#efe6f6", stroke="#a996b8", width=2))
-    for k, s in enumerate(("star", "triangle", "circle", "square")):
-        g.add(shape(doc, s, cx - 24 + 16 * k, cy, 7, SHAPE_COLOURS[s]))
+    # the card lies face down, its back's lattice up: its face is read up close (panel 4)
+    inner = rotate([(cx - 29, cy - 21), (cx + 29, cy - 21), (cx + 29, cy + 21), (cx - 29, cy + 21)], 5, cx, cy)
+    g.add(doc.path(poly_d(inner), fill="#b7a3cc", stroke="#8d77a6", width=1.5))
+    for k in range(-3, 4):
+        a, b = rotate([(cx - 20 + 12 * k, cy - 21), (cx + 1 + 12 * k, cy + 21)], 5, cx, cy)
+        c, d = rotate([(cx + 20 + 12 * k, cy - 21), (cx - 1 + 12 * k, cy + 21)], 5, cx, cy)
+        for p0, p1 in ((a, b), (c, d)):
+            if abs(p0[0] - cx) < 30 and abs(p1[0] - cx) < 30:
+                g.add(seg(doc, p0[0], p0[1], p1[0], p1[1], "#e9e0f2", 1.5))
 
 
 def hammer(doc, g, cx, cy):
-    shadow(doc, g, cx, cy)
     handle = rotate([(cx - 5, cy - 18), (cx + 5, cy - 18), (cx + 6, cy + 36), (cx - 6, cy + 36)], 35, cx, cy)
     g.add(doc.path(poly_d(handle), fill=doc.hgrad("#c28a4e", "#8a5a2c"), stroke="#5a3a1c", width=2))
     head = rotate([(cx - 30, cy - 32), (cx + 22, cy - 32), (cx + 30, cy - 24), (cx + 22, cy - 16), (cx - 30, cy - 16)],
@@ -64,7 +63,6 @@ def hammer(doc, g, cx, cy):
 
 def cup_key(doc, g, cx, cy):
     """A small copper key with a cup-shaped bow."""
-    shadow(doc, g, cx, cy)
     shape_ = [(-6, -4), (34, -4), (34, 10), (28, 10), (28, 4), (22, 4), (22, 8), (16, 8), (16, 4), (-6, 4)]
     p = rotate([(cx + x - 6, cy + y) for x, y in shape_], -30, cx, cy)
     g.add(doc.path(poly_d(p), fill=doc.vgrad(light(COPPER, 0.3), dark(COPPER)), stroke=line_col(COPPER), width=2))
@@ -76,7 +74,6 @@ def cup_key(doc, g, cx, cy):
 
 
 def crank(doc, g, cx, cy):
-    shadow(doc, g, cx, cy)
     g.add(doc.path(f"M{cx - 26} {cy + 26} L{cx - 26} {cy - 20} L{cx + 22} {cy - 20}", stroke="#3b4348", width=11))
     g.add(doc.path(f"M{cx - 26} {cy + 26} L{cx - 26} {cy - 20} L{cx + 22} {cy - 20}", stroke="#9aa4aa", width=6))
     g.add(doc.rrect(cx + 18, cy - 32, 14, 40, 6, fill=doc.hgrad("#c28a4e", "#8a5a2c"), stroke="#5a3a1c", width=2))
@@ -84,16 +81,14 @@ def crank(doc, g, cx, cy):
 
 
 def clock_hand(doc, g, cx, cy):
-    shadow(doc, g, cx, cy)
     pts = [(-40, 0), (-30, -5), (22, -4), (30, -11), (42, 0), (30, 11), (22, 4), (-30, 5)]
     p = rotate([(cx + x, cy + y) for x, y in pts], -45, cx, cy)
-    g.add(doc.path(poly_d(p), fill=INK, stroke=light(INK, 0.35), width=1.5))
+    g.add(doc.path(poly_d(p), fill=doc.vgrad(light(GOLD, 0.25), dark(GOLD)), stroke=line_col(GOLD), width=1.5))
     t = rotate([(cx - 34, cy)], -45, cx, cy)[0]
     g.add(doc.circle(t[0], t[1], 6, fill=COPPER, stroke=line_col(COPPER), width=1.5))
 
 
 def door_key(doc, g, cx, cy):
-    shadow(doc, g, cx, cy)
     shape_ = [(-8, -5), (42, -5), (42, 5), (38, 5), (38, 16), (30, 16), (30, 5), (24, 5), (24, 12), (18, 12), (18, 5), (-8, 5)]
     p = rotate([(cx + x - 12, cy + y) for x, y in shape_], -40, cx, cy)
     g.add(doc.path(poly_d(p), fill=doc.vgrad(light("#b8c4cc", 0.3), "#7c8a94"), stroke="#3b4650", width=2))
@@ -105,7 +100,6 @@ def door_key(doc, g, cx, cy):
 
 def gem_item(colour):
     def draw(doc, g, cx, cy):
-        shadow(doc, g, cx, cy, 26)
         add(g, gem(doc, cx, cy, 30, colour))
     return draw
 
@@ -119,15 +113,9 @@ READ = {1: lambda d, g, x, y: book(d, g, x, y, "#8e2f2a", True),
 
 
 def items_sheet(art_dir):
-    """The items; an item's floor shadow is a part of its own, "item<N>-shadow", drawn under
-    it where it lies in the room, not in the strip."""
     doc = Doc(1600, 300)
     for n, fn in DRAW.items():
-        g = doc.group("item%d" % n)
-        fn(doc, g, item_x(n), ITEM_Y)
-        split_floor_shadow(doc, g)
+        fn(doc, doc.group("item%d" % n), item_x(n), ITEM_Y)
     for n, fn in READ.items():
-        g = doc.group("item%d-read" % n)
-        fn(doc, g, item_x(n), ITEM_Y + 140)
-        split_floor_shadow(doc, g)
+        fn(doc, doc.group("item%d-read" % n), item_x(n), ITEM_Y + 140)
     return doc.write(art_dir, "level3/items.svg")

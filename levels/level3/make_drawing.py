@@ -16,8 +16,8 @@ import draw3  # noqa: E402,F401  (sets up the import paths of the modules below)
 import items3  # noqa: E402
 import props3  # noqa: E402
 import scenes3  # noqa: E402
-from props3 import (BA_AT, BOX_AT, CLOCK_AT, CUP_AT, CUPS, DOOR_AT, EXIT_AT, HOLES, HOLES_AT,  # noqa: E402
-                    KEYCUP_AT, LOCK_AT, PANEL_AT, WINDOW_AT)
+from props3 import (BA_AT, BOX_AT, CLOCK_AT, CODEBOX_AT, CUP_AT, CUPS, DOOR_AT, EXIT_AT, HOLES, HOLES_AT,  # noqa: E402
+                    KEYCUP_AT, LOCK_AT, PANEL_AT, POT_AT, WINDOW_AT)
 from svgkit import ControlSkin, Drawing, art, out_folder, page_arrows, paint, scene_labels, span, still  # noqa: E402,F401
 from svgkit import child as place  # noqa: E402
 from svgkit import part_at as sv, tap_area  # noqa: E402,F401
@@ -93,18 +93,11 @@ def icon(n):
     sym("l3_stobj%d" % n, children=[place("obj%d" % n, "l3_icon%d" % n)])
 
 
-def lying(n, scale):
-    """The item lying in the room, on its floor shadow (the strip's icon has none; the key in
-    the brick's hole, item 7, lies in the hole)."""
-    at = (items3.item_x(n), items3.ITEM_Y)
-    return ([] if n == 7 else [sv(ITEMS, "item%d-shadow" % n, at, scale)]) + [item_art(n, scale)]
-
-
 for n in range(1, ITEM_COUNT + 1):
     icon(n)
-    sym("l3_thing%d" % n, lying(n, PICKUP_SCALE[n]) + [tap_area(-50, -34, 100, 68)])
-sym("l3_picture1", lying(1, 0.9))
-sym("l3_picture7", [sv(HOLESHEET, "keymark", (BA_AT[0] + 80, BA_AT[1] + 12))])
+    sym("l3_thing%d" % n, [item_art(n, PICKUP_SCALE[n]), tap_area(-50, -34, 100, 68)])
+sym("l3_picture1", [item_art(1, 0.9)])
+sym("l3_picture7", [sv(HOLESHEET, "keyshadow", (BA_AT[0] - 70, BA_AT[1] + 12))])
 
 # ---------------------------------------------------------------------------- level-wide clips
 
@@ -127,9 +120,11 @@ sym("l3_close", [sv(UI, "close", (500, 98)), tap_area(-38, -38, 76, 76)])
 PANEL_ART = [sv(UI, "card", PANEL_AT)]
 INNER = (PANEL_AT[0], PANEL_AT[1] + 20)
 
-# Panel 1: the diary. bookm1 opens on a tap and shows the two-dial code.
+# Panel 1: the diary. bookm1 opens on a tap: over its sketch of the two-dial lock, two sums,
+# one for each dial (9 and 8).
 sym("l3_bookm1", [sv(PANELS, "diary-shut", INNER, frames=1), sv(PANELS, "diary-open", INNER, frames=2),
-                  label(20, -110, 160, 90, "9  8", 44, "#6e2420", frames=2),
+                  label(20, -130, 160, 56, "4 + 5", 36, "#6e2420", frames=2),
+                  label(20, -72, 160, 56, "12 - 4", 36, "#6e2420", frames=2),
                   tap_area(-190, -150, 380, 300)], frames=2)
 sym("adseg_156", PANEL_ART,
     [place("bookm1", "l3_bookm1", 0, 20, hand=True), place("close1_mc", "l3_close", 200, -222)],
@@ -197,15 +192,16 @@ sym("l3_holecup", [sv(HOLESHEET, "wall", HOLES_AT)],
      place("h3", "dfvxb_176", 130, 12), place("h4", "jbxvxcvcmvcvcopy4_69", 390, 12)])
 
 sym("xvcvmvncv_50", [sv(HOLESHEET, "brick%d" % f, BA_AT, frames=f) for f in range(1, 5)],
-    [place("thingks7", "l3_picture7", 80, 12, frames=4, **still()),
+    [place("thingks7", "l3_picture7", -70, 12, frames=4, **still()),
      place("thing7", "l3_thing7", -70, 12, frames=4, hand=True)], frames=4, cls="xvcvmvncv_50")
 
 # ---------------------------------------------------------------------------- the window
 
 sym("l3_df", [sv(WINDOW, "latch", (WINDOW_AT[0], WINDOW_AT[1] + 60)), tap_area(-70, -32, 140, 64)])
 wi_art = [sv(WINDOW, "wi%d" % f, WINDOW_AT, frames=f) for f in (1, 2, 3)]
-# Outside the open window, a sign with the numbers of the first hole's lock.
-wi_art += [label(-140, -44, 280, 70, "6  8  4  2", 50, "#2a2a2a", frames=3)]
+# Outside the open window, a sign with the numbers of the first hole's lock, out of order.
+wi_art += [label(-135 + 90 * k - 34, -70, 68, 68, str(d), 48, "#2a2a2a", frames=3)
+           for k, d in enumerate(props3.SIGN_DIGITS)]
 use_spot("l3_hitstobj3", 220, 110)
 sym("fgnmvbvcb_45", wi_art,
     [place("df", "l3_df", 0, 60, frames=1, hand=True),
@@ -215,15 +211,20 @@ sym("l3_window", [sv(WINDOW, "frame", WINDOW_AT)], [place("wi", "fgnmvbvcb_45", 
 
 # ---------------------------------------------------------------------------- the clock
 
-sym("l3_light", [sv(CLOCK, "lamp", (300, 100))])
-sym("l3_sd", [sv(CLOCK, "nook", (CLOCK_AT[0], CLOCK_AT[1] + 40))],
+# What lights the clock, each drawn faint in its place until it is set there: the red gem (11),
+# the green (6) and the blue (12) in their sockets, the hand (9) on the pin.
+for k, gem_item in enumerate((11, 6, 12), 1):
+    sym("l3_pv%d" % k, [item_art(gem_item, 1.0)])
+sym("l3_pv4", [sv(CLOCK, "hand", CLOCK_AT)])
+NOOK_AT = props3.NOOK_AT
+sym("l3_sd", [sv(CLOCK, "nook", (CLOCK_AT[0] + NOOK_AT[0], CLOCK_AT[1] + NOOK_AT[1]))],
     [place("thing10", "l3_thing10", 0, 0, hand=True)])
 LIGHTS = props3.LIGHTS
 sym("lj_nm_nm__30", [sv(CLOCK, "clock", CLOCK_AT), sv(CLOCK, "face", CLOCK_AT, frames=1),
                      sv(CLOCK, "open", CLOCK_AT, frames=2)],
-    [place("pv%d" % k, "l3_light", x, y, frames=1, alpha=0.2, **still())
+    [place("pv%d" % k, "l3_pv%d" % k, x, y, frames=1, alpha=0.2, **still())
      for k, (x, y) in enumerate(LIGHTS, 1)]
-    + [place("sd", "l3_sd", 0, 40, frames=2)], frames=2, cls="lj_nm_nm__30")
+    + [place("sd", "l3_sd", *NOOK_AT, frames=2)], frames=2, cls="lj_nm_nm__30")
 
 # ---------------------------------------------------------------------------- the locks
 
@@ -309,20 +310,27 @@ x, y = centre(4)
 kids.append(place("clock", "lj_nm_nm__30", x, y + 6, 1, scaleX=0.45, scaleY=0.45, **still()))
 x, y = centre(6)
 kids.append(place("window", "l3_window", x, y, 1, scaleX=0.42, scaleY=0.42, **still()))
-for n, (c, r) in HIT.items():
-    hotspot("l3_hit%d" % n, RW, RH)
-    kids.append(place("hit%d" % n, "l3_hit%d" % n, RX[c], RY[r], 1, hand=True))
+# Each link covers its thing: the cupboard with its code box, key cup and the diary's shelf;
+# the wall of holes and the brick; the four pictures; the clock; the banner and the colour
+# box's side and stool (the box itself, on top, takes its own taps); the window; the arch.
+LINK_AREAS = {1: (35, 62, 280, 268), 2: (345, 125, 280, 185), 3: (660, 108, 280, 108),
+              4: (1010, 100, 190, 205), 5: (40, 345, 210, 230), 6: (358, 370, 256, 194),
+              7: (698, 342, 194, 232)}
+for n, (ax, ay, aw, ah) in LINK_AREAS.items():
+    hotspot("l3_hit%d" % n, aw, ah)
+    kids.append(place("hit%d" % n, "l3_hit%d" % n, ax, ay, 1, hand=True))
 x, y = centre(5)
 kids.append(place("colorbox", "puz6", x + 70, y + 6, 1, scaleX=0.33, scaleY=0.33))
 # The eighth corner: a bench with the hammer.
 kids.append(place("thing5", "l3_thing5", RX[3] + RW / 2, RY[1] + RH / 2, 1, hand=True))
 
 # "zoom1": the cupboard.
-hotspot("l3_zss1", 250, 170)
-hotspot("l3_zss2", 250, 170)
+# The code box over the left cup leads to its lock, the key cup on top to its close-up.
+hotspot("l3_zss1", 176, 96)
+hotspot("l3_zss2", 280, 100)
 kids += [place("cup", "l3_cup", CUP_AT[0], CUP_AT[1], 2),
-         place("zss1", "l3_zss1", 40, 130, 2, hand=True),
-         place("zss2", "l3_zss2", 990, 130, 2, hand=True),
+         place("zss1", "l3_zss1", CODEBOX_AT[0] - 88, CODEBOX_AT[1] - 48, 2, hand=True),
+         place("zss2", "l3_zss2", POT_AT[0] - 64, POT_AT[1] - 54, 2, hand=True),
          place("thing1", "l3_thing1", 640, 510, 2, hand=True)]
 # "zoom2": puz1. "zoom3": the key cup.
 use_spot("l3_hitstobj1", 240, 120)
@@ -347,23 +355,24 @@ for k in range(4):
     hotspot("l3_%s" % link, 250, 300)
     kids.append(place(link, "l3_%s" % link, 50 + 300 * k, 160, 11, hand=True))
 # "zoom15": the clock and its sockets.
-use_spot("l3_hitstobj4", 260, 120)
-use_spot("l3_hitstobj5", 260, 120)
+# The gems go in the face's three sockets (one area over them), the hand on the pin above.
+use_spot("l3_hitstobj4", 320, 130)
+use_spot("l3_hitstobj5", 100, 150)
 kids += [place("clock", "lj_nm_nm__30", CLOCK_AT[0], CLOCK_AT[1], 16),
-         place("hitstobj4", "l3_hitstobj4", 930, 160, 16, hand=True),
-         place("hitstobj5", "l3_hitstobj5", 930, 340, 16, hand=True)]
+         place("hitstobj4", "l3_hitstobj4", CLOCK_AT[0] - 160, CLOCK_AT[1] + 16, 16, hand=True),
+         place("hitstobj5", "l3_hitstobj5", CLOCK_AT[0] - 50, CLOCK_AT[1] - 150, 16, hand=True)]
 # "zoom16": the colour box. "zoom17": the window and a view of the box.
 kids += [place("colorbox", "puz6", BOX_AT[0], BOX_AT[1], 17),
          place("window", "l3_window", WINDOW_AT[0], WINDOW_AT[1], 18),
-         place("colorbox", "puz6", 1060, 320, 18, scaleX=0.45, scaleY=0.45)]
+         place("colorbox", "puz6", 150, 402, 18, scaleX=0.45, scaleY=0.45)]
 # "zoom18": the door. "zoom19": the exit hall.
 use_spot("l3_hitstobj6", 230, 120)
-hotspot("l3_zss11", 260, 120)
+hotspot("l3_zss11", 136, 156)   # the door at the end of the hall
 kids += [place("fdoor", "nmnmncopy_198", DOOR_AT[0], DOOR_AT[1], 19),
          place("hitstobj6", "l3_hitstobj6", 800, 260, 19, hand=True),
          place("fdoor", "nmnmncopy4_23", EXIT_AT[0], EXIT_AT[1], 20),
-         place("zss11", "l3_zss11", 440, 420, 20, hand=True),
-         place("colorbox", "puz6", 1080, 320, 20, scaleX=0.4, scaleY=0.4)]
+         place("zss11", "l3_zss11", 492, 202, 20, hand=True),
+         place("colorbox", "puz6", 130, 400, 20, scaleX=0.4, scaleY=0.4)]
 
 # Level-wide clips, on every frame, above the scenes.
 PANEL_OUT = (580, 1500)

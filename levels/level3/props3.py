@@ -1,7 +1,7 @@
 """Level 3's props, drawn where each stands in its main zoom scene (the *_AT points)."""
 import math
 
-from draw3 import (seg, BLUE, BRICK, COLOURS, COPPER, CREAM, GOLD, GREEN, INK, PAPER, RED, SHAPE_COLOURS,
+from draw3 import (dots_row, seg, BLUE, BRICK, COLOURS, COPPER, CREAM, GOLD, GREEN, INK, PAPER, RED, SHAPE_COLOURS,
                    SHAPES, SLATE, STONE, YELLOW, add, dark, knob, light, line_col, poly_d, rotate,
                    screw, shape)
 from svgkit import Doc
@@ -18,6 +18,12 @@ DOOR_AT = (560, 320)        # "zoom18"
 EXIT_AT = (560, 310)        # "zoom19"
 PANEL_AT = (640, 320)       # the close-up panels' sheet
 
+CODEBOX_AT = (CUP_AT[0] - 150, CUP_AT[1] - 226)    # the left cup's code box, over the cupboard
+POT_SCALE = 0.36
+POT_AT = (CUP_AT[0] + 20, CUP_AT[1] - 176 - 110 * POT_SCALE)   # the key cup on the cupboard
+# The sign outside the window: its digits left to right, and the dial each is for (as dots).
+SIGN_DIGITS = [4, 2, 6, 8]
+SIGN_DOTS = [3, 4, 1, 2]
 CUPS = {1: (CUP_AT[0] - 135, CUP_AT[1] + 20), 2: (CUP_AT[0] + 135, CUP_AT[1] + 20)}
 HOLES = {k: (HOLES_AT[0] - 390 + 260 * (k - 1), HOLES_AT[1] + 12) for k in range(1, 5)}
 
@@ -48,6 +54,26 @@ def cupboard_sheet(art_dir):
     add(g, doc.rrect(cx - 296, cy - 176, 592, 30, 8, fill=doc.vgrad(CREAM, dark(CREAM, -0.2)), stroke=line_col(CREAM), width=2))
     for k, (x, y) in CUPS.items():
         add(g, doc.rrect(x - 126, y - 110, 252, 220, 12, fill=dark(CREAM, -0.25)))
+    # on the wall over the left cup, the code box of its lock, wired down to the cup
+    bx, by = CODEBOX_AT
+    add(g, doc.rect(bx - 5, by + 30, 10, cy - 176 - by - 30, fill=dark(COPPER)))
+    add(g, doc.rrect(bx - 80, by - 38, 160, 76, 12, fill=doc.vgrad(light(COPPER, 0.25), dark(COPPER)),
+                     stroke=line_col(COPPER), width=2.5))
+    for k in range(4):
+        add(g, doc.rrect(bx - 62 + 32 * k, by - 20, 26, 40, 5, fill="#f7f2e4", stroke=line_col(COPPER), width=1.5))
+        add(g, seg(doc, bx - 49 + 32 * k, by - 9, bx - 49 + 32 * k, by + 9, INK, 3))   # each dial on 1
+    # on top of the cupboard, the copper key cup of "zoom3" with its keyhole plate, smaller
+    px, py, f = POT_AT[0], POT_AT[1], POT_SCALE
+    add(g, [doc.path(f"M{px - 150 * f} {py + 110 * f} L{px - 120 * f} {py - 120 * f} L{px + 120 * f} {py - 120 * f} "
+                     f"L{px + 150 * f} {py + 110 * f} Z", fill=doc.hgrad(dark(COPPER), light(COPPER, 0.3)),
+                     stroke=line_col(COPPER), width=2),
+            doc.ellipse(px, py - 120 * f, 120 * f, 22 * f, fill=dark(COPPER, -0.45), stroke=line_col(COPPER), width=2),
+            doc.rect(px + 140 * f, py + 3 * f, 100 * f, 14 * f, fill=dark(COPPER)),
+            doc.rrect(px + 240 * f, py - 60 * f, 240 * f, 120 * f, 8, fill=doc.vgrad(light(COPPER, 0.3), dark(COPPER)),
+                      stroke=line_col(COPPER), width=2),
+            doc.circle(px + 360 * f, py, 36 * f, fill=dark(COPPER, -0.2), stroke=line_col(COPPER), width=1.5),
+            doc.circle(px + 360 * f, py - 3, 4, fill=INK),
+            doc.rect(px + 360 * f - 2.5, py - 2, 5, 8, fill=INK)])
     for state in ("shut", "open"):
         compartment(doc, doc.group("cup1-" + state), *CUPS[1], state=state)
     x, y = CUPS[2]
@@ -135,12 +161,9 @@ def holes_sheet(art_dir):
             for k, (dx, dy) in enumerate(((-160, 50), (-110, 66), (120, 58), (160, 48), (60, 70))):
                 add(gg, doc.path(poly_d([(bx + dx, by + dy), (bx + dx + 22, by + dy - 8), (bx + dx + 30, by + dy + 8),
                                          (bx + dx + 8, by + dy + 14)]), fill=light(BRICK, 0.05 * k), stroke=line_col(BRICK), width=1.5))
-    # the key's mark left in the hollow
-    gg = doc.group("keymark")
-    add(gg, doc.path(f"M{bx + 50} {by + 20} L{bx + 110} {by + 20} L{bx + 110} {by + 30} L{bx + 50} {by + 30} Z", fill="#120c0a"))
-    add(gg, doc.path(f"M{bx + 50} {by + 10} Q{bx + 38} {by + 25} {bx + 50} {by + 40} Q{bx + 30} {by + 25} {bx + 50} {by + 10} Z",
-                     fill="#120c0a"))
-    add(gg, doc.ellipse(bx + 80, by + 25, 50, 22, stroke=dark(COPPER, -0.3), width=2, opacity=0.6))
+    # the cup key's shadow on the hollow's floor, right under the key; it leaves with the key
+    gg = doc.group("keyshadow")
+    add(gg, doc.ellipse(bx - 70, by + 54, 44, 7, fill="#000000", opacity=0.45))
     return doc.write(art_dir, "level3/holes.svg")
 
 
@@ -161,8 +184,18 @@ def window_sheet(art_dir):
                          f"L{cx + 260} {cy + 190} L{cx - 260} {cy + 190} Z", fill="#7fb069"))
         add(gg, doc.ellipse(cx + 150, cy - 110, 60, 18, fill="#ffffff", opacity=0.8))
         if sign:
-            add(gg, [doc.rect(cx - 6, cy + 30, 12, 120, fill="#6b4a2e"),
-                     doc.rrect(cx - 150, cy - 60, 300, 100, 10, fill=doc.vgrad("#f7f2e4", "#e2d9c2"), stroke="#6b4a2e", width=4)])
+            # a plate in the silver of the first hole's lock, its four digits out of order, the
+            # dots under each (as over that lock's dials) saying which dial it is for
+            steel = "#8c979d"
+            add(gg, [doc.rect(cx - 6, cy + 50, 12, 100, fill="#6b4a2e"),
+                     doc.rrect(cx - 180, cy - 84, 360, 136, 12, fill=doc.vgrad(light(steel, 0.25), dark(steel)),
+                               stroke=line_col(steel), width=3)])
+            for k, n in enumerate(SIGN_DOTS):
+                add(gg, doc.rrect(cx - 135 + 90 * k - 34, cy - 74, 68, 76, 8, fill="#f7f2e4", stroke=line_col(steel), width=2))
+                add(gg, dots_row(doc, cx - 135 + 90 * k, cy + 30, n, 5))
+            for x in (-166, 166):
+                for y in (-70, 38):
+                    add(gg, screw(doc, cx + x, cy + y, 5, "#c9ced1"))
 
     for f in (1, 2, 3):
         gg = doc.group("wi%d" % f)
@@ -194,7 +227,11 @@ def window_sheet(art_dir):
 
 # ---------------------------------------------------------------------------- the clock
 
-LIGHTS = [(-110, 20), (0, 60), (110, 20), (0, -40)]
+# Where the clock takes what lights it: the red, green and blue gems in the face's three
+# sockets, then the hand on the centre pin.
+LIGHTS = [(-110, 30), (0, 90), (110, 30), (0, 0)]
+SOCKET_RIMS = [RED, GREEN, BLUE]
+NOOK_AT = (120, -70)    # the nook behind the opened face, clear of the sockets' and the pin's taps
 
 
 def clock_sheet(art_dir):
@@ -210,9 +247,15 @@ def clock_sheet(art_dir):
         r0 = 150 if h % 3 else 136
         add(face, seg(doc, cx + math.cos(a) * r0, cy + math.sin(a) * r0, cx + math.cos(a) * 166, cy + math.sin(a) * 166,
                            INK, 10 if h % 3 == 0 else 4))
-    for x, y in LIGHTS:
-        add(face, doc.circle(cx + x, cy + y, 34, fill="#2a3238", stroke=COPPER, width=4))
-    add(face, doc.circle(cx, cy, 10, fill=COPPER, stroke=line_col(COPPER), width=2))
+    for (x, y), rim in zip(LIGHTS, SOCKET_RIMS):
+        add(face, doc.circle(cx + x, cy + y, 36, fill="#2a3238", stroke=rim, width=6))
+    add(face, doc.circle(cx, cy, 14, fill=COPPER, stroke=line_col(COPPER), width=2))
+    # the clock's one hand, which the centre pin takes (drawn faint until it is there)
+    g = doc.group("hand")
+    add(g, doc.path(poly_d([(cx - 8, cy), (cx - 6, cy - 96), (cx - 16, cy - 104), (cx, cy - 138), (cx + 16, cy - 104),
+                            (cx + 6, cy - 96), (cx + 8, cy)]), fill=doc.vgrad(light(GOLD, 0.25), dark(GOLD)),
+                    stroke=line_col(GOLD), width=2))
+    add(g, doc.circle(cx, cy, 12, fill=COPPER, stroke=line_col(COPPER), width=2))
     gg = doc.group("open")
     add(gg, doc.circle(cx, cy, 178, fill=doc.rgrad("#3a4750", "#161d22", 0.5, 0.5, 0.6), stroke=dark(CREAM, -0.3), width=2))
     add(gg, doc.path(f"M{cx - 178} {cy} A178 178 0 0 1 {cx - 60} {cy - 168} L{cx - 100} {cy - 200} A220 220 0 0 0 {cx - 240} {cy - 20} Z",
@@ -221,7 +264,8 @@ def clock_sheet(art_dir):
     add(g, doc.circle(300, 100, 30, fill=doc.rgrad("#fffbe0", "#f4c542", 0.4, 0.4, 0.7), stroke="#ffffff", width=3))
     add(g, doc.circle(291, 91, 8, fill="#ffffff", opacity=0.8))
     g = doc.group("nook")
-    add(g, doc.rrect(cx - 80, cy - 20, 160, 120, 12, fill=doc.vgrad("#2a3238", "#11171b"), stroke=COPPER, width=3))
+    nx, ny = cx + NOOK_AT[0], cy + NOOK_AT[1]
+    add(g, doc.rrect(nx - 65, ny - 50, 130, 100, 12, fill=doc.vgrad("#2a3238", "#11171b"), stroke=COPPER, width=3))
     return doc.write(art_dir, "level3/clock.svg")
 
 
@@ -260,7 +304,7 @@ def colourbox_sheet(art_dir):
 def locks_sheet(art_dir):
     doc = Doc()
     cx, cy = LOCK_AT
-    bodies = {"puz1": (COPPER, 4, True), "puz2": ("#8c979d", 4, False), "puz3": ("#5d4b72", 4, False),
+    bodies = {"puz1": (COPPER, 4, True), "puz2": ("#8c979d", 4, True), "puz3": ("#5d4b72", 4, False),
               "puz4": ("#8e2f2a", 2, False), "puz5": ("#2f6a5c", 4, False)}
     for name, (colour, cells, numbered) in bodies.items():
         g = doc.group(name)
@@ -363,6 +407,10 @@ def door_sheet(art_dir):
                 open_ = (f - 1) * 22
                 add(gg, doc.path(poly_d([(ex - 60, ey - 100), (ex - 60 + open_, ey - 96), (ex - 60 + open_, ey + 36), (ex - 60, ey + 40)]),
                                  fill="#fff2c0", opacity=0.9))
+        # the arched opening onto the hall, as the room shows it: the casing over the corridor
+        add(gg, doc.path(f"M{ex - 318} {ey - 218} H{ex + 318} V{ey + 218} H{ex - 318} Z "
+                         f"M{ex - 300} {ey + 200} H{ex + 300} V{ey + 100} A300 300 0 0 0 {ex - 300} {ey + 100} Z",
+                         fill=doc.vgrad(CREAM, dark(CREAM, -0.2)), stroke=line_col(CREAM), width=3))
     return doc.write(art_dir, "level3/door.svg")
 
 

@@ -7,6 +7,8 @@ from draw3 import (seg, BLUE, BRICK, COLOURS, COPPER, CREAM, FLOOR_Y, GOLD, GREE
                    dots_row, light, line_col, poly_d, room_back, shape, star, wall_only)
 from svgkit import write_scenes
 
+CLOCK_NAIL = (560, 112)   # over the clock on "zoom15"
+
 # The gallery: what each picture counts, in the order of the cupboard lock's dials.
 GALLERY = [("birds", 6), ("candles", 8), ("cats", 3), ("stars", 10)]
 
@@ -17,6 +19,35 @@ def frame(doc, g, x, y, w, h, wood=COPPER, border=None):
             doc.rect(x, y, w, h, fill=doc.vgrad(light(wood, 0.2), dark(wood)), stroke=line_col(wood), width=2),
             doc.rect(x + b, y + b, w - 2 * b, h - 2 * b, fill=dark(wood, -0.3))])
     return x + b, y + b, w - 2 * b, h - 2 * b
+
+
+def veiled(doc, g, k, x, y, w, h):
+    """Gallery picture k seen from across the room: its colours and its subject as one soft
+    mass behind the glass's glare, nothing to count; k + 1 dots under it, as up close."""
+    what, _ = GALLERY[k]
+    if what == "birds":
+        g.add(doc.rect(x, y, w, h, fill=doc.vgrad("#bfe0f0", "#e9f4f8")))
+        g.add(doc.path(f"M{x} {y + h * 0.42} Q{x + w / 2} {y + h * 0.52} {x + w} {y + h * 0.42}", stroke=INK, width=1.5))
+        g.add(doc.ellipse(x + w / 2, y + h * 0.43, w * 0.4, h * 0.05, fill=INK, opacity=0.45))
+    elif what == "candles":
+        g.add(doc.rect(x, y, w, h, fill=doc.vgrad("#3a2f4a", "#5b476e")))
+        g.add(doc.rect(x + w * 0.12, y + h * 0.55, w * 0.76, h * 0.25, fill=doc.vgrad("#f3b6c6", "#d9879d")))
+        g.add(doc.ellipse(x + w / 2, y + h * 0.47, w * 0.36, h * 0.08, fill="#ffc24a", opacity=0.55))
+    elif what == "cats":
+        g.add(doc.rect(x, y, w, h, fill=doc.vgrad("#f0b27a", "#fce8c8")))
+        g.add(doc.path(poly_d([(x, y + h), (x, y + h * 0.62), (x + w / 2, y + h * 0.4), (x + w, y + h * 0.62),
+                               (x + w, y + h)]), fill="#8e3b2e"))
+        g.add(doc.ellipse(x + w / 2, y + h * 0.42, w * 0.3, h * 0.06, fill=INK, opacity=0.45))
+    else:
+        g.add(doc.rect(x, y, w, h, fill=doc.vgrad("#142040", "#2e3f6e")))
+        g.add(doc.ellipse(x + w / 2, y + h * 0.35, w * 0.42, h * 0.22, fill="#f6e27a", opacity=0.18))
+        g.add(doc.path(f"M{x} {y + h} L{x} {y + h * 0.82} Q{x + w * 0.5} {y + h * 0.72} {x + w} {y + h * 0.84} L{x + w} {y + h} Z",
+                       fill="#17262a"))
+    # the glass catches the lamp's light across the picture
+    g.add(doc.path(poly_d([(x, y + h * 0.08), (x + w * 0.55, y), (x + w, y), (x + w, y + h * 0.2),
+                           (x + w * 0.2, y + h * 0.72), (x, y + h * 0.78)]), fill="#ffffff", opacity=0.4))
+    dot_fill = "#ffffff" if what in ("candles", "stars") else INK
+    add(g, dots_row(doc, x + w / 2, y + h * 0.92, k + 1, max(2, 9 * w / 600), dot_fill))
 
 
 def picture(doc, g, k, x, y, w, h):
@@ -70,7 +101,7 @@ def overview(doc, g):
             doc.path("M616 62 L664 62 L652 44 L628 44 Z", fill=doc.vgrad(light(COPPER, 0.3), COPPER), stroke=line_col(COPPER), width=1.5),
             doc.ellipse(640, 64, 14, 4, fill="#fff8dc")])
     # region 1: the diary's little shelf under the cupboard
-    add(g, shelf(doc, 110, 318, 130))
+    add(g, shelf(doc, 75, 318, 200))
     # region 2: the wall of holes is a prop; under the brick a line of stones
     for k in range(5):
         add(g, doc.rrect(408 + 32 * k, 292, 30, 14, 3, fill=STONE, stroke=dark(STONE, -0.3), width=1))
@@ -78,7 +109,7 @@ def overview(doc, g):
     for k in range(4):
         bx, by = 668 + 68 * k, 120 + (k % 2) * 10
         x, y, w, h = frame(doc, g, bx, by, 60, 74, border=5)
-        picture(doc, g, k, x, y, w, h)
+        veiled(doc, g, k, x, y, w, h)
     # region 4: the clock's nail
     g.add(doc.circle(1105, 112, 4, fill=INK))
     # region 5: the colour box's stool and the striped banner
@@ -144,17 +175,8 @@ def hall_arch(doc, x, y, w, h):
 
 def zoom1(doc, g):
     room_back(doc, g, 640, rail_y=480)
-    # left: the lock box of the left cup; right: the key cup on its bracket
-    add(g, [doc.rrect(74, 160, 190, 120, 12, fill=doc.vgrad(light(COPPER, 0.25), dark(COPPER)), stroke=line_col(COPPER), width=2.5)])
-    for k in range(4):
-        add(g, doc.rrect(90 + 42 * k, 190, 34, 50, 5, fill="#f7f2e4", stroke=line_col(COPPER), width=1.5))
-    add(g, doc.path("M264 220 Q320 220 360 260", stroke=dark(COPPER), width=5))
-    add(g, shelf(doc, 1000, 288, 230))
-    add(g, [doc.path("M1040 288 L1060 190 L1170 190 L1190 288 Z", fill=doc.vgrad(light(COPPER, 0.3), dark(COPPER)),
-                     stroke=line_col(COPPER), width=2.5),
-            doc.ellipse(1115, 190, 55, 10, fill=dark(COPPER, -0.3), stroke=line_col(COPPER), width=2),
-            doc.circle(1150, 244, 9, fill=INK)])
-    add(g, bench(doc, 640, 540, 520, 660))
+    # the diary's little shelf under the cupboard (the code box and the key cup are the cupboard's)
+    add(g, shelf(doc, 420, 548, 440))
 
 
 def lock_back(doc, g):
@@ -187,13 +209,15 @@ def zoom4(doc, g):
             add(g, doc.rrect(px - 17, 350, 34, 40, 5, fill=fill, stroke=line_col(COPPER), width=1.5))
             if col == 2:
                 add(g, shape(doc, "circle", px, 370, 9, SHAPE_COLOURS["circle"]))
+            elif col < 2:   # the digit dials, on 1 as their locks start
+                add(g, seg(doc, px, 360, px, 380, INK, 3))
 
 
 def zoom10(doc, g):
     room_back(doc, g, 660, rail_y=540)
     for k in range(4):
         x, y, w, h = frame(doc, g, 70 + 300 * k, 180, 210, 260, border=14)
-        picture(doc, g, k, x, y, w, h)
+        veiled(doc, g, k, x, y, w, h)
         add(g, doc.circle(175 + 300 * k, 164, 4, fill=INK))
 
 
@@ -207,17 +231,8 @@ def gallery_picture(k):
 
 def zoom15(doc, g):
     room_back(doc, g, 680, rail_y=590)
-    # the gem sockets (red, green, blue) and the hand pin beside the clock
-    add(g, doc.rrect(930, 160, 260, 120, 16, fill=doc.vgrad(light(SLATE, 0.25), dark(SLATE)), stroke=line_col(SLATE), width=3))
-    for k, c in enumerate((RED, GREEN, BLUE)):
-        cx = 990 + 70 * k
-        add(g, [doc.circle(cx, 220, 28, fill=dark(SLATE, -0.4), stroke=c, width=5),
-                doc.circle(cx, 220, 12, fill=c, opacity=0.35)])
-    add(g, doc.rrect(930, 340, 260, 120, 16, fill=doc.vgrad(light(SLATE, 0.25), dark(SLATE)), stroke=line_col(SLATE), width=3))
-    add(g, [doc.circle(1060, 400, 30, fill=dark(SLATE, -0.4), stroke=GOLD, width=4),
-            doc.circle(1060, 400, 8, fill=GOLD),
-            seg(doc, 1000, 400, 1040, 400, GOLD, 3, 0.6), seg(doc, 1080, 400, 1120, 400, GOLD, 3, 0.6)])
-    add(g, doc.path("M930 220 Q860 220 800 260 M930 400 Q860 400 790 380", stroke=dark(COPPER), width=4))
+    # the clock's nail (its sockets and its pin are the clock's own)
+    g.add(doc.circle(CLOCK_NAIL[0], CLOCK_NAIL[1], 6, fill=INK))
 
 
 def zoom16(doc, g):
@@ -228,7 +243,8 @@ def zoom16(doc, g):
 
 def zoom17(doc, g):
     room_back(doc, g, 660, rail_y=560)
-    add(g, shelf(doc, 940, 416, 240))
+    # the colour box's stool, left of the window as in the room
+    add(g, stool(doc, 150, 510, 200, 670))
 
 
 def zoom18(doc, g):
@@ -237,7 +253,8 @@ def zoom18(doc, g):
 
 def zoom19(doc, g):
     room_back(doc, g, 620, rail_y=580)
-    add(g, shelf(doc, 970, 406, 220))
+    # the colour box's stool at the left edge, on the hall's side of the room
+    add(g, stool(doc, 130, 498, 180, 630))
 
 
 def zoom5(doc, g):

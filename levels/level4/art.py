@@ -280,7 +280,7 @@ def item_art(d, n, state=1):
             out.append(d.path(lines, stroke="#8c7b5c", width=1.5, opacity=0.8))
         return out
     if n == 4:
-        return small_chest(d, 0, 6, 84, 62, open_=(state == 7))
+        return small_chest(d, 0, 6, 84, 62, open_=(state == 7), shadow=False)
     if n == 5:
         return screwdriver(d, 0, 0, 100)
     if n == 6:
@@ -298,12 +298,13 @@ def item_art(d, n, state=1):
     raise ValueError(n)
 
 
-def small_chest(d, cx, cy, w, h, open_=False, lid_up=0.0):
-    """A small banded chest with a keyhole (lid_up 0..1 lifts the lid; open_ shows it open)."""
+def small_chest(d, cx, cy, w, h, open_=False, lid_up=0.0, shadow=True):
+    """A small banded chest with a keyhole (lid_up 0..1 lifts the lid; open_ shows it open);
+    its floor shadow only where it stands in a picture, not as an item's icon."""
     body_y = cy - h * 0.2
     dark = shade("#9c640c", -0.45)
     wood = d.vgrad(shade("#9c640c", 0.15), shade("#9c640c", -0.2))
-    out = [d.ellipse(cx, cy + h * 0.5, w * 0.55, h * 0.1, fill="#000000", opacity=0.25)]
+    out = [d.ellipse(cx, cy + h * 0.5, w * 0.55, h * 0.1, fill="#000000", opacity=0.25)] if shadow else []
     lid_h = h * 0.36
     if open_:
         out.append(d.rrect(cx - w / 2, body_y - lid_h * 1.6, w, lid_h * 1.3, w * 0.08, fill=shade("#9c640c", -0.15), stroke=dark, width=max(1.5, w / 60)))
@@ -388,25 +389,28 @@ def door_panel(d, w, h, colour):
 
 
 def lock_plate(d, kind, cx=0, cy=0):
-    """The small lock set in a compartment door: three round windows (colours), four digit
-    wheels (numbers) or four small tiles (symbols). It shows nothing of the answer."""
+    """The small lock set in a compartment door: three round buttons (colours), four digit
+    wheels (numbers) or four small tiles (symbols), each on the frame its lock starts on (red,
+    1, circle), as the lock shows it up close. It shows nothing of the answer."""
     out = []
     if kind == "colour":
         out.append(d.rrect(cx - 70, cy - 28, 140, 56, 12, fill=d.vgrad("#f0d27a", "#a98225"), stroke="#6e5514", width=2))
         for k in (-1, 0, 1):
-            out.append(d.circle(cx + 42 * k, cy, 15, fill=d.rgrad("#5b5048", "#2a2420", 0.4, 0.4, 0.6), stroke="#6e5514", width=2))
+            out.append(d.circle(cx + 42 * k, cy, 15, fill=d.rgrad("#f08a7e", "#a8261b", 0.4, 0.4, 0.6), stroke="#6e5514", width=2))
     elif kind == "number":
         out.append(d.rrect(cx - 78, cy - 30, 156, 60, 8, fill=d.vgrad("#f0d27a", "#a98225"), stroke="#6e5514", width=2))
         for k in range(4):
             x = cx - 57 + 38 * k
             out.append(d.rrect(x - 14, cy - 20, 28, 40, 4, fill=d.vgrad("#d9d4c8", "#f7f3ea"), stroke="#6e5514", width=1.5))
-            out.append(d.line(x - 8, cy - 10, x + 8, cy - 10, "#b9b0a0", 2))
-            out.append(d.line(x - 8, cy + 10, x + 8, cy + 10, "#b9b0a0", 2))
+            out.append(d.line(x - 8, cy - 14, x + 8, cy - 14, "#b9b0a0", 2))
+            out.append(d.line(x - 8, cy + 14, x + 8, cy + 14, "#b9b0a0", 2))
+            out.append(d.line(x, cy - 8, x, cy + 8, "#2b2118", 3))
     elif kind == "symbol":
         out.append(d.rrect(cx - 82, cy - 30, 164, 60, 8, fill=d.vgrad("#c9ccc8", "#8a8f8c"), stroke="#4c514f", width=2))
         for k in range(4):
             x = cx - 60 + 40 * k
             out.append(d.rrect(x - 15, cy - 19, 30, 38, 4, fill="#f2eee4", stroke="#4c514f", width=1.5))
+            out += shape_mark(d, "circle", x, cy, 8, "#1f3a28")
     return out
 
 
@@ -554,9 +558,9 @@ def power_lamp(d, on):
     return [d.circle(0, 0, 12, fill=d.rgrad("#a05048", "#4a1a16", 0.4, 0.4, 0.6), stroke="#2a0e0c", width=2)]
 
 
-def wall_switch(d):
-    """The fan's switch: a rocker on a cream wall plate, a cord running down from it."""
-    return [d.path("M0,70 C0,140 -30,160 -10,240", stroke="#f2ecdc", width=6),
+def fan_switch(d):
+    """The fan's switch: a rocker on a cream plate clamped to the fan's pole."""
+    return [d.rect(-100, -14, 200, 28, fill=d.vgrad("#c9ced1", "#7a8084"), rx=8),
             d.rrect(-84, -66, 172, 140, 16, fill="#000000", opacity=0.2),
             d.rrect(-90, -70, 180, 140, 16, fill=d.vgrad("#fbf6ea", "#e4dac3"), stroke="#a99a7c", width=2.5),
             d.rrect(-40, -48, 80, 96, 10, fill=d.vgrad("#e9e2d0", "#cfc5ad"), stroke="#8c7f64", width=2),

@@ -77,12 +77,17 @@ for n in range(1, ITEMS_COUNT + 1):
     symbol("l4_stobj%d" % n, [], [child("obj%d" % n, "l4_obj%d" % n)])
     s = PICKUP_SCALE[n]
     half = max(34, 48 * s)
-    symbol("l4_thing%d" % n, [tap_area(-half, -half, 2 * half, 2 * half),
-                              drawn(ITEMS, f"thing{n}", A.item_art(d_items, n), scale=s)])
+    # the chest stands on the floor: its shadow is the pick-up's, and leaves with it
+    floor = [drawn(ITEMS, "chestshadow", [d_items.ellipse(0, 37, 46, 6, fill="#000000", opacity=0.25)],
+                   scale=s)] if n == 4 else []
+    symbol("l4_thing%d" % n, [tap_area(-half, -half, 2 * half, 2 * half)] + floor
+           + [drawn(ITEMS, f"thing{n}", A.item_art(d_items, n), scale=s)])
 
 # Copies of pick-ups that only show (the overview's blue book on the rug, chest in the corner).
 symbol("l4_view2", [drawn(ITEMS, "view2", A.item_art(d_items, 2), scale=0.8)])
-symbol("l4_view4", [drawn(ITEMS, "view4", A.item_art(d_items, 4), scale=0.9)])
+symbol("l4_view4", [drawn(ITEMS, "chestshadow-view", [d_items.ellipse(0, 37, 46, 6, fill="#000000", opacity=0.25)],
+                          scale=0.9),
+                    drawn(ITEMS, "view4", A.item_art(d_items, 4), scale=0.9)])
 
 # ---------------------------------------------------------------------------- controls
 
@@ -172,7 +177,10 @@ symbol("l4_sw", [drawn(PROPS, "lamp-off", A.power_lamp(d_props, False), [1, 1]),
 FAN_LAMP_Y = 160
 symbol("l4_fan", [drawn(PROPS, "fan-neck", A.fan_neck(d_props))],
        [child("fr", "l4_fr", 0, 0), child("sw", "l4_sw", 0, FAN_LAMP_Y)])
-symbol("l4_okp", [tap_area(-90, -70, 180, 140), drawn(PROPS, "switch", A.wall_switch(d_props))])
+symbol("l4_okp", [tap_area(-90, -70, 180, 140), drawn(PROPS, "switch", A.fan_switch(d_props))])
+# The switch on the fan's pole below its lamp, as the room shows it: on "zoom6" at OKP_SCALE.
+OKP_AT, OKP_SCALE = (520, 535), 0.5
+symbol("l4_okp_view", [PROPS.place("switch", scale=OKP_SCALE * 0.46)])
 
 # -- the cuckoo clock: slots s1 (pendulum) and s2 (gear, then spring), the bird sti, the mouth.
 symbol("xnvmnxcmvxcv_839", states(PROPS, "s1", 3, lambda f: A.s1_frame(d_props, f)), frames=3,
@@ -271,8 +279,9 @@ dial.append(drawn(LOCKS, "clockpin", [d_locks.circle(0, 0, 16, fill=A.BRASS, str
 symbol("solve4", dial, [
     child("hit1", "l4_target", 0, -BIG_LEN, alpha=0, mouseEnabled=False),
     child("hit2", "l4_target", SMALL_LEN, 0, alpha=0, mouseEnabled=False),
-    child("bigStroke", "l4_bigStroke", 0, 0, rotation=25, hand=True),
-    child("smallStroke", "l4_smallStroke", 0, 0, rotation=-55, hand=True),
+    # they start at ten past ten, the time the clock shows in the room
+    child("bigStroke", "l4_bigStroke", 0, 0, rotation=-125, hand=True),
+    child("smallStroke", "l4_smallStroke", 0, 0, rotation=-50, hand=True),
 ], cls="solve4")
 
 # ---------------------------------------------------------------------------- panels
@@ -300,11 +309,13 @@ def page_lines(d, x0, y0, w, rows, gap=22):
     return [d.path(" ".join(segs), stroke="#6a5a44", width=2, opacity=0.7)]
 
 
-# Panel 1, the red book: what the clock must show (a clock drawn at three o'clock).
+# Panel 1, the red book: what the clock must show, to be worked out: a dial with only its long
+# hand, on the hour, and under it the cuckoo calling three times (three o'clock).
 red_page = (page_lines(d_panels, -210, -110, 180, 9)
-            + A.clock_dial(d_panels, 120, -20, 90)
-            + A.clock_hands(d_panels, 120, -20, 90, 3, 0)
-            + A.bird(d_panels, 120, 110, 0.8))
+            + A.clock_dial(d_panels, 120, -40, 80)
+            + [d_panels.line(120, -40, 120, -40 - 66, "#2b1a0e", 6),
+               d_panels.circle(120, -40, 7, fill="#d4a640", stroke="#2b1a0e", width=1)]
+            + [part for k in (-1, 0, 1) for part in A.bird(d_panels, 120 + 62 * k, 100, 0.55)])
 book("l4_bookm", 1, red_page)
 symbol("adsegcopy_923", [panel_bg], [child("bookm", "l4_bookm", 0, 0, hand=True),
                                      child("close1_mc", "l4_close", *CLOSE_AT)], cls="adsegcopy_923")
@@ -353,12 +364,12 @@ symbol("awdst_934", [panel_bg],
 HIT = {
     1: (372, 92, 196, 136),     # the shelf and the note above it
     2: (372, 246, 196, 306),    # the cabinet
-    3: (1046, 596, 228, 198),   # the corner, the chest on the floor
+    3: (1080, 628, 160, 132),   # the chest on the floor in the corner
     4: (218, 150, 136, 410),    # the fan
     5: (782, 276, 196, 276),    # the box on its table
     6: (646, 20, 132, 380),     # the cuckoo clock with its chains
     7: (1002, 120, 252, 432),   # the cupboard
-    8: (8, 596, 228, 198),      # the rug
+    8: (12, 634, 222, 134),     # the rug
     9: (28, 96, 180, 456),      # the door
 }
 for n, (x, y, w, h) in HIT.items():
@@ -414,6 +425,8 @@ s.add(A.cupboard_top(d, 1012, 140, 232, 262, 0.8))
 s.add([d.rect(1012, 400, 232, 140, fill=d.vgrad(shade(A.GREEN, -0.1), shade(A.GREEN, -0.3)))])
 s.add(A.cupboard_foot(d, 1012, 538, 232, 0.8))
 s.add(A.rug(d, 122, 700, 210, 120))
+# the card lying on the rug, left of the book, as on "zoom16" (too small here to read)
+s.add([d.rrect(40, 674, 84, 48, 6, fill="#e9d8b0", stroke="#8e2a21", width=2)])
 s.add([d.polygon([1046, 800, 1140, 596, 1280, 596, 1280, 800], fill="#000000", opacity=0.12)])
 art.append(s.place([1, 1]))
 for n, (x, y, w, h) in HIT.items():
@@ -421,20 +434,25 @@ for n, (x, y, w, h) in HIT.items():
 kids.append(child("colorcup", "l4_colorcup", 470, 318, frames=[1, 1], scale=0.32))
 kids.append(child("thing4", "l4_view4", 1160, 700, frames=[1, 1], mouseEnabled=False))
 kids.append(child("fan", "l4_fan", 286, 262, frames=[1, 1], scale=0.46))
+kids.append(child("fanswitch", "l4_okp_view", 286, round(262 + (OKP_AT[1] - 300) * 0.46, 2), frames=[1, 1],
+                  mouseEnabled=False))
 kids.append(child("boxx", "l4_boxx", 880, 350, frames=[1, 1], scale=0.3))
 kids.append(child("cuckoo_clock", "l4_cuckoo", CLOCK_X, 118, frames=[1, 1], scale=0.36))
 kids.append(child("cup", "l4_cup", 1128, 468, frames=[1, 1], scale=0.38))
-kids.append(child("thing2", "l4_view2", 122, 696, frames=[1, 1], mouseEnabled=False))
+kids.append(child("thing2", "l4_view2", 178, 694, frames=[1, 1], mouseEnabled=False))
 
-# -- zoom1 (frame 2): the note on the wall above the shelf, the cabinet beside it.
+# -- zoom1 (frame 2): the shelf over the cabinet, as in the room but half as large again: the
+# note leaning on it beside the candle and the little frame, the cabinet under it.
 s, d = scene(2)
-s.add(A.room_back(d, 640, rail=470, step=84))
-s.add(A.shelf(d, 90, 450, 450, 1.6))
-s.add(A.note_paper(d, 150, 130, 320, 290, tilt=-3))
-s.add(A.cabinet_carcass(d, 700, 230, 360, 400, 1.2))
+s.add(A.room_back(d, 773, rail=556, step=84))
+s.add(A.cabinet_carcass(d, 496, 338, 288, 427, 1.2))
+s.add(A.shelf(d, 505, 250, 270, 1.2))
+s.add(A.note_paper(d, 500, 98, 140, 152, tilt=-5))
+s.add([d.rrect(667, 181, 24, 69, 5, fill="#e9e0c8"), d.path("M679,181 q-6,-15 0,-24 q6,9 0,24", fill="#ffb030"),
+       d.rect(715, 196, 45, 54, fill=A.BLUE, rx=4), d.rect(721, 202, 33, 42, fill="#e9d8b0")])
 art.append(s.place([2, 2]))
-art.append(text(160, 220, 300, 100, "5 8 _ _", 72, "#1f3f8a", "center", True, [2, 2]))
-kids.append(child("colorcup", "l4_colorcup", 880, 320, frames=[2, 2], scale=0.6))
+art.append(text(502, 140, 136, 60, "5 8 _ _", 40, "#1f3f8a", "center", True, [2, 2]))
+kids.append(child("colorcup", "l4_colorcup", 640, 433, frames=[2, 2], scale=0.48))
 
 # -- zoom2 (frame 3): the cabinet close up; a link over each locked compartment.
 s, d = scene(3)
@@ -472,18 +490,16 @@ s.add(A.floor(d, 470, board=70))
 s.add([d.polygon([0, 560, 420, 470, 420, 448, 0, 532], fill=d.vgrad(A.WALNUT, A.FLOOR_DARK)),
        d.rect(420, 448, 860, 22, fill=d.vgrad(shade(A.WALNUT, 0.1), shade(A.WALNUT, -0.3))),
        d.line(420, 0, 420, 470, "#000000", 3, opacity=0.25)])
-s.add(d.shadow(640, 420, 210, 30, 0.35))
 art.append(s.place([6, 6]))
-kids.append(child("thing4", "l4_thing4", 640, 330, frames=[6, 6], hand=True))
+kids.append(child("thing4", "l4_thing4", 640, 400, frames=[6, 6], hand=True))  # on the floor
 
 # -- zoom6 (frame 7): the fan and its switch on the wall.
 s, d = scene(7)
 s.add(A.room_back(d, 660, rail=500, step=90))
 s.add(A.fan_stand(d, 520, 470, 660, 1.5))
-s.add([d.path("M520,650 C620,690 760,660 880,560 S960,420 960,390", stroke="#f2ecdc", width=6)])
 art.append(s.place([7, 7]))
 kids += [child("fan", "l4_fan", 520, 300, frames=[7, 7]),
-         child("okp", "l4_okp", 960, 320, frames=[7, 7], hand=True)]
+         child("okp", "l4_okp", *OKP_AT, frames=[7, 7], scale=OKP_SCALE, hand=True)]
 
 # -- zoom7 (frame 8): the box on its table, and two ways round it.
 s, d = scene(8)
@@ -563,10 +579,11 @@ art.append(s.place([13, 13]))
 s, d = scene(14)
 s.add([d.rect(0, 0, 1280, 800, fill=d.vgrad(shade(A.CARVED, 0.15), shade(A.CARVED, -0.3)))])
 s.add([d.path(" ".join(f"M{x},0 V800" for x in range(60, 1280, 120)), stroke="#2e1a0b", width=3, opacity=0.5)])
-s.add([d.rrect(960, 200, 240, 200, 20, fill=shade(A.CARVED, -0.25), stroke=shade(A.CARVED, 0.25), width=4)])
+# the gear slot's window low at the right, below the face as on the clock
+s.add([d.rrect(940, 350, 240, 200, 20, fill=shade(A.CARVED, -0.25), stroke=shade(A.CARVED, 0.25), width=4)])
 art.append(s.place([14, 14]))
 kids += [child("solve4", "solve4", 640, 308, frames=[14, 14]),
-         child("s2", "l4_s2copy", 1080, 300, frames=[14, 14], mouseEnabled=False)]
+         child("s2", "l4_s2copy", 1060, 450, frames=[14, 14], mouseEnabled=False)]
 
 # -- zoom14 (frame 15): the cupboard's lower part, a link over its locked compartment.
 s, d = scene(15)

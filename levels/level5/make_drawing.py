@@ -160,7 +160,7 @@ symbol("l5_sol5", [drawn(LOCKS, "boxtop", S.puzzle_box_top(dl), [1, 1]),
        shift_kids, frames=2, cls="sol5")
 
 # The tile chart (panel 3): the goal layout, drawn with the puzzle box's own tiles.
-GOAL = [3, 4, 1, 3, 2, 4, 4, 2, 3, 1, 4, 3]
+GOAL = S.CHART
 chart = [dq.rrect(-210, -170, 420, 360, 8, fill=dq.vgrad("#fbf4e0", "#eadcb8"), stroke="#b9a27a", width=2)]
 for i, v in enumerate(GOAL):
     chart.append(f'<g transform="translate({COLS[i % 4] * 1.1},{ROWS[i // 4] * 1.1 - 2})">'
@@ -254,21 +254,44 @@ def close_btn(k):
 symbol("l5_panel1", [PANEL_BG], [child("cbox", "l5_sol5", 0, 20), close_btn(1)])
 symbol("l5_panel2", [PANEL_BG], [child("wbox", "l5_sol3", 0, 20), close_btn(2)])
 symbol("l5_panel3", [PANEL_BG], [still("chart", "l5_chart", 0, 0), close_btn(3)])
-# Panel 4, the code note: the cupboard's code, and a doodle of the cupboard's right door.
+# Panel 4, the code note: the cupboard's code, and a doodle of the cupboard's left door.
 note = [dq.polygon([-220, -160, 210, -170, 224, 150, -214, 160], fill=dq.vgrad("#fbf4df", "#e8dbb8"), stroke="#b9a27a", width=2),
         dq.path("M-200,-100 H200 M-200,-40 H200 M-200,20 H200 M-200,80 H200", stroke="#a8c4dc", width=1.5, opacity=0.6)]
 for k in range(3):
     x = -150 + 100 * k
     note.append(dq.rrect(x - 40, 40, 80, 100, 6, fill="none", stroke="#6a5a44", width=3))
-note.append(dq.path("M96,34 l8,-30 l-16,0 Z", fill="#b8372b"))
-note.append(dq.circle(50 + 8, 90, 4, fill="#6a5a44"))
-symbol("l5_panel4", [PANEL_BG, drawn(PANELS, "codenote", note),
-                     text(-200, -140, 400, 110, "6 0 5", 80, "#1f3f8a", "center", True)],
-       [close_btn(4)])
-# Panel 5, the diary: its bookmark opens the page with a clock at four o'clock.
+note.append(dq.path("M-104,34 l8,-30 l-16,0 Z", fill="#b8372b"))
+note.append(dq.circle(-150 + 8, 90, 4, fill="#6a5a44"))
+# Over the doodle, the code as tallies to count, one box for each wheel: six strokes, none
+# (an empty box is a nought) and five.
+CODE_TALLIES = (6, 0, 5)
+ink = "#1f3f8a"
+for k, n in enumerate(CODE_TALLIES):
+    bx = -130 + 130 * k
+    note.append(dq.rrect(bx - 52, -140, 104, 110, 10, fill="none", stroke=ink, width=3))
+    strokes = [f"M{bx - 36 + 14 * i},-122 v74" for i in range(min(n, 4))]
+    if n >= 5:
+        strokes.append(f"M{bx - 44},-60 L{bx + 16},-112")   # the fifth stroke across the four
+    strokes += [f"M{bx + 30 + 14 * i},-122 v74" for i in range(max(0, n - 5))]
+    if strokes:
+        note.append(dq.path(" ".join(strokes), stroke=ink, width=6))
+symbol("l5_panel4", [PANEL_BG, drawn(PANELS, "codenote", note)], [close_btn(4)])
+# Panel 5, the diary: its bookmark opens the page of the hour to set, to be worked out: a dial
+# with only its long hand, on the hour, and under it the four strokes of the chime (four
+# o'clock).
+
+
+def bell(d, cx, cy, r):
+    return [d.path(f"M{cx - r},{cy + r * 0.8} Q{cx - r * 0.8},{cy - r} {cx},{cy - r} Q{cx + r * 0.8},{cy - r} "
+                   f"{cx + r},{cy + r * 0.8} Z", fill=d.vgrad("#f0d27a", S.BRASS_DARK), stroke="#5a4410", width=1.5),
+            d.circle(cx, cy + r * 0.95, r * 0.22, fill="#5a4410")]
+
+
 page = (dq.path(" ".join(f"M-210,{y} q8,-6 16,0 t16,0 t16,0 t16,0 t16,0 t16,0 t16,0 t16,0 t16,0 t16,0" for y in range(-90, 80, 24)),
                 stroke="#6a5a44", width=2, opacity=0.7),)
-page = list(page) + clock_dial(dq, 120, -10, 90) + clock_hands(dq, 120, -10, 90, 4, 0)
+page = (list(page) + clock_dial(dq, 120, -40, 76)
+        + [dq.line(120, -40, 120, -40 - 62, "#2b1a0e", 6), dq.circle(120, -40, 6, fill="#d4a640", stroke="#2b1a0e", width=1)]
+        + [p_ for k in range(4) for p_ in bell(dq, 120 + 44 * (k - 1.5), 100, 15)])
 symbol("l5_bookm", [tap_area(-110, -140, 220, 280, [1, 1]),
                     PANELS.place(part(PANELS, "diary-shut", S.diary(dq), 3), [1, 1]),
                     drawn(PANELS, "diary-open", S.open_book(dq, 0, 0, 500, 330, "#6e3a1c") + page, [2, 2])],
@@ -347,7 +370,8 @@ symbol("l5_flow_view", frames_of(PROPS, "pot", [(1, 1, None), (2, 2, None)], V_P
 
 # screen.sc: the monitor. 1 dark with its power button flow1; 2 it shows three colours, the
 # order of the colour box lock (one, two, three dots under them).
-symbol("l5_power", [tap_area(-34, -34, 68, 68), drawn(PROPS, "power", S.power_button(dp))])
+symbol("l5_power", [tap_area(-52, -52, 104, 104),  # a finger's width even on the desk of "zoom8"
+                    drawn(PROPS, "power", S.power_button(dp))])
 symbol("xcvcxvcmv_1600", frames_of(PROPS, "screen", [(1, 1, S.screen_face(dp, False)), (2, 2, S.screen_face(dp, True))]),
        [child("flow1", "l5_power", 0, 83, frames=[1, 1], hand=True)], frames=2, cls="xcvcxvcmv_1600")
 symbol("l5_screen", [drawn(PROPS, "monitor", S.monitor_housing(dp))], [child("sc", "xcvcxvcmv_1600", 0, 0)])
@@ -417,7 +441,9 @@ symbol("vzvnxmnvxcvcopy2_1673", frames_of(PROPS, "cu2", [(1, 3, S.cup_door(dp, D
 symbol("ADSAG_1790", frames_of(PROPS, "cu3", [(1, 1, S.cup_door(dp, DOOR_WOOD, "code")),
                                               (2, 2, S.cup_door(dp, DOOR_WOOD, None, True))]),
        [child("thing7", "l5_thing7", 0, 10, frames=[2, 2], hand=True)], frames=2, cls="ADSAG_1790")
-CU_X = (-200, 0, 200)
+# The doors left to right: the code lock (cu3), the sealed door (cu2), the knob door (cu1), the
+# one next to the fireplace, as "zoom14" shows it at its edge.
+CU_X = (200, 0, -200)
 symbol("l5_cup", [drawn(PROPS, "cupboard", S.cupboard_front(dp))],
        [child("cu1", "vzvnxmnvxcvcopy_1688", CU_X[0], 0),
         child("cu2", "vzvnxmnvxcvcopy2_1673", CU_X[1], 0),
@@ -538,7 +564,8 @@ s.group("translate(1055,430) scale(0.42)").add(S.log_fire(d, 1))
 s.add([d.rect(484, 96, 176, 452, fill=d.vgrad(shade(S.OAK, 0.1), shade(S.OAK, -0.3)), rx=4)])
 s.add(S.oak_door(d, 496, 108, 152, 440))
 s.add([d.rrect(30, 70, 260, 140, 10, fill=d.vgrad(shade(S.OAK, 0.15), shade(S.OAK, -0.2)), stroke="#1a0e06", width=3),
-       d.rrect(40, 98, 240, 86, 6, fill="#1a120c")])
+       d.rrect(40, 98, 240, 86, 6, fill="#1a120c"),
+       d.rrect(128, 189, 64, 15, 4, fill="#1a120c", stroke=S.BRASS_DARK, width=1.5)])  # the lever slot
 s.add(S.desk(d, 20, 400, 280, FLOOR_Y - 400, 0.8))
 s.add(S.sideboard(d, 668, 395, 244, FLOOR_Y - 395, 0.8))
 s.add(S.table_lamp(d, 720, 395, 0.9))
@@ -620,16 +647,19 @@ at("zoom7", "lock", "jvxcmvnxmnvcvcopy3_1773", 640, 330)
 spot("l5_hs_padlock", 120, 120)
 at("zoom7", "hitstobj3", "l5_hs_padlock", 640, 330 - 40 + 36 * 1.6 + 14, hand=True)
 
-# ---- "zoom8": the tile panel, its lever slot and the monitor below on the desk.
+# ---- "zoom8": the tile panel on the wall and, under it on the desk, the monitor, as in the
+# study (the panel two thirds of its close size, so that the desk fits under it).
+TB_AT, TB_K = (640, 110), 0.68
 s, d = scene("zoom8")
 s.add(S.damask(d, 0, 0, 1280, 800, 110))
-s.group("translate(415,250)").add(S.tile_board(d))
-s.add(S.desk(d, 740, 520, 500, 280, 1.4))
+s.group("translate(%g,%g) scale(%g)" % (TB_AT[0], TB_AT[1], TB_K)).add(S.tile_board(d))
+s.add(S.desk(d, 360, 556, 560, 244, 1.3))
 for k in range(1, 5):
-    at("zoom8", "ch%d" % k, "l5_ch%d" % k, 180 + 150 * (k - 1), 250)
-spot("l5_hs_lever", 260, 90)
-at("zoom8", "hitstobj4", "l5_hs_lever", 395, 445, hand=True)
-at("zoom8", "screen", "l5_screen", 990, 380, scaleX=0.75, scaleY=0.75)
+    at("zoom8", "ch%d" % k, "l5_ch%d" % k, round(TB_AT[0] + TB_K * (150 * k - 385), 2), TB_AT[1],
+       scaleX=TB_K, scaleY=TB_K)
+spot("l5_hs_lever", 180, 72)
+at("zoom8", "hitstobj4", "l5_hs_lever", round(TB_AT[0] - 20 * TB_K, 2), round(TB_AT[1] + 195 * TB_K, 2), hand=True)
+at("zoom8", "screen", "l5_screen", 560, 420, scaleX=0.62, scaleY=0.62)
 
 # ---- "zoom9" and "zoom10": the monitor.
 for label in ("zoom9", "zoom10"):
@@ -703,9 +733,11 @@ at("zoom17", "hitstobj9", "l5_hs_keyhole", DOOR_AT[0] + S.DOOR_KEYHOLE[0], DOOR_
 # at the left, the shelf and the cupboard at the right.
 s, d = scene("zoom18")
 s.add(S.room_back(d, 520, rail=400, step=80))
-s.add([d.rrect(-60, 80, 250, 150, 10, fill=d.vgrad(shade(S.OAK, 0.15), shade(S.OAK, -0.2)), stroke="#1a0e06", width=3)])
+s.add([d.rrect(-60, 80, 250, 150, 10, fill=d.vgrad(shade(S.OAK, 0.15), shade(S.OAK, -0.2)), stroke="#1a0e06", width=3),
+       d.rrect(34, 194, 61, 14, 4, fill="#1a120c", stroke=S.BRASS_DARK, width=1.5)])  # its lever slot
 s.add(S.desk(d, -40, 400, 260, 120, 0.8))
 s.add(S.sideboard(d, 860, 380, 260, 140, 0.85))
+s.add(S.table_lamp(d, 915, 380, 0.95))   # the lamp on the cupboard, as in the study
 at("zoom18", "fdoor", "vxcvmnxmvcvcopy_1808", 640, 320)
 symbol("l5_zss6", [tap_area(-130, -420, 260, 400)])
 at("zoom18", "zss6", "l5_zss6", 640, 540, hand=True)

@@ -223,14 +223,19 @@ def letter_case(d, opened=False, w=92, h=66):
     return out
 
 
+# The puzzle box's goal, row by row: the values (frames) of its twelve tiles, as the tile chart
+# shows them.
+CHART = [3, 4, 1, 3, 2, 4, 4, 2, 3, 1, 4, 3]
+
+
 def tile_chart(d):
-    """A rolled sheet, half open, a grid of coloured marks on it."""
+    """A rolled sheet, half open, the chart's grid of coloured marks on it."""
     out = [d.rect(-44, -34, 88, 68, fill=d.vgrad("#fbf4e0", "#eadcb8"), stroke="#b9a27a", width=1.5),
            d.ellipse(-44, 0, 8, 36, fill=d.hgrad("#d9c8a0", "#fbf4e0"), stroke="#b9a27a", width=1.5),
            d.ellipse(44, 0, 8, 36, fill=d.hgrad("#fbf4e0", "#d9c8a0"), stroke="#b9a27a", width=1.5)]
     for i in range(4):
         for j in range(3):
-            out.append(d.rect(-30 + i * 16, -22 + j * 16, 12, 12, fill=TILE[(i + j) % 4 + 1][0]))
+            out.append(d.rect(-30 + i * 16, -22 + j * 16, 12, 12, fill=TILE[CHART[4 * j + i]][0]))
     return out
 
 
@@ -448,7 +453,8 @@ def colour_box(d, opened):
                 d.rect(-150, -100, 300, 40, fill=shade(wood, 0.12), rx=10),
                 d.rrect(-86, -10, 172, 60, 28, fill=d.vgrad("#f0d27a", BRASS_DARK), stroke=BRASS_DARK, width=2)]
         for k in (-1, 0, 1):
-            out.append(d.circle(54 * k, 20, 18, fill=d.rgrad("#5b5048", "#2a2420", 0.4, 0.4, 0.6), stroke=BRASS_DARK, width=2))
+            # its three buttons red, as the colour lock starts up close
+            out.append(d.circle(54 * k, 20, 18, fill=d.rgrad("#f08a7e", "#a8261b", 0.4, 0.4, 0.6), stroke=BRASS_DARK, width=2))
     for sx in (-1, 1):
         out.append(d.rect(sx * 150 - (14 if sx > 0 else 0), 70, 14, 30, fill=BRASS, opacity=0.8))
     return out
