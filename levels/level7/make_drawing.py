@@ -17,8 +17,9 @@ sys.path.insert(0, HERE)
 sys.path.insert(0, os.path.join(HERE, "..", "..", "tools"))
 
 from svgkit import (Drawing, PaintedSheets, child, close_up_labels, cut_piece,  # noqa: E402
-                    finger_area, oval_points, out_folder, page_arrows, painted_back_button,
-                    painted_close_button, painted_page_buttons, painted_table, rect_art,
+                    finger_area, icon_draw, oval_points, out_folder, page_arrows,
+                    painted_back_button, painted_close_button, painted_page_buttons,
+                    painted_pick_mark, painted_table, rect_art,
                     scaled_draw as scaled, shade, still, tap_symbol, text_art as text)
 import items7  # noqa: E402
 import rooms7 as rooms  # noqa: E402
@@ -45,7 +46,7 @@ SLOT_Y = 690
 def icon(n):
     count = ICON_FRAMES.get(n, 1)
     fn = items7.ITEM_ART[n]
-    art = framed("icon%d" % n, 100, 100, {f: scaled(fn, 0.9, f) for f in range(1, count + 1)})
+    art = framed("icon%d" % n, 100, 100, {f: icon_draw(fn, 0.9, f) for f in range(1, count + 1)})
     symbol("l7_icon%d" % n, art + [finger_area(96, 96)], frames=count)
 
 
@@ -630,10 +631,13 @@ def black_inside(p):
     p.rect(-316, -176, 632, 352, None, 10, ol="#4a505a", lw=2)
 
 
+# The mark laid over the selected disc (tile) until another is selected.
+painted_pick_mark(DOC, SH, "l7_pick_disc", 92, 92, 46)
 symbol("puzzleg6", drawn("disc_box", 672, 392, black_inside, cx=332, cy=192),
     [child("z%d" % k, "l7_disc%d" % k, -240 + 160 * ((k - 1) % 4), -90 + 115 * ((k - 1) // 4),
            hand=True) for k in range(1, 9)]
-    + [child("b1", "l7_b1", 0, 150, hand=True)], cls="puzzleg6")
+    + [child("b1", "l7_b1", 0, 150, hand=True),
+       child("pick", "l7_pick_disc", 0, 0, visible=False, **still())], cls="puzzleg6")
 
 
 # puzzlegbutt: six tiles in two rows of three; b1 swaps within the row, b2 within the column.
@@ -681,6 +685,7 @@ def swap_button(vertical):
     return draw
 
 
+painted_pick_mark(DOC, SH, "l7_pick_tile", 100, 90, 6)
 symbol("l7_bb1", drawn("tile_button_row", 206, 58, swap_button(False)) + [finger_area(200, 50)])
 symbol("l7_bb2", drawn("tile_button_column", 206, 58, swap_button(True)) + [finger_area(200, 50)])
 
@@ -694,7 +699,8 @@ def tile_tray(p):
 symbol("puzzlegbutt", drawn("tile_box", 672, 392, tile_tray, cx=332, cy=192),
     [child("z%d" % k, "l7_tile", -230 + 115 * ((k - 1) % 3), -60 + 100 * ((k - 1) // 3),
            hand=True) for k in range(1, 7)]
-    + [child("b1", "l7_bb1", 200, -40, hand=True), child("b2", "l7_bb2", 200, 40, hand=True)],
+    + [child("b1", "l7_bb1", 200, -40, hand=True), child("b2", "l7_bb2", 200, 40, hand=True),
+       child("pick", "l7_pick_tile", 0, 0, visible=False, **still())],
     cls="puzzlegbutt")
 
 
