@@ -158,13 +158,19 @@ for k, (item, shape) in GAPS.items():
 
 def frame_board(done):
     def draw(p):
-        p.rect(-274, -142, 560, 230, "#000000", 16, op=0.2)
-        p.rect(-280, -150, 560, 230, ("v", "#b57a4a", "#8a5430"), 16, ol=True, lw=3)
-        p.rect(-266, -136, 532, 202, ("v", "#f3e6cc", "#e3d3b0"), 10)
+        p.rect(-274, -142, 560, 270, "#000000", 16, op=0.2)
+        p.rect(-280, -150, 560, 270, ("v", "#b57a4a", "#8a5430"), 16, ol=True, lw=3)
+        p.rect(-266, -136, 532, 242, ("v", "#f3e6cc", "#e3d3b0"), 10)
         for x in PHOTO_DX:
             p.rect(x - 49, -84, 98, 108, "#000000", 6, op=0.12)
+        # the little drawer under the middle photo: shut, or open with the tile box in it
         if done:
-            p.rect(-60, 60, 120, 60, "#000000", 8, op=0.15)
+            p.rect(-62, 40, 124, 60, ("v", "#2a1a10", "#4a3020"), 6, ol=True)
+            p.poly([(-62, 100), (62, 100), (72, 116), (-72, 116)], ("v", "#c98a5a", "#8a5430"),
+                   ol=True)
+        else:
+            p.rect(-62, 40, 124, 60, ("v", "#c98a5a", "#a06a40"), 6, ol=True)
+            p.rect(-14, 64, 28, 10, "#e0c06a", 5, ol=True)
     return draw
 
 
@@ -172,7 +178,8 @@ def photoframe(cls):
     art = prop_sheet(cls, 560, 300, {1: frame_board(False), 2: frame_board(True)})
     kids = [child("photo%d" % k, "l7_photo%d" % k, PHOTO_DX[k - 1], -30, **still())
             for k in GAPS]
-    kids.append((take if cls == "kkyu_2153" else pic)(6, 0, 90, 2))
+    six = dict((take if cls == "kkyu_2153" else pic)(6, 0, 70, 2), scaleX=0.72, scaleY=0.72)
+    kids.append(six)
     symbol(cls, art, kids, frames=2, cls=cls)
 
 
@@ -219,8 +226,10 @@ for cls, view in (("kik_2172", False), ("fdgdfdsfdsacopy2_1944", True)):
 COLOUR_FACES = ["#e74c3c", "#f39c12", "#f7dc6f", "#58d68d", "#5dade2", "#bb8fce"]
 
 
+# The small lock plates seen in the room show each scene lock as it is made on entering its
+# scene: every dial on its first face.
 def colour_faces(p, x, y, i):
-    p.rect(x - 9, y - 11, 18, 22, COLOUR_FACES[(i * 2 + 1) % 6], 2)
+    p.rect(x - 9, y - 11, 18, 22, COLOUR_FACES[0], 2)
 
 
 # The side cabinet draws1 (its colour lock on "s18"): open with item 17.
@@ -253,7 +262,7 @@ symbol("fdgdfdsfdsacopy_1948", prop_sheet("side_cabinet_view", 340, 260,
 
 
 def symbol_faces(p, x, y, i):
-    items7.SYMBOL_DRAW[["circle", "square", "triangle", "star"][i]](p, x, y, 7, "#2d3142")
+    items7.SYMBOL_DRAW["circle"](p, x, y, 7, "#2d3142")
 
 
 # The sofa soffa (its symbol lock on "s13"): open with item 10.
@@ -290,8 +299,9 @@ symbol("gfdhdsff_2017", prop_sheet("sofa_view", 400, 260, SOFAS), [pic(10, 0, 40
 
 
 def digit_faces(p, x, y, i):
-    for j in range(3):
-        p.line(x - 5, y - 8 + 8 * j, x + 5, y - 8 + 8 * j, "#5a4a2a", 2)
+    """A "1", the first face of a digit wheel."""
+    p.line(x + 1, y - 9, x + 1, y + 9, "#2d2a26", 3)
+    p.line(x + 1, y - 9, x - 4, y - 5, "#2d2a26", 3)
 
 
 # The phone table phonedraw (its three-digit lock on "s22"): open with item 13.
@@ -464,7 +474,7 @@ def door(state):
                 p.circle(100, 10, 12, "#1a1410")
                 p.circle(100, 10, 18, None, ol="#c9a54a", lw=3)
             else:
-                items7.door_handle(p.sub(112, 10, -0.9))
+                icon_draw(items7.door_handle, -0.9)(p.sub(112, 10))
         wall_phone(p.sub(230, -20, 0.9), 0 if state == 4 else (2 if state == 3 else 1))
     return draw
 
@@ -515,12 +525,12 @@ def door_close(state):
         p.rect(-330, -200, 290, 180, None, 6, ol=shade(DOOR, -0.35), lw=4)
         p.rect(-330, 20, 290, 180, None, 6, ol=shade(DOOR, -0.35), lw=4)
         p.rect(-20, -230, 20, 460, ("h", "#f7f3ea", "#d8d0c0"))
-        p.rect(-290, -40, 100, 80, ("v", "#d9b56a", "#9a7a3a"), 10, ol=True)
+        p.rect(-150, -40, 100, 80, ("v", "#d9b56a", "#9a7a3a"), 10, ol=True)
         if state == 1:
-            p.circle(-240, 0, 22, "#1a1410")
-            p.circle(-240, 0, 30, None, ol="#7a5a2a", lw=4)
+            p.circle(-100, 0, 22, "#1a1410")
+            p.circle(-100, 0, 30, None, ol="#7a5a2a", lw=4)
         else:
-            items7.door_handle(p.sub(-228, 0, -1.5))
+            icon_draw(items7.door_handle, -1.5)(p.sub(-88, 0))
         p.circle(150, -110, 12, ("r", "#9cf59a", "#2f9f3a") if state == 3 else
                  ("r", "#ff8a7a", "#c0281c"), ol=True)
     return draw
@@ -871,20 +881,28 @@ def notes(p, x, y, s=1.0):
             g.line(-18, -8 + 10 * i, 18, -8 + 10 * i, shade(c, -0.35), 2)
 
 
-def painting(p, x, y, w, h):
+def painting(p, x, y, w, h, glare=False):
+    """The painting of three stripes; from across the room (glare) the light on its glass
+    hides the colours: only close up can they be read."""
     p.rect(x + 6, y + 8, w, h, "#000000", 6, op=0.2)
     p.rect(x, y, w, h, ("v", "#d9b56a", "#9a7a3a"), 6, ol=True, lw=3)
     iw = (w - 40) / 3
-    for k, c in enumerate(("#f7dc6f", "#58d68d", "#5dade2")):
-        p.rect(x + 20 + iw * k, y + 20, iw, h - 40, c)
+    if glare:
+        p.rect(x + 20, y + 20, w - 40, h - 40, ("v", "#e9eef2", "#c9d2da"))
+        p.poly([(x + 20, y + h - 40), (x + w - 60, y + 20), (x + w - 20, y + 20),
+                (x + 40, y + h - 20), (x + 20, y + h - 20)], "#ffffff", op=0.8)
+    else:
+        for k, c in enumerate(("#f7dc6f", "#58d68d", "#5dade2")):
+            p.rect(x + 20 + iw * k, y + 20, iw, h - 40, c)
     p.rect(x + 20, y + 20, w - 40, h - 40, None, 2, ol="#6a5a3a", lw=2)
 
 
 def bg1(p):
     rooms.room(p, 460, 330, 50, 30)
     rooms.floor_lamp(p, 45, 470, 110, 0.9)
+    p.rect(276, 134, 186, 82, ("v", "#c9a57a", "#a8844f"), 6, ol=True, lw=2)  # the cork board
     notes(p, 300, 170, 0.62)
-    painting(p, 470, 100, 120, 120)
+    painting(p, 470, 100, 120, 120, glare=True)
     rooms.window(p, 890, 60, 140, 170)
     rooms.wall_shelf(p, 1080, 178, 190)
     rooms.books(p, 1090, 178, 120, 60)
@@ -899,12 +917,8 @@ def table(p, y, x0, x1, colour=rooms.WOOD):
 
 
 def s1_bg(p):
-    rooms.room(p, 560, 380, 80, 50)
-    table(p, 400, 300, 980, rooms.WHITE)
-    p.rect(380, 240, 18, 160, "#5a5a5a", 3)
-    p.ellipse(389, 396, 50, 10, "#4a4a4a")
-    p.poly([(300, 250), (340, 150), (440, 150), (480, 250)], ("v", "#fbe3a8", "#e9b949"), ol=True)
-    p.glow(450, 330, 300, "#fff1c0", 0.55)
+    rooms.room(p, 380, 260, 80, 50)
+    rooms.floor_lamp(p, 430, 560, 40, 3.0)
 
 
 def s2_bg(p):
@@ -934,7 +948,6 @@ def s5_bg(p):
 
 def s6_bg(p):
     rooms.room(p, 640, 470, 80, 50)
-    table(p, 430, 280, 1000, rooms.WHITE)
 
 
 def s43_bg(p):
@@ -1045,8 +1058,9 @@ for n, (x, y, w, h) in HITS.items():
     kids.append(child("hit%d" % n, "l7_hit%d" % n, x, y, 1, hand=True))
 
 # "s1".."s5": one photo each.
+PHOTO_AT = {1: (650, 500)}  # the moon photo lies on the floor by the lamp's foot
 for k in range(1, 6):
-    kids.append(take(k, 640, 360, on("s%d" % k)))
+    kids.append(take(k, *PHOTO_AT.get(k, (640, 360)), on("s%d" % k)))
 
 # "s6": the photo frame; "s43": its gaps close up, the five photo hotspots over them.
 tap_symbol(DOC, "l7_hita", 560, 240)
@@ -1074,22 +1088,22 @@ PHONE = ("phonedraw", "FDSFD_2002")
 CUPBOARD = ("mancupboard", "FDSFDcopy_2005")
 CABINET = ("draw1", "fdgdfdsfdsacopy2_1944")
 
-# "s10": the drawer chest with its keyhole; beside it the cabinet, the phone table, the cupboard.
-kids += close_up(on("s10"), "hitobj6", (100, 100), ("draw1", "kik_2172"), (420, 320), (420, 328),
-                 [(*DRAWERS, 760, 402, 0.6), (*PHONE, 950, 405, 0.6), (*CUPBOARD, 1150, 404, 0.6)])
+# "s10": the drawer chest with its keyhole; beside it the cupboard, the phone table, the cabinet.
+kids += close_up(on("s10"), "hitobj6", (100, 100), ("draw1", "kik_2172"), (640, 320), (640, 328),
+                 [(*CUPBOARD, 90, 404, 0.6), (*PHONE, 280, 405, 0.6), (*DRAWERS, 1020, 402, 0.6)])
 
 # "s11": the sofa and the link to its lock; "s13": the lock.
 kids += close_up(on("s11"), "hita1", (150, 90), ("soffa", "kiyhk_2175"), (560, 330), (560, 421))
 kids.append(child("puzzleg1", "puzzleg1", 640, 340, on("s13")))
 
-# "s17": the side cabinet and its lock link; the phone table, the cupboard, the drawer chest.
-kids += close_up(on("s17"), "hita3", (130, 90), ("draws1", "_869_2181"), (480, 330), (571, 278),
-                 [(*PHONE, 850, 412, 0.55), (*CUPBOARD, 1020, 410, 0.55), (*CABINET, 1180, 415, 0.5)])
+# "s17": the side cabinet and its lock link; the cupboard, the phone table, the drawer chest.
+kids += close_up(on("s17"), "hita3", (130, 90), ("draws1", "_869_2181"), (800, 330), (891, 278),
+                 [(*CUPBOARD, 80, 410, 0.55), (*PHONE, 250, 412, 0.55), (*CABINET, 440, 415, 0.5)])
 kids.append(child("puzzleg4", "puzzleg4", 640, 340, on("s18")))
 
 # "s21": the phone table and its lock link; the cupboard. "s22": the lock.
-kids += close_up(on("s21"), "hita2", (130, 90), ("phonedraw", "kilko_2193"), (480, 330), (545, 326),
-                 [(*CUPBOARD, 980, 405, 0.6)])
+kids += close_up(on("s21"), "hita2", (130, 90), ("phonedraw", "kilko_2193"), (720, 330), (785, 326),
+                 [(*CUPBOARD, 260, 405, 0.6)])
 kids.append(child("puzzleg2", "puzzleg2", 640, 340, on("s22")))
 
 # "s24": the cupboard and its lock link; the phone table, the drawer chest, the cabinet.
@@ -1115,7 +1129,7 @@ tap_symbol(DOC, "l7_hitobj11", 110, 110)
 kids += [child("escapeway", "io_2207", 560, 330, on("s29")),
          child("hita7", "l7_hita7", 620, 330, on("s29"), hand=True),
          child("escapeway", "uio_2209", 560, 330, on("s30")),
-         child("hitobj11", "l7_hitobj11", 320, 330, on("s30"), hand=True),
+         child("hitobj11", "l7_hitobj11", 460, 330, on("s30"), hand=True),
          child("puzzleg5", "puzzleg5", 640, 340, on("s31"))]
 
 # Level-wide clips, above the scenes: the back button on every zoom scene, the blockers, the
