@@ -233,8 +233,6 @@ dial_lock(2, 560, 300, "#6b4a78", f2_extra, "l6_shape", -195, 130, 4)
 
 def f3_extra(p):
     p.rect(-292, -20, 584, 120, "#1c1612", 14, op=0.85)
-    p.circle(0, -90, 30, ("v", "#e6c36a", "#a57c2c"), ol=True)
-    p.rect(-4, -104, 8, 24, "#3a2a12", 3)
 
 
 dial_lock(3, 620, 300, "#8a6d3a", f3_extra, "l6_letter", -230, 115, 5)
@@ -901,10 +899,12 @@ def cabinet_shut(p):
         p.rect(x, -110, 186, 220, ("v", shade(CAB, 0.2), shade(CAB, -0.1)), 6, ol=True)
         p.rect(x + 18, -92, 150, 184, None, 4, ol=shade(CAB, -0.3), lw=2)
     p.rect(-14, -20, 8, 40, "#a5803c", 3)
-    # the shape lock on the right door
-    p.rect(100, -40, 90, 80, ("v", "#7a5a88", "#4f3560"), 10, ol=True)
-    for i, f in enumerate((1, 2, 3, 4)):
-        shape_on(p.sub(118 + (i % 2) * 36, -18 + (i // 2) * 36), f, 0.4)
+    # the shape lock on the right door: its four dials in a row, each on its first shape as the
+    # lock starts
+    p.rect(60, -26, 132, 52, ("v", "#7a5a88", "#4f3560"), 10, ol=True)
+    for i in range(4):
+        p.rect(68 + 30 * i, -18, 26, 36, ("v", "#f5eede", "#e1d6bf"), 4)
+        shape_on(p.sub(81 + 30 * i, 0), 1, 0.36)
 
 
 def cabinet_open(p):
@@ -1012,10 +1012,15 @@ prop("l6_cupboard1_view", 340, 300, CUP1,
 
 
 def letter_plate(p):
-    p.rect(70, -44, 86, 88, ("v", "#d9b56a", "#8a6d3a"), 10, ol=True)
-    for i in range(3):
-        p.rect(80, -30 + 22 * i, 66, 16, "#3a2a12", 3)
-        p.rect(84, -27 + 22 * i, 58, 10, "#e8d6a0", 2)
+    """The letter lock's plate: its five wheels in a row, each on A as the lock starts."""
+    p.rect(34, -26, 132, 52, ("v", "#d9b56a", "#8a6d3a"), 10, ol=True)
+    for i in range(5):
+        x = 42 + 24 * i
+        p.rect(x, -17, 20, 34, "#3a2a12", 3)
+        p.rect(x + 2, -14, 16, 28, "#e8d6a0", 2)
+        p.line(x + 5, 9, x + 10, -9, "#3a2a12", 2)
+        p.line(x + 10, -9, x + 15, 9, "#3a2a12", 2)
+        p.line(x + 7, 3, x + 13, 3, "#3a2a12", 2)
 
 
 CUP2 = {1: lambda p: cupboard(p, 0, letter_plate), 2: lambda p: cupboard(p, 1)}
@@ -1420,11 +1425,13 @@ def overview_hits(label, prefix, rects):
 def s1_bg(p):
     back(p)
     rooms.light(p, 1080, 340, 360, "#fff1c9", 0.3)
-    # the poster on the wall (its close-up is "s25")
+    # the poster on the wall behind glass (its close-up is "s25"): from here the light on the
+    # glass hides what it shows
     p.rect(836, 84, 120, 170, "#000000", 4, op=0.2)
     p.rect(830, 78, 120, 170, ("v", "#f7efd9", "#e6d9b8"), 4, ol=True)
-    maple_leaf(p.sub(890, 150, 0.45))
-    p.rect(850, 210, 80, 10, "#b33a2a", 2)
+    maple_leaf(p.sub(890, 150, 0.45), "#d9a89a")
+    p.rect(838, 86, 104, 154, ("v", "#ffffff", "#eef2f5"), 3, op=0.72)
+    p.poly([(838, 200), (900, 86), (942, 86), (852, 240), (838, 240)], "#ffffff", op=0.8)
     # the stand of the tube and the small lamp table
     p.rect(540, 470, 200, 20, ("v", "#6b5a4a", "#4a3a2e"), 4, ol=True)
     for lx in (556, 714):
@@ -1526,7 +1533,6 @@ def s13_bg(p):
 
 def s14_bg(p):
     front(p, 600, 60)
-    rooms.plant(p, 620, 610, 1.1)
 
 
 def s15_bg(p):
@@ -1688,7 +1694,7 @@ spot("s7", "hitobj2", 460, 300, 380, 160)
 at("s7", "tray", "l6_tray", 1000, 420)
 view("s7", "draw2", "l6_draw2_view", 1150, 175, scaleX=0.7, scaleY=0.7)
 at("s8", "draw2", "l6_draw2", 460, 300)
-link("s8", "hita1", 605, 300, 110, 100)
+link("s8", "hita1", 586, 300, 150, 100)
 view("s8", "draw1", "l6_draw1_view", 1010, 500)
 at("s9", "lock", "l6_puzzlef2", 640, 320)
 at("s11", "pipepuz", "l6_pipepuz", 640, 245)
@@ -1713,7 +1719,7 @@ at("s15", "bagg", "l6_bagg", 640, 330)
 at("s17", "cupboard1", "l6_cupboard1", 300, 320)
 spot("s17", "hitobj4", 410, 330, 100, 100)
 at("s17", "cupboard2", "l6_cupboard2", 800, 320)
-link("s17", "hita7", 913, 320, 110, 110)
+link("s17", "hita7", 900, 320, 150, 100)
 at("s18", "button11", "l6_gleambutton11", 640, 380, hand=True)
 at("s19", "books", "l6_books", 640, 330)
 at("s20", "bulbconn", "l6_bulbconn", 500, 300)
