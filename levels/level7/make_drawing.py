@@ -163,14 +163,14 @@ def frame_board(done):
         p.rect(-266, -136, 532, 242, ("v", "#f3e6cc", "#e3d3b0"), 10)
         for x in PHOTO_DX:
             p.rect(x - 49, -84, 98, 108, "#000000", 6, op=0.12)
-        # the little drawer under the middle photo: shut, or open with the tile box in it
+        # the flap under the middle photo (no handle: it drops open by itself once the five
+        # photos are in), or open with the tile box in it
         if done:
             p.rect(-62, 40, 124, 60, ("v", "#2a1a10", "#4a3020"), 6, ol=True)
             p.poly([(-62, 100), (62, 100), (72, 116), (-72, 116)], ("v", "#c98a5a", "#8a5430"),
                    ol=True)
         else:
-            p.rect(-62, 40, 124, 60, ("v", "#c98a5a", "#a06a40"), 6, ol=True)
-            p.rect(-14, 64, 28, 10, "#e0c06a", 5, ol=True)
+            p.rect(-62, 40, 124, 60, None, 6, ol=shade("#e3d3b0", -0.3), lw=2)
     return draw
 
 

@@ -208,6 +208,8 @@ INSTANTIATE_TEST_SUITE_P(
                       RestoreRow{"bg1", {"openswap"}, "swapboard", 2, true},
                       RestoreRow{"bg1", {}, "pipeboard", 1, true},
                       RestoreRow{"bg1", {"opendrag"}, "pipeboard", 2, true},
+                      // button 3's gleam on the floor is part of it and goes with it
+                      RestoreRow{"bg1", {"k11"}, "button11", 0, false},
                       RestoreRow{"s8", kDone, "hita1", 0, false},
                       RestoreRow{"s11", kDone, "hita2", 0, false},
                       RestoreRow{"s14", kDone, "hita3", 0, false},
