@@ -384,7 +384,7 @@ def pillow(cut):
                 if cut == 0 or x > -116 + 240 * cut / 3:
                     p.line(x, 54, x + 6, 66, "#8a2f48", 2)
         if cut >= 1:
-            w = 80 * cut
+            w = 20 + 40 * cut  # the cut opens along the seam, never past it
             p.path(f"M{-w},60 Q0,{60 + 14 * cut} {w},60 Q0,{60 - 10 * cut} {-w},60 Z", "#7a3a4a",
                    "#c0647a", 2)
         if cut >= 3:
@@ -431,8 +431,8 @@ def toy_shelf(opened):
                    ol=True)
             p.rect(-168, 140, 336, 26, ("v", shade(c, 0.2), shade(c, -0.1)), 5, ol=True)
         else:
+            # the drawer has no handle: it springs open once both seats hold their toy
             p.rect(-150, 50, 300, 70, ("v", shade(c, 0.25), shade(c, 0.0)), 5, ol=True)
-            p.rect(-30, 78, 60, 12, "#e98a5a", 6, ol=True)
     return draw
 
 
@@ -759,7 +759,7 @@ def black_lid(p):
 
 
 tap_part("l7_yebox", 320, 240, big(10, 3.4))
-tap_symbol(DOC, "l7_hitobj10", 300, 140)
+tap_symbol(DOC, "l7_hitobj10", 400, 240)
 symbol("EWTYcopy_2020", framed("black_box_open", 680, 400, {2: black_lid, 4: big(10, 3.4, 4)}),
     [child("yebox", "l7_yebox", 0, 0, 1, hand=True),
      child("hitobj10", "l7_hitobj10", 0, 0, 2, hand=True),
