@@ -1603,8 +1603,9 @@ def s26_bg(p):
 
 
 def s29_bg(p):
+    """The niche of the back wall, as "s14" shows it: the locker, its light below."""
     front(p, 640, 70)
-    p.rect(160, 130, 440, 400, ("v", "#3a4a46", "#2a3632"), 16, ol=True, lw=3)
+    p.rect(160, 110, 440, 490, ("v", "#3a4a46", "#2a3632"), 16, ol=True, lw=3)
 
 
 def s30_bg(p):
@@ -1707,9 +1708,9 @@ at("s14", "sec_bg", "l6_secbg14", 300, 330)
 at("s14", "escapeway", "l6_escapeway", 930, 280)
 link("s14", "hita3", 300, 330, 280, 340)
 link("s14", "hita8", 930, 280, 220, 200)
-at("s29", "locker", "l6_locker", 380, 330)
-spot("s29", "hitobj10", 500, 330, 110, 110)
-at("s29", "exxit", "l6_exxit", 880, 140, mouseEnabled=False)
+at("s29", "locker", "l6_locker", 380, 320)
+spot("s29", "hitobj10", 500, 320, 110, 110)
+at("s29", "exxit", "l6_exxit", 380, 548, mouseEnabled=False)
 at("s29", "code", "l6_puzzlef4", 880, 380)
 at("s30", "sec_bg", "l6_secbg30", 560, 320)
 spot("s30", "hitobj3", 640, 320, 120, 120)
