@@ -343,6 +343,22 @@ TEST_F(Level6Test, TheBoardPicturesShowTheirDealsAndTheMirrorTheCardGamesLastBoa
     EXPECT_EQ(pieces("panel7_mc.matchh.board", 12), (std::vector<int>{2, 1, 3, 4, 5, 6, 7, 1, 3, 4, 5, 6}));
 }
 
+// ------------------------------------------------------------------ tap areas
+
+TEST_F(Level6Test, TheBulbGoesInOverTheLampsShadeAndItsSocket) {
+    ASSERT_TRUE(loaded);
+    go("s20");
+    const engine::DisplayObject* lamp = level->part("bulbconn");
+    const engine::DisplayObject* spot = level->part("hitobj5");
+    ASSERT_TRUE(lamp && spot);
+    const engine::Rect area = spot->getBounds(nullptr);
+    // the shade's two lower corners and its middle, and the empty socket under it (the lamp's
+    // own drawing: shade from y -130 to -70, socket at -64)
+    for (engine::Point p : {engine::Point{-60, -75}, engine::Point{60, -75}, engine::Point{0, -110},
+                            engine::Point{0, -64}})
+        EXPECT_TRUE(area.contains(lamp->localToGlobal(p))) << p.x << "," << p.y;
+}
+
 // ------------------------------------------------------------------ the locker's lock
 
 TEST_F(Level6Test, TheOpenLockerLockShowsItsCodeOnEveryLaterVisitAndTakesNoTaps) {
