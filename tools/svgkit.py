@@ -973,6 +973,27 @@ def scaled_draw(draw, s, *args):
     return lambda p: draw(p.sub(0, 0, s), *args)
 
 
+class _Shadowless:
+    """A painter that leaves out the floor shadows (and those of every sub-painter)."""
+    def __init__(self, painter):
+        self._p = painter
+
+    def shadow(self, *args, **kw):
+        return self
+
+    def sub(self, *args, **kw):
+        return _Shadowless(self._p.sub(*args, **kw))
+
+    def __getattr__(self, name):
+        return getattr(self._p, name)
+
+
+def icon_draw(draw, s, *args):
+    """draw(painter, *args) as an item's icon in the strip: s times its size, without the floor
+    shadow the thing has where it lies in a room."""
+    return lambda p: draw(_Shadowless(p.sub(0, 0, s)), *args)
+
+
 def finger_area(w, h, x=None, y=None, frames=None):
     """A nearly clear rectangle that takes taps, centred on (0, 0) unless its corner is given."""
     return tap_area(-w / 2 if x is None else x, -h / 2 if y is None else y, w, h, "#ffffff01",
@@ -1026,6 +1047,17 @@ def painted_close_button(drawing, sheets, name, radius, colour, cross):
         p.line(-cross, cross, cross, -cross, "#ffffff", 8)
     drawing.symbol(name, sheets.one("close", 2 * radius + 8, 2 * radius + 14, draw, cy=radius + 4)
                    + [finger_area(2 * radius + 4, 2 * radius + 4)])
+
+
+def painted_pick_mark(drawing, sheets, name, w, h, radius):
+    """The mark a puzzle lays over its picked tile, card or disc: a gold frame with a white
+    inner edge and a dark outer one, `w` x `h` inside, so it shows over any picture. It takes no
+    taps (its placement is a `still_child`)."""
+    def draw(p):
+        p.rect(-w / 2 - 7, -h / 2 - 7, w + 14, h + 14, None, radius + 7, ol="#3a2a08", lw=3)
+        p.rect(-w / 2 - 4, -h / 2 - 4, w + 8, h + 8, None, radius + 4, ol="#ffd23f", lw=6)
+        p.rect(-w / 2 - 1, -h / 2 - 1, w + 2, h + 2, None, radius + 1, ol="#ffffff", lw=2)
+    drawing.symbol(name, sheets.one(name, w + 24, h + 24, draw))
 
 
 def painted_table(p, y, x0, x1, colour, apron, shadow_dy):

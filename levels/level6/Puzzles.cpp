@@ -34,7 +34,7 @@ const framework::ClassTable& puzzles() {
                                                                   .prop = "exxit", .propFrame = 2}}))},
         // puxx frame 2: sixteen tiles dealt at random; any two swap.
         {"puzzlefswap", made<puzzles::Swap>(puzzles::SwapParams{
-                            .tiles = 16, .randomDeal = true, .wireDelayMs = 0,
+                            .tiles = 16, .randomDeal = true, .wireDelayMs = 0, .mark = "pick",
                             .success = {.openFlag = "openswap", .prop = "puxx", .propFrame = 3}})},
         // puxx frame 3: the maze.
         {"puzzlefdraw", made<puzzles::Drawing>(puzzles::DrawingParams{
@@ -49,10 +49,11 @@ const framework::ClassTable& puzzles() {
                                         .flagAtWin = true}})},
         // "s24": the star board, once the star card was read.
         {"puzzlefarray", made<puzzles::StarBoard>(puzzles::StarBoardParams{
-                             .gates = {"ph7"},
+                             .gates = {"ph7"}, .mark = "pick",
                              .success = {.openFlag = "openstar", .freefun = 4, .scene = "s23"}})},
         // matchh frame 2 in panel 7: the card game.
         {"puzzlefmatch", made<puzzles::Match>(puzzles::MatchParams{
+                             .mark = "pick",
                              .success = {.openFlag = "openmatch", .prop = "panel7_mc.matchh",
                                          .propFrame = 3}})},
     };

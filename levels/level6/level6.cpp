@@ -1,6 +1,7 @@
 #include "levels/level6/level6.h"
 
 #include "levels/Rows.h"
+#include "puzzles/diallock/DialLock.h"
 
 namespace room6 {
 
@@ -48,6 +49,8 @@ level6::level6() : Level(levels::row(6)) {
         if (flag("opendrag")) toFrame("pipepuz", 2);
         restoreDoor();
         if (flag("k11")) show("button11", false);
+        restoreTo("swapboard", {{"openswap", 2}});
+        restoreTo("pipeboard", {{"opendrag", 2}});
         restoreExit("escapeway.locker", "escapeway.exxit");
         if (flag("ph15")) toFrame("escapeway", 2);
     });
@@ -61,6 +64,7 @@ level6::level6() : Level(levels::row(6)) {
     scene({.label = "s5", .parent = "bg1"}, [this] {
         wireSceneLink("hita", "s6");
         restorePuxx();
+        restoreTo("board", {{"openswap", 2}});
     });
     scene({.label = "s6", .parent = "s5"}, [this] {
         wireHotspot("hitobj1");
@@ -85,6 +89,7 @@ level6::level6() : Level(levels::row(6)) {
         if (flag("opendrag")) {
             show("hita2", false);
             toFrame("pipepuz", 2);
+            toFrame("board", 2);
         }
     });
     scene({.label = "s13", .parent = "bg1"});
@@ -104,6 +109,7 @@ level6::level6() : Level(levels::row(6)) {
     scene({.label = "s29", .parent = "s14"}, [this] {
         wireHotspot("hitobj10");
         restoreExit("locker", "exxit");
+        if (flag("openfinal")) showOpenCode();
     });
     scene({.label = "s30", .parent = "s14"}, [this] {
         wireHotspot("hitobj3");
@@ -182,6 +188,15 @@ void level6::restoreDoor() { restoreTo("sec_bg", {{"use3", 6}}); }
 void level6::restoreExit(const std::string& locker, const std::string& exxit) {
     restoreTo(locker, {{"use10", 4}});
     restoreTo(exxit, {{"openfinal", 2}});
+}
+
+void level6::showOpenCode() {
+    auto* lock = dynamic_cast<puzzles::DialLock*>(find("code"));
+    if (!lock) return;
+    const std::vector<puzzles::Answer>& code = lock->lockParams().answers;
+    for (size_t k = 0; k < code.size(); ++k)
+        toFrame("code.s" + std::to_string(k + 1), code[k].frames.front());
+    lock->mouseChildren = false;
 }
 
 void level6::restoreTube() {

@@ -33,6 +33,8 @@ private:
     void restoreDoor();
     void restoreExit(const std::string& locker, const std::string& exxit);
     void restoreTube();
+    // The locker's lock once open: its displays show the code, its buttons take no taps.
+    void showOpenCode();
     // A counter piece used on socket k (1..4): the level moves on to "s21" after 800 ms.
     void socketUsed();
 

@@ -18,8 +18,8 @@ sys.path.insert(0, HERE)
 sys.path.insert(0, os.path.join(HERE, "..", "..", "tools"))
 
 from svgkit import (ControlSkin, Drawing, PaintedSheets, child, close_up_labels, cut_piece,  # noqa: E402
-                    finger_area, out_folder, page_arrows, painted_close_button,
-                    painted_table, rect_art, scaled_draw as scaled, shade,
+                    finger_area, icon_draw, out_folder, page_arrows, painted_close_button,
+                    painted_pick_mark, painted_table, rect_art, scaled_draw as scaled, shade,
                     still_child, tap_symbol, text_art as text)
 import boards  # noqa: E402
 import items  # noqa: E402
@@ -49,7 +49,7 @@ ICON_SCALE = {8: 0.73, 13: 0.66, 14: 0.76}  # icons drawn smaller than 0.86 to s
 def item_icon(n):
     count = ICON_FRAMES.get(n, 1)
     fn = items.ITEM_ART[n]
-    art = framed("icon%d" % n, 96, 96, {f: scaled(fn, ICON_SCALE.get(n, 0.86), f)
+    art = framed("icon%d" % n, 96, 96, {f: icon_draw(fn, ICON_SCALE.get(n, 0.86), f)
                                          for f in range(1, count + 1)})
     art.append(finger_area(92, 92))
     kids = []
@@ -80,6 +80,23 @@ for n in ITEMS:
 for b in range(10, 14):
     pickup("l6_button%d" % b, 10, 0.9)
     mini("l6_minibutton%d" % b, 10, 0.5)
+
+
+def gleaming(name, size, radius):
+    """Button 11 under the sofa: its gleam on the floor is part of it and goes when it is taken."""
+    fn = items.ITEM_ART[10]
+
+    def draw(p):
+        p.glow(0, 0, radius, "#e9c6ff", 0.8)
+        fn(p.sub(0, 0, size), 1)
+    art = drawn(name, 2 * radius + 8, 2 * radius + 8, draw)
+    if size > 0.6:
+        art.append(finger_area(max(64, 92 * size), max(64, 80 * size)))
+    return symbol(name, art)
+
+
+gleaming("l6_gleambutton11", 0.9, 130)
+gleaming("l6_minigleambutton11", 0.5, 24)
 
 
 # ---------------------------------------------------------------------------- controls
@@ -205,8 +222,6 @@ dial_lock(2, 560, 300, "#6b4a78", f2_extra, "l6_shape", -195, 130, 4)
 
 def f3_extra(p):
     p.rect(-292, -20, 584, 120, "#1c1612", 14, op=0.85)
-    p.circle(0, -90, 30, ("v", "#e6c36a", "#a57c2c"), ol=True)
-    p.rect(-4, -104, 8, 24, "#3a2a12", 3)
 
 
 dial_lock(3, 620, 300, "#8a6d3a", f3_extra, "l6_letter", -230, 115, 5)
@@ -269,9 +284,12 @@ def swap_frame(p):
     p.rect(-60, -176, 120, 22, ("v", "#c9a54a", "#8a6d2c"), 6, ol=True)
 
 
+# The mark laid over a picked tile (card, star cell) until the second tap of its pair.
+painted_pick_mark(DOC, SH, "l6_pick_tile", TS - 4, TS - 4, 5)
 symbol("l6_puzzlefswap", drawn("swap_box", 344, 364, swap_frame, cx=172, cy=192),
        [child("s%d" % k, "l6_swaptile", grid4(k)[0], grid4(k)[1] + 25, hand=True)
-        for k in range(1, 17)], cls="puzzlefswap")
+        for k in range(1, 17)] + [still_child("pick", "l6_pick_tile", 0, 0, visible=False)],
+       cls="puzzlefswap")
 
 # The pipe board's tiles as a picture (for the jumbled board hung beside the pipe).
 for k in range(1, 17):
@@ -281,19 +299,31 @@ symbol("l6_pipetile", [], [child("t%d" % k, "l6_pipepiece%d" % k, 0, 0, frames=[
                            for k in range(1, 17)], frames=16)
 
 
-def static_board(name, cls, tile):
+def static_board(name, cls, tile, picture):
+    """A framed board on the wall: frame 1 jumbled (its class deals the tiles), frame 2 the
+    whole picture, once the board's puzzle is solved."""
     kids = [still_child("s%d" % k, tile, grid4(k, 46)[0], grid4(k, 46)[1] + 5,
-                  scaleX=0.64, scaleY=0.64) for k in range(1, 17)]
+                        frames=[1, 1], scaleX=0.64, scaleY=0.64) for k in range(1, 17)]
 
     def frame(p):
         p.rect(-104, -102, 216, 220, "#000000", 8, op=0.25)
         p.rect(-110, -110, 220, 220, ("v", "#a8773f", "#7a5028"), 8, ol=True, lw=3)
         p.rect(-96, -91, 192, 192, "#1d2127", 3)
-    return symbol(name, drawn(name[3:], 232, 232, frame), kids, cls=cls)
+
+    def whole(p):
+        frame(p)
+        g = p.sub(0, 5)
+        size = 46
+        for r in range(4):
+            for c in range(4):
+                cut_piece(g.sub(-1.5 * size + size * c, -1.5 * size + size * r), picture, c, r, 4,
+                          4, size + 0.6, size + 0.6)
+    return symbol(name, framed(name[3:], 232, 232, {1: frame, 2: whole}), kids, frames=2,
+                  cls=cls)
 
 
-static_board("l6_board422", "GFDJHcopy_422", "l6_swaptile")
-static_board("l6_board430", "gsfcopy_430", "l6_pipetile")
+static_board("l6_board422", "GFDJHcopy_422", "l6_swaptile", boards.BOX_PICTURE)
+static_board("l6_board430", "gsfcopy_430", "l6_pipetile", boards.PIPE_PICTURE)
 
 # The drag board: tiles c1..c16 (frame p: piece p as child "q<p>", frame 17: the hole), each
 # with its small overlap area `hit`; "addpuzzle" is the floating copy (frame p: piece p).
@@ -375,9 +405,11 @@ def felt(p):
     p.rect(-212, -118, 424, 236, ("v", "#2f6b4f", "#214c38"), 14, ol=True, lw=3)
 
 
+painted_pick_mark(DOC, SH, "l6_pick_card", 64, 84, 8)
 symbol("l6_puzzlefmatch", drawn("card_felt", 430, 244, felt, cy=120, cx=215 + 0),
        [child("s%d" % k, "l6_card", card_xy(k)[0], card_xy(k)[1] + 10, hand=True)
-        for k in range(1, 13)], cls="puzzlefmatch")
+        for k in range(1, 13)] + [still_child("pick", "l6_pick_card", 0, 0, visible=False)],
+       cls="puzzlefmatch")
 symbol("l6_mirror", [], [still_child("s%d" % k, "l6_card", card_xy(k)[0], card_xy(k)[1] + 10)
                          for k in range(1, 13)], cls="_765ui_547")
 
@@ -430,8 +462,10 @@ def star_lines_draw(p):
     star_lines(p, "#e9d9a8", 5)
 
 
+painted_pick_mark(DOC, SH, "l6_pick_star", 52, 52, 26)
 symbol("l6_puz", drawn("star_lines", 480, 400, star_lines_draw),
-       [child("s%d" % k, "l6_starcell", *STAR_XY[k], hand=True) for k in range(1, 21)])
+       [child("s%d" % k, "l6_starcell", *STAR_XY[k], hand=True) for k in range(1, 21)] +
+       [still_child("pick", "l6_pick_star", 0, 0, visible=False)])
 
 
 def star_board(p):
@@ -854,10 +888,12 @@ def cabinet_shut(p):
         p.rect(x, -110, 186, 220, ("v", shade(CAB, 0.2), shade(CAB, -0.1)), 6, ol=True)
         p.rect(x + 18, -92, 150, 184, None, 4, ol=shade(CAB, -0.3), lw=2)
     p.rect(-14, -20, 8, 40, "#a5803c", 3)
-    # the shape lock on the right door
-    p.rect(100, -40, 90, 80, ("v", "#7a5a88", "#4f3560"), 10, ol=True)
-    for i, f in enumerate((1, 2, 3, 4)):
-        shape_on(p.sub(118 + (i % 2) * 36, -18 + (i // 2) * 36), f, 0.4)
+    # the shape lock on the right door: its four dials in a row, each on its first shape as the
+    # lock starts
+    p.rect(60, -26, 132, 52, ("v", "#7a5a88", "#4f3560"), 10, ol=True)
+    for i in range(4):
+        p.rect(68 + 30 * i, -18, 26, 36, ("v", "#f5eede", "#e1d6bf"), 4)
+        shape_on(p.sub(81 + 30 * i, 0), 1, 0.36)
 
 
 def cabinet_open(p):
@@ -965,10 +1001,15 @@ prop("l6_cupboard1_view", 340, 300, CUP1,
 
 
 def letter_plate(p):
-    p.rect(70, -44, 86, 88, ("v", "#d9b56a", "#8a6d3a"), 10, ol=True)
-    for i in range(3):
-        p.rect(80, -30 + 22 * i, 66, 16, "#3a2a12", 3)
-        p.rect(84, -27 + 22 * i, 58, 10, "#e8d6a0", 2)
+    """The letter lock's plate: its five wheels in a row, each on A as the lock starts."""
+    p.rect(34, -26, 132, 52, ("v", "#d9b56a", "#8a6d3a"), 10, ol=True)
+    for i in range(5):
+        x = 42 + 24 * i
+        p.rect(x, -17, 20, 34, "#3a2a12", 3)
+        p.rect(x + 2, -14, 16, 28, "#e8d6a0", 2)
+        p.line(x + 5, 9, x + 10, -9, "#3a2a12", 2)
+        p.line(x + 10, -9, x + 15, 9, "#3a2a12", 2)
+        p.line(x + 7, 3, x + 13, 3, "#3a2a12", 2)
 
 
 CUP2 = {1: lambda p: cupboard(p, 0, letter_plate), 2: lambda p: cupboard(p, 1)}
@@ -1168,16 +1209,23 @@ def locker(p, state):
         p.poly([(-162, -142), (60, -150), (60, 150), (-162, 142)],
                ("h", "#a5b0ba", "#6f7a84"), ol=True)
     else:
+        # the locker has no back: a door through the wall, daylight round its edges, its
+        # lever handle (esca) on the right
         p.rect(-150, -130, 300, 260, ("v", "#3a3f45", "#24282c"), 6)
-        p.rect(-120, 40, 240, 80, ("v", "#4a5057", "#2f3439"), 6, ol=True)
-        p.rect(-80, 62, 160, 36, ("v", "#e0c06a", "#a5803c"), 18, ol=True)
+        p.glow(0, 0, 190, "#fff4cf", 0.55)
+        p.rect(-114, -124, 228, 256, "#fff6d8", 6)
+        p.rect(-106, -118, 212, 244, ("v", "#9a6a42", "#6a4328"), 5, ol="#3a2416", lw=3)
+        for y0 in (-100, 10):
+            p.rect(-84, y0, 168, 96, None, 4, ol="#4e301c", lw=3)
+        p.circle(70, 4, 12, ("v", "#f0d27a", "#a5803c"), ol=True)
+        p.rect(22, -4, 52, 16, ("v", "#f0d27a", "#a5803c"), 8, ol=True)
         p.poly([(-162, -142), (-250, -170), (-250, 170), (-162, 142)],
                ("h", "#6f7a84", "#a5b0ba"), ol=True)
 
 
 LOCK29 = {f: (lambda s: lambda p: locker(p, s))(f) for f in range(1, 5)}
-tap_part("l6_esca", 200, 70)
-prop("l6_locker", 360, 320, LOCK29, [("esca", "l6_esca", 0, 80, [4, 4], "tap")],
+tap_part("l6_esca", 212, 244)
+prop("l6_locker", 360, 320, LOCK29, [("esca", "l6_esca", 0, 4, [4, 4], "tap")],
      cls="y54y67_698")
 
 
@@ -1342,7 +1390,6 @@ def bg1(p):
     p.ellipse(306, 356, 30, 6, "#3a3a3a")
     # the sofa under the window
     rooms.sofa(p, 470, 400, 340, 170)
-    p.glow(690, 562, 18, "#e9c6ff", 0.8)
     # the side table with the gear box
     p.shadow(935, 575, 90, 10)
     p.rect(860, 423, 150, 16, ("v", "#a0703f", "#7a5028"), 4, ol=True)
@@ -1367,11 +1414,13 @@ def overview_hits(label, prefix, rects):
 def s1_bg(p):
     back(p)
     rooms.light(p, 1080, 340, 360, "#fff1c9", 0.3)
-    # the poster on the wall (its close-up is "s25")
+    # the poster on the wall behind glass (its close-up is "s25"): from here the light on the
+    # glass hides what it shows
     p.rect(836, 84, 120, 170, "#000000", 4, op=0.2)
     p.rect(830, 78, 120, 170, ("v", "#f7efd9", "#e6d9b8"), 4, ol=True)
-    maple_leaf(p.sub(890, 150, 0.45))
-    p.rect(850, 210, 80, 10, "#b33a2a", 2)
+    maple_leaf(p.sub(890, 150, 0.45), "#d9a89a")
+    p.rect(838, 86, 104, 154, ("v", "#ffffff", "#eef2f5"), 3, op=0.72)
+    p.poly([(838, 200), (900, 86), (942, 86), (852, 240), (838, 240)], "#ffffff", op=0.8)
     # the stand of the tube and the small lamp table
     p.rect(540, 470, 200, 20, ("v", "#6b5a4a", "#4a3a2e"), 4, ol=True)
     for lx in (556, 714):
@@ -1457,11 +1506,13 @@ def panel_wall(colour):
 
 
 def s11_bg(p):
+    """The pipe along the upper wall, as in the room: it runs off to the right and bends down
+    on the left, beside the framed board."""
     front(p, 640, 70)
-    p.rect(0, 275, 30, 50, ("v", "#c3ccd4", "#7a858f"))
-    p.rect(810, 275, 40, 50, ("v", "#c3ccd4", "#7a858f"), 6, ol=True)
-    p.rect(820, 100, 30, 225, ("h", "#c3ccd4", "#7a858f"), 6, ol=True)
-    p.rect(810, 60, 60, 40, ("v", "#d0a24a", "#8e6a26"), 4, ol=True)
+    p.rect(1030, 190, 250, 50, ("v", "#c3ccd4", "#7a858f"))
+    p.rect(196, 190, 60, 50, ("v", "#c3ccd4", "#7a858f"), 10, ol=True)
+    p.rect(196, 200, 50, 330, ("h", "#c3ccd4", "#7a858f"), 8, ol=True)
+    p.rect(188, 520, 66, 34, ("v", "#d0a24a", "#8e6a26"), 4, ol=True)
 
 
 def s13_bg(p):
@@ -1471,7 +1522,6 @@ def s13_bg(p):
 
 def s14_bg(p):
     front(p, 600, 60)
-    rooms.plant(p, 620, 610, 1.1)
 
 
 def s15_bg(p):
@@ -1489,7 +1539,6 @@ def s18_bg(p):
     p.rect(0, 200, 1280, 40, ("v", "#3a5f88", "#2a4668"))
     for x in (120, 1100):
         p.rect(x, 240, 60, 260, ("h", "#5a3a22", "#3a2412"), 6, ol=True)
-    p.glow(640, 380, 140, "#e9c6ff", 0.5)
 
 
 def s19_bg(p):
@@ -1543,8 +1592,9 @@ def s26_bg(p):
 
 
 def s29_bg(p):
+    """The niche of the back wall, as "s14" shows it: the locker, its light below."""
     front(p, 640, 70)
-    p.rect(160, 130, 440, 400, ("v", "#3a4a46", "#2a3632"), 16, ol=True, lw=3)
+    p.rect(160, 110, 440, 490, ("v", "#3a4a46", "#2a3632"), 16, ol=True, lw=3)
 
 
 def s30_bg(p):
@@ -1591,13 +1641,20 @@ view("bg1", "puxx", "l6_puxx_view", 935, 382, scaleX=0.5, scaleY=0.5)
 view("bg1", "draw1", "l6_draw1_view", 230, 445, scaleX=0.9, scaleY=0.9)
 view("bg1", "pipepuz", "l6_pipepuz_view", 1150, 220, scaleX=0.6, scaleY=0.6)
 view("bg1", "sec_bg", "l6_secbg_view", 1100, 470, scaleX=0.8, scaleY=0.8)
-view("bg1", "button11", "l6_minibutton11", 690, 562)
+view("bg1", "button11", "l6_minigleambutton11", 690, 562)
 view("bg1", "escapeway", "l6_escapeway_view", 1210, 330, scaleX=0.5, scaleY=0.5)
+# The two framed boards on the wall, as their close-ups show them: the gear box's picture above
+# the side table, the pipe's picture under the pipe.
+view("bg1", "swapboard", "l6_board422", 935, 282, scaleX=0.4, scaleY=0.4)
+view("bg1", "pipeboard", "l6_board430", 1090, 306, scaleX=0.34, scaleY=0.34)
 overview_hits("bg1", "hit", {1: (40, 290, 140, 80), 2: (550, 236, 110, 84),
-                             3: (850, 320, 190, 125), 4: (120, 385, 230, 125),
-                             5: (110, 110, 240, 150), 6: (1060, 170, 200, 100),
+                             3: (850, 232, 190, 213), 4: (120, 385, 230, 125),
+                             5: (110, 110, 240, 150),
                              7: (1044, 380, 112, 180), 8: (500, 522, 270, 90),
                              9: (1160, 280, 110, 100)})
+# hit6, the pipe: its box on the pipe and the framed board under it.
+symbol("l6_hit6", [finger_area(200, 92, 0, 0), finger_area(100, 90, -14, 92)])
+at("bg1", "hit6", "l6_hit6", 1060, 170, hand=True)
 
 # ---- the second overview: the room behind the hidden door
 view("s1", "cupboard1", "l6_cupboard1_view", 130, 470, scaleX=1.2, scaleY=1.2)
@@ -1618,7 +1675,7 @@ view("s2", "draw2", "l6_draw2_view", 700, 230)
 view("s2", "draw1", "l6_draw1_view", 700, 470)
 at("s3", "object1", "l6_object1", 640, 340, hand=True)
 view("s5", "puxx", "l6_puxx_view", 480, 330, scaleX=1.3, scaleY=1.3)
-view("s5", "board", "l6_board422", 1040, 250)
+view("s5", "board", "l6_board422", 480, 122, scaleX=0.72, scaleY=0.72)
 link("s5", "hita", 480, 330, 420, 240)
 at("s6", "puxx", "l6_puxx", 560, 310)
 spot("s6", "hitobj1", 1080, 300, 170, 170)
@@ -1627,12 +1684,12 @@ spot("s7", "hitobj2", 460, 300, 380, 160)
 at("s7", "tray", "l6_tray", 1000, 420)
 view("s7", "draw2", "l6_draw2_view", 1150, 175, scaleX=0.7, scaleY=0.7)
 at("s8", "draw2", "l6_draw2", 460, 300)
-link("s8", "hita1", 605, 300, 110, 100)
+link("s8", "hita1", 586, 300, 150, 100)
 view("s8", "draw1", "l6_draw1_view", 1010, 500)
 at("s9", "lock", "l6_puzzlef2", 640, 320)
-at("s11", "pipepuz", "l6_pipepuz", 420, 320)
-view("s11", "board", "l6_board430", 1000, 400)
-link("s11", "hita2", 1000, 400, 230, 230)
+at("s11", "pipepuz", "l6_pipepuz", 640, 245)
+view("s11", "board", "l6_board430", 400, 470)
+link("s11", "hita2", 400, 470, 230, 230)
 at("s13", "drag", "l6_puzzlefdrag", 640, 330)
 
 # ---- the back wall and the way out
@@ -1640,9 +1697,9 @@ at("s14", "sec_bg", "l6_secbg14", 300, 330)
 at("s14", "escapeway", "l6_escapeway", 930, 280)
 link("s14", "hita3", 300, 330, 280, 340)
 link("s14", "hita8", 930, 280, 220, 200)
-at("s29", "locker", "l6_locker", 380, 330)
-spot("s29", "hitobj10", 500, 330, 110, 110)
-at("s29", "exxit", "l6_exxit", 880, 140, mouseEnabled=False)
+at("s29", "locker", "l6_locker", 380, 320)
+spot("s29", "hitobj10", 500, 320, 110, 110)
+at("s29", "exxit", "l6_exxit", 380, 548, mouseEnabled=False)
 at("s29", "code", "l6_puzzlef4", 880, 380)
 at("s30", "sec_bg", "l6_secbg30", 560, 320)
 spot("s30", "hitobj3", 640, 320, 120, 120)
@@ -1652,11 +1709,11 @@ at("s15", "bagg", "l6_bagg", 640, 330)
 at("s17", "cupboard1", "l6_cupboard1", 300, 320)
 spot("s17", "hitobj4", 410, 330, 100, 100)
 at("s17", "cupboard2", "l6_cupboard2", 800, 320)
-link("s17", "hita7", 913, 320, 110, 110)
-at("s18", "button11", "l6_button11", 640, 380, hand=True)
+link("s17", "hita7", 900, 320, 150, 100)
+at("s18", "button11", "l6_gleambutton11", 640, 380, hand=True)
 at("s19", "books", "l6_books", 640, 330)
 at("s20", "bulbconn", "l6_bulbconn", 500, 300)
-spot("s20", "hitobj5", 500, 246, 130, 90)
+spot("s20", "hitobj5", 500, 205, 170, 120)
 at("s21", "tubeclue", "l6_tubeclue", 500, 320)
 link("s21", "hita6", 500, 380, 360, 80)
 for k, cls in enumerate(("hghcopy3_681", "kyihk_686", "kiy_687", "kyi_688"), 1):

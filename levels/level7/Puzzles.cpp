@@ -32,7 +32,7 @@ const framework::ClassTable& puzzles() {
         {"puzzleg6", made<DialLock>(puzzles::DialLockParams{
                          .cellPrefix = "z", .frames = 4, .answers = {1, 3, 2, 4, 4, 3, 2, 1}, .gates = {"ph9"},
                          .test = puzzles::Test::AllAtOnce, .wireDelayMs = 100, .inner = "s", .button = "b1",
-                         .startFrames = {4, 3, 2, 1, 1, 3, 2, 4},
+                         .startFrames = {4, 3, 2, 1, 1, 3, 2, 4}, .mark = "pick",
                          .success = {.openFlag = "openwheel", .freefun = 4, .prop = "panel3_mc.blackbox",
                                      .propFrame = 4}})},
         // The tile box (frame 2 of blbox in panel 1): select a tile, b1 swaps it within its row,
@@ -40,6 +40,7 @@ const framework::ClassTable& puzzles() {
         {"puzzlegbutt", made<puzzles::Swap>(puzzles::SwapParams{
                             .tilePrefix = "z", .tiles = 6, .startFrames = {5, 1, 6, 2, 3, 4}, .wireDelayMs = 100,
                             .buttons = {{"b1", {2, 3, 2, 5, 6, 5}}, {"b2", {4, 5, 6, 1, 2, 3}}},
+                            .mark = "pick",
                             .success = {.delayMs = 0, .openFlag = "openpan", .prop = "panel1_mc.blbox",
                                         .propFrame = 3, .interAd = puzzles::Ad::InStep}})},
     };

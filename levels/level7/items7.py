@@ -68,11 +68,14 @@ def tile_box(p, state=1):
     p.rect(-38, -14, 76, 48, ("v", c, shade(c, -0.25)), 5, ol=True)
     if state == 1:
         p.rect(-41, -24, 82, 14, ("v", shade(c, 0.3), shade(c, 0.05)), 5, ol=True)
-        for i in range(3):
-            for j in range(2):
-                p.rect(-27 + 19 * i, -6 + 14 * j, 16, 11, ["#e74c3c", "#f1c40f", "#3498db",
-                                                          "#27ae60", "#9b59b6", "#e67e22"][i + 3 * j],
-                       2, ol=True, lw=1)
+        # on its front, small, the picture its six tiles make: a rainbow, the sun on its right
+        p.rect(-28, -9, 56, 36, "#aee0f5", 2, ol=True, lw=1)
+        for i, col in enumerate(("#e74c3c", "#f39c12", "#f7dc6f", "#58d68d", "#5dade2",
+                                 "#9b59b6")):
+            r = 23 - 2.6 * i
+            p.path(f"M{-r:.1f},24 A{r:.1f},{r * 1.2:.1f} 0 0 1 {r:.1f},24", None, col, 2.6)
+        p.rect(-28, 20, 56, 7, "#7cc06a", 1)
+        p.circle(21, -3, 4, "#f9c93c")
     else:
         p.rect(-32, -14, 64, 8, shade(c, -0.6))
 

@@ -17,8 +17,8 @@ sys.path.insert(0, HERE)
 sys.path.insert(0, os.path.join(HERE, "..", "..", "tools"))
 
 from svgkit import (ControlSkin, Drawing, PaintedSheets, child, close_up_labels, cut_piece,  # noqa: E402
-                    finger_area, oval_points, out_folder, page_arrows,
-                    painted_close_button, painted_table,
+                    finger_area, icon_draw, oval_points, out_folder, page_arrows,
+                    painted_close_button, painted_pick_mark, painted_table, rect_art,
                     scaled_draw as scaled, shade, still, tap_symbol, text_art as text)
 import items7  # noqa: E402
 import rooms7 as rooms  # noqa: E402
@@ -45,7 +45,7 @@ SLOT_Y = 690
 def icon(n):
     count = ICON_FRAMES.get(n, 1)
     fn = items7.ITEM_ART[n]
-    art = framed("icon%d" % n, 100, 100, {f: scaled(fn, 0.9, f) for f in range(1, count + 1)})
+    art = framed("icon%d" % n, 100, 100, {f: icon_draw(fn, 0.9, f) for f in range(1, count + 1)})
     symbol("l7_icon%d" % n, art + [finger_area(96, 96)], frames=count)
 
 
@@ -147,13 +147,19 @@ for k, (item, shape) in GAPS.items():
 
 def frame_board(done):
     def draw(p):
-        p.rect(-274, -142, 560, 230, "#000000", 16, op=0.2)
-        p.rect(-280, -150, 560, 230, ("v", "#b57a4a", "#8a5430"), 16, ol=True, lw=3)
-        p.rect(-266, -136, 532, 202, ("v", "#f3e6cc", "#e3d3b0"), 10)
+        p.rect(-274, -142, 560, 270, "#000000", 16, op=0.2)
+        p.rect(-280, -150, 560, 270, ("v", "#b57a4a", "#8a5430"), 16, ol=True, lw=3)
+        p.rect(-266, -136, 532, 242, ("v", "#f3e6cc", "#e3d3b0"), 10)
         for x in PHOTO_DX:
             p.rect(x - 49, -84, 98, 108, "#000000", 6, op=0.12)
+        # the flap under the middle photo (no handle: it drops open by itself once the five
+        # photos are in), or open with the tile box in it
         if done:
-            p.rect(-60, 60, 120, 60, "#000000", 8, op=0.15)
+            p.rect(-62, 40, 124, 60, ("v", "#2a1a10", "#4a3020"), 6, ol=True)
+            p.poly([(-62, 100), (62, 100), (72, 116), (-72, 116)], ("v", "#c98a5a", "#8a5430"),
+                   ol=True)
+        else:
+            p.rect(-62, 40, 124, 60, None, 6, ol=shade("#e3d3b0", -0.3), lw=2)
     return draw
 
 
@@ -161,7 +167,8 @@ def photoframe(cls):
     art = prop_sheet(cls, 560, 300, {1: frame_board(False), 2: frame_board(True)})
     kids = [child("photo%d" % k, "l7_photo%d" % k, PHOTO_DX[k - 1], -30, **still())
             for k in GAPS]
-    kids.append((take if cls == "kkyu_2153" else pic)(6, 0, 90, 2))
+    six = dict((take if cls == "kkyu_2153" else pic)(6, 0, 70, 2), scaleX=0.72, scaleY=0.72)
+    kids.append(six)
     symbol(cls, art, kids, frames=2, cls=cls)
 
 
@@ -208,8 +215,10 @@ for cls, view in (("kik_2172", False), ("fdgdfdsfdsacopy2_1944", True)):
 COLOUR_FACES = ["#e74c3c", "#f39c12", "#f7dc6f", "#58d68d", "#5dade2", "#bb8fce"]
 
 
+# The small lock plates seen in the room show each scene lock as it is made on entering its
+# scene: every dial on its first face.
 def colour_faces(p, x, y, i):
-    p.rect(x - 9, y - 11, 18, 22, COLOUR_FACES[(i * 2 + 1) % 6], 2)
+    p.rect(x - 9, y - 11, 18, 22, COLOUR_FACES[0], 2)
 
 
 # The side cabinet draws1 (its colour lock on "s18"): open with item 17.
@@ -242,7 +251,7 @@ symbol("fdgdfdsfdsacopy_1948", prop_sheet("side_cabinet_view", 340, 260,
 
 
 def symbol_faces(p, x, y, i):
-    items7.SYMBOL_DRAW[["circle", "square", "triangle", "star"][i]](p, x, y, 7, "#2d3142")
+    items7.SYMBOL_DRAW["circle"](p, x, y, 7, "#2d3142")
 
 
 # The sofa soffa (its symbol lock on "s13"): open with item 10.
@@ -279,8 +288,9 @@ symbol("gfdhdsff_2017", prop_sheet("sofa_view", 400, 260, SOFAS), [pic(10, 0, 40
 
 
 def digit_faces(p, x, y, i):
-    for j in range(3):
-        p.line(x - 5, y - 8 + 8 * j, x + 5, y - 8 + 8 * j, "#5a4a2a", 2)
+    """A "1", the first face of a digit wheel."""
+    p.line(x + 1, y - 9, x + 1, y + 9, "#2d2a26", 3)
+    p.line(x + 1, y - 9, x - 4, y - 5, "#2d2a26", 3)
 
 
 # The phone table phonedraw (its three-digit lock on "s22"): open with item 13.
@@ -363,7 +373,7 @@ def pillow(cut):
                 if cut == 0 or x > -116 + 240 * cut / 3:
                     p.line(x, 54, x + 6, 66, "#8a2f48", 2)
         if cut >= 1:
-            w = 80 * cut
+            w = 20 + 40 * cut  # the cut opens along the seam, never past it
             p.path(f"M{-w},60 Q0,{60 + 14 * cut} {w},60 Q0,{60 - 10 * cut} {-w},60 Z", "#7a3a4a",
                    "#c0647a", 2)
         if cut >= 3:
@@ -410,8 +420,8 @@ def toy_shelf(opened):
                    ol=True)
             p.rect(-168, 140, 336, 26, ("v", shade(c, 0.2), shade(c, -0.1)), 5, ol=True)
         else:
+            # the drawer has no handle: it springs open once both seats hold their toy
             p.rect(-150, 50, 300, 70, ("v", shade(c, 0.25), shade(c, 0.0)), 5, ol=True)
-            p.rect(-30, 78, 60, 12, "#e98a5a", 6, ol=True)
     return draw
 
 
@@ -453,7 +463,7 @@ def door(state):
                 p.circle(100, 10, 12, "#1a1410")
                 p.circle(100, 10, 18, None, ol="#c9a54a", lw=3)
             else:
-                items7.door_handle(p.sub(112, 10, -0.9))
+                icon_draw(items7.door_handle, -0.9)(p.sub(112, 10))
         wall_phone(p.sub(230, -20, 0.9), 0 if state == 4 else (2 if state == 3 else 1))
     return draw
 
@@ -504,12 +514,12 @@ def door_close(state):
         p.rect(-330, -200, 290, 180, None, 6, ol=shade(DOOR, -0.35), lw=4)
         p.rect(-330, 20, 290, 180, None, 6, ol=shade(DOOR, -0.35), lw=4)
         p.rect(-20, -230, 20, 460, ("h", "#f7f3ea", "#d8d0c0"))
-        p.rect(-290, -40, 100, 80, ("v", "#d9b56a", "#9a7a3a"), 10, ol=True)
+        p.rect(-150, -40, 100, 80, ("v", "#d9b56a", "#9a7a3a"), 10, ol=True)
         if state == 1:
-            p.circle(-240, 0, 22, "#1a1410")
-            p.circle(-240, 0, 30, None, ol="#7a5a2a", lw=4)
+            p.circle(-100, 0, 22, "#1a1410")
+            p.circle(-100, 0, 30, None, ol="#7a5a2a", lw=4)
         else:
-            items7.door_handle(p.sub(-228, 0, -1.5))
+            icon_draw(items7.door_handle, -1.5)(p.sub(-88, 0))
         p.circle(150, -110, 12, ("r", "#9cf59a", "#2f9f3a") if state == 3 else
                  ("r", "#ff8a7a", "#c0281c"), ol=True)
     return draw
@@ -620,10 +630,13 @@ def black_inside(p):
     p.rect(-316, -176, 632, 352, None, 10, ol="#4a505a", lw=2)
 
 
+# The mark laid over the selected disc (tile) until another is selected.
+painted_pick_mark(DOC, SH, "l7_pick_disc", 92, 92, 46)
 symbol("puzzleg6", drawn("disc_box", 672, 392, black_inside, cx=332, cy=192),
     [child("z%d" % k, "l7_disc%d" % k, -240 + 160 * ((k - 1) % 4), -90 + 115 * ((k - 1) // 4),
            hand=True) for k in range(1, 9)]
-    + [child("b1", "l7_b1", 0, 150, hand=True)], cls="puzzleg6")
+    + [child("b1", "l7_b1", 0, 150, hand=True),
+       child("pick", "l7_pick_disc", 0, 0, visible=False, **still())], cls="puzzleg6")
 
 
 # puzzlegbutt: six tiles in two rows of three; b1 swaps within the row, b2 within the column.
@@ -671,6 +684,7 @@ def swap_button(vertical):
     return draw
 
 
+painted_pick_mark(DOC, SH, "l7_pick_tile", 100, 90, 6)
 symbol("l7_bb1", drawn("tile_button_row", 206, 58, swap_button(False)) + [finger_area(200, 50)])
 symbol("l7_bb2", drawn("tile_button_column", 206, 58, swap_button(True)) + [finger_area(200, 50)])
 
@@ -684,7 +698,8 @@ def tile_tray(p):
 symbol("puzzlegbutt", drawn("tile_box", 672, 392, tile_tray, cx=332, cy=192),
     [child("z%d" % k, "l7_tile", -230 + 115 * ((k - 1) % 3), -60 + 100 * ((k - 1) // 3),
            hand=True) for k in range(1, 7)]
-    + [child("b1", "l7_bb1", 200, -40, hand=True), child("b2", "l7_bb2", 200, 40, hand=True)],
+    + [child("b1", "l7_bb1", 200, -40, hand=True), child("b2", "l7_bb2", 200, 40, hand=True),
+       child("pick", "l7_pick_tile", 0, 0, visible=False, **still())],
     cls="puzzlegbutt")
 
 
@@ -733,7 +748,7 @@ def black_lid(p):
 
 
 tap_part("l7_yebox", 320, 240, big(10, 3.4))
-tap_symbol(DOC, "l7_hitobj10", 300, 140)
+tap_symbol(DOC, "l7_hitobj10", 400, 240)
 symbol("EWTYcopy_2020", framed("black_box_open", 680, 400, {2: black_lid, 4: big(10, 3.4, 4)}),
     [child("yebox", "l7_yebox", 0, 0, 1, hand=True),
      child("hitobj10", "l7_hitobj10", 0, 0, 2, hand=True),
@@ -855,20 +870,28 @@ def notes(p, x, y, s=1.0):
             g.line(-18, -8 + 10 * i, 18, -8 + 10 * i, shade(c, -0.35), 2)
 
 
-def painting(p, x, y, w, h):
+def painting(p, x, y, w, h, glare=False):
+    """The painting of three stripes; from across the room (glare) the light on its glass
+    hides the colours: only close up can they be read."""
     p.rect(x + 6, y + 8, w, h, "#000000", 6, op=0.2)
     p.rect(x, y, w, h, ("v", "#d9b56a", "#9a7a3a"), 6, ol=True, lw=3)
     iw = (w - 40) / 3
-    for k, c in enumerate(("#f7dc6f", "#58d68d", "#5dade2")):
-        p.rect(x + 20 + iw * k, y + 20, iw, h - 40, c)
+    if glare:
+        p.rect(x + 20, y + 20, w - 40, h - 40, ("v", "#e9eef2", "#c9d2da"))
+        p.poly([(x + 20, y + h - 40), (x + w - 60, y + 20), (x + w - 20, y + 20),
+                (x + 40, y + h - 20), (x + 20, y + h - 20)], "#ffffff", op=0.8)
+    else:
+        for k, c in enumerate(("#f7dc6f", "#58d68d", "#5dade2")):
+            p.rect(x + 20 + iw * k, y + 20, iw, h - 40, c)
     p.rect(x + 20, y + 20, w - 40, h - 40, None, 2, ol="#6a5a3a", lw=2)
 
 
 def bg1(p):
     rooms.room(p, 460, 330, 50, 30)
     rooms.floor_lamp(p, 45, 470, 110, 0.9)
+    p.rect(276, 134, 186, 82, ("v", "#c9a57a", "#a8844f"), 6, ol=True, lw=2)  # the cork board
     notes(p, 300, 170, 0.62)
-    painting(p, 470, 100, 120, 120)
+    painting(p, 470, 100, 120, 120, glare=True)
     rooms.window(p, 890, 60, 140, 170)
     rooms.wall_shelf(p, 1080, 178, 190)
     rooms.books(p, 1090, 178, 120, 60)
@@ -883,12 +906,8 @@ def table(p, y, x0, x1, colour=rooms.WOOD):
 
 
 def s1_bg(p):
-    rooms.room(p, 560, 380, 80, 50)
-    table(p, 400, 300, 980, rooms.WHITE)
-    p.rect(380, 240, 18, 160, "#5a5a5a", 3)
-    p.ellipse(389, 396, 50, 10, "#4a4a4a")
-    p.poly([(300, 250), (340, 150), (440, 150), (480, 250)], ("v", "#fbe3a8", "#e9b949"), ol=True)
-    p.glow(450, 330, 300, "#fff1c0", 0.55)
+    rooms.room(p, 380, 260, 80, 50)
+    rooms.floor_lamp(p, 430, 560, 40, 3.0)
 
 
 def s2_bg(p):
@@ -913,12 +932,11 @@ def s4_bg(p):
 
 def s5_bg(p):
     rooms.room(p, 600, 460, 80, 50)
-    rooms.plant_pot(p, 640, 640, 3.2)
+    rooms.plant_pot(p, 640, 604, 2.9)  # standing on the floor, above the strip
 
 
 def s6_bg(p):
     rooms.room(p, 640, 470, 80, 50)
-    table(p, 430, 280, 1000, rooms.WHITE)
 
 
 def s43_bg(p):
@@ -1006,9 +1024,9 @@ for k, v in enumerate(["9", "6", "4", "2"]):
 HITS = {1: (0, 110, 80, 380), 2: (1080, 100, 190, 90), 3: (880, 200, 160, 80),
         4: (420, 522, 280, 90), 5: (760, 486, 130, 130), 6: (636, 104, 168, 90),
         7: (578, 352, 144, 112), 8: (865, 340, 190, 122), 9: (460, 90, 140, 140),
-        10: (731, 362, 118, 100), 11: (437, 350, 126, 115), 12: (280, 120, 150, 120),
+        10: (731, 362, 118, 100), 11: (437, 350, 126, 115), 12: (276, 120, 184, 110),
         13: (283, 350, 134, 115), 14: (1070, 320, 200, 110), 15: (1110, 222, 150, 100),
-        16: (85, 200, 135, 262)}
+        16: (85, 200, 180, 262)}
 f = on("bg1")
 PHOTO_SPOTS = {1: (66, 478), 2: (1232, 150), 3: (958, 250), 4: (600, 558), 5: (835, 548)}
 for n, (x, y) in PHOTO_SPOTS.items():
@@ -1029,8 +1047,9 @@ for n, (x, y, w, h) in HITS.items():
     kids.append(child("hit%d" % n, "l7_hit%d" % n, x, y, 1, hand=True))
 
 # "s1".."s5": one photo each.
+PHOTO_AT = {1: (650, 500)}  # the moon photo lies on the floor by the lamp's foot
 for k in range(1, 6):
-    kids.append(take(k, 640, 360, on("s%d" % k)))
+    kids.append(take(k, *PHOTO_AT.get(k, (640, 360)), on("s%d" % k)))
 
 # "s6": the photo frame; "s43": its gaps close up, the five photo hotspots over them.
 tap_symbol(DOC, "l7_hita", 560, 240)
@@ -1058,22 +1077,22 @@ PHONE = ("phonedraw", "FDSFD_2002")
 CUPBOARD = ("mancupboard", "FDSFDcopy_2005")
 CABINET = ("draw1", "fdgdfdsfdsacopy2_1944")
 
-# "s10": the drawer chest with its keyhole; beside it the cabinet, the phone table, the cupboard.
-kids += close_up(on("s10"), "hitobj6", (100, 100), ("draw1", "kik_2172"), (420, 320), (420, 328),
-                 [(*DRAWERS, 760, 402, 0.6), (*PHONE, 950, 405, 0.6), (*CUPBOARD, 1150, 404, 0.6)])
+# "s10": the drawer chest with its keyhole; beside it the cupboard, the phone table, the cabinet.
+kids += close_up(on("s10"), "hitobj6", (100, 100), ("draw1", "kik_2172"), (640, 320), (640, 328),
+                 [(*CUPBOARD, 90, 404, 0.6), (*PHONE, 280, 405, 0.6), (*DRAWERS, 1020, 402, 0.6)])
 
 # "s11": the sofa and the link to its lock; "s13": the lock.
 kids += close_up(on("s11"), "hita1", (150, 90), ("soffa", "kiyhk_2175"), (560, 330), (560, 421))
 kids.append(child("puzzleg1", "puzzleg1", 640, 340, on("s13")))
 
-# "s17": the side cabinet and its lock link; the phone table, the cupboard, the drawer chest.
-kids += close_up(on("s17"), "hita3", (130, 90), ("draws1", "_869_2181"), (480, 330), (571, 278),
-                 [(*PHONE, 850, 412, 0.55), (*CUPBOARD, 1020, 410, 0.55), (*CABINET, 1180, 415, 0.5)])
+# "s17": the side cabinet and its lock link; the cupboard, the phone table, the drawer chest.
+kids += close_up(on("s17"), "hita3", (130, 90), ("draws1", "_869_2181"), (800, 330), (891, 278),
+                 [(*CUPBOARD, 80, 410, 0.55), (*PHONE, 250, 412, 0.55), (*CABINET, 440, 415, 0.5)])
 kids.append(child("puzzleg4", "puzzleg4", 640, 340, on("s18")))
 
 # "s21": the phone table and its lock link; the cupboard. "s22": the lock.
-kids += close_up(on("s21"), "hita2", (130, 90), ("phonedraw", "kilko_2193"), (480, 330), (545, 326),
-                 [(*CUPBOARD, 980, 405, 0.6)])
+kids += close_up(on("s21"), "hita2", (130, 90), ("phonedraw", "kilko_2193"), (720, 330), (785, 326),
+                 [(*CUPBOARD, 260, 405, 0.6)])
 kids.append(child("puzzleg2", "puzzleg2", 640, 340, on("s22")))
 
 # "s24": the cupboard and its lock link; the phone table, the drawer chest, the cabinet.
@@ -1099,7 +1118,7 @@ tap_symbol(DOC, "l7_hitobj11", 110, 110)
 kids += [child("escapeway", "io_2207", 560, 330, on("s29")),
          child("hita7", "l7_hita7", 620, 330, on("s29"), hand=True),
          child("escapeway", "uio_2209", 560, 330, on("s30")),
-         child("hitobj11", "l7_hitobj11", 320, 330, on("s30"), hand=True),
+         child("hitobj11", "l7_hitobj11", 460, 330, on("s30"), hand=True),
          child("puzzleg5", "puzzleg5", 640, 340, on("s31"))]
 
 # Level-wide clips, above the scenes: the back button on every zoom scene, the blockers, the

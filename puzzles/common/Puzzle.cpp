@@ -49,6 +49,14 @@ void runSuccess(Level& l, const Success& s, engine::Clip* self, const std::funct
     if (s.interAd == Ad::InStep) advert();
 }
 
+void showMark(engine::Container* in, const std::string& mark, const engine::DisplayObject* cell) {
+    if (!in || mark.empty()) return;
+    engine::DisplayObject* m = in->getChildByName(mark);
+    if (!m) return;
+    if (cell) m->setPos(cell->x(), cell->y());
+    m->setVisible(cell != nullptr);
+}
+
 void Puzzle::takeOut(const TakeOut& t) {
     Level* l = level();
     if (!l || t.item <= 0) return;

@@ -47,6 +47,11 @@ struct TakeOut {
     std::string ifFlag{};
 };
 
+// A selection mark: the child `mark` of `in` (drawn above the cells, taking no taps) is moved
+// onto `cell` (a child of `in` too) and shown; with `cell` nullptr it is hidden. An empty name,
+// or a drawing without the mark, does nothing, so a puzzle drawn without one shows no mark.
+void showMark(engine::Container* in, const std::string& mark, const engine::DisplayObject* cell);
+
 // prefix<from>..prefix<to>, in order: {"kk1", .., "kk7"} (shared by the families' params).
 std::vector<std::string> numbered(const std::string& prefix, int from, int to);
 

@@ -37,6 +37,7 @@ DialLock::DialLock(DialLockParams p) : p_(std::move(p)), counts_(p_.answers.size
         created_ = true;
         for (size_t k = 0; k < p_.startFrames.size(); ++k)
             if (Clip* c = cell(int(k) + 1)) c->gotoAndStop(p_.startFrames[k]);
+        showMark(cellHolder(), p_.mark, nullptr);
         if (p_.wireDelayMs > 0)
             after(p_.wireDelayMs, [this] { wire(); });
         else
@@ -44,9 +45,13 @@ DialLock::DialLock(DialLockParams p) : p_(std::move(p)), counts_(p_.answers.size
     });
 }
 
+Container* DialLock::cellHolder() const {
+    if (p_.holder.empty()) return const_cast<DialLock*>(this);
+    return dynamic_cast<Container*>(find(p_.holder));
+}
+
 Clip* DialLock::cell(int k) const {
-    const Container* in = this;
-    if (!p_.holder.empty()) in = dynamic_cast<const Container*>(find(p_.holder));
+    const Container* in = cellHolder();
     return in ? dynamic_cast<Clip*>(in->getChildByName(p_.cellPrefix, k)) : nullptr;
 }
 
@@ -98,6 +103,7 @@ void DialLock::unwire() {
             b->off(engine::EventType::Press, this, &DialLock::tapButton);
             if (p_.dropCursor) b->buttonMode = false;
         }
+    showMark(cellHolder(), p_.mark, nullptr);
     armed_ = false;
 }
 
@@ -106,7 +112,8 @@ void DialLock::tapCell(Event& e) {
     const int k = framework::numberAt(e.currentTarget->name, 1);
     if (k < 1 || k > cells()) return;
     if (!p_.button.empty()) {
-        selected_ = k;  // the disc lock: a disc tap only selects
+        selected_ = k;  // the disc lock: a disc tap only selects, and the mark shows which
+        showMark(cellHolder(), p_.mark, cell(k));
         return;
     }
     turn(k);

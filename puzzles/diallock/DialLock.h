@@ -48,6 +48,7 @@ struct DialLockParams {
     std::string inner{};            // puzzleg6: the stepped and tested clip is this child ("s")
     std::string button{};           // puzzleg6: cell taps select; a press on it steps the selection
     std::vector<int> startFrames{}; // the cells' own frames set on creation (puzzleg6)
+    std::string mark{};             // the selection mark beside the cells (showMark); "" : none
     TakeOut takeOut{};              // lev2_puzzle1: at the winning tap, before the delay
     Success success{};
 };
@@ -83,6 +84,7 @@ public:
 private:
     bool right(int k) const;
     void unwire();
+    engine::Container* cellHolder() const;
     int frameCount(int k) const;
 
     DialLockParams p_;

@@ -20,6 +20,7 @@ Match::Match(MatchParams p) : p_(std::move(p)) {
         if (created_) return;
         created_ = true;
         stop();
+        showMark(this, p_.mark, nullptr);
         after(p_.dealDelayMs, [this] { buttonfunc(); });
     });
 }
@@ -67,8 +68,10 @@ void Match::clickFun(Event& e) {
     if (!countt_) {
         countt_ = true;
         st_ = k;
+        showMark(this, p_.mark, c);
     } else {
         countt_ = false;
+        showMark(this, p_.mark, nullptr);
         if (prob_[size_t(st_)] == prob_[size_t(k)]) {
             // Both show their face, also a first card turned down by a miss since its tap.
             if (Clip* first = card(st_)) first->gotoAndStop(prob_[size_t(st_)]);

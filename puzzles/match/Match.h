@@ -29,6 +29,7 @@ struct MatchParams {
     double dealDelayMs = 300;   // the deal and the wiring that long after creation
     double missDelayMs = 100;   // a miss turns the board face down that long after
     std::string mirror = "myvar";  // "" : no mirror on the level
+    std::string mark{};            // the mark on a pair's first card, a child beside the cards
     Success success{};
 };
 

@@ -46,6 +46,7 @@ SwapParams swapOf(StarBoardParams p) {
     s.neighbours = std::move(p.neighbours);
     s.targets = std::move(p.targets);
     s.gates = std::move(p.gates);
+    s.mark = std::move(p.mark);
     s.test = SwapTest::AfterExchange;
     s.success = std::move(p.success);
     return s;

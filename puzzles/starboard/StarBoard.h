@@ -36,6 +36,7 @@ struct StarBoardParams {
     std::vector<std::vector<int>> neighbours = starboard::neighbours();
     std::vector<SwapTarget> targets = starboard::targets();
     std::vector<std::string> gates{};  // the clue flag: glows and the solved test need it
+    std::string mark{};                // the pick's mark in the board ("" : none)
     Success success{};
 };
 

@@ -23,6 +23,7 @@ Swap::Swap(SwapParams p) : p_(std::move(p)), myvar_(size_t(std::max(p_.tiles, 0)
         stop();
         for (size_t k = 0; k < p_.startFrames.size(); ++k)
             if (Clip* t = tile(int(k) + 1)) t->gotoAndStop(p_.startFrames[k]);
+        showMark(board(), p_.mark, nullptr);
         if (p_.wireDelayMs >= 0)
             after(p_.wireDelayMs, [this] { wire(); });
         else
@@ -30,9 +31,13 @@ Swap::Swap(SwapParams p) : p_(std::move(p)), myvar_(size_t(std::max(p_.tiles, 0)
     });
 }
 
+Container* Swap::board() const {
+    if (p_.holder.empty()) return const_cast<Swap*>(this);
+    return dynamic_cast<Container*>(find(p_.holder));
+}
+
 Clip* Swap::tile(int k) const {
-    const Container* in = this;
-    if (!p_.holder.empty()) in = dynamic_cast<const Container*>(find(p_.holder));
+    const Container* in = board();
     return in ? dynamic_cast<Clip*>(in->getChildByName(p_.tilePrefix, k)) : nullptr;
 }
 
@@ -84,6 +89,7 @@ void Swap::unwire() {
             o->buttonMode = false;
         }
     armed_ = false;
+    showMark(board(), p_.mark, nullptr);
 }
 
 bool Swap::mayExchange(int from, int to) const {
@@ -107,7 +113,8 @@ void Swap::tapTile(Event& e) {
     const int k = framework::numberAt(e.currentTarget->name, 1);
     if (k < 1 || k > p_.tiles) return;
     if (!p_.buttons.empty()) {
-        st_ = k;  // a tile tap only selects; nothing marks it
+        st_ = k;  // a tile tap only selects; the mark shows which
+        showMark(board(), p_.mark, tile(k));
         return;
     }
     const int f = frameOf(k);
@@ -115,10 +122,12 @@ void Swap::tapTile(Event& e) {
         count_ = true;
         st_ = k;
         cf1_ = f;
+        showMark(board(), p_.mark, tile(k));
         if (p_.test == SwapTest::EveryTap && solved()) succeed();
         return;
     }
     count_ = false;
+    showMark(board(), p_.mark, nullptr);
     bool exchanged = false;
     if (mayExchange(st_, k)) {
         if (Clip* first = tile(st_)) first->gotoAndStop(f);

@@ -72,6 +72,8 @@ struct SwapParams {
     SwapTest test = SwapTest::EveryTap;
     std::vector<SwapButton> buttons{};         // non-empty : the select-then-button way
     double checkDelayMs = 300;                 // buttons: the check after each button tap
+    std::string mark{};                        // the selection mark beside the tiles: on the
+                                               // picked (selected) tile; "" : none (showMark)
     Success success{};
 };
 
@@ -94,6 +96,7 @@ public:
     void check();                       // callfun: the buttons' delayed test
 
 private:
+    engine::Container* board() const;  // where the tiles (and the mark) stand
     bool mayExchange(int from, int to) const;
     void exchange(int a, int b);
     void succeed();

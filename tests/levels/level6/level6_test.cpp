@@ -200,6 +200,16 @@ INSTANTIATE_TEST_SUITE_P(
                       RestoreRow{"s1", {"openstar", "use4", "ph5"}, "starr", 2, true},
                       RestoreRow{"s29", {"use10"}, "locker", 4, true},
                       RestoreRow{"s29", {"openfinal"}, "exxit", 2, true},
+                      // the framed boards on the wall show their puzzle solved, as up close
+                      RestoreRow{"s5", {}, "board", 1, true},
+                      RestoreRow{"s5", {"openswap"}, "board", 2, true},
+                      RestoreRow{"s11", {"opendrag"}, "board", 2, true},
+                      RestoreRow{"bg1", {}, "swapboard", 1, true},
+                      RestoreRow{"bg1", {"openswap"}, "swapboard", 2, true},
+                      RestoreRow{"bg1", {}, "pipeboard", 1, true},
+                      RestoreRow{"bg1", {"opendrag"}, "pipeboard", 2, true},
+                      // button 3's gleam on the floor is part of it and goes with it
+                      RestoreRow{"bg1", {"k11"}, "button11", 0, false},
                       RestoreRow{"s8", kDone, "hita1", 0, false},
                       RestoreRow{"s11", kDone, "hita2", 0, false},
                       RestoreRow{"s14", kDone, "hita3", 0, false},
@@ -331,6 +341,49 @@ TEST_F(Level6Test, TheBoardPicturesShowTheirDealsAndTheMirrorTheCardGamesLastBoa
     EXPECT_EQ(level->myvar(3), 3);
     rt.handle([&] { level->toFrame("panel7_mc.matchh", 3); });
     EXPECT_EQ(pieces("panel7_mc.matchh.board", 12), (std::vector<int>{2, 1, 3, 4, 5, 6, 7, 1, 3, 4, 5, 6}));
+}
+
+// ------------------------------------------------------------------ tap areas
+
+TEST_F(Level6Test, TheBulbGoesInOverTheLampsShadeAndItsSocket) {
+    ASSERT_TRUE(loaded);
+    go("s20");
+    const engine::DisplayObject* lamp = level->part("bulbconn");
+    const engine::DisplayObject* spot = level->part("hitobj5");
+    ASSERT_TRUE(lamp && spot);
+    const engine::Rect area = spot->getBounds(nullptr);
+    // the shade's two lower corners and its middle, and the empty socket under it (the lamp's
+    // own drawing: shade from y -130 to -70, socket at -64)
+    for (engine::Point p : {engine::Point{-60, -75}, engine::Point{60, -75}, engine::Point{0, -110},
+                            engine::Point{0, -64}})
+        EXPECT_TRUE(area.contains(lamp->localToGlobal(p))) << p.x << "," << p.y;
+}
+
+// ------------------------------------------------------------------ the locker's lock
+
+TEST_F(Level6Test, TheOpenLockerLockShowsItsCodeOnEveryLaterVisitAndTakesNoTaps) {
+    ASSERT_TRUE(loaded);
+    set({"ph8", "openfinal"});
+    go("s29");
+    rt.advance(350);  // past the moment the lock would take taps
+    auto displays = [&] {
+        return std::vector<int>{frameOf("code.s1"), frameOf("code.s2"), frameOf("code.s3")};
+    };
+    EXPECT_EQ(displays(), (std::vector<int>{3, 5, 9})) << "the green light over a lock showing 1 1 1";
+    const engine::Point b = level->part("code.z1")->localToGlobal({0, 0});
+    rt.handle([&] { rt.pointerDown(b.x, b.y); });
+    rt.handle([&] { rt.pointerUp(b.x, b.y); });
+    EXPECT_EQ(displays(), (std::vector<int>{3, 5, 9}));
+    // before it opens, the lock starts from 1 1 1 and its buttons turn the displays
+    level->setFlag("openfinal", false);
+    go("s14");
+    go("s29");
+    rt.advance(350);
+    EXPECT_EQ(displays(), (std::vector<int>{1, 1, 1}));
+    const engine::Point b2 = level->part("code.z1")->localToGlobal({0, 0});
+    rt.handle([&] { rt.pointerDown(b2.x, b2.y); });
+    rt.handle([&] { rt.pointerUp(b2.x, b2.y); });
+    EXPECT_EQ(frameOf("code.s1"), 2);
 }
 
 // ------------------------------------------------------------------ the locker's handle

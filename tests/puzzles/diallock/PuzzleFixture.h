@@ -33,6 +33,14 @@ inline json child(const std::string& name, const std::string& symbol, double x, 
     return json{{"name", name}, {"symbol", symbol}, {"x", x}, {"y", y}};
 }
 
+// A placement that takes no taps (a selection mark over the cells).
+inline json stillChild(const std::string& name, const std::string& symbol, double x, double y) {
+    json c = child(name, symbol, x, y);
+    c["mouseEnabled"] = false;
+    c["mouseChildren"] = false;
+    return c;
+}
+
 // The data the next puzzle of family F is made with, and the test class that takes it.
 template <class P>
 P& next() {

@@ -134,6 +134,7 @@ json lockSymbols(const DialLockParams& p, json& placeOnScene, const std::string&
         }
         if (!p.display.empty()) cells.push_back(child(p.display + std::to_string(i), "pz_cell", x, 60));
     }
+    if (!p.mark.empty()) cells.push_back(pztest::stillChild(p.mark, "pz_box4", -60, -60));
     if (!p.inner.empty()) {
         // A disc has four frames of its own and holds the stepped clip `s` on each of them.
         syms.push_back({{"name", "pz_disc"}, {"frames", 4}, {"art", json::array({pztest::box(36, 36, "#664422")})},
@@ -243,6 +244,26 @@ protected:
     }
     std::vector<int> solution_;
 };
+
+TEST_F(DialLockTest, TheDiscLocksMarkFollowsTheSelectedDiscUntilItOpens) {
+    const LockCase c = game("puzzleg6", 7, {1, 3, 2, 4, 4, 3, 2, 1});
+    ASSERT_FALSE(c.p.mark.empty()) << "the disc lock shows its selection";
+    host(c);
+    auto* lk = show(c);
+    auto* mark = at<engine::DisplayObject>(lockPath() + "." + c.p.mark);
+    EXPECT_FALSE(mark->visible()) << "nothing is selected at first";
+    tap(cellPath(3));
+    EXPECT_TRUE(mark->visible());
+    EXPECT_EQ(mark->x(), lk->cell(3)->x());
+    EXPECT_EQ(mark->y(), lk->cell(3)->y());
+    tap(cellPath(6));
+    EXPECT_EQ(mark->x(), lk->cell(6)->x());
+    tap(lockPath() + "." + c.p.button);  // turning the disc keeps it selected
+    EXPECT_TRUE(mark->visible());
+    dial();
+    ASSERT_TRUE(lk->opened());
+    EXPECT_FALSE(mark->visible());
+}
 
 class DialLockMembers : public DialLockTest, public ::testing::WithParamInterface<LockCase> {};
 

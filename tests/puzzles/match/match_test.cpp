@@ -27,12 +27,13 @@ TEST_REGISTER_CLASS(pztest_match);
 
 namespace {
 
-MatchParams puzzlefmatch() { return {.success = {.openFlag = "openmatch", .prop = "matchh", .propFrame = 3}}; }
+MatchParams puzzlefmatch() { return {.mark = "pick", .success = {.openFlag = "openmatch", .prop = "matchh", .propFrame = 3}}; }
 
 json matchSymbols() {
     json cards = json::array();
     for (int k = 1; k <= 12; ++k)
         cards.push_back(child("s" + std::to_string(k), "pz_card", 50.0 * ((k - 1) % 6), 50.0 * ((k - 1) / 6)));
+    cards.push_back(pztest::stillChild("pick", "pz_card", -60, -60));
     return json::array({pztest::framedSymbol("pz_card", 7),
                         {{"name", "pz_match"}, {"class", "pztest_match"}, {"children", cards}},
                         {{"name", "pz_matchbox"}, {"class", "pztest_arrivalbox"}, {"frames", 3},
@@ -97,6 +98,24 @@ TEST_F(MatchTest, TheDealGivesEveryFaceToTwoCardsAfterTheDelay) {
     }
     EXPECT_EQ(frames(), std::vector<int>(12, 1));
     EXPECT_TRUE(m->card(1)->buttonMode);
+}
+
+TEST_F(MatchTest, TheMarkShowsAPairsFirstCardUntilItsSecond) {
+    pztest::Deal deal(kPlainDeal);
+    host();
+    show();
+    engine::DisplayObject* mark = at<engine::DisplayObject>("matchh.game.pick");
+    EXPECT_FALSE(mark->visible());
+    tapCard(3);
+    EXPECT_TRUE(mark->visible());
+    EXPECT_EQ(mark->x(), game()->card(3)->x());
+    EXPECT_EQ(mark->y(), game()->card(3)->y());
+    tapCard(9);  // a pair
+    EXPECT_FALSE(mark->visible());
+    tapCard(1);
+    EXPECT_EQ(mark->x(), game()->card(1)->x());
+    tapCard(2);  // a miss
+    EXPECT_FALSE(mark->visible());
 }
 
 TEST_F(MatchTest, APairStaysUpAndItsCardsTakeNoMoreTaps) {

@@ -25,7 +25,7 @@ TEST_REGISTER_CLASS(pztest_star);
 namespace {
 
 StarBoardParams puzzlefarray() {
-    return {.gates = {"ph7"}, .success = {.openFlag = "openstar", .freefun = 4, .scene = "s23"}};
+    return {.gates = {"ph7"}, .mark = "pick", .success = {.openFlag = "openstar", .freefun = 4, .scene = "s23"}};
 }
 
 // The board `puz` with its twenty cells on a 5 x 4 grid.
@@ -33,6 +33,7 @@ json starSymbols() {
     json cells = json::array();
     for (int k = 1; k <= 20; ++k)
         cells.push_back(child("s" + std::to_string(k), "pz_cell20", 50.0 * ((k - 1) % 5), 50.0 * ((k - 1) / 5)));
+    cells.push_back(pztest::stillChild("pick", "pz_cell20", -60, -60));
     return json::array({pztest::framedSymbol("pz_cell20", 20), {{"name", "pz_puz"}, {"children", cells}},
                         {{"name", "pz_star"}, {"class", "pztest_star"},
                          {"children", json::array({child("puz", "pz_puz", 0, 0)})}}});
@@ -119,6 +120,22 @@ TEST_F(StarBoardTest, ExchangesOnlyWithACellOnTheFirstCellsList) {
         EXPECT_EQ(b->frameOf(r.first), r.exchanged ? f2 : f1);
         EXPECT_EQ(b->frameOf(r.second), r.exchanged ? f1 : f2);
     }
+}
+
+TEST_F(StarBoardTest, TheMarkShowsThePickedCellUntilTheSecondTapAndLeavesTheGlowsAlone) {
+    lvl->setFlag("ph7");
+    StarBoard* b = show();
+    engine::DisplayObject* mark = at<engine::DisplayObject>("star.puz.pick");
+    EXPECT_FALSE(mark->visible());
+    tapCell(10);  // cell 10 starts on its target frame; a pick refreshes no glow
+    EXPECT_TRUE(b->picked());
+    EXPECT_TRUE(mark->visible());
+    EXPECT_EQ(mark->x(), cell(10)->x());
+    EXPECT_EQ(mark->y(), cell(10)->y());
+    EXPECT_EQ(glowing(), 0);
+    tapCell(5);  // not on its list: no exchange, but the pair is done
+    EXPECT_FALSE(mark->visible());
+    EXPECT_TRUE(cell(10)->glow.has_value());
 }
 
 TEST_F(StarBoardTest, TargetsGlowAfterASecondTapWhileOnTheirFrameAndTheClueIsSeen) {

@@ -48,6 +48,7 @@ json swapSymbols(const SwapParams& p, int cols) {
     for (int k = 1; k <= p.tiles; ++k)
         kids.push_back(child(p.tilePrefix + std::to_string(k), "pz_tile", 50.0 * ((k - 1) % cols), 50.0 * ((k - 1) / cols)));
     for (size_t b = 0; b < p.buttons.size(); ++b) kids.push_back(child(p.buttons[b].name, "pz_button", 80.0 * double(b), 260));
+    if (!p.mark.empty()) kids.push_back(pztest::stillChild(p.mark, "pz_button", -100, -100));
     syms.push_back({{"name", "pz_swap"}, {"class", "pztest_swap"}, {"children", kids}});
     syms.push_back({{"name", "pz_swapbox"}, {"class", "pztest_arrivalbox"}, {"frames", 4},
                     {"art", json::array({pztest::box(20, 20)})},
@@ -195,6 +196,31 @@ TEST_F(SwapTest, LeavingTheSceneWithinTheDelayDropsTheStepAndTheNextVisitDealsAg
     EXPECT_EQ(again->wins(), 0);
 }
 
+TEST_F(SwapTest, TheMarkShowsThePickedTileUntilItsPairIsDone) {
+    const std::vector<int> reverse{16, 15, 14, 13, 12, 11, 10, 9, 8, 7, 6, 5, 4, 3, 2, 1};
+    pztest::Deal deal({reverse});
+    SwapParams p = puzzlefswap();
+    p.mark = "pick";
+    host(p, 6, 4);
+    Swap* s = show(20);
+    engine::DisplayObject* mark = at<engine::DisplayObject>(box_ + ".swap.pick");
+    EXPECT_FALSE(mark->visible()) << "a fresh board has no pick";
+    EXPECT_FALSE(s->picked());
+    tapTile(6);
+    EXPECT_TRUE(mark->visible());
+    EXPECT_EQ(mark->x(), at<engine::Clip>(tilePath(6))->x());
+    EXPECT_EQ(mark->y(), at<engine::Clip>(tilePath(6))->y());
+    tapTile(11);
+    EXPECT_FALSE(mark->visible()) << "the pair is done";
+    for (int k = 1; k <= 8; ++k) {
+        tapTile(k);
+        if (k < 8) tapTile(17 - k);
+    }
+    EXPECT_EQ(mark->x(), at<engine::Clip>(tilePath(8))->x());
+    tapTile(9);  // the winning tap
+    EXPECT_FALSE(mark->visible());
+}
+
 // ------------------------------------------------------------------ puzzlegbutt
 
 TEST_F(SwapTest, ButtonsExchangeTheSelectedTileWithItsPartner) {
@@ -224,6 +250,23 @@ TEST_F(SwapTest, ButtonsExchangeTheSelectedTileWithItsPartner) {
         tapButton(r.button);  // the selection stays: the same button exchanges the pair back
         EXPECT_EQ(frames(), (std::vector<int>{5, 1, 6, 2, 3, 4}));
     }
+}
+
+TEST_F(SwapTest, TheMarkStaysOnTheSelectedTileThroughTheButtonTaps) {
+    SwapParams p = puzzlegbutt();
+    p.mark = "pick";
+    host(p, 7, 3);
+    show(120);
+    engine::DisplayObject* mark = at<engine::DisplayObject>(box_ + ".swap.pick");
+    EXPECT_FALSE(mark->visible());
+    tapTile(2);
+    tapTile(5);
+    EXPECT_TRUE(mark->visible());
+    EXPECT_EQ(mark->x(), at<engine::Clip>(tilePath(5))->x());
+    EXPECT_EQ(mark->y(), at<engine::Clip>(tilePath(5))->y());
+    tapButton("b1");
+    EXPECT_TRUE(mark->visible());
+    EXPECT_EQ(mark->x(), at<engine::Clip>(tilePath(5))->x());
 }
 
 TEST_F(SwapTest, TapsBeforeTheWiringDelayAndAButtonWithoutSelectionExchangeNothing) {
