@@ -32,8 +32,8 @@ std::string packageUrl(int level) {
 // SHA-256 of packages/level11.json and packages/level12.json as the server hands them out.
 // A package whose bytes differ is never hosted; change these with the files.
 std::string packageDigest(int level) {
-    if (level == 11) return "6b566a2e103e876ef2c4daf94504951dac12fe1f33f9584511d54cc063d4f15c";
-    if (level == 12) return "608165aaebab7315b9ee6c4682ef21037e80edfa0e75501f55c262dd637affc0";
+    if (level == 11) return "5035590d0047da63041b368fe3c016eed1ada7231b848edb7319fc4e66e8af59";
+    if (level == 12) return "8386ed20cbba3ba5352ce9555d1096492bfb757971f257f4986e0534ad895038";
     return "";
 }
 
