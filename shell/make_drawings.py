@@ -13,11 +13,12 @@ import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "tools"))
-from svgkit import (Doc, Drawing, art, child as place, out_folder,  # noqa: E402
-                    rect_art, shade, star_points as star, text_art, text_child)
+from svgkit import (SKIN_BUTTON_SIZE, SKIN_VEIL, Doc, Drawing, art, at, child as place,  # noqa: E402
+                    out_folder, rect_art, shade, skin_button, star_points as star, text_art, text_child)
 
 OUT = out_folder(description="Writes the shell's drawings.")
 W, H = 1280, 800
+OPTIONS_AT = (1176, 16)   # the options button's corner: the back button's place, mirrored
 
 # --- the shell's palette: a warm evening room, amber light, wood and cream -----------------------
 INK = "#3d2216"          # outlines and dark text
@@ -66,19 +67,6 @@ def rrect_d(x, y, w, h, r):
     return ("M%s %sH%sA%s %s 0 0 1 %s %sV%sA%s %s 0 0 1 %s %sH%sA%s %s 0 0 1 %s %sV%sA%s %s 0 0 1 %s %sZ"
             % tuple(num(v) for v in (x + r, y, x + w - r, r, r, x + w, y + r, y + h - r, r, r, x + w - r,
                                      y + h, x + r, r, r, x, y + h - r, y + r, r, r, x + r, y)))
-
-
-def gear_d(cx, cy, r_out, r_in, teeth=8):
-    d = []
-    for i in range(teeth):
-        a0 = 2 * math.pi * i / teeth
-        step = 2 * math.pi / teeth
-        for frac, r in ((0.0, r_in), (0.12, r_out), (0.38, r_out), (0.5, r_in)):
-            a = a0 + step * frac
-            d.append("%s%s %s" % ("M" if not d else "L", num(cx + r * math.cos(a)), num(cy + r * math.sin(a))))
-        a = a0 + step
-        d.append("A%s %s 0 0 1 %s %s" % (num(r_in), num(r_in), num(cx + r_in * math.cos(a)), num(cy + r_in * math.sin(a))))
-    return " ".join(d) + "Z"
 
 
 # --- icons, each drawn in a box of side s centred on (cx, cy) --------------------------------------
@@ -138,11 +126,6 @@ def icon_arrow(doc, cx, cy, s, left, fill=CREAM):
 def icon_cross(doc, cx, cy, s, fill=CREAM):
     d = s * 0.3
     return [doc.line(cx - d, cy - d, cx + d, cy + d, fill, s * 0.16), doc.line(cx - d, cy + d, cx + d, cy - d, fill, s * 0.16)]
-
-
-def icon_gear(doc, cx, cy, s, fill=CREAM, hole=AMBER):
-    return [raw("path", d=gear_d(cx, cy, s * 0.48, s * 0.36), fill=fill),
-            doc.circle(cx, cy, s * 0.15, fill=hole)]
 
 
 def padlock(doc, cx, cy, s, body="#d9a441"):
@@ -456,9 +439,9 @@ main_children = [
     place("more_btn", "shell_moreBtn", 540, 620, frames=[4, 4], hand=True),
     # room host
     place("cont_mc", "shell_container", 0, 0, frames=[5, 5]),
-    place("ophide", "shell_ophide", 1128, 8, frames=[5, 5]),
     place("loader_mc", "shell_loader", 440, 330, frames=[5, 5], visible=False),
-    place("options", "shell_optionsBtn", 1134, 14, frames=[5, 5], hand=True),
+    place("options", "shell_optionsBtn", OPTIONS_AT[0], OPTIONS_AT[1], frames=[5, 5], hand=True),
+    place("ophide", "shell_ophide", OPTIONS_AT[0], OPTIONS_AT[1], frames=[5, 5]),
     # level complete
     {"name": "levelscore_txt", "frames": [6, 6], "x": 340, "y": 260,
      "text": {"text": "0", "size": 84, "color": "#ffffff", "w": 600, "h": 110, "align": "center", "bold": True}},
@@ -466,7 +449,7 @@ main_children = [
     place("Rate_mc", "shell_rateBtn", 400, 590, frames=[6, 6], hand=True),
     place("more_btn", "shell_moreBtn", 680, 590, frames=[6, 6], hand=True),
     # every screen: the options panel's blocker, the panel (room host), the exit dialog
-    place("stopPanel", "shell_stopPanel", 0, 0, frames=[1, 6], visible=False, alpha=0),
+    place("stopPanel", "shell_stopPanel", 0, 0, frames=[1, 6], visible=False),
     place("optionsPanel", "shell_optionsPanel", 560, -540.15, frames=[5, 5]),
     place("gamesClose_mc", "shell_exitDialog", 647, 1500, frames=[1, 6], visible=False),
 ]
@@ -495,9 +478,16 @@ symbols.append({"name": "shell_pagePrevBtn", "art": [art(round_button(
     "shell_pagePrevBtn", 120, AMBER, lambda d, cx, cy, s: icon_arrow(d, cx, cy, s, left=True)))]})
 symbols.append({"name": "shell_pageNextBtn", "art": [art(round_button(
     "shell_pageNextBtn", 120, AMBER, lambda d, cx, cy, s: icon_arrow(d, cx, cy, s, left=False)))]})
-# The room host's options button: a gear on a pill in the top right corner, over ophide's plate.
-symbols.append({"name": "shell_optionsBtn", "art": [art(button_sheet(
-    "shell_optionsBtn", 132, 72, AMBER, lambda d: icon_gear(d, 66, 32, 44), r=22), x=-1, y=-6)]})
+# The room host's options button in the top right corner: the levels' control button with a
+# gear (the back button stands in the top left corner).
+def options_sheet():
+    doc = Doc(SKIN_BUTTON_SIZE + 4, SKIN_BUTTON_SIZE + 6)
+    doc.add(at(skin_button(doc, "gear"), SKIN_BUTTON_SIZE / 2 + 1, SKIN_BUTTON_SIZE / 2))
+    return sheet(doc, "shell_optionsBtn")
+
+
+symbols.append({"name": "shell_optionsBtn", "art": [
+    art(options_sheet(), x=-1), rect_art(0, 0, SKIN_BUTTON_SIZE, SKIN_BUTTON_SIZE, "#00000001")]})
 
 # --- level select strip ------------------------------------------------------------------------------
 def tile_sheet():
@@ -562,16 +552,17 @@ def loader_sheet():
 
 
 symbols.append({"name": "shell_container"})
-# A blocker under the options button while a close-up is open: a dim plate, hit in its shape.
+# A blocker over the options button while a close-up is open: the veil, in the button's shape.
 symbols.append({"name": "shell_ophide", "art": [
-    {"type": "rrect", "x": 0, "y": 0, "w": 144, "h": 72, "r": 20, "fill": "#1a0a1099"}]})
+    {"type": "rrect", "x": -3, "y": -3, "w": SKIN_BUTTON_SIZE + 6, "h": SKIN_BUTTON_SIZE + 8,
+     "r": 20, "fill": SKIN_VEIL}]})
 symbols.append({"name": "shell_loader", "art": [
     art(loader_sheet()),
     text(120, 40, 260, 52, "Loading...", size=34, fill=INK, bold=True)]})
-# The options panel's blocker takes every tap meant for the level beneath. It is placed at alpha 0:
-# hit in its shape but never drawn, because a translucent full-screen layer over the level would
-# cost the panel's slide several frames' budget on the software renderer.
-symbols.append({"name": "shell_stopPanel", "art": [rect_art(0, 0, W, H, "#1a0a10")]})
+# The options panel's blocker takes every tap meant for the level beneath, and veils it as a
+# close-up's blocker veils a room (a veil over the whole output lies in the renderer's base, so
+# the panel's slide repaints only the panel).
+symbols.append({"name": "shell_stopPanel", "art": [rect_art(0, 0, W, H, SKIN_VEIL)]})
 
 
 def panel_sheet(name, w, h, with_band=True, extra=None):

@@ -719,6 +719,23 @@ def knob(doc, cx, cy, r, fill="#d1a640"):
                        stroke=line_col(fill), width=1.5)]
 
 
+def split_floor_shadow(doc, g, gid=None):
+    """Takes the floor shadow out of a part drawn in group g (its translucent black ellipses)
+    into a group of its own at the sheet's root, id `gid` (g's id + "-shadow" by default), with
+    g's attributes: a thing lying in its scene draws both, its icon in the strip only the
+    thing. Returns the new group's id, or None when the part has no such shadow."""
+    def floor(p):
+        return isinstance(p, str) and p.startswith("<ellipse") and 'fill="#000000"' in p and "fill-opacity" in p
+    shadow = [p for p in g.parts if floor(p)]
+    if not shadow:
+        return None
+    g.parts = [p for p in g.parts if not floor(p)]
+    gid = gid or g.gid + "-shadow"
+    attrs = {k: v for k, v in g.attrs.items()}
+    doc.group(gid, **attrs).add(shadow)
+    return gid
+
+
 def part_at(src, gid, at=(0, 0), scale=1, frames=None):
     """Part `gid` of a sheet, moved so that the sheet point `at` is the symbol's origin;
     `frames` is a frame number or [from, to]."""
@@ -759,20 +776,9 @@ def round_button(doc, cx, cy, r, colour, icon):
 
 
 def controls(sheet, colour):
-    """Draws the level's back button, page arrows, close cross and the strip bar in a sheet."""
-    d = sheet.doc
-    # The back button's clip stands at its top-left corner: draw it in 0..84.
-    sheet.part("back").add(round_button(d, 42, 42, 40, colour, "back"))
-    sheet.part("prev").add(round_button(d, 0, 0, 42, colour, "left"))
-    sheet.part("next").add(round_button(d, 0, 0, 42, colour, "right"))
-    sheet.part("close").add(round_button(d, 0, 0, 38, "#9b3b2e", "close"))
-    bar = sheet.part("strip")
-    # drawn around the bar's centre (640, 645): place it with dx=640, dy=645
-    bar.add(d.rrect(-400, -63, 800, 126, 18, fill=d.vgrad("#2b211b", "#15100c"), stroke="#6b5643", width=3, opacity=0.93),
-            d.rrect(-394, -57, 788, 10, 5, fill="#ffffff", opacity=0.06))
-    slot = sheet.part("slot")
-    slot.add(d.rrect(-55, -55, 110, 110, 14, fill=d.vgrad("#3a302a", "#2a221d"), stroke="#8c7660", width=2),
-             d.rrect(-49, -49, 98, 98, 10, fill="none", stroke="#000000", width=2, opacity=0.3))
+    """Draws a close-up's close cross in a sheet, as part "close" (the level's other controls
+    come from its ControlSkin)."""
+    sheet.part("close").add(round_button(sheet.doc, 0, 0, 38, "#9b3b2e", "close"))
 
 
 # ---------------------------------------------------------------------------- the painter of levels 6 and 7
@@ -979,14 +985,6 @@ def still_child(name, symbol, x=0, y=0, frames=None, **flags):
     return child(name, symbol, x, y, frames, mouseEnabled=False, mouseChildren=False, **flags)
 
 
-def painted_arrow(p, direction, size=22, colour="#ffffff"):
-    """A fat arrow pointing left, right, up or down around (0, 0)."""
-    s = size
-    points = [(-s, 0), (-s * 0.1, -s * 0.8), (-s * 0.1, -s * 0.35), (s, -s * 0.35), (s, s * 0.35),
-              (-s * 0.1, s * 0.35), (-s * 0.1, s * 0.8)]
-    p.poly(rotate(points, {"left": 0, "right": 180, "up": 90, "down": 270}[direction]), colour)
-
-
 def painted_button(p, r, base, icon=None):
     """A round button of colour `base` around (0, 0); icon(p) draws on it."""
     p.circle(0, 3, r, "#000000", op=0.25)
@@ -1018,41 +1016,6 @@ def painted_key(p, colour, bow="ring", length=70, teeth=(1, 0, 1, 1)):
     tx = length / 2 - 6
     for i, t in enumerate(teeth):
         p.rect(tx - i * 8 - 6, 3, 6, 7 + 5 * t, shade(colour, -0.1), 1, ol=dark_, lw=1.2)
-
-
-def page_button_painter(direction, radius, colour, icon):
-    """The draw of a round strip page button with an arrow of size `icon`."""
-    def draw(p):
-        painted_button(p, radius, colour, lambda q: painted_arrow(q, direction, icon))
-    return draw
-
-
-def back_button_painter(top, bottom, outline, shine):
-    """The draw of the back button: a rounded key with a left arrow, its corner at (0, 0)."""
-    def draw(p):
-        p.rect(3, 5, 96, 80, "#000000", 18, op=0.25)
-        p.rect(0, 0, 96, 80, ("v", top, bottom), 18, ol=outline, lw=3)
-        p.rect(8, 6, 80, 14, "#ffffff", 7, op=shine)
-        painted_arrow(p.sub(48, 40), "left", 24)
-    return draw
-
-
-def painted_page_buttons(drawing, sheets, prefix, radius, colour, hit, block_name, block):
-    """The strip's round page buttons <prefix>_prev and <prefix>_next (sheets page_left and
-    page_right), each taking taps in a hit x hit square, and the block x block square that
-    takes an arrow's taps while it is dimmed."""
-    for direction, name in (("left", "prev"), ("right", "next")):
-        drawing.symbol(f"{prefix}_{name}",
-                       sheets.one("page_" + direction, 2 * radius + 8, 2 * radius + 12,
-                                  page_button_painter(direction, radius, colour, radius // 2),
-                                  cy=radius + 4) + [finger_area(hit, hit)])
-    drawing.symbol(block_name, [finger_area(block, block)])
-
-
-def painted_back_button(drawing, sheets, name, top, bottom, outline, shine):
-    """The back button symbol, its corner at its registration point."""
-    drawing.symbol(name, sheets.one("back", 100, 86, back_button_painter(top, bottom, outline, shine),
-                                    cx=0, cy=0) + [finger_area(96, 80, 0, 0)])
 
 
 def painted_close_button(drawing, sheets, name, radius, colour, cross):
@@ -1201,14 +1164,6 @@ class GridDrawing(Drawing):
         thing drawn in a scene)."""
         return self.symbol(name, [tap_pad(0, 0, w, h)])
 
-    def strip_buttons(self, ui, prefix, block, block_fill):
-        """Symbols <prefix>_prev and _next (parts "prev" and "next" of sheet ui, with their tap
-        areas), `block` over an arrow shown dimmed, and <prefix>_back (part "back")."""
-        self.symbol(prefix + "_prev", [ui.use("prev"), tap_pad(-45, -45, 90, 90)])
-        self.symbol(prefix + "_next", [ui.use("next"), tap_pad(-45, -45, 90, 90)])
-        self.symbol(block, [rect_art(-47, -47, 94, 94, block_fill)])
-        self.symbol(prefix + "_back", [ui.use("back", x=44, y=44), tap_pad(0, 0, 88, 88)])
-
     def write(self, out, name):
         for s in self.sheets:
             s.write(out.art)
@@ -1313,13 +1268,6 @@ def screwdriver(d, c, steel, ribbed=False):
                   d.polygon([76, -6, 96, -2, 96, 2, 76, 6], fill=shade(steel, -0.2))]
 
 
-def chevron(d, cx, cy, s, c, left=True):
-    """An arrow head pointing left or right, s high."""
-    k = -1 if left else 1
-    return d.path(f"M{_num(cx - k * s * 0.35)} {_num(cy - s * 0.5)} L{_num(cx + k * s * 0.35)} {_num(cy)} "
-                  f"L{_num(cx - k * s * 0.35)} {_num(cy + s * 0.5)}", stroke=c, width=s * 0.28)
-
-
 def rim_button(d, r, c, icon):
     """A round button around (0, 0) with its icon: drop shadow, rim, face."""
     return [d.circle(0, 4, r, fill="#000000", opacity=0.25),
@@ -1366,3 +1314,117 @@ def text_child(name, x, y, w, h, txt, size, colour="#ffffff", frames=None, align
     if frames is not None:
         c["frames"] = span(frames)
     return c
+
+
+# ---------------------------------------------------------------------------- the controls' skin
+# The inventory strip (its bar and slots), its page arrows, the back button, the shell's options
+# button and the veil under a close-up look the same in every level: one raised amber button
+# with a cream icon, a dark bar tinted by the room with cream slots. A generator makes one
+# `ControlSkin`, takes the art of its control symbols from it and writes its sheet.
+
+SKIN_BUTTON = "#f39c2b"     # every control button's face (the shell's main buttons' amber)
+SKIN_ICON = "#fff1d6"       # the icons on them
+SKIN_TINT = "#5a3c28"       # the bar's tint when the room gives none
+SKIN_BUTTON_SIZE = 84       # buttons are square, this many design pixels a side
+SKIN_VEIL = "#1a0a10a6"     # the veil under an open close-up or the options panel
+
+
+def skin_icon(d, icon, s, ink=SKIN_ICON):
+    """A control's icon around (0, 0), s across: "prev", "next", "back" or "gear"."""
+    if icon in ("prev", "next"):
+        k = -1 if icon == "prev" else 1
+        return [d.path(f"M{_num(-k * s * 0.16)} {_num(-s * 0.34)} L{_num(k * s * 0.2)} 0 "
+                       f"L{_num(-k * s * 0.16)} {_num(s * 0.34)}", stroke=ink, width=s * 0.16)]
+    if icon == "back":  # a return arrow: back where you came from
+        return [d.path(f"M{_num(s * 0.32)} {_num(s * 0.3)} V{_num(-s * 0.02)} "
+                       f"A{_num(s * 0.2)} {_num(s * 0.2)} 0 0 0 {_num(s * 0.12)} {_num(-s * 0.22)} "
+                       f"H{_num(-s * 0.2)}", stroke=ink, width=s * 0.13),
+                d.polygon([-s * 0.4, -s * 0.22, -s * 0.14, -s * 0.44, -s * 0.14, 0], fill=ink,
+                          stroke=ink, width=s * 0.06)]
+    if icon == "gear":
+        return [d.path(gear_path(0, 0, s * 0.38, s * 0.29, 8, hole=s * 0.12), fill=ink)]
+    raise ValueError(icon)
+
+
+def skin_button(d, icon, size=SKIN_BUTTON_SIZE, colour=SKIN_BUTTON):
+    """A raised square control button around (0, 0): shadow, lip, lit face, shine, its icon."""
+    h = size / 2
+    r = size * 0.22
+    lip = size * 0.07
+    return [d.rrect(-h + 1, -h + lip + 2, size - 2, size - lip, r, fill="#000000", opacity=0.28),
+            d.rrect(-h, -h + lip, size, size - lip, r, fill=shade(colour, -0.4)),
+            d.rrect(-h, -h, size, size - lip, r, fill=d.vgrad(shade(colour, 0.18), shade(colour, -0.12)),
+                    stroke=shade(colour, -0.45), width=2.5),
+            d.rrect(-h + 6, -h + 4, size - 12, (size - lip) * 0.26, r * 0.6, fill="#ffffff", opacity=0.16),
+            at(skin_icon(d, icon, size * 0.9), 0, -lip / 2)]
+
+
+def skin_bar(d, w, h, tint=SKIN_TINT):
+    """The strip's bar around (0, 0), w x h: a dark rounded band in the room's tint."""
+    return [d.rrect(-w / 2 + 2, -h / 2 + 5, w, h, 24, fill="#000000", opacity=0.28),
+            d.rrect(-w / 2, -h / 2, w, h, 24, fill=d.vgrad(shade(tint, -0.3), shade(tint, -0.6)),
+                    stroke=shade(tint, -0.75), width=3),
+            d.rrect(-w / 2 + 12, -h / 2 + 6, w - 24, 10, 5, fill="#ffffff", opacity=0.12)]
+
+
+def skin_slot(d, size, tint=SKIN_TINT):
+    """One slot of the strip around (0, 0): a cream well with a dark rim."""
+    s = size / 2
+    return [d.rrect(-s, -s, size, size, 16, fill=shade(tint, -0.62)),
+            d.rrect(-s + 4, -s + 4, size - 8, size - 8, 13, fill=d.vgrad("#e6d6b8", "#fff8ea")),
+            d.rrect(-s + 4, -s + 4, size - 8, 10, 5, fill="#000000", opacity=0.12)]
+
+
+class ControlSkin:
+    """The art of a level's controls, drawn in one sheet <folder>/skin.svg: the strip's bar
+    and slot, the page arrows with the blocks over them, the back button and the veil.
+    `tint` colours the bar and the slots' rims; the buttons are the same in every level."""
+
+    def __init__(self, folder, tint=SKIN_TINT, slot=110):
+        self.sheet = Sheet("%s/skin.svg" % folder, 1280, 560)
+        self.tint, self.slot_size = tint, slot
+        d = self.sheet.doc
+        for gid, icon, x in (("prev", "prev", 100), ("next", "next", 260), ("back", "back", 420)):
+            self.sheet.stand(gid, x, 380, f"translate({x},380)").add(skin_button(d, icon))
+        self.sheet.stand("slot", 600, 380, "translate(600,380)").add(skin_slot(d, slot, tint))
+
+    def bar(self, x0, x1, cy, h=None):
+        """The bar's art item in the strip's space, from x0 to x1, centred on y = cy (slot
+        high and a rim more, unless h is given)."""
+        h = h if h is not None else self.slot_size + 22
+        self.sheet.stand("bar", 640, 120, "translate(640,120)").add(
+            skin_bar(self.sheet.doc, x1 - x0, h, self.tint))
+        return self.sheet.place("bar", x=(x0 + x1) / 2, y=cy)
+
+    def slot(self):
+        """A slot's art, centred on its registration point."""
+        return [self.sheet.place("slot")]
+
+    def arrow(self, direction, hit=90):
+        """A page arrow ("prev" or "next") centred on its registration point, with its tap area."""
+        return [self.sheet.place(direction), tap_area(-hit / 2, -hit / 2, hit, hit, "#00000001")]
+
+    @staticmethod
+    def block(size=94):
+        """The block over a dimmed arrow: it takes the arrow's taps and shows nothing."""
+        return [tap_area(-size / 2, -size / 2, size, size, "#00000001")]
+
+    def back(self):
+        """The back button, its top left corner at its registration point."""
+        h = SKIN_BUTTON_SIZE / 2
+        return [self.sheet.place("back", x=h, y=h),
+                tap_area(0, 0, SKIN_BUTTON_SIZE, SKIN_BUTTON_SIZE, "#00000001")]
+
+    def back_in(self, w, h):
+        """The back button drawn in the middle of a w x h tap area whose top left corner is at
+        the registration point (a back button of a column of wider buttons)."""
+        return [self.sheet.place("back", x=w / 2, y=h / 2), tap_area(0, 0, w, h, "#00000001")]
+
+    @staticmethod
+    def veil(w=1280, h=800):
+        """The veil under an open close-up: it dims the whole screen and takes its taps; the
+        strip, its arrows and the panel stand above it."""
+        return [rect_art(0, 0, w, h, SKIN_VEIL)]
+
+    def write(self, art_dir):
+        return self.sheet.write(art_dir)

@@ -215,7 +215,19 @@ def box_closed(d):
             rr(d, -232, -130, 464, 76, 22, shade(BOX, 0.05)),
             d.rrect(-228, -128, 456, 14, 10, fill=shade(BOX, 0.3), opacity=0.6),
             [rr(d, sx, -130, 26, 260, 4, BRASS) for sx in (-200, 174)],
-            rr(d, -26, -80, 52, 58, 8, BRASS), keyhole(d, 0, -50, 0.9)]
+            latch(d)]
+
+
+def latch(d):
+    """The box's catch: a brass hasp hinged on the lid, with a lip at its foot to lift it by;
+    no lock."""
+    return [rr(d, -30, -108, 60, 16, 7, shade(BRASS, -0.1)),
+            d.line(-24, -100, 24, -100, shade(BRASS, -0.4), 2),
+            d.path("M-20 -94 H20 V-44 Q20 -30 0 -26 Q-20 -30 -20 -44 Z",
+                   fill=d.vgrad(shade(BRASS, 0.2), shade(BRASS, -0.15)), stroke=ol(BRASS),
+                   width=1.5),
+            d.rrect(-12, -88, 24, 7, 3, fill=shade(BRASS, 0.45), opacity=0.6),
+            d.rrect(-14, -34, 28, 10, 5, fill=shade(BRASS, 0.3), stroke=ol(BRASS), width=1.5)]
 
 
 def box_open(d):
@@ -380,6 +392,9 @@ def logs(d, cx, cy, s=1, charred=False):
             d.circle(cx + 48 * s, cy - 25 * s, 7 * s, fill="#c9a27a")]
 
 
+SCREW_CORNER = (150, 150)  # where the screwdriver lies on the hearth, in the stove's space
+
+
 def stove(d, frame):
     out = [d.shadow(0, 192, 190, 18, 0.3),
            rr(d, -200, 166, 400, 30, 6, "#8c8c8c"),  # the hearth plate
@@ -391,6 +406,15 @@ def stove(d, frame):
            rr(d, -110, 70, 220, 40, 8, shade(IRON, 0.05)),
            [d.line(gx, 80, gx, 100, shade(IRON, -0.5), 4) for gx in (-60, -30, 0, 30, 60)],
            d.rrect(118, -60, 16, 60, 6, fill=STEEL)]
+    if frame < 3:
+        # the hearth's far corner lies in the dark: the outline of something and a glint of
+        # steel show there; the fire's light shows it (the screwdriver) on frame 3
+        sx, sy = SCREW_CORNER
+        out += [d.ellipse(sx, sy + 4, 62, 36, fill="#000000", opacity=0.45),
+                d.ellipse(sx, sy + 4, 44, 26, fill="#000000", opacity=0.35),
+                d.path(f"M{sx - 34} {sy + 28} L{sx - 8} {sy + 2}", stroke="#2a2624", width=16),
+                d.line(sx - 4, sy - 2, sx + 30, sy - 30, "#3f4347", 5),
+                d.circle(sx + 26, sy - 26, 2.5, fill="#dfe6ec", opacity=0.6)]
     if frame == 1:
         out += [logs(d, 0, 28, 1, True)]
     elif frame == 2:
@@ -499,18 +523,26 @@ def clock_case(d, frame, plain=False):
         out += [d.polygon([-86, -6, -30, -6, -86, 80], fill="#ffffff", opacity=0.14)]
         return out
     if frame >= 2:
-        hour, minute = (12, 0) if frame == 7 else (10, 10 + (frame - 2) * 10)
-        out += [hands(d, FACE[0], FACE[1], 1, hour, minute), d.circle(0, FACE[1], 8, fill=INK)]
+        # the same hands in every frame, in the TV's picture and in the part that goes in
+        out += [hands(d, FACE[0], FACE[1], 1), d.circle(0, FACE[1], 8, fill=INK)]
         swing = {2: 0, 3: 0, 4: -18, 5: 18, 6: -10, 7: 0}[frame]
         out += [Group(None, transform=f"rotate({swing})").add(pendulum(d, 0, 0))]
         out += [hook(d, 0, 222)]
     if frame >= 3:
-        # the glass door swung open to the left, the winding drum behind it
-        out += [d.rrect(-70, 6, 140, 40, 10, fill=shade(c, -0.7)),
-                d.rrect(-50, 12, 100, 28, 12, fill=d.vgrad(shade(BRASS, 0.2), shade(BRASS, -0.3)),
+        # the glass door swung open to the left, the winding spool behind it: a bare axle
+        # between two flanges with a hole for the cord
+        out += [d.rrect(-70, 2, 140, 48, 10, fill=shade(c, -0.7)),
+                d.rrect(-40, 16, 80, 20, 6, fill=d.vgrad(shade(BRASS, 0.1), shade(BRASS, -0.35)),
                        stroke=ol(BRASS), width=1.5),
+                [d.line(x, 17, x, 35, shade(BRASS, -0.4), 1.5) for x in range(-30, 40, 12)],
+                [rr(d, fx, 4, 12, 44, 5, BRASS) for fx in (-54, 42)],
+                d.circle(0, 26, 5, fill=INK),
                 d.polygon([-86, -6, -150, 10, -150, 150, -86, 164],
                           fill="#d6ecf2", stroke=BRASS, width=3, opacity=0.45)]
+    if frame == 3:
+        # the clock's weight lies on the case's floor, its ring empty: nothing holds it up
+        out += [rr(d, 22, 120, 32, 40, 8, BRASS),
+                d.circle(38, 112, 8, fill="none", stroke=shade(BRASS, -0.2), width=3.5)]
     else:
         out += [d.polygon([-86, -6, -30, -6, -86, 80], fill="#ffffff", opacity=0.14)]
     if frame == 2:

@@ -14,7 +14,7 @@ sys.path.insert(0, HERE)
 sys.path.insert(0, os.path.join(HERE, "..", "..", "tools"))
 import art as A  # noqa: E402
 from art import Sheet, at, pad  # noqa: E402
-from svgkit import Drawing, child, out_folder, page_arrows, span, tap_area  # noqa: E402
+from svgkit import ControlSkin, Drawing, child, out_folder, page_arrows, span, tap_area  # noqa: E402
 
 OUT = out_folder(description="Writes level 1's drawings.")
 DOC = Drawing()
@@ -56,15 +56,14 @@ for n in range(1, 17):
                             for f in range(1, count + 1)] + [pad(-48, -48, 96, 96)],
            frames=count)
 
-# Pick-ups: the icon drawn at the size it has in its scene, with a pad for the finger.
+# Pick-ups: the icon drawn at the size it has in its scene, with a pad for the finger; the
+# object alone, as in the strip (no shadow of its own).
 PICK_SCALE = {1: 0.95, 2: 0.95, 3: 0.95, 4: 1.0, 5: 1.0, 6: 1.0, 7: 0.9, 8: 0.75, 9: 1.1,
               10: 0.85, 11: 1.3, 12: 1.0, 13: 1.0, 14: 0.85, 15: 1.0, 16: 0.9}
 for n in range(1, 17):
     s = PICK_SCALE[n]
     h = max(76, 96 * s)
-    symbol("l1_thinks%d" % n, [{"type": "ellipse", "x": -36 * s, "y": 34 * s, "w": 72 * s,
-                                "h": 12 * s, "fill": "#00000030"},
-                               icon(n, 1, s), pad(-h / 2, -h / 2, h, h)])
+    symbol("l1_thinks%d" % n, [icon(n, 1, s), pad(-h / 2, -h / 2, h, h)])
 
 
 def mini(name, n, s):
@@ -76,38 +75,26 @@ def mini(name, n, s):
 
 ui = sheet("ui.svg", 1280, 400)
 d = ui.doc
-ui.part("strip", [
-    d.rrect(240, 578, 800, 130, 22, fill="#000000", opacity=0.25),
-    d.rrect(244, 580, 792, 124, 20, fill=d.vgrad(A.shade(A.WOOD, 0.05), A.shade(A.WOOD, -0.3)),
-            stroke=A.ol(A.WOOD), width=3),
-    d.rrect(254, 588, 772, 12, 6, fill="#ffffff", opacity=0.12),
-    [d.circle(x, 598, 4, fill=A.BRASS) for x in (262, 1018)],
-], 0, -400)
-ui.part("slot", [d.rrect(-55, -55, 110, 110, 16, fill=A.shade(A.WOOD, -0.55)),
-                 d.rrect(-51, -49, 102, 100, 14, fill=d.vgrad(A.shade(A.CREAM, -0.2), A.CREAM)),
-                 d.rrect(-51, -49, 102, 10, 6, fill="#000000", opacity=0.12)], 70, 70)
-ui.part("prev", [A.button_base(d, 86, 86), A.arrow_icon(d, "left")], 200, 70)
-ui.part("next", [A.button_base(d, 86, 86), A.arrow_icon(d, "right")], 320, 70)
-ui.part("back", [A.button_base(d, 80, 80, "#b5533c"), A.back_arrow(d)], 440, 70)
 ui.part("close", [d.circle(0, 4, 38, fill="#000000", opacity=0.25),
                   d.circle(0, 0, 38, fill=d.vgrad("#d0644a", "#9e3b2a"), stroke="#5e2016",
                           width=3),
                   A.cross_icon(d)], 560, 70)
 ui.part("power", A.power_button(d), 680, 70)
 
-symbol("l1_slot", [ui.use("slot")])
-symbol("l1_invantory", [ui.use("strip")],
+SKIN = ControlSkin("level1", A.WOOD, SLOT)
+symbol("l1_slot", SKIN.slot())
+symbol("l1_invantory", [SKIN.bar(238, 1062, SLOT_Y)],
        [child("pos%d" % k, "l1_slot", SLOT_X[k], SLOT_Y) for k in range(1, 6)]
        + [child("pos%d" % k, "l1_slot", SLOT_X[k - 5], SLOT_Y + 1000) for k in range(6, 11)]
        + [child("pos%d" % k, "l1_slot", SLOT_X[k - 10], SLOT_Y + 2000) for k in range(11, 16)]
        + [child("obj%d" % n, "l1_obj%d" % n, -200 - 10 * n, SLOT_Y, hand=True)
           for n in range(1, 17)])
 
-symbol("l1_prev", [ui.use("prev"), pad(-45, -45, 90, 90)])
-symbol("l1_next", [ui.use("next"), pad(-45, -45, 90, 90)])
-symbol("l1_arrowblock", [tap_area(-47, -47, 94, 94, "#00000001")])  # takes taps, shows nothing
-symbol("l1_back", [ui.use("back", x=40, y=40), pad(0, 0, 80, 80)])
-symbol("l1_stop", [tap_area(0, 0, 1280, 576, "#000000aa")])
+symbol("l1_prev", SKIN.arrow("prev"))
+symbol("l1_next", SKIN.arrow("next"))
+symbol("l1_arrowblock", SKIN.block())
+symbol("l1_back", SKIN.back())
+symbol("l1_stop", SKIN.veil())
 symbol("l1_close", [ui.use("close"), pad(-40, -40, 80, 80)])
 
 
@@ -203,7 +190,7 @@ symbol("l1_tvcopy", [tvs.use("tv-1", F(1), TV_S1), tvs.use("tv-2", F(2), TV_S1)]
 st = sheet("stove.svg", 1400, 480)
 for f in (1, 2, 3):
     st.part("stove-%d" % f, A.stove(st.doc, f), 230 + (f - 1) * 460, 250)
-SCREW_AT = (150, 150)  # the screwdriver on the hearth, in the stove's space
+SCREW_AT = A.SCREW_CORNER  # the screwdriver on the hearth, in the stove's space
 STOVE_S3, STOVE_S1 = 0.75, 0.33
 
 symbol("l1_mini3", [icon(3, 1, PICK_SCALE[3])])
@@ -397,15 +384,22 @@ BOX_S1 = (125, 652, 0.38)
 POT_S1 = (1160, 676, 0.5)
 LAMP_AT = (508, 0)
 
-HQ = {  # link -> hotspot rectangle on "s1"
+HQ = {  # link -> hotspot rectangle on "s1", each over its object only
     1: (356, 325, 148, 135), 2: (515, 292, 370, 246), 3: (880, 350, 146, 118),
-    4: (1028, 250, 250, 230), 5: (25, 148, 200, 305), 6: (25, 536, 200, 172),
-    7: (1066, 550, 190, 240), 8: (232, 84, 116, 236),
+    4: (1030, 336, 132, 134), 5: (25, 148, 200, 305), 6: (30, 596, 190, 112),
+    7: (1072, 610, 176, 180), 8: (232, 84, 116, 236),
 }
+# Links over two things: further rectangles on "s1" (hq4 leads to the stove and the TV both;
+# the wall between them is not part of it).
+HQ_MORE = {4: [(1156, 284, 122, 170)]}
 for n, (x, y, w, h) in HQ.items():
-    hotspot("l1_hq%d" % n, w, h)
-hotspot("l1_zhit1", 330, 330)
-hotspot("l1_zhit2", 420, 330)
+    symbol("l1_hq%d" % n, [tap_area(0, 0, w, h, "#00000001")]
+           + [tap_area(mx - x, my - y, mw, mh, "#00000001")
+              for mx, my, mw, mh in HQ_MORE.get(n, ())])
+# "s3": the stove and the TV on its cabinet
+ZHIT = {1: (178, 175, 304, 305), 2: (655, 240, 390, 256)}
+for n, (x, y, w, h) in ZHIT.items():
+    hotspot("l1_zhit%d" % n, w, h)
 
 scenes = {}
 
@@ -467,9 +461,18 @@ def s3_back(d):
             A.picture_frame(d, 560, 120, 90, 110)]
 
 
+TV_S4 = (640, 250, 0.8)  # the TV up close, standing on its cabinet above the strip
+
+
 def s4_back(d):
-    return [A.room_back(d, 580),
-            A.rr(d, 200, 562, 880, 120, 10, A.WOOD),
+    top = TV_S4[1] + 234 * TV_S4[2]
+    return [A.room_back(d, 520), d.shadow(640, top + 104, 380, 16, 0.3),
+            A.rr(d, 290, top, 700, 104, 10, A.WOOD),
+            d.rrect(310, top + 16, 320, 72, 4, fill="none", stroke=A.shade(A.WOOD, -0.3),
+                    width=2.5),
+            d.rrect(650, top + 16, 320, 72, 4, fill="none", stroke=A.shade(A.WOOD, -0.3),
+                    width=2.5),
+            A.knob(d, 612, top + 52, 6), A.knob(d, 668, top + 52, 6),
             A.picture_frame(d, 80, 150, 120, 150), A.picture_frame(d, 1080, 180, 110, 90)]
 
 
@@ -557,10 +560,11 @@ kids.append(child("db_mc", "l1_db", 640, 330, frames=F(2), hand=True))
 kids += [child("smog_mc", "d12397_1128", 330, 330, frames=F(3), scale=STOVE_S3,
                mouseEnabled=False, mouseChildren=False),
          child("tv_mc", "l1_tv", 850, 330, frames=F(3), mouseEnabled=False),
-         child("zhit1", "l1_zhit1", 165, 150, frames=F(3), hand=True),
-         child("zhit2", "l1_zhit2", 640, 150, frames=F(3), hand=True)]
+         child("zhit1", "l1_zhit1", *ZHIT[1][:2], frames=F(3), hand=True),
+         child("zhit2", "l1_zhit2", *ZHIT[2][:2], frames=F(3), hand=True)]
 # s4, s5, s6, s7, s8, s9, s10
-kids += [child("tvs_mc", "l1_tvs", 640, 330, frames=F(4), mouseEnabled=False),
+kids += [child("tvs_mc", "l1_tvs", TV_S4[0], TV_S4[1], frames=F(4), scale=TV_S4[2],
+               mouseEnabled=False),
          child("smog1_mc", "d12396_1140", 640, 330, frames=F(5), hand=True),
          child("t1_mc", "d12351_1143", 640, 330, frames=F(6), hand=True),
          child("draw_mc", "d123103_1150", 640, 330, frames=F(7)),
@@ -591,4 +595,5 @@ symbol("level1", level_art, kids, frames=12, cls="level1",
 
 for s in SHEETS:
     s.write(OUT.art)
+SKIN.write(OUT.art)
 print("wrote", DOC.write(OUT, "level1"), len(DOC.symbols), "symbols,", len(SHEETS), "sheets")

@@ -3,7 +3,7 @@ the pick-up in the room (scaled), the icon in the strip and the thing in its clo
 import math
 
 from art10 import BLACK, BRASS, GLASS, INK, OAK, PAPER, RED, STEEL, Sheet
-from svgkit import dark, light, line_col, poly_d, seg
+from svgkit import dark, light, line_col, poly_d, seg, split_floor_shadow
 
 CELL = 120   # items sheet: one row of cells, each item's origin in the middle of its cell
 
@@ -217,6 +217,9 @@ def items_sheet(art_dir):
             inner = sheet.doc.group(None, parent=g, transform="translate(%d,%d)" % (CELL * k + CELL // 2, CELL // 2))
             fn(sheet.doc, inner)
             sheet.spots[gid] = (CELL * k + CELL / 2, CELL / 2)
+            # the floor shadow apart: under a pick-up lying in the room, not in the strip
+            if split_floor_shadow(sheet.doc, inner, gid + "-shadow"):
+                sheet.spots[gid + "-shadow"] = sheet.spots[gid]
             k += 1
     return sheet.write(art_dir)
 

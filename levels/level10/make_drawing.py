@@ -24,7 +24,7 @@ import items10  # noqa: E402
 import props10  # noqa: E402
 import rooms10  # noqa: E402
 from art10 import centred_tap, tap_area, text  # noqa: E402
-from svgkit import Drawing, child, out_folder, page_arrows, rect_art  # noqa: E402
+from svgkit import ControlSkin, Drawing, child, out_folder, page_arrows, rect_art  # noqa: E402
 
 OUT = out_folder(description="Writes level 10's drawings.")
 ART_DIR = OUT.art
@@ -65,7 +65,7 @@ VIEW1 = {
     1: (8, (101.5, 321)),     # the bookshelf's middle shelf
     2: (8, (640, 380)),       # the armchair's seat
     3: (3, (365, 318)),       # the TV on its cabinet
-    4: (9, (1063.5, 46.5)),   # the wall clock
+    4: (9, (1063.5, 46.5)),   # the wall plate
     5: (4.8, (854.5, 78.5)),  # the high window
     6: (4, (365, 110)),       # the painting
     7: (9, (1063.5, 250)),    # the light switch
@@ -73,7 +73,7 @@ VIEW1 = {
     9: (6, (515.5, 575)),     # the rug
     10: (8, (560, 200)),      # the calendar
     11: (3, (946, 539)),      # the sofa
-    12: (9, (854.5, 365)),    # the radiator
+    12: (9, (854.5, 365)),    # the radiator and its valve
 }
 VIEW2 = {
     1: (5, (150, 200)),       # the table lamp's shade
@@ -106,11 +106,15 @@ def zoom_hotspots(view, table):
 
 PICK = 2.0   # a pick-up is its item's picture at twice the icon size (close-up size)
 
+ICON_SCALE = {4: 0.84, 8: 0.84, 10: 0.9, 13: 0.8}  # the icons drawn smaller to stay in their slot
 for n, pictures in items10.ITEMS.items():
     frames = len(pictures)
-    symbol("l10_icon%d" % n, [items10.item_art(ITEMS, n, f, frames=f if frames > 1 else None)
+    symbol("l10_icon%d" % n, [items10.item_art(ITEMS, n, f, scale=ICON_SCALE.get(n, 1),
+                                               frames=f if frames > 1 else None)
                               for f in range(1, frames + 1)] + [centred_tap(96, 96)], frames=frames)
-    symbol("l10_object%d" % n, [items10.item_art(ITEMS, n, 1, scale=PICK), centred_tap(190, 190)])
+    shadow = "item%d-1-shadow" % n   # a pick-up lies in the room on its floor shadow
+    symbol("l10_object%d" % n, ([ITEMS.at(shadow, scale=PICK)] if shadow in ITEMS.spots else [])
+           + [items10.item_art(ITEMS, n, 1, scale=PICK), centred_tap(190, 190)])
 
 # ---------------------------------------------------------------------------- the TV (view 1)
 
@@ -127,7 +131,7 @@ symbol("_223323copy2_2967", [CABINET.at("cabinet%d" % f, frames=f) for f in (1, 
        frames=3, cls="_223323copy2_2967")
 symbol("fdhgjhfkjgk_2965",
        [TV.at("tv%d" % f, frames=f) for f in range(1, 6)]
-       + [text(-250, -220, 500, 110, "8  8  2", 96, "#3b2a20", frames=5)],
+       + [text(-226, -230, 452, 114, "8  8  2", 96, "#58d68d", frames=5)],
        [child("tv1", "_223323copy2_2967", *CAB_AT),
         child("hitobj7", "l10_hitobj7", 200, -300, [2, 2], hand=True),
         child("hitobj8", "l10_hitobj8", 235, 5, [3, 3], hand=True)],
@@ -226,8 +230,9 @@ def panel(name, content):
 hotspot("l10_hitobj1", 380, 300)
 symbol("papercopy2_3034",
        [PAPER.at("paper%d" % f, frames=f) for f in (1, 2, 3, 4)]
-       + [text(-170, -60, 340, 120, "4  1  4  1", 76, "#8a96ad", frames=3),
-          text(-170, -60, 340, 120, "4  1  4  1", 76, "#1f2a44", frames=4)],
+       + [text(x - 30, -52, 60, 104, digit, 64, ink, frames=f)
+          for f, ink in ((3, "#8a96ad"), (4, "#1f2a44"))
+          for x, digit in zip(props10.PAPER_DRUMS, "4141")],
        [child("hitobj1", "l10_hitobj1", 0, 0, [1, 1], hand=True)], frames=4,
        cls="papercopy2_3034")
 panel("l10_panel2", [child("paint", "papercopy2_3034", 0, 20)])
@@ -267,21 +272,22 @@ panel("l10_panel5", [child("pouch", "huyuiuityiyuiy7uiyuicopy2_3040", 0, 30)])
 
 SLOT_Y = 730
 SLOT_X = [300, 420, 540, 660, 780]
-symbol("l10_slot", [UI.at("slot")])
+SKIN = ControlSkin("level10", "#3b2a20", 104)
+symbol("l10_slot", SKIN.slot())
 slots = []
 for k in range(1, 31):
     page, col = divmod(k - 1, 5)
     slots.append(child("pos%d" % k, "l10_slot", SLOT_X[col], SLOT_Y + 1000 * page))
-symbol("l10_inventory", [], slots + [child("obj%d" % n, "l10_icon%d" % n, -300, -300 - 100 * n)
+symbol("l10_inventory", [SKIN.bar(148, 932, SLOT_Y)], slots + [child("obj%d" % n, "l10_icon%d" % n, -300, -300 - 100 * n)
                                      for n in items10.ITEMS])
-symbol("l10_prev", [UI.at("prev"), centred_tap(80, 90)])
-symbol("l10_next", [UI.at("next"), centred_tap(80, 90)])
-symbol("l10_block", [rect_art(-42, -47, 84, 94, "#00000001")])
+symbol("l10_prev", SKIN.arrow("prev"))
+symbol("l10_next", SKIN.arrow("next"))
+symbol("l10_block", SKIN.block())
 symbol("l10_chrome", [UI.at("chrome")])
 symbol("l10_next_btn", [UI.at("toview2"), tap_area(0, 0, 120, 110)])
 symbol("l10_nxtbtn", [UI.at("toview1"), tap_area(0, 0, 120, 110)])
-symbol("l10_zoomout", [UI.at("zoomout"), tap_area(0, 0, 120, 110)])
-symbol("l10_panelstop", [rect_art(0, 0, 1280, VIEW_H, "#000000aa")])
+symbol("l10_zoomout", SKIN.back_in(120, 110))
+symbol("l10_panelstop", SKIN.veil())
 symbol("l10_stop", [rect_art(0, 0, 1280, 800, "#00000010")])
 
 kids = [
@@ -294,10 +300,10 @@ kids += [child("next_btn", "l10_next_btn", 1153, 100, [2, 2], hand=True),
          child("nxtbtn", "l10_nxtbtn", 1153, 100, [3, 3], hand=True),
          child("pback_btn", "l10_zoomout", 1153, 300, [2, 2], hand=True, visible=False),
          child("pbackk_btn", "l10_zoomout", 1153, 300, [3, 3], hand=True, visible=False),
+         child("panel_stop", "l10_panelstop", 0, 0, visible=False),
          child("inventory", "l10_inventory", 0, 0),
          *page_arrows("l10_prev", "l10_next", "l10_block", SLOT_Y, ("prev_hit", "next_hit"),
-                      (200, 880), alpha=0.5),
-         child("panel_stop", "l10_panelstop", 0, 0, visible=False)]
+                      (200, 880), alpha=0.5)]
 PANEL_OUT = (-724.35, 346.15)
 kids += [child("panel2_mc", "l10_panel2", *PANEL_OUT),
          child("panel3_mc", "l10_panel3", *PANEL_OUT),
@@ -307,4 +313,5 @@ kids += [child("panel2_mc", "l10_panel2", *PANEL_OUT),
 symbol("level10", [rect_art(0, 0, 1280, 800, "#2a1d16")],
        kids, frames=3, cls="level10", labels={"bg1": 2, "s1": 3}, autoplay=True)
 
+SKIN.write(OUT.art)
 print("wrote", DOC.write(OUT, "level10"), len(DOC.symbols), "symbols")

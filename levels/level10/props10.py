@@ -51,8 +51,13 @@ def tv_sheet(art_dir):
             if f == 4:   # loading
                 g.add(d.rrect(-200, -60, 400, 20, 10, fill="#0e2236", stroke="#8fb8dc", width=3))
                 g.add(d.rrect(-196, -56, 230, 12, 6, fill="#8fd0ff"))
-        if f == 5:
-            g.add(d.rrect(-250, -250, 500, 206, 12, stroke="#b79a4a", width=4, fill="#fffaf0", opacity=0.6))
+        if f == 5:   # the card's picture: the keypad box, its display showing the code
+            body = "#4a5560"
+            g.add(d.rrect(-250, -256, 500, 222, 16, fill=d.vgrad(light(body, 0.15), dark(body, -0.2)),
+                          stroke=line_col(body), width=4))
+            g.add(d.rrect(-226, -236, 452, 126, 10, fill="#0b1a10", stroke="#1d2a20", width=4))
+            for k in range(6):
+                g.add(d.rrect(-150 + 52 * k, -96, 40, 26, 5, fill=d.vgrad("#f2f2ec", "#c9cbc4"), stroke="#5a5e63", width=2))
         # the front: a brand strip, a power lamp and the card slot
         g.add(d.rect(-300, -10, 600, 4, fill="#2a2e34"))
         lamp_col = "#c0392b" if f == 1 else "#4cd964"
@@ -159,13 +164,20 @@ def wire_sheet(art_dir):
 
 
 def door_sheet(art_dir):
-    s = Sheet("door", 1000, 1800, 520, 1000)
+    s = Sheet("door", 1000, 1900, 520, 1100)
     d = s.doc
     leaf = "#7a4a2b"
     for f in (1, 2, 3):
         g = s.part("door%d" % f)
         # the frame around the opening (rest: 850..1050 x 60..435 around the hotspot at 960, 290)
         g.add(d.rect(-440, -940, 840, 1520, fill=d.vgrad(CREAM_D, "#d8caa8"), stroke=line_col("#d8caa8"), width=4))
+        # the way out: a green sign over the door, a figure running out through a doorway
+        g.add(d.rrect(-150, -1060, 300, 110, 12, fill=d.vgrad("#3fae5c", "#23803e"), stroke="#145a28", width=4))
+        g.add(d.rrect(40, -1040, 56, 72, 4, stroke="#ffffff", width=7))
+        g.add(d.circle(-40, -1030, 11, fill="#ffffff"))
+        g.add(d.path("M-44 -1016 L-30 -990 L-6 -984 M-30 -990 L-54 -972 M-36 -1004 L-70 -1000 M-30 -990 L-20 -960",
+                     stroke="#ffffff", width=9))
+        g.add(d.path("M30 -1004 L10 -1004 M22 -1014 L34 -1004 L22 -994", stroke="#ffffff", width=6))
         if f == 3:
             g.add(d.rect(-392, -900, 744, 1480, fill=d.vgrad("#fffbe6", "#ffe9a8")))
             g.add(d.path("M-392 580 L352 580 L560 760 L-600 760 Z", fill="#fff1b8", opacity=0.5))
@@ -264,6 +276,9 @@ def keypad_sheet(art_dir):
 
 # ---------------------------------------------------------------------------- the panels' things
 
+PAPER_DRUMS = (-111, -37, 37, 111)  # the x of the sketch's four drums on the paper
+
+
 def paper_sheet(art_dir):
     s = Sheet("paper", 500, 400, 250, 200)
     d = s.doc
@@ -279,6 +294,16 @@ def paper_sheet(art_dir):
                     f"Q60 {reach + 30} -40 {reach - 10} Q-120 {reach + 25} -182 {min(reach, 150)} Z")
             g.add(d.path(wash, fill=INK, opacity=0.22 if f < 4 else 0.28))
             g.add(d.circle(-120, reach - 10, 10, fill=INK, opacity=0.25))
+        if f >= 3:
+            # under the ink, a sketch of the blue case: its handle, its plate and the four drums
+            # that the digits (the game's text) fill
+            k = 0.45 if f == 3 else 1
+            leather = "#2f4f6f"
+            g.add(d.rrect(-60, -118, 120, 34, 14, stroke=leather, width=10, opacity=k))
+            g.add(d.rrect(-170, -90, 340, 180, 22, fill=leather, stroke=line_col(leather), width=3, opacity=0.85 * k))
+            g.add(d.rrect(-156, -62, 312, 124, 14, fill="#c9ced3", stroke="#5a616b", width=3, opacity=k))
+            for x in PAPER_DRUMS:
+                g.add(d.rrect(x - 30, -52, 60, 104, 8, fill="#f4f4f0", stroke="#15171a", width=3, opacity=k))
     return s.write(art_dir)
 
 
@@ -345,7 +370,6 @@ def ui_sheet(art_dir, view_w, view_h, panel_w, panel_h):
     g.add(d.rect(view_w, 0, 1280 - view_w, 800, fill=d.hgrad(light(frame, 0.08), dark(frame, -0.2))))
     g.add(d.rect(0, view_h, view_w, 800 - view_h, fill=d.vgrad(light(frame, 0.1), dark(frame, -0.25))))
     g.add(d.rect(view_w - 3, 0, 6, view_h + 3, fill=BRASS), d.rect(0, view_h - 3, view_w, 6, fill=BRASS))
-    g.add(d.rrect(235, 672, 710, 116, 18, fill=dark(frame, -0.3), stroke=dark(BRASS, -0.2), width=2))
     sl = s.part("slot")
     sl.add(d.rrect(-50, -50, 100, 100, 12, fill=d.vgrad("#f4ead3", "#e0d2b2"), stroke="#8a6a3a", width=3))
     sl.add(d.rrect(-44, -44, 88, 14, 7, fill="#ffffff", opacity=0.35))
@@ -355,13 +379,14 @@ def ui_sheet(art_dir, view_w, view_h, panel_w, panel_h):
         b.add(d.path(f"M{-sign * 12} -22 L{sign * 14} 0 L{-sign * 12} 22", stroke="#f4ead3", width=10))
     for gid, to_right in (("toview2", True), ("toview1", False)):
         b = s.part(gid)
-        b.add(d.rrect(0, 0, 120, 110, 20, fill=d.vgrad("#3f8f4f", "#28603a"), stroke="#163a22", width=3))
-        # a doorway with an arrow through it
-        b.add(d.rrect(38, 22, 44, 66, 6, stroke="#e9f5e6", width=5))
+        b.add(d.rrect(0, 0, 120, 110, 20, fill=d.vgrad("#8a5a34", "#5a3620"), stroke="#2a180c", width=3))
+        # turning round: an arrow that goes up, over and comes back down the other side
         if to_right:
-            b.add(d.path("M18 55 L98 55 M80 38 L100 55 L80 72", stroke="#ffffff", width=9))
+            b.add(d.path("M32 82 L32 50 A28 28 0 0 1 88 50 L88 62", stroke="#f4ead3", width=10))
+            b.add(d.path("M72 58 L88 80 L104 58 Z", fill="#f4ead3"))
         else:
-            b.add(d.path("M102 55 L22 55 M40 38 L20 55 L40 72", stroke="#ffffff", width=9))
+            b.add(d.path("M88 82 L88 50 A28 28 0 0 0 32 50 L32 62", stroke="#f4ead3", width=10))
+            b.add(d.path("M16 58 L32 80 L48 58 Z", fill="#f4ead3"))
     b = s.part("zoomout")
     b.add(d.rrect(0, 0, 120, 110, 20, fill=d.vgrad("#c0563f", "#8e3424"), stroke="#4e1a10", width=3))
     b.add(d.circle(52, 48, 24, stroke="#ffffff", width=8), seg(d, 70, 66, 94, 90, "#ffffff", 12))

@@ -173,29 +173,31 @@ def calendar(d, g):
             cx, cy = x0 + 5 + col * 7, y0 + 38 + row * 6
             g.add(d.rect(cx, cy, 5, 4.2, fill="#e4d8bb" if col < 6 else "#f0c8bd"))
             g.add(d.rect(cx + 1, cy + 1.4, 2.6, 0.7, fill="#8a7a5c"))
-    g.add(d.circle(x0 + 5 + 3 * 7 + 2.5, y0 + 38 + 2 * 6 + 2.1, 3.6, stroke=RED, width=0.8))
     for k in range(6):
         g.add(d.circle(x0 + 6 + k * 9, y0 + 2, 1.2, fill="#6f7478"))
 
 
-def clock(d, g):
+def plate(d, g):
+    """A blue and white plate on the wall, a ship in its middle as in the painting."""
     cx, cy, rr = 1063.5, 46.5, 28
-    g.add(d.circle(cx + 2, cy + 3, rr + 4, fill="#000000", opacity=0.25))
-    g.add(d.circle(cx, cy, rr + 4, fill=d.rgrad(light(WOOD, 0.3), dark(WOOD, -0.2)), stroke=line_col(WOOD), width=0.8))
-    g.add(d.circle(cx, cy, rr, fill=d.rgrad("#fffaf0", "#efe3c8"), stroke=BRASS, width=1.4))
-    for k in range(60):
-        a = math.radians(k * 6)
-        r0 = rr - (4 if k % 5 == 0 else 2)
-        g.add(seg(d, cx + r0 * math.sin(a), cy - r0 * math.cos(a), cx + (rr - 1) * math.sin(a), cy - (rr - 1) * math.cos(a),
-                  "#2b1d12", 1.2 if k % 5 == 0 else 0.4))
-    for k in range(12):   # the hour marks as small brass dots
-        a = math.radians(k * 30)
-        g.add(d.circle(cx + (rr - 8) * math.sin(a), cy - (rr - 8) * math.cos(a), 0.9, fill=dark(BRASS, -0.2)))
-    for ang, ln, wd in ((305, 13, 2.2), (60, 20, 1.4)):   # ten past ten
-        a = math.radians(ang)
-        g.add(seg(d, cx, cy, cx + ln * math.sin(a), cy - ln * math.cos(a), "#2b1d12", wd))
-    g.add(d.circle(cx, cy, 1.8, fill=BRASS, stroke="#2b1d12", width=0.4))
-    g.add(d.path(f"M{cx - 20} {cy - 18} Q{cx - 6} {cy - 26} {cx + 6} {cy - 24}", stroke="#ffffff", width=1.5, opacity=0.5))
+    blue = "#2f5f9a"
+    g.add(d.circle(cx + 2, cy + 3, rr + 3, fill="#000000", opacity=0.25))
+    g.add(d.circle(cx, cy, rr + 3, fill=d.rgrad("#ffffff", "#e4e6ea"), stroke="#9aa3ad", width=0.8))
+    g.add(d.circle(cx, cy, rr - 2, stroke=blue, width=1.6))
+    for k in range(16):   # the rim's pattern
+        a = math.radians(k * 22.5)
+        g.add(d.circle(cx + (rr + 0.5) * math.sin(a), cy - (rr + 0.5) * math.cos(a), 1.3, fill=blue))
+    g.add(d.circle(cx, cy, rr - 7, fill=d.rgrad("#f4f6fa", "#dde3ec"), stroke=blue, width=0.6))
+    # the ship: hull, mast and two sails, over three waves
+    g.add(d.path(f"M{cx - 11} {cy + 5} L{cx + 11} {cy + 5} L{cx + 7} {cy + 10} L{cx - 7} {cy + 10} Z", fill=blue))
+    g.add(seg(d, cx, cy + 5, cx, cy - 14, blue, 0.8))
+    g.add(d.path(f"M{cx + 1} {cy - 13} Q{cx + 10} {cy - 7} {cx + 1} {cy + 3} Z", fill=blue, opacity=0.85))
+    g.add(d.path(f"M{cx - 1} {cy - 10} Q{cx - 8} {cy - 4} {cx - 1} {cy + 3} Z", fill=blue, opacity=0.7))
+    for k in range(3):
+        x = cx - 12 + 8 * k
+        g.add(d.path(f"M{x} {cy + 14} Q{x + 2} {cy + 12} {x + 4} {cy + 14} Q{x + 6} {cy + 16} {x + 8} {cy + 14}",
+                     stroke=blue, width=0.7))
+    g.add(d.path(f"M{cx - 20} {cy - 18} Q{cx - 6} {cy - 26} {cx + 6} {cy - 24}", stroke="#ffffff", width=1.5, opacity=0.6))
 
 
 def switch(d, g):
@@ -209,9 +211,10 @@ def switch(d, g):
 
 
 def radiator(d, g):
-    x0, y0, w, h = 800, 336, 110, 62
+    # nine sections and the valve, narrow enough for its zoom to show all of it
+    x0, y0, w, h = 802, 336, 90, 62
     g.add(d.rect(x0 + 3, y0 + 4, w, h, fill="#000000", opacity=0.15))
-    for k in range(11):
+    for k in range(9):
         x = x0 + k * 10
         g.add(d.rrect(x, y0, 9, h, 4, fill=d.hgrad("#f4f2ec", "#bdb9ae"), stroke="#8e8a80", width=0.5))
         g.add(d.rect(x + 2, y0 + 6, 1.2, h - 12, fill="#ffffff", opacity=0.8))
@@ -321,7 +324,7 @@ def view1_sheet(art_dir, socket_at):
     window(d, g)
     painting(d, g)
     calendar(d, g)
-    clock(d, g)
+    plate(d, g)
     switch(d, g)
     radiator(d, g)
     glow(d, g, 365, 250, 160, 0.18)
@@ -371,7 +374,12 @@ def key_rack(d, g):
         g.add(d.circle(hx, y0 + 11, 2, fill=BRASS, stroke=line_col(BRASS), width=0.4))
         g.add(d.path(f"M{hx} {y0 + 11} L{hx} {y0 + 28} Q{hx} {y0 + 33} {hx + 4} {y0 + 30}", stroke=BRASS, width=1.6))
     # the dust shadow of a key that hung on the last hook
-    g.add(d.path(f"M{x0 + 57.5} {y0 + 30} l2 14 l-4 0 Z", fill="#000000", opacity=0.08))
+    kx = x0 + 57.5
+    g.add(d.circle(kx, y0 + 34, 2.8, fill="#000000", opacity=0.1))
+    g.add(d.path(f"M{kx - 0.8} {y0 + 36.5} L{kx + 0.8} {y0 + 36.5} L{kx + 0.8} {y0 + 46} L{kx - 0.8} {y0 + 46} Z "
+                 f"M{kx + 0.8} {y0 + 41.5} L{kx + 3} {y0 + 41.5} L{kx + 3} {y0 + 43} L{kx + 0.8} {y0 + 43} Z "
+                 f"M{kx + 0.8} {y0 + 44.5} L{kx + 2.4} {y0 + 44.5} L{kx + 2.4} {y0 + 46} L{kx + 0.8} {y0 + 46} Z",
+                 fill="#000000", opacity=0.1))
     g.add(d.circle(x0 + 34, y0 - 6, 1.2, fill="#6f7478"))
 
 

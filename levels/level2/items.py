@@ -3,7 +3,7 @@ import math
 
 from art import (seg, BRASS, GOLD, INK, PAPER, PLUM, STEEL, WOOD_D, dark, dial_face, hand_points,
                  light, line_col, poly_d, rotate)
-from svgkit import Doc
+from svgkit import Doc, split_floor_shadow
 
 ITEM_Y = 80
 
@@ -121,10 +121,16 @@ def key(doc, g, cx, cy):
 DRAW = {1: purse, 2: spanner, 3: big_hand, 4: photo, 5: weight, 6: pendulum, 7: key}
 
 
+SHADOWED = set()   # items whose floor shadow is a part of its own ("item<N>-shadow")
+
+
 def items_sheet(art_dir):
     doc = Doc(1000, 160)
     for n, fn in DRAW.items():
-        fn(doc, doc.group("item%d" % n), item_x(n), ITEM_Y)
+        g = doc.group("item%d" % n)
+        fn(doc, g, item_x(n), ITEM_Y)
+        if split_floor_shadow(doc, g):
+            SHADOWED.add(n)
     return doc.write(art_dir, "level2/items.svg")
 
 

@@ -16,7 +16,7 @@ import sys
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "..", "tools"))
 sys.path.insert(0, HERE)
-from svgkit import Drawing, art, child, out_folder, page_arrows, paint, text_art as text  # noqa: E402
+from svgkit import ControlSkin, Drawing, art, child, out_folder, page_arrows, paint, text_art as text  # noqa: E402
 from svgkit import rect_art as rect  # noqa: E402
 from svgkit import part_at as sv, tap_area  # noqa: E402,F401
 
@@ -71,29 +71,35 @@ PICKUP_SCALE = {1: 0.75, 2: 1.3, 3: 1.1, 4: 1.15, 5: 1.2, 6: 1.25, 7: 1.5}
 MINI_SCALE = {1: 0.8, 2: 0.32, 3: 0.4, 4: 0.4, 5: 0.4, 6: 0.32, 7: 0.4}
 
 
-def item_art(n, scale):
-    return sv(ITEMS, "item%d" % n, (items.item_x(n), items.ITEM_Y), scale)
+def item_art(n, scale, part="item%d"):
+    return sv(ITEMS, part % n, (items.item_x(n), items.ITEM_Y), scale)
+
+
+def lying(n, scale):
+    """The item lying in the room: its floor shadow under it (the strip's icon has none)."""
+    return ([item_art(n, scale, "item%d-shadow")] if n in items.SHADOWED else []) + [item_art(n, scale)]
 
 
 for n in range(1, ITEM_COUNT + 1):
     symbol("l2_obj%d" % n, [item_art(n, 1), tap_area(-48, -48, 96, 96)])
-    symbol("l2_object%d" % n, [item_art(n, PICKUP_SCALE[n]), tap_area(-50, -33, 100, 66)])
-    symbol("l2_mini%d" % n, [item_art(n, MINI_SCALE[n])])
+    symbol("l2_object%d" % n, lying(n, PICKUP_SCALE[n]) + [tap_area(-50, -33, 100, 66)])
+    symbol("l2_mini%d" % n, lying(n, MINI_SCALE[n]))
 
 # ---------------------------------------------------------------------------- level-wide clips
 
-symbol("l2_block", [sv(UI, "slot", (640, 300))])
-symbol("l2_inventory", [art(UI, "bar")],
+SKIN = ControlSkin("level2", "#9a6333", SLOT)
+symbol("l2_block", SKIN.slot())
+symbol("l2_inventory", [SKIN.bar(238, 1062, SLOT_Y)],
        [child("block%d" % k, "l2_block", SLOT_X[k], SLOT_Y) for k in range(1, 6)]
        + [child("block%d" % k, "l2_block", SLOT_X[k - 5], SLOT_Y + 1000) for k in range(6, 11)]
        + [child("block%d" % k, "l2_block", SLOT_X[k - 10], SLOT_Y + 2000) for k in range(11, 16)]
        + [child("obj%d" % n, "l2_obj%d" % n, -200 - 10 * n, SLOT_Y, hand=True)
           for n in range(1, ITEM_COUNT + 1)])
-symbol("l2_prev", [sv(UI, "prev", (100, 100)), tap_area(-45, -45, 90, 90)])
-symbol("l2_next", [sv(UI, "next", (220, 100)), tap_area(-45, -45, 90, 90)])
-symbol("l2_arrowblock", [rect(-47, -47, 94, 94, "#00000001")])
-symbol("l2_back", [sv(UI, "back", (360, 58)), tap_area(0, 0, 76, 76)])
-symbol("l2_panelstop", [rect(0, 0, 1280, 576, "#000000aa")])
+symbol("l2_prev", SKIN.arrow("prev"))
+symbol("l2_next", SKIN.arrow("next"))
+symbol("l2_arrowblock", SKIN.block())
+symbol("l2_back", SKIN.back())
+symbol("l2_panelstop", SKIN.veil())
 symbol("l2_homepanel", [art(UI, "cover")])
 symbol("l2_close", [sv(UI, "close", (500, 98)), tap_area(-38, -38, 76, 76)])
 
@@ -473,4 +479,5 @@ for k in kids:
 
 symbol("level2", level_art, kids, frames=len(LABELS), cls="level2", labels=FRAME)
 
+SKIN.write(OUT.art)
 print("wrote", DOC.write(OUT, "level2"), len(DOC.symbols), "symbols")

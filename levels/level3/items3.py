@@ -1,7 +1,7 @@
 """Level 3's twelve items: each drawn once, centred on its spot of the items sheet."""
 from draw3 import (seg, BLUE, COPPER, GOLD, GREEN, INK, PAPER, RED, SHAPE_COLOURS, SLATE, YELLOW,
                    add, dark, gem, light, line_col, poly_d, rotate, shape)
-from svgkit import Doc
+from svgkit import Doc, split_floor_shadow
 
 ITEM_Y = 80
 
@@ -119,9 +119,15 @@ READ = {1: lambda d, g, x, y: book(d, g, x, y, "#8e2f2a", True),
 
 
 def items_sheet(art_dir):
+    """The items; an item's floor shadow is a part of its own, "item<N>-shadow", drawn under
+    it where it lies in the room, not in the strip."""
     doc = Doc(1600, 300)
     for n, fn in DRAW.items():
-        fn(doc, doc.group("item%d" % n), item_x(n), ITEM_Y)
+        g = doc.group("item%d" % n)
+        fn(doc, g, item_x(n), ITEM_Y)
+        split_floor_shadow(doc, g)
     for n, fn in READ.items():
-        fn(doc, doc.group("item%d-read" % n), item_x(n), ITEM_Y + 140)
+        g = doc.group("item%d-read" % n)
+        fn(doc, g, item_x(n), ITEM_Y + 140)
+        split_floor_shadow(doc, g)
     return doc.write(art_dir, "level3/items.svg")

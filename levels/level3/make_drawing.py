@@ -18,7 +18,7 @@ import props3  # noqa: E402
 import scenes3  # noqa: E402
 from props3 import (BA_AT, BOX_AT, CLOCK_AT, CUP_AT, CUPS, DOOR_AT, EXIT_AT, HOLES, HOLES_AT,  # noqa: E402
                     KEYCUP_AT, LOCK_AT, PANEL_AT, WINDOW_AT)
-from svgkit import Drawing, art, out_folder, page_arrows, paint, scene_labels, span, still  # noqa: E402,F401
+from svgkit import ControlSkin, Drawing, art, out_folder, page_arrows, paint, scene_labels, span, still  # noqa: E402,F401
 from svgkit import child as place  # noqa: E402
 from svgkit import part_at as sv, tap_area  # noqa: E402,F401
 
@@ -93,27 +93,35 @@ def icon(n):
     sym("l3_stobj%d" % n, children=[place("obj%d" % n, "l3_icon%d" % n)])
 
 
+def lying(n, scale):
+    """The item lying in the room, on its floor shadow (the strip's icon has none; the key in
+    the brick's hole, item 7, lies in the hole)."""
+    at = (items3.item_x(n), items3.ITEM_Y)
+    return ([] if n == 7 else [sv(ITEMS, "item%d-shadow" % n, at, scale)]) + [item_art(n, scale)]
+
+
 for n in range(1, ITEM_COUNT + 1):
     icon(n)
-    sym("l3_thing%d" % n, [item_art(n, PICKUP_SCALE[n]), tap_area(-50, -34, 100, 68)])
-sym("l3_picture1", [item_art(1, 0.9)])
+    sym("l3_thing%d" % n, lying(n, PICKUP_SCALE[n]) + [tap_area(-50, -34, 100, 68)])
+sym("l3_picture1", lying(1, 0.9))
 sym("l3_picture7", [sv(HOLESHEET, "keymark", (BA_AT[0] + 80, BA_AT[1] + 12))])
 
 # ---------------------------------------------------------------------------- level-wide clips
 
-sym("l3_slot", [sv(UI, "slot", (640, 300))])
+SKIN = ControlSkin("level3", "#46647a", SLOT)
+sym("l3_slot", SKIN.slot())
 slots = []
 for k in range(1, 31):
     page, col = divmod(k - 1, 5)
     slots.append(place("pos%d" % k, "l3_slot", SLOT_X[col + 1], SLOT_Y + 1000 * page))
-sym("l3_storagedevice", [art(UI, "bar")],
+sym("l3_storagedevice", [SKIN.bar(238, 1062, SLOT_Y)],
     slots + [place("stobj%d" % n, "l3_stobj%d" % n, -200 - 10 * n, SLOT_Y, hand=True)
              for n in range(1, ITEM_COUNT + 1)])
-sym("l3_prev", [sv(UI, "prev", (100, 100)), tap_area(-45, -45, 90, 90)])
-sym("l3_next", [sv(UI, "next", (220, 100)), tap_area(-45, -45, 90, 90)])
-sym("l3_block", [prim("rect", None, "#00000001", x=-47, y=-47, w=94, h=94)])
-sym("l3_back", [sv(UI, "back", (360, 58)), tap_area(0, 0, 76, 76)])
-sym("l3_panelstop", [prim("rect", None, "#000000aa", x=0, y=0, w=1280, h=576)])
+sym("l3_prev", SKIN.arrow("prev"))
+sym("l3_next", SKIN.arrow("next"))
+sym("l3_block", SKIN.block())
+sym("l3_back", SKIN.back())
+sym("l3_panelstop", SKIN.veil())
 sym("l3_close", [sv(UI, "close", (500, 98)), tap_area(-38, -38, 76, 76)])
 
 PANEL_ART = [sv(UI, "card", PANEL_AT)]
@@ -370,4 +378,5 @@ kids += [place("back_btn", "l3_back", 20, 16, hand=True, visible=False),
 
 sym("level3", art_, kids, frames=20, cls="level3", labels=scene_labels(19))
 
+SKIN.write(OUT.art)
 print("wrote", DOC.write(OUT, "level3"), len(DOC.symbols), "symbols")

@@ -17,7 +17,7 @@ sys.path.insert(0, os.path.join(HERE, "..", "..", "tools"))
 import svgkit as kit  # noqa: E402
 import art as A  # noqa: E402
 from svgkit import CentredSheet as Sheet, SceneSheet as Scene  # noqa: E402
-from svgkit import (Drawing, child, controls, hand_shape, out_folder, page_arrows, round_button,  # noqa: E402,F401
+from svgkit import (ControlSkin, Drawing, child, controls, hand_shape, out_folder, page_arrows, round_button,  # noqa: E402,F401
                     scene_labels, shade)
 
 OUT = out_folder(description="Writes level 4's drawings.")
@@ -63,13 +63,14 @@ SLOT = 110
 SLOT_X = [0, 400, 525, 650, 775, 900]  # centres of the five visible places (index 1..5)
 SLOT_Y = 645
 
+ICON_SCALE = {9: 0.82}  # the icons drawn smaller than 0.9 to stay inside their slot
 for n in range(1, ITEMS_COUNT + 1):
     pictures = ICON_FRAMES.get(n, [1])
     icon_art = []
     for f, state in enumerate(pictures, 1):
         gid = f"icon{n}-{state}"
         if gid not in ITEMS.doc._ids:
-            ITEMS.part(gid, 0.9).add(A.item_art(d_items, n, state))
+            ITEMS.part(gid, ICON_SCALE.get(n, 0.9)).add(A.item_art(d_items, n, state))
         icon_art.append(ITEMS.place(gid, [f, f]))
     symbol("l4_obj%d" % n, [tap_area(-50, -50, 100, 100)] + icon_art, frames=len(pictures))
     # The strip item stobj<N>: its child obj<N> shows the icon's state.
@@ -86,17 +87,18 @@ symbol("l4_view4", [drawn(ITEMS, "view4", A.item_art(d_items, 4), scale=0.9)])
 # ---------------------------------------------------------------------------- controls
 
 controls(UI, "#8a5a2e")
-symbol("l4_slot", [UI.place("slot")])
-symbol("l4_storagedevice", [UI.place("strip", dx=640, dy=645)],
+SKIN = ControlSkin("level4", "#8a5a2e", SLOT)
+symbol("l4_slot", SKIN.slot())
+symbol("l4_storagedevice", [SKIN.bar(238, 1062, SLOT_Y)],
        [child("pos%d" % k, "l4_slot", SLOT_X[(k - 1) % 5 + 1], SLOT_Y + 1000 * ((k - 1) // 5))
         for k in range(1, 31)]
        + [child("stobj%d" % n, "l4_stobj%d" % n, -200 - 10 * n, SLOT_Y, hand=True)
           for n in range(1, ITEMS_COUNT + 1)])
-symbol("l4_prev", [tap_area(-45, -45, 90, 90), UI.place("prev")])
-symbol("l4_next", [tap_area(-45, -45, 90, 90), UI.place("next")])
-symbol("l4_arrowblock", [tap_area(-47, -47, 94, 94)])  # takes taps, shows nothing
-symbol("l4_back", [tap_area(0, 0, 84, 84), UI.place("back")])
-symbol("l4_panelstop", [{"type": "rect", "x": 0, "y": 0, "w": 1280, "h": 578, "fill": "#000000aa"}])
+symbol("l4_prev", SKIN.arrow("prev"))
+symbol("l4_next", SKIN.arrow("next"))
+symbol("l4_arrowblock", SKIN.block())  # takes taps, shows nothing
+symbol("l4_back", SKIN.back())
+symbol("l4_panelstop", SKIN.veil())
 symbol("l4_close", [tap_area(-40, -40, 80, 80), UI.place("close")])
 
 
@@ -614,7 +616,7 @@ kids += [child("fdoor", "nmnmncopy6_785", 420, 320, frames=[19, 19]),
 
 # Level-wide clips, on every frame, above the scenes.
 PANEL_OUT = (580, 1500)
-kids += [child("back_btn", "l4_back", 20, 12, hand=True, visible=False),
+kids += [child("back_btn", "l4_back", 20, 16, hand=True, visible=False),
          child("panel_stop_mc", "l4_panelstop", 0, 0, visible=False),
          child("panel1_mc", "adsegcopy_923", PANEL_OUT[0], PANEL_OUT[1]),
          child("panel2_mc", "qwear_927", PANEL_OUT[0], PANEL_OUT[1]),
@@ -627,4 +629,5 @@ symbol("level4", art, kids, frames=19, cls="level4", labels=LABELS)
 
 for sheet in (PROPS, ITEMS, LOCKS, PANELS, UI, *SCENES.values()):
     sheet.write(OUT.art)
+SKIN.write(OUT.art)
 print("wrote", DOC.write(OUT, "level4"), len(DOC.symbols), "symbols")

@@ -17,7 +17,7 @@ sys.path.insert(0, os.path.join(HERE, "..", "..", "tools"))
 import svgkit as kit  # noqa: E402
 import study as S  # noqa: E402
 from svgkit import CentredSheet as Sheet, SceneSheet as Scene, still_child as still  # noqa: E402
-from svgkit import (Drawing, child, clock_dial, clock_hands, controls, hand_shape,  # noqa: E402,F401
+from svgkit import (ControlSkin, Drawing, child, clock_dial, clock_hands, controls, hand_shape,  # noqa: E402,F401
                     out_folder, page_arrows, round_button, scene_labels, shade, turned)
 
 OUT = out_folder(description="Writes level 5's drawings.")
@@ -74,11 +74,12 @@ SLOT = 110
 SLOT_X = [0, 400, 525, 650, 775, 900]
 SLOT_Y = 642
 
+ICON_SCALE = {9: 0.86, 14: 0.82}  # the icons drawn smaller than 0.9 to stay inside their slot
 for n in range(1, 15):
     count = ICON_FRAMES.get(n, 1)
     icon = [tap_area(-50, -50, 100, 100)]
     for f in range(1, count + 1):
-        gid = part(ITEMS, f"icon{n}-{f}", S.item_art(di, n, f), 0.9)
+        gid = part(ITEMS, f"icon{n}-{f}", S.item_art(di, n, f), ICON_SCALE.get(n, 0.9))
         icon.append(ITEMS.place(gid, [f, f]))
     symbol("l5_stobj%d" % n, icon, frames=count)
     s = PICKUP_SCALE[n]
@@ -100,19 +101,20 @@ def mini(n):
 
 controls(UI, "#7a4a2a")
 part(UI, "zoom", round_button(UI.doc, 0, 0, 48, "#7a4a2a", "zoom"))
-symbol("l5_slot", [UI.place("slot")])
+SKIN = ControlSkin("level5", "#7a4a2a", SLOT)
+symbol("l5_slot", SKIN.slot())
 slots = []
 for k in range(1, 31):
     page, col = (k - 1) // 5, (k - 1) % 5 + 1
     slots.append(child("pos%d" % k, "l5_slot", SLOT_X[col], SLOT_Y + 1000 * page))
-symbol("l5_storagedevice", [UI.place("strip", dx=640, dy=SLOT_Y)],
+symbol("l5_storagedevice", [SKIN.bar(238, 1062, SLOT_Y)],
        slots + [child("stobj%d" % n, "l5_stobj%d" % n, -200 - 10 * n, SLOT_Y, hand=True)
                 for n in range(1, 15)])
-symbol("l5_prev", [tap_area(-45, -45, 90, 90), UI.place("prev")])
-symbol("l5_next", [tap_area(-45, -45, 90, 90), UI.place("next")])
-symbol("l5_arrowblock", [tap_area(-47, -47, 94, 94)])
-symbol("l5_back", [tap_area(0, 0, 84, 84), UI.place("back")])
-symbol("l5_panelstop", [{"type": "rect", "x": 0, "y": 0, "w": 1280, "h": 576, "fill": "#000000aa"}])
+symbol("l5_prev", SKIN.arrow("prev"))
+symbol("l5_next", SKIN.arrow("next"))
+symbol("l5_arrowblock", SKIN.block())
+symbol("l5_back", SKIN.back())
+symbol("l5_panelstop", SKIN.veil())
 symbol("l5_close", [tap_area(-40, -40, 80, 80), UI.place("close")])
 
 
@@ -734,4 +736,5 @@ symbol("level5", level_art, kids, frames=21, cls="level5", labels=scene_labels(1
 
 for sheet in (PROPS, ITEMS, LOCKS, PANELS, UI, *SCENES):
     sheet.write(OUT.art)
+SKIN.write(OUT.art)
 print("wrote", DOC.write(OUT, "level5"), len(DOC.symbols), "symbols")

@@ -17,9 +17,9 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 sys.path.insert(0, os.path.join(HERE, "..", "..", "tools"))
 
-from svgkit import (Drawing, PaintedSheets, child, close_up_labels, cut_piece,  # noqa: E402
-                    finger_area, out_folder, page_arrows, painted_back_button, painted_close_button,
-                    painted_page_buttons, painted_table, rect_art, scaled_draw as scaled, shade,
+from svgkit import (ControlSkin, Drawing, PaintedSheets, child, close_up_labels, cut_piece,  # noqa: E402
+                    finger_area, out_folder, page_arrows, painted_close_button,
+                    painted_table, rect_art, scaled_draw as scaled, shade,
                     still_child, tap_symbol, text_art as text)
 import boards  # noqa: E402
 import items  # noqa: E402
@@ -43,10 +43,14 @@ SLOT_X = [0, 390, 515, 640, 765, 890]
 SLOT_Y = 712
 
 
+ICON_SCALE = {8: 0.73, 13: 0.66, 14: 0.76}  # icons drawn smaller than 0.86 to stay in their slot
+
+
 def item_icon(n):
     count = ICON_FRAMES.get(n, 1)
     fn = items.ITEM_ART[n]
-    art = framed("icon%d" % n, 96, 96, {f: scaled(fn, 0.86, f) for f in range(1, count + 1)})
+    art = framed("icon%d" % n, 96, 96, {f: scaled(fn, ICON_SCALE.get(n, 0.86), f)
+                                         for f in range(1, count + 1)})
     art.append(finger_area(92, 92))
     kids = []
     if n == 10:
@@ -80,13 +84,8 @@ for b in range(10, 14):
 
 # ---------------------------------------------------------------------------- controls
 
-def slot_art(p):
-    p.rect(-50, -50, 100, 100, ("v", "#3d2a1f", "#5a3f2e"), 14, ol="#22160f", lw=2)
-    p.rect(-44, -44, 88, 88, ("v", "#2a1d15", "#3a281d"), 11)
-    p.rect(-44, 36, 88, 8, "#ffffff", 4, op=0.06)
-
-
-symbol("l6_slot", drawn("slot", 104, 104, slot_art))
+SKIN = ControlSkin("level6", "#7a4e32", SLOT)
+symbol("l6_slot", SKIN.slot())
 slots = []
 for k in range(1, 31):
     page, col = (k - 1) // 5, (k - 1) % 5 + 1
@@ -94,25 +93,16 @@ for k in range(1, 31):
                        if page else SLOT_Y))
 
 
-def bar_art(p):
-    p.rect(4, 6, 800, 118, "#000000", 20, op=0.25)
-    p.rect(0, 0, 800, 120, ("v", "#8a5a3a", "#5e3b25"), 20, ol="#3a2416", lw=3)
-    p.rect(10, 8, 780, 10, "#ffffff", 5, op=0.12)
-    for x in (14, 786):
-        for y in (16, 104):
-            p.circle(x, y, 4, "#d9b56a", ol=True)
-
-
-strip_art = drawn("strip", 808, 126, bar_art, cx=0, cy=0)
-strip_art[0].update(x=240, y=652)
-symbol("l6_inventory", strip_art, slots +
+symbol("l6_inventory", [SKIN.bar(238, 1042, SLOT_Y)], slots +
        [child("obj%d" % n, "l6_obj%d" % n, -200 - 10 * n, SLOT_Y, hand=True) for n in ITEMS])
 
 
-painted_page_buttons(DOC, SH, "l6", 40, "#4f8fbf", 84, "l6_arrowblock", 88)
-painted_back_button(DOC, SH, "l6_back", "#e0684f", "#b03a2a", "#6e2318", 0.18)
+symbol("l6_prev", SKIN.arrow("prev"))
+symbol("l6_next", SKIN.arrow("next"))
+symbol("l6_arrowblock", SKIN.block())
+symbol("l6_back", SKIN.back())
 symbol("l6_stop", [finger_area(1280, 800, 0, 0)])
-symbol("l6_panelstop", [rect_art(0, 0, 1280, 648, "#101018a8")])
+symbol("l6_panelstop", SKIN.veil())
 painted_close_button(DOC, SH, "l6_close", 38, "#c0473a", 14)
 
 
@@ -1680,7 +1670,7 @@ at("s26", "lock", "l6_puzzlef3", 640, 320)
 
 # Level-wide clips, on every frame, above the scenes.
 PANEL_OUT = (-675.25, 365.55)
-kids += [child("backbtn", "l6_back", 20, 12, frames=[2, 32], hand=True)]
+kids += [child("backbtn", "l6_back", 20, 16, frames=[2, 32], hand=True)]
 kids += [child("panel_stop", "l6_panelstop", 0, 0)]
 kids += [child("panel%d_mc" % k, "l6_panel%d" % k, PANEL_OUT[0], PANEL_OUT[1])
          for k in range(1, 8)]
@@ -1691,4 +1681,5 @@ kids += [child("inventory", "l6_inventory", 0, 0),
 
 symbol("level6", level_art, kids, frames=32, cls="level6", labels=LABELS)
 
+SKIN.write(OUT.art)
 print("wrote", DOC.write(OUT, "level6"), len(SYMBOLS), "symbols")

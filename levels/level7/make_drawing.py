@@ -16,9 +16,9 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 sys.path.insert(0, os.path.join(HERE, "..", "..", "tools"))
 
-from svgkit import (Drawing, PaintedSheets, child, close_up_labels, cut_piece,  # noqa: E402
-                    finger_area, oval_points, out_folder, page_arrows, painted_back_button,
-                    painted_close_button, painted_page_buttons, painted_table, rect_art,
+from svgkit import (ControlSkin, Drawing, PaintedSheets, child, close_up_labels, cut_piece,  # noqa: E402
+                    finger_area, oval_points, out_folder, page_arrows,
+                    painted_close_button, painted_table,
                     scaled_draw as scaled, shade, still, tap_symbol, text_art as text)
 import items7  # noqa: E402
 import rooms7 as rooms  # noqa: E402
@@ -68,12 +68,8 @@ def pic(n, x, y, frames=None):
 
 # ---------------------------------------------------------------------------- level-wide clips
 
-def slot_art(p):
-    p.rect(-55, -55, 110, 110, ("v", "#e9e2d2", "#cfc5b0"), 16, ol="#8a7f68", lw=2)
-    p.rect(-47, -47, 94, 94, ("v", "#fbf7ee", "#ece4d2"), 12)
-
-
-symbol("l7_slot", drawn("slot", 114, 114, slot_art))
+SKIN = ControlSkin("level7", "#4f8c74", SLOT)
+symbol("l7_slot", SKIN.slot())
 strip_kids = []
 for k in range(1, 31):
     page, col = divmod(k - 1, 5)
@@ -82,20 +78,14 @@ strip_kids += [child("obj%d" % n, "l7_icon%d" % n, -200 - 10 * n, SLOT_Y, hand=T
                for n in ITEMS]
 
 
-def bar_art(p):
-    p.rect(4, 6, 800, 128, "#000000", 24, op=0.22)
-    p.rect(0, 0, 800, 130, ("v", "#8fc9b0", "#5f9c83"), 24, ol="#3d6b58", lw=3)
-    p.rect(12, 8, 776, 12, "#ffffff", 6, op=0.25)
+symbol("l7_inventory", [SKIN.bar(238, 1062, SLOT_Y)], strip_kids)
 
 
-strip_art = drawn("strip", 808, 138, bar_art, cx=0, cy=0)
-strip_art[0].update(x=240, y=626)
-symbol("l7_inventory", strip_art, strip_kids)
-
-
-painted_page_buttons(DOC, SH, "l7", 42, "#e98a5a", 90, "l7_block", 94)
-painted_back_button(DOC, SH, "l7_back", "#f09a6a", "#c8643a", "#7a3416", 0.2)
-symbol("l7_panelstop", [rect_art(0, 0, 1280, 620, "#18141aa8")])
+symbol("l7_prev", SKIN.arrow("prev"))
+symbol("l7_next", SKIN.arrow("next"))
+symbol("l7_block", SKIN.block())
+symbol("l7_back", SKIN.back())
+symbol("l7_panelstop", SKIN.veil())
 symbol("l7_stop", [finger_area(1280, 800, 0, 0)])
 painted_close_button(DOC, SH, "l7_close", 40, "#d0533a", 15)
 
@@ -1124,4 +1114,5 @@ kids += [child("inventory", "l7_inventory", 0, 0),
 
 symbol("level7", art, kids, frames=32, cls="level7", labels=LABELS)
 
+SKIN.write(OUT.art)
 print("wrote", DOC.write(OUT, "level7"), len(DOC.symbols), "symbols")

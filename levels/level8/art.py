@@ -96,6 +96,11 @@ def sofa(d):
             d.circle(200, -22, 14, fill=shade(PINK, 0.4))]
 
 
+def sofa_at(d, xy, s):
+    """The sofa placed as the overview has it."""
+    return at(sofa(d), xy[0], xy[1], s)
+
+
 def bed(d):
     """Around (0, 0): 700 wide; feet on y = 190."""
     return [d.shadow(0, 192, 370, 24, 0.3),
@@ -133,13 +138,23 @@ def pillow(d, opened=False):
     return out
 
 
-def poster(d):
-    """The poster of four symbols, 360 x 440 around (0, 0)."""
+def poster(d, far=False):
+    """The poster of four symbols, 360 x 440 around (0, 0), framed in the symbol lock's purple.
+    Seen from afar (far) its glossy sheet shows only four pale discs under the lamp's glare:
+    the symbols and their dots are read up close."""
     out = [d.rect(-176, -214, 360, 440, fill="#000000", opacity=0.15),
-           lit_box(d, -180, -220, 360, 440, 6, "#fdfaf4"),
+           lit_box(d, -180, -220, 360, 440, 6, "#7d6bb0"),
            d.rect(-160, -200, 320, 400, fill=d.vgrad("#3b2f63", "#5b4a8a")),
            [d.polygon(star_points(x, y, 6, 6 * 0.45), fill="#fff6c8", opacity=0.8) for x, y in
             ((-130, -170), (120, -180), (-40, -150), (140, 170), (-135, 175), (20, 185))]]
+    if far:
+        for i in range(4):
+            out.append(d.circle(-72 + 144 * (i % 2), -82 + 170 * (i // 2), 62, fill="#ffffff",
+                                opacity=0.16))
+        return out + [d.polygon([-160, 60, -160, -40, 100, -200, 160, -200, 160, -160, -60, 60],
+                                fill="#ffffff", opacity=0.35),
+                      d.polygon([-160, 200, -160, 140, 160, -60, 160, 0, -60, 200],
+                                fill="#ffffff", opacity=0.22)]
     cols = ["#f4d03f", "#f08cae", "#7fd1c7", "#f5a25d"]
     for i, kind in enumerate(["star", "triangle", "square", "circle"]):
         x, y = -72 + 144 * (i % 2), -82 + 170 * (i // 2)
@@ -171,6 +186,29 @@ def desk(d):
             lit_box(d, 870, 178, 80, 14, 6, "#6b6270")]
 
 
+def glyph(d, kind, cx, cy, h, c):
+    """A small face of a lock's wheel drawn as shapes: a circle, the letter A or the digit 1."""
+    if kind == "circle":
+        return d.circle(cx, cy, h * 0.32, fill="#f5a25d", stroke=shade("#f5a25d", -0.45), width=1)
+    w = max(1.2, h * 0.2)
+    if kind == "A":
+        return [d.line(cx - h * 0.3, cy + h * 0.42, cx, cy - h * 0.42, c, w),
+                d.line(cx, cy - h * 0.42, cx + h * 0.3, cy + h * 0.42, c, w),
+                d.line(cx - h * 0.16, cy + h * 0.08, cx + h * 0.16, cy + h * 0.08, c, w)]
+    return [d.line(cx + h * 0.04, cy - h * 0.42, cx + h * 0.04, cy + h * 0.42, c, w),
+            d.line(cx - h * 0.16, cy - h * 0.24, cx + h * 0.04, cy - h * 0.42, c, w)]
+
+
+def dial_windows(d, cx, cy, n, pitch, h, kind, c=INK):
+    """n wheel windows in a row around (cx, cy), each showing `kind`."""
+    out = []
+    for i in range(n):
+        x = cx + pitch * (i - (n - 1) / 2)
+        out += [d.rect(x - pitch * 0.4, cy - h / 2, pitch * 0.8, h, fill="#ffffff"),
+                glyph(d, kind, x, cy, h * 0.8, c)]
+    return out
+
+
 def drawer(d, opened=False, lock="symbol"):
     """A desk drawer, 240 x 170 around (0, 0); its lock hangs on its front."""
     c = WHITE
@@ -179,16 +217,16 @@ def drawer(d, opened=False, lock="symbol"):
                lit_box(d, -120, -85, 240, 170, 8, c),
                d.rrect(-104, -70, 208, 140, 6, fill="none", stroke=shade(c, -0.2), width=2),
                lit_box(d, -40, -40, 80, 18, 9, BRASS)]
-        # the lock on the front: a hasp with its small dial padlock
-        lc = "#7d6bb0" if lock == "symbol" else "#4f9a94"
-        out += [d.path("M-22 0 Q-22 -22 0 -22 Q22 -22 22 0", stroke=STEEL, width=7),
-                lit_box(d, -34, 0, 68, 54, 10, lc)]
+        # the lock on the front: a hasp with its small dial padlock, its wheels as the close-up
+        # shows them when it is first seen (four circles; six A's)
         if lock == "symbol":
-            for i, k in enumerate(["circle", "square", "triangle", "star"]):
-                out.append(lock_symbol(d, k, -22 + 14.5 * i, 27, 6, "#ffffff"))
+            out += [d.path("M-22 0 Q-22 -22 0 -22 Q22 -22 22 0", stroke=STEEL, width=7),
+                    lit_box(d, -34, 0, 68, 54, 10, "#7d6bb0"),
+                    dial_windows(d, 0, 27, 4, 14, 18, "circle")]
         else:
-            for i in range(4):
-                out.append(d.rect(-26 + 13.5 * i, 18, 10, 18, fill="#ffffff"))
+            out += [d.path("M-26 0 Q-26 -24 0 -24 Q26 -24 26 0", stroke=STEEL, width=7),
+                    lit_box(d, -46, 0, 92, 54, 10, "#4f9a94"),
+                    dial_windows(d, 0, 27, 6, 13, 18, "A")]
         return out
     inner = shade(c, -0.55)
     return [d.rrect(-122, -87, 244, 60, 6, fill=shade(c, -0.65)),
@@ -220,8 +258,8 @@ def dollhouse(d, opened=False):
                           stroke=line_col(TEAL), width=2),
                 soft_glow(d, 0, 60, 40, GLOW, 0.5)]
     else:
-        out += [lit_box(d, -26, 16, 52, 70, 4, TEAL), d.circle(14, 54, 4, fill=BRASS),
-                keyhole(d, 0, 40, 0.6)]
+        # a plain door with its knob: it opens once the house is painted, with no key
+        out += [lit_box(d, -26, 16, 52, 70, 4, TEAL), d.circle(14, 54, 4, fill=BRASS)]
     return out
 
 
@@ -271,22 +309,44 @@ def card_cup(d, opened=False):
                                                              shade(WHITE, -0.45))),
                 d.polygon([-122, -87, -168, -70, -168, 104, -122, 87], fill=d.hgrad(
                     shade(WHITE, -0.2), WHITE), stroke=line_col(WHITE), width=2)]
-    out = [lit_box(d, -120, -85, 240, 170, 8, WHITE),
-           d.rrect(-104, -70, 208, 140, 6, fill="none", stroke=shade(WHITE, -0.2), width=2),
-           lit_box(d, -70, -30, 140, 60, 10, c)]
-    for i in range(4):
-        out += [d.rect(-56 + 29 * i, -18, 24, 36, fill="#ffffff"),
-                d.line(-50 + 29 * i, 0, -38 + 29 * i, 0, c, 2)]
-    return out
+    return [lit_box(d, -120, -85, 240, 170, 8, WHITE),
+            d.rrect(-104, -70, 208, 140, 6, fill="none", stroke=shade(WHITE, -0.2), width=2),
+            lit_box(d, -70, -30, 140, 60, 10, c),
+            dial_windows(d, 0, 0, 4, 29, 36, "1")]
+
+
+def side_cabinet(d):
+    """The white cabinet under the dollhouse (links 5 and 6), in the overview's coordinates: its
+    wooden top and, side by side, the places of the key drawer and the card cup."""
+    return [d.shadow(1205, 500, 70, 6, 0.3),
+            lit_box(d, 1140, 350, 130, 150, 4, WHITE, line=1),
+            lit_box(d, 1132, 340, 146, 14, 3, WOOD, line=1),
+            d.line(1205, 356, 1205, 494, shade(WHITE, -0.25), 1)]
+
+
+CUP_LOCK_X = (-87, -29, 29, 87)  # the wheels of the card cup's lock as the pink file draws it
+
+
+def card_cup_lock(d):
+    """The card cup's blue number lock, as the pink file's page draws it: four empty wheels."""
+    c = "#5d8fc9"
+    return [lit_box(d, -140, -60, 280, 120, 20, c),
+            [d.rect(x - 24, -40, 48, 80, fill="#ffffff", stroke=shade(c, -0.4), width=2)
+             for x in CUP_LOCK_X]]
 
 
 def shelf(d):
-    return [lit_box(d, 300, 370, 680, 26, 6, WOOD),
-            [d.path(f"M{x} 396 L{x} 440 L{x + 40} 396", fill=shade(WOOD, -0.2)) for x in (360, 880)],
-            [lit_box(d, 330 + 22 * i, 270, 20, 100, 3, c) for i, c in
-             enumerate(("#e67e73", "#6fa8dc", "#93c47d", "#f6b26b"))],
-            lit_box(d, 860, 300, 90, 70, 10, "#c46a3e"),
-            [d.ellipse(905 + dx, 280, 16, 30, fill="#5c9a4a") for dx in (-14, 14)]]
+    """The book shelf (link 7) in the overview's coordinates: four books, room for the note."""
+    return [lit_box(d, 600, 180, 200, 14, 4, WOOD),
+            [d.path(f"M{x} 194 L{x} 208 L{x + 12} 194", fill=shade(WOOD, -0.2)) for x in (614, 774)],
+            [lit_box(d, 620 + 20 * i, 124, 16, 56, 3, c) for i, c in
+             enumerate(("#e67e73", "#6fa8dc", "#93c47d", "#f6b26b"))]]
+
+
+def box_shelf(d):
+    """The coin box's wall shelf (link 9) in the overview's coordinates."""
+    return [lit_box(d, 995, 262, 130, 12, 4, WOOD),
+            [d.path(f"M{x} 274 L{x} 288 L{x + 12} 274", fill=shade(WOOD, -0.2)) for x in (1006, 1102)]]
 
 
 def photo_frame(d, f):
@@ -311,8 +371,9 @@ def frame_picture(d):
     return [d.rect(-164, -104, 340, 220, fill="#000000", opacity=0.18),
             lit_box(d, -170, -110, 340, 220, 8, BRASS),
             d.rect(-148, -88, 296, 176, fill=d.vgrad("#bfe3f2", "#f7e3c0")),
-            d.ellipse(-40, 80, 150, 40, fill="#8fc07a"),
-            d.ellipse(90, 86, 120, 30, fill="#7aaa68"),
+            # two hills, inside the picture's edge
+            d.path("M-148 88 L-148 52 Q-60 28 40 48 Q70 54 90 62 L90 88 Z", fill="#8fc07a"),
+            d.path("M-60 88 Q40 46 148 56 L148 88 Z", fill="#7aaa68"),
             d.circle(-70, 20, 26, fill="#f5cfa8"), d.circle(40, 14, 30, fill="#f5cfa8"),
             d.path("M-96 14 Q-70 -30 -44 14", fill="#7a4a2a"),
             d.path("M10 8 Q40 -40 70 8", fill="#f2c35b"),
@@ -364,7 +425,7 @@ def card_reader(d, f):
     """The card reader, 300 x 200 around (0, 0): the screen above, the slot below."""
     c = "#e8e3ec"
     lamp = {1: "#5b5566", 2: "#f4d03f", 3: "#f5a25d", 4: "#58d68d"}[f]
-    out = [d.rect(-144, -92, 300, 200, fill="#000000", opacity=0.18),
+    out = [d.rrect(-144, -92, 300, 200, 18, fill="#000000", opacity=0.18),
            lit_box(d, -150, -100, 300, 200, 18, c),
            d.rrect(-120, -82, 240, 70, 8, fill="#1e2630" if f < 4 else "#0e5b4a",
                    stroke="#555566", width=3),
@@ -459,24 +520,67 @@ def uv_pen(d):
             lit_box(d, -40, -20, 60, 8, 3, "#c9c4d0")]
 
 
+def mark(d, kind, cx, cy, r, c):
+    """One of the six small marks that pair the paper's letters with the diary's order."""
+    if kind == "heart":
+        return d.path(f"M{cx} {cy + r} C{cx - r * 1.6} {cy - r * 0.2} {cx - r * 0.6} {cy - r * 1.3} "
+                      f"{cx} {cy - r * 0.45} C{cx + r * 0.6} {cy - r * 1.3} {cx + r * 1.6} {cy - r * 0.2} "
+                      f"{cx} {cy + r} Z", fill=c)
+    if kind == "star":
+        return d.polygon(star_points(cx, cy, r * 1.1, r * 0.5), fill=c)
+    if kind == "moon":
+        # a crescent: the circle (cx, cy, r) less the circle (cx + r / 2, cy, 0.8 r)
+        x, y = cx + 0.61 * r, 0.792 * r
+        return d.path(f"M{x} {cy - y} A{r} {r} 0 1 0 {x} {cy + y} "
+                      f"A{r * 0.8} {r * 0.8} 0 1 1 {x} {cy - y} Z", fill=c)
+    if kind == "drop":
+        return d.path(f"M{cx} {cy - r * 1.1} Q{cx + r} {cy + r * 0.1} {cx + r * 0.7} {cy + r * 0.5} "
+                      f"A{r * 0.72} {r * 0.72} 0 0 1 {cx - r * 0.7} {cy + r * 0.5} "
+                      f"Q{cx - r} {cy + r * 0.1} {cx} {cy - r * 1.1} Z", fill=c)
+    if kind == "diamond":
+        return d.polygon([cx, cy - r * 1.1, cx + r * 0.8, cy, cx, cy + r * 1.1, cx - r * 0.8, cy],
+                         fill=c)
+    return [d.circle(cx + r * 0.55 * math.cos(math.radians(a)), cy + r * 0.55 * math.sin(math.radians(a)),
+                     r * 0.45, fill=c) for a in range(0, 360, 72)] + [d.circle(cx, cy, r * 0.3, fill="#ffffff")]
+
+
+# The letter lock's word: each letter with its mark, in the lock's order. The paper scatters the
+# pairs (SECRET_AT, in the paper's coordinates); the diary draws the marks in the lock's windows.
+SECRET = [("G", "heart"), ("R", "star"), ("A", "moon"), ("V", "drop"), ("E", "diamond"),
+          ("L", "flower")]
+SECRET_AT = {"A": (-78, -42), "L": (12, -50), "G": (80, -28), "E": (-62, 30), "R": (18, 22),
+             "V": (78, 44)}
+UV_INK = "#5a2a9a"
+
+
 def sheet_paper(d, word=False):
-    """The paper from the pillow: blank, or with its word lit violet."""
+    """The paper from the pillow: blank, or under violet light six marks, each by its letter
+    (the letters are the game's text, laid on by the panel)."""
     out = [note_paper(d, -110, -80, 220, 160, "#fbf6ea", fold=False),
            d.line(-110, -20, 110, -20, "#e6dccb", 1.5)]
     if word:
         out = [note_paper(d, -110, -80, 220, 160, "#e8dbff", fold=False),
                soft_glow(d, 0, 0, 120, "#b48cff", 0.5)]
+        for letter, kind in SECRET:
+            x, y = SECRET_AT[letter]
+            out.append(mark(d, kind, x - 17, y, 7, UV_INK))
     return out
 
 
 def diary(d, opened=False):
     c = "#b03a5b"
     if opened:
+        # the right page: a sketch of the teal letter lock with a mark in each of its windows
+        lock = [d.path("M48 -20 Q48 -56 90 -56 Q132 -56 132 -20", stroke=STEEL, width=8),
+                lit_box(d, 8, -22, 164, 66, 12, "#4f9a94")]
+        for i, (_, kind) in enumerate(SECRET):
+            x = 24 + 26.4 * i
+            lock += [d.rect(x - 11, -4, 22, 30, fill="#ffffff"), mark(d, kind, x, 11, 7, UV_INK)]
         return [d.rrect(-190, -120, 390, 250, 12, fill="#000000", opacity=0.18),
                 lit_box(d, -195, -125, 390, 250, 12, c),
                 d.path("M-180 -110 L0 -100 L180 -110 L180 110 L0 120 L-180 110 Z",
                        fill="#fdf8ee", stroke=line_col("#fdf8ee"), width=1.5),
-                d.line(0, -100, 0, 120, "#d8ccb8", 2)]
+                d.line(0, -100, 0, 120, "#d8ccb8", 2), lock]
     return [d.rrect(-66, -86, 140, 180, 10, fill="#000000", opacity=0.2),
             lit_box(d, -70, -90, 140, 180, 10, c),
             d.rect(-56, -90, 10, 180, fill=shade(c, -0.25)),
@@ -589,6 +693,8 @@ def flower_note(d, opened=False):
         return [note_paper(d, -80, -60, 160, 120, "#fdedec"),
                 d.ellipse(0, -6, 14, 20, fill="#e74c6f")]
     return [note_paper(d, -200, -150, 400, 300, "#fdf3f0", fold=False),
+            # the black box the word opens, drawn in the note's corner
+            at(black_box(d), 130, 95, 0.35),
             d.path("M-40 120 Q-30 20 -40 -30", stroke="#3c8a3a", width=5),
             d.ellipse(-60, 50, 14, 40, fill="#5c9a4a"),
             d.path("M-70 -70 Q-80 -10 -40 -20 Q0 -10 -10 -70 L-25 -45 L-40 -80 L-55 -45 Z",
@@ -619,4 +725,4 @@ def black_box(d, opened=False):
             lit_box(d, -130, -70, 260, 150, 12, c),
             d.rrect(-124, -66, 248, 10, 5, fill=shade(c, 0.4), opacity=0.5),
             lit_box(d, -50, -10, 100, 40, 8, "#6c7285"),
-            [d.rect(-42 + 17 * i, -2, 13, 24, fill="#f2f2f2") for i in range(5)]]
+            dial_windows(d, 0, 10, 5, 17, 24, "A")]

@@ -86,7 +86,7 @@ level8::level8()
         {.path = "cardcup", .frames = {{"openfile", 2}}},
         {.path = "photoframe", .frames = {{"use3", 6}}},
         // The coin box: the last coin in wins; the hall's copy shows the first coin only.
-        {.path = "coinbox", .frames = coinRests, .scenes = {"bg1", "s16"}},
+        {.path = "coinbox", .frames = coinRests, .scenes = {"bg1", "s8", "s16"}},
         {.path = "coinbox", .frames = {coinRests.front()}, .scenes = {"s23"}},
         {.path = "swipemachine", .frames = {{"use9", 4}}},
         {.path = "pinkpillow", .frames = {{"ph2", 2}}},

@@ -15,7 +15,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 sys.path.insert(0, os.path.join(HERE, "..", "..", "tools"))
 import art as A  # noqa: E402
-from svgkit import (LOCK_SYMBOLS, GridDrawing, at, chevron, child as place, clue_text,  # noqa: E402
+from svgkit import (LOCK_SYMBOLS, ControlSkin, GridDrawing, at, child as place, clue_text,  # noqa: E402
                     cross_icon, dial_wheel, lit_box, lock_symbol_parts, note_paper, out_folder,
                     page_arrows, rect_art, rim_button, shade, soft_glow, still, strip_slots,
                     tap_pad, text_child as text_field)
@@ -29,7 +29,7 @@ sym, sheet, hotspot = DOC.symbol, DOC.sheet, DOC.hotspot
 
 ITEMS = {  # number -> icon frames: a drawing per frame and the scale that fits a slot
     1: ([lambda d: A.wallet(d), lambda d: A.wallet(d, True)], [0.45, 0.24]),
-    2: ([A.uv_pen], [0.6]),
+    2: ([A.uv_pen], [0.55]),
     3: ([lambda d: A.sheet_paper(d), lambda d: A.sheet_paper(d, True)], [0.38, 0.38]),
     4: ([lambda d: A.diary(d), lambda d: A.diary(d, True)], [0.44, 0.21]),
     5: ([lambda d: A.colour_note(d), lambda d: A.colour_note(d, True)], [0.5, 0.19]),
@@ -76,27 +76,22 @@ sym("l8_coinpic", [coins_sheet.use("coin", s=0.45)])
 
 ui = sheet("ui.svg", 200, 200, cols=4)
 d = ui.doc
-ui.part("slot", [d.rrect(-52, -52, 104, 104, 14, fill=d.vgrad("#4a3d58", "#3a2f46"),
-                         stroke="#8d7aa3", width=2),
-                 d.rrect(-46, -46, 92, 10, 5, fill="#ffffff", opacity=0.07)])
-ui.part("bar", [d.rrect(0, 0, 800, 130, 22, fill=d.vgrad("#54446a", "#3a2f4a"),
-                        stroke="#2a2236", width=3),
-                d.rrect(8, 6, 784, 14, 7, fill="#ffffff", opacity=0.1)], 0, 0)
-ui.part("prev", rim_button(d, 40, "#8e6bb5", chevron(d, 0, 0, 36, "#ffffff", True)))
-ui.part("next", rim_button(d, 40, "#8e6bb5", chevron(d, 0, 0, 36, "#ffffff", False)))
-ui.part("back", rim_button(d, 40, "#e07a9c", chevron(d, -4, 0, 34, "#ffffff", True)))
 ui.part("close", rim_button(d, 38, "#c0506f", cross_icon(d, 14, "#ffffff")))
 ui.part("panel", [d.rrect(-316, -242, 640, 500, 26, fill="#000000", opacity=0.3),
                   d.rrect(-320, -250, 640, 500, 26, fill=d.vgrad("#f8f1fb", "#e6d8ee"),
                           stroke="#6d4d7e", width=5),
                   d.rrect(-300, -230, 600, 460, 18, fill="none", stroke="#c9b4d8", width=3)])
 
-sym("l8_slot", [ui.use("slot")])
-sym("l8_inventory", [ui.use("bar", x=240, y=640)],
+SKIN = ControlSkin("level8", "#54446a", SLOT)
+sym("l8_slot", SKIN.slot())
+sym("l8_inventory", [SKIN.bar(238, 1062, SLOT_Y)],
     strip_slots("l8_slot", SLOT_X, SLOT_Y) +
     [place("obj%d" % k, "l8_icon%d" % k, PARK[0] - 10 * k, PARK[1]) for k in ITEMS])
-DOC.strip_buttons(ui, "l8", "l8_arrowblock", "#00000060")
-sym("l8_panelstop", [rect_art(0, 0, 1280, 636, "#000000aa")])
+sym("l8_prev", SKIN.arrow("prev"))
+sym("l8_next", SKIN.arrow("next"))
+sym("l8_arrowblock", SKIN.block())
+sym("l8_back", SKIN.back())
+sym("l8_panelstop", SKIN.veil())
 sym("l8_stop", [rect_art(0, 0, 1280, 800, "#00000022")])
 sym("l8_close", [ui.use("close", x=10, y=12), tap_pad(-30, -28, 80, 80)])
 
@@ -138,8 +133,10 @@ sym("l8_panel1", panel_art(), [place("purse", "l8_iol_2455", 0, 30), close_butto
 # Panel 2: the paper (kuicopy_2457 is the panel itself). The UV pen shows the hidden word.
 paper1 = sym("l8_paper1", [drawn("paper", lambda d: A.sheet_paper(d), 1.7),
                            tap_pad(-180, -130, 360, 260)])
-sym("l8_lo_p_2458", [drawn("paper-lit", lambda d: A.sheet_paper(d, True), 1.7, frames=[2, 2]),
-                     clue_text(-180, -40, 360, 80, "G R A V E L", 44, "#5a2a9a", frames=2)],
+PAPER_S = 1.7
+sym("l8_lo_p_2458", [drawn("paper-lit", lambda d: A.sheet_paper(d, True), PAPER_S, frames=[2, 2])]
+    + [clue_text(A.SECRET_AT[ch][0] * PAPER_S - 24, A.SECRET_AT[ch][1] * PAPER_S - 26, 60, 52, ch, 40,
+                 A.UV_INK, frames=2) for ch, _ in A.SECRET],
     [place("paper1", paper1, 0, 0, frames=1, hand=True)], frames=2, cls="lo_p_2458")
 hotspot("l8_hitobj1", 400, 260)
 sym("l8_panel2", panel_art(),
@@ -150,9 +147,7 @@ sym("l8_panel2", panel_art(),
 # Panels 3, 4, 5, 7: clue cards.
 clue_card("luil_2462", "diary1", drawn("diary", lambda d: A.diary(d), 1.3),
           drawn("diary-open", lambda d: A.diary(d, True), 1.0, frames=[2, 2]),
-          [clue_text(-170, -90, 160, 190, "My secret\nword hides\nin the\npaper from\nmy pillow.",
-                19, "#6a2a44", frames=2, bold=False),
-           clue_text(10, -90, 160, 190, "Only violet\nlight can\nshow it.",
+          [clue_text(-170, -90, 160, 190, "My secret\nword hides\nin the paper\nfrom my pillow.\nOnly violet\nlight shows it.",
                 19, "#6a2a44", frames=2, bold=False)], (200, 260))
 clue_card("iuo_2465", "clue1", drawn("cnote", lambda d: A.colour_note(d), 1.5),
           drawn("cnote-open", lambda d: A.colour_note(d, True), 1.0, frames=[2, 2]))
@@ -169,7 +164,7 @@ for k, cls in ((3, "luil_2462"), (4, "iuo_2465"), (5, "oip_2468"), (7, "kiulk_24
 boxx = sym("l8_boxx", [drawn("rbox", lambda d: A.round_box(d), 1.3), tap_pad(-180, -120, 360, 240)])
 # The disc puzzle puzzleh5: four discs, each with its red mark; every disc's rim has four
 # notches, one of them (drawn the same as the others) its target, so only the disc note tells.
-DISC_R = 62
+DISC_R = 54  # with its notches a disc keeps clear of its neighbours and of the board's edge
 TARGETS = [(DISC_R + 2, 0), (0, DISC_R + 2), (-DISC_R - 2, 0), (0, -DISC_R - 2)]
 discs = sheet("discs.svg", 640, 300, cols=4)
 d = discs.doc
@@ -205,7 +200,7 @@ for i in range(1, 5):
 sym("l8_puzzleh5", [discs.use("board")], disc_kids, cls="puzzleh5")
 sym("l8_lkuol_2471", [drawn("rbox-open", lambda d: A.round_box(d, True), 1.3, frames=[3, 3])],
     [place("boxx", boxx, 0, 0, frames=1, hand=True),
-     place("disc", "l8_puzzleh5", 0, 10, frames=2),
+     place("disc", "l8_puzzleh5", 0, 10, frames=2, scaleX=0.9, scaleY=0.9),
      place("object9", "l8_object9", 0, 20, frames=3, hand=True)], frames=3, cls="lkuol_2471")
 sym("l8_panel6", panel_art(), [place("roundbox", "l8_lkuol_2471", 0, 30), close_button(6)])
 
@@ -232,7 +227,7 @@ def dial(name, values, wide=False):
 
 
 dial("l8_dial26", LETTERS)
-dial("l8_dial10", [str(v) for v in range(1, 11)])
+dial("l8_dial10", [str(v % 10) for v in range(1, 11)])  # a wheel of 1..9 and 0
 dial("l8_dial4", SHAPES, wide=True)
 
 
@@ -257,14 +252,15 @@ def lock_body(key, w, h, c):
     return locks.use(key)
 
 
-def lock(cls, dsym, cells, colour, gap=104, w=720, h=320, body="body"):
+def lock(cls, dsym, cells, colour, gap=104, w=720, h=320):
+    """A padlock in its own colour (the small one on what it locks has the same colour)."""
     x0 = -gap * (cells - 1) / 2
     kids = [place("z%d" % k, dsym, x0 + gap * (k - 1), 10, hand=True)
             for k in range(1, cells + 1)]
-    return sym("l8_" + cls, [lock_body(body, w, h, colour)], kids, cls=cls)
+    return sym("l8_" + cls, [lock_body("body-" + colour.lstrip("#"), w, h, colour)], kids, cls=cls)
 
 
-lock("puzzleh3", "l8_dial26", 5, "#3a3f4f", 96, 560, 260, "body-black")
+lock("puzzleh3", "l8_dial26", 5, "#3a3f4f", 96, 560, 260)
 fibox = sym("l8_fibox", [drawn("bbox", lambda d: A.black_box(d), 1.3), tap_pad(-170, -100, 340, 200)])
 sym("l8_jujcopy_2478", [drawn("bbox-open", lambda d: A.black_box(d, True), 1.3, frames=[3, 3])],
     [place("fibox", fibox, 0, 0, frames=1, hand=True),
@@ -282,12 +278,19 @@ sym("l8_kiykcopy_2481", [drawn("file-open", lambda d: A.pink_file(d, True), 1.0,
                          drawn("file-sheet", lambda d: note_paper(d, -170, -110, 340, 220,
                                                                "#fdf8f4", False), 1.0,
                                frames=[3, 3]),
-                         clue_text(-160, -50, 320, 100, "3  1  2  7", 54, "#8a2040", frames=3)],
+                         drawn("file-lock", lambda d: A.card_cup_lock(d), 1.0, frames=[3, 3])]
+    + [clue_text(x - 26, -36, 52, 72, digit, 52, "#1b2a3a", frames=3)
+       for x, digit in zip(A.CUP_LOCK_X, "3127")],
     [place("files", files, 0, 0, frames=1, hand=True),
      place("files1", files1, 0, 20, frames=2, hand=True)], frames=3, cls="kiykcopy_2481")
 sym("l8_panel9", panel_art(), [place("pinkfile", "l8_kiykcopy_2481", 0, 30), close_button(9)])
 
 # ---------------------------------------------------------------------------- props
+
+# Where things stand in the overview; the close-ups show them enlarged around these points.
+HOUSE_AT, HOUSE_S = (1208, 292), 0.5  # the dollhouse on its cabinet, in the overview
+KEYDRAW_AT, CARDCUP_AT, CAB_S = (1173, 420), (1238, 420), 0.25  # the cabinet's compartments
+COINBOX_AT, COINBOX_S = (1060, 226), 0.3  # the coin box on its wall shelf, in the overview
 
 props = sheet("props.svg", 760, 520, cols=6)
 
@@ -335,7 +338,7 @@ view("l8_v_draw2", "gfhfgfsfgs_2272", small(DRAW2, VS), 2,
      [place("object5", "l8_pic5", 0, 6, 2, scaleX=0.5, scaleY=0.5, **still())])
 view("l8_v_keyhouse", "fdgsdf_2345", small(HOUSE, 0.5), 2,
      [place("object6", "l8_pic6", 0, 16, 2, scaleX=0.5, scaleY=0.5, **still())])
-view("l8_v_cardcup", None, small(CUP, 0.3), 2)
+view("l8_v_cardcup", None, small(CUP, CAB_S), 2)
 
 # The pink pillow (s2) and its view copy.
 PILLOW = two("pillow", A.pillow)
@@ -350,7 +353,7 @@ view("l8_v_pinkpillow", "dfgsdfg_2251", small(PILLOW, 0.35), 2,
 KD = [prop("keydraw", A.key_drawer, f, frames=f) for f in range(1, 7)]
 sym("l8_keydraw", KD + [tap_pad(-130, -85, 260, 170)],
     [place("object7", "l8_object7", 0, 14, frames=6, hand=True)], frames=6, cls="kyik_2509")
-view("l8_v_keydraw", "fdgdfcopy_2226", small(KD, 0.3), 6,
+view("l8_v_keydraw", "fdgdfcopy_2226", small(KD, CAB_S), 6,
      [place("object7", "l8_pic7", 0, 4, 6, scaleX=0.4, scaleY=0.4, **still())])
 
 # The photo frame (s15): jtgj_2516, four screws, five coins behind it.
@@ -442,22 +445,32 @@ ICONS = {"r1": lambda d: d.polygon([-14, 6, 0, -8, 14, 6], fill="#17202a"),
          "sq1": lambda d: [d.rect(-11, -9, 22, 18, fill="none", stroke="#17202a", width=2.5),
                            d.line(0, -9, 0, 9, "#17202a", 2)]}
 TRIGGERS = ["r1", "k1", "m1", "w1", "l1", "d1", "sq1"]
+# A pot shows the paint it puts on (a tap takes the next of the four, shown in order below it).
 for f in range(1, 5):
     c = PAINT[f - 1]
     col.part("pot-%d" % f, [d.rrect(4, 6, 150, 60, 12, fill="#000000", opacity=0.25),
                             d.rrect(0, 0, 150, 62, 12, fill="#efe7f3", stroke="#6d4d7e", width=2.5),
-                            d.ellipse(108, 31, 30, 20, fill=c, stroke="#17202a", width=2),
-                            d.ellipse(100, 24, 10, 5, fill="#ffffff", opacity=0.5)])
+                            d.ellipse(100, 26, 30, 17, fill=c, stroke="#17202a", width=2),
+                            d.ellipse(92, 20, 10, 5, fill="#ffffff", opacity=0.5),
+                            [d.circle(76 + 16 * k, 52, 5, fill=PAINT[k], stroke="#17202a", width=1)
+                             for k in range(4)],
+                            d.circle(76 + 16 * (f - 1), 52, 8, fill="none", stroke="#6d4d7e", width=2)])
 for t in TRIGGERS:
     col.part("sign-" + t, [d.circle(0, 0, 18, fill="#ffffff", stroke="#6d4d7e", width=2),
                            ICONS[t](d)])
     sym("l8_trig_" + t, [col.use("pot-%d" % f, frames=f) for f in range(1, 5)]
         + [col.use("sign-" + t, x=34, y=31), tap_pad(0, 0, 150, 64)], frames=4)
+# The skies to choose from: each card is a small sky over the picture's green ground, with a
+# cloud, so that it reads as the picture's sky and not as a paint.
 for f in range(1, 7):
     col.part("swatch-%d" % f, [d.rrect(-30, -26, 68, 60, 12, fill="#000000", opacity=0.25),
                                d.rrect(-34, -30, 68, 60, 12, fill=SWATCH[f - 1], stroke="#ffffff",
                                        width=3),
-                               d.rrect(-28, -24, 56, 12, 6, fill="#ffffff", opacity=0.25)])
+                               d.path("M-32 20 Q-10 8 10 14 Q22 17 32 12 L32 22 Q32 28 26 28 "
+                                      "L-26 28 Q-32 28 -32 22 Z", fill="#8fc07a"),
+                               [d.circle(x, y, r, fill="#ffffff", opacity=0.9)
+                                for x, y, r in ((-12, -8, 8), (-2, -13, 9), (9, -8, 8))],
+                               d.rect(-20, -8, 36, 8, fill="#ffffff", opacity=0.9)])
 sym("l8_swatch", [col.use("swatch-%d" % f, frames=f) for f in range(1, 7)]
     + [tap_pad(-36, -33, 72, 66)], frames=6)
 for f, s in enumerate(SKY, 1):
@@ -541,21 +554,32 @@ OV = {  # link -> hotspot box (x, y, w, h)
     10: (200, 110, 90, 100), 11: (40, 110, 160, 350), 12: (204, 240, 90, 90),
     13: (560, 470, 220, 150),
 }
+# The desk, and at its right the end of the sofa as the overview has it beside the desk.
+DESK_S = 0.36  # the overview's desk scale; s5 shows the desk at 1 : 1
+DESK_AT = (720 - 640 * DESK_S, 300 - 190 * DESK_S)
+
+
+def desk_view(x, y):
+    """A point of the overview in s5's coordinates."""
+    return (x - DESK_AT[0]) / DESK_S, (y - DESK_AT[1]) / DESK_S
+
+
+SOFA_AT, SOFA_S = (1005, 420), 0.4
+WALLET_AT = (925, 440)  # the wallet on the sofa's left seat, in the overview
+READER_AT, KEYPAD_AT, PILLOW_AT = (245, 160), (248, 285), (425, 363)
+DOOR_AT, DOOR_S = (120, 290), (0.55, 0.95)  # the door in the overview
+POSTER_AT, BED_AT = (395, 170), (425, 400)
 overview = [A.room_back(d, 470), A.rug(d, 660, 560, 300, 60), A.ceiling_lamp(d, 640, 40),
             # the shelf (7) and the coin box's shelf (9)
-            lit_box(d, 600, 180, 200, 14, 4, A.WOOD),
-            [lit_box(d, 620 + 20 * i, 124, 16, 56, 3, c) for i, c in
-             enumerate(("#e67e73", "#6fa8dc", "#93c47d", "#f6b26b"))],
-            lit_box(d, 995, 262, 130, 12, 4, A.WOOD),
+            A.shelf(d), A.box_shelf(d),
             # the bed (2) under the poster (3)
-            at(A.bed(d), 425, 400, 0.37), at(A.poster(d), 395, 170, 0.38),
+            at(A.bed(d), *BED_AT, 0.37), at(A.poster(d, far=True), *POSTER_AT, 0.38),
             # the desk (4): a small copy of the close-up's desk
-            at(A.desk(d), 720 - 640 * 0.36, 300 - 190 * 0.36, 0.36),
+            at(A.desk(d), *DESK_AT, DESK_S),
             # the sofa (1)
-            at(A.sofa(d), 1005, 420, 0.4),
+            at(A.sofa(d), *SOFA_AT, SOFA_S),
             # the cabinet (6) with the dollhouse (5) on it
-            lit_box(d, 1140, 350, 130, 150, 8, A.WHITE), lit_box(d, 1132, 340, 146, 14, 5, A.WOOD),
-            d.line(1205, 356, 1205, 494, shade(A.WHITE, -0.25), 2),
+            A.side_cabinet(d),
             # the chest (13)
             at(A.chest(d), 670 - 640 * 0.5, 545 - 460 * 0.5, 0.5),
             # the door frame wall side (11)
@@ -566,29 +590,49 @@ ART = [rooms.use("bg1", frames=1)]
 # zoom backgrounds, each with its furniture
 rooms.part("s1", back([A.rug(d, 640, 640, 420, 70), at(A.sofa(d), 640, 420)]), 0, 0)
 rooms.part("s2", back([at(A.bed(d), 640, 420, 1.0)]), 0, 0)
-rooms.part("s4", back([at(A.poster(d), 640, 300, 1.15)]), 0, 0)
-rooms.part("s5", back([A.desk(d)], 560), 0, 0)
+# The poster, the photo and the card reader hang high on the wall: their close-ups show no floor.
+rooms.part("s4", [A.wall(d, 0, 0, 1280, 800), at(A.poster(d), 640, 300, 1.15)], 0, 0)
+rooms.part("s5", back([A.desk(d), at(A.sofa(d), *desk_view(*SOFA_AT), SOFA_S / DESK_S)], 560), 0, 0)
 rooms.part("lockwall", [d.rect(0, 0, 1280, 800, fill=d.vgrad("#4a3d58", "#2a2236")),
                         soft_glow(d, 640, 340, 520, "#c9b4d8", 0.25)], 0, 0)
-rooms.part("s8", back([lit_box(d, 300, 410, 740, 30, 8, A.WOOD), lit_box(d, 330, 440, 680, 180, 8, A.WHITE),
-                       d.shadow(670, 630, 360, 20, 0.3),
-                       # a painter's palette with its brushes beside the dollhouse
-                       d.ellipse(918, 402, 84, 14, fill="#000000", opacity=0.2),
-                       d.path("M850 395 Q850 340 915 335 Q990 332 992 372 Q994 398 960 398 "
-                              "Q940 398 945 385 Q950 370 930 372 Q905 376 905 398 Z",
-                              fill=d.vgrad("#f0d9b0", "#d9b98a"), stroke="#8a6a40", width=2),
-                       [d.circle(x, y, 10, fill=c, stroke="#17202a", width=1.5) for x, y, c in
-                        ((875, 372, A.PAINT[3]), (895, 352, A.PAINT[2]), (925, 348, A.PAINT[1]),
-                         (960, 352, "#f39c12"), (975, 375, "#3498db"))],
-                       d.line(930, 400, 1010, 330, "#7a4a2a", 6), d.line(1006, 334, 1018, 322, "#f4d03f", 8),
-                       d.line(900, 402, 1000, 350, "#5a6a9a", 5)], 560), 0, 0)
-rooms.part("s10", back([A.cabinet(d)], 540), 0, 0)
-rooms.part("s11", back([A.shelf(d)]), 0, 0)
-rooms.part("s15", back([], 620), 0, 0)
-rooms.part("s16", back([lit_box(d, 400, 440, 480, 26, 8, A.WOOD), lit_box(d, 430, 466, 420, 150, 8, A.WHITE),
-                        d.shadow(640, 628, 260, 18, 0.3)], 600), 0, 0)
+
+
+def overview_map(anchor, to, k):
+    """The map of a close-up that shows the overview's point `anchor` at `to`, k times larger."""
+    return lambda x, y: (to[0] + (x - anchor[0]) * k, to[1] + (y - anchor[1]) * k)
+
+
+# "s8": the dollhouse on its cabinet, 2.6 times the overview, with what stands around it there:
+# the coin box on its shelf, the end of the sofa, the cabinet's two locked compartments.
+S8_K = 2.6
+s8_at = overview_map(HOUSE_AT, (640, 290), S8_K)
+rooms.part("s8", [A.room_back(d, s8_at(0, 470)[1]),
+                  at([A.box_shelf(d), A.sofa_at(d, SOFA_AT, SOFA_S), A.side_cabinet(d)],
+                     *s8_at(0, 0), S8_K)], 0, 0)
+# "s10": the cabinet's two compartments, 4 times the overview; the sofa's end at its left and the
+# dollhouse's base above.
+S10_K = 4
+s10_at = overview_map((1205, 420), (640, 330), S10_K)
+rooms.part("s10", [A.room_back(d, s10_at(0, 470)[1]),
+                   at([A.sofa_at(d, SOFA_AT, SOFA_S), A.side_cabinet(d),
+                       at(A.dollhouse(d), *HOUSE_AT, HOUSE_S)], *s10_at(0, 0), S10_K)], 0, 0)
+
+
+def close_up(parts, at_xy, scale, to_xy=(640, 320)):
+    """Parts drawn in the overview's coordinates as a close-up shows them: the overview's point
+    at_xy at to_xy, enlarged by 1 / scale (the overview's scale of the thing)."""
+    k = 1 / scale
+    return at(parts, to_xy[0] - at_xy[0] * k, to_xy[1] - at_xy[1] * k, k)
+
+
+NOTE_AT, NOTE_S = (740, 166), 0.5 * 0.6 * 0.75  # the disc note on the shelf, in the overview
+S11 = 3.4  # the close-up's scale of the shelf
+rooms.part("s11", [A.wall(d, 0, 0, 1280, 800), close_up(A.shelf(d), (700, 180), 1 / S11, (640, 370))],
+           0, 0)
+rooms.part("s15", [A.wall(d, 0, 0, 1280, 800)], 0, 0)
+rooms.part("s16", [A.wall(d, 0, 0, 1280, 800), close_up(A.box_shelf(d), COINBOX_AT, COINBOX_S)], 0, 0)
 rooms.part("s17", back([A.chest(d)], 480), 0, 0)
-rooms.part("s21", back([], 620), 0, 0)
+rooms.part("s21", [A.wall(d, 0, 0, 1280, 800)], 0, 0)
 rooms.part("s22", [d.rect(0, 0, 1280, 800, fill="#1f1a26"),
                    d.rrect(300, 110, 680, 440, 40, fill=d.vgrad("#e8e3ec", "#bdb4c6"),
                            stroke="#4a3d58", width=4),
@@ -597,10 +641,19 @@ rooms.part("s22", [d.rect(0, 0, 1280, 800, fill="#1f1a26"),
                    soft_glow(d, 640, 330, 320, "#7dffb0", 0.25),
                    [d.line(360, y, 920, y, "#7dffb0", 1, opacity=0.12) for y in range(170, 500, 12)]],
            0, 0)
-rooms.part("s23", back([lit_box(d, 60, 220, 150, 14, 4, A.WOOD), lit_box(d, 60, 320, 150, 14, 4, A.WOOD),
-                        lit_box(d, 60, 420, 150, 14, 4, A.WOOD), lit_box(d, 1085, 200, 150, 14, 4, A.WOOD),
-                        lit_box(d, 1085, 310, 150, 14, 4, A.WOOD), lit_box(d, 1085, 410, 150, 14, 4, A.WOOD)],
-                       500), 0, 0)
+# "s23": the door's corner of the room as the overview has it, twice as large: the door, the card
+# reader and the keypad beside it, the poster and the bed with its pink pillow.
+S23_K, S23_X0, S23_Y0 = 2, -60, 100
+
+
+def door_view(x, y):
+    """A point of the overview in s23's coordinates."""
+    return (x - S23_X0) * S23_K, (y - S23_Y0) * S23_K
+
+
+rooms.part("s23", [A.room_back(d, door_view(0, 470)[1]),
+                   at(A.poster(d, far=True), *door_view(*POSTER_AT), 0.38 * S23_K),
+                   at(A.bed(d), *door_view(*BED_AT), 0.37 * S23_K)], 0, 0)
 rooms.part("s25", [A.room_back(d, 700),
                    d.rrect(432, 62, 416, 576, 40, fill="#000000", opacity=0.25),
                    d.rrect(440, 60, 400, 570, 40, fill=d.vgrad("#e4dfe9", "#bbb1c4"),
@@ -626,20 +679,20 @@ def centre(k):
     return x + w / 2, y + h / 2
 
 
-kids += [place("object1", "l8_pic1", 990, 440, f1, scaleX=0.5, scaleY=0.5, **still()),
-         place("pinkpillow", "l8_v_pinkpillow", 425, 363, f1, **still()),
+kids += [place("object1", "l8_pic1", *WALLET_AT, f1, scaleX=0.5, scaleY=0.5, **still()),
+         place("pinkpillow", "l8_v_pinkpillow", *PILLOW_AT, f1, **still()),
          place("draw1", "l8_v_draw1", 641, 340, f1, **still()),
          place("draw2", "l8_v_draw2", 798, 340, f1, **still()),
-         place("keyhouse", "l8_v_keyhouse", 1208, 292, f1, **still()),
-         place("keydraw", "l8_v_keydraw", 1172, 420, f1, **still()),
-         place("cardcup", "l8_v_cardcup", 1238, 420, f1, **still()),
-         place("object8", "l8_pic8", 740, 166, f1, scaleX=0.5, scaleY=0.5, **still()),
+         place("keyhouse", "l8_v_keyhouse", *HOUSE_AT, f1, **still()),
+         place("keydraw", "l8_v_keydraw", *KEYDRAW_AT, f1, **still()),
+         place("cardcup", "l8_v_cardcup", *CARDCUP_AT, f1, **still()),
+         place("object8", "l8_pic8", *NOTE_AT, f1, scaleX=0.5, scaleY=0.5, **still()),
          place("photoframe", "l8_v_photoframe", 910, 130, f1, **still()),
-         place("coinbox", "l8_v_coinbox", 1060, 226, f1, **still()),
-         place("swipemachine", "l8_v_swipemachine", 245, 160, f1, **still()),
-         place("escapeway", "l8_v_escapeway", 120, 290, f1, scaleX=0.55, scaleY=0.95,
+         place("coinbox", "l8_v_coinbox", *COINBOX_AT, f1, **still()),
+         place("swipemachine", "l8_v_swipemachine", *READER_AT, f1, **still()),
+         place("escapeway", "l8_v_escapeway", *DOOR_AT, f1, scaleX=DOOR_S[0], scaleY=DOOR_S[1],
                **still()),
-         place("machines", "l8_v_machines", 248, 285, f1, **still()),
+         place("machines", "l8_v_machines", *KEYPAD_AT, f1, **still()),
          place("object14", "l8_pic14", 670, 500, f1, scaleX=0.7, scaleY=0.7, **still())]
 for k, (x, y, w, h) in OV.items():
     hotspot("l8_hit%d" % k, w, h)
@@ -647,7 +700,8 @@ for k, (x, y, w, h) in OV.items():
 
 # Zoom scenes.
 f = FRAME
-kids.append(place("object1", "l8_object1", 640, 470, f["s1"], hand=True))
+kids.append(place("object1", "l8_object1", 640 + (WALLET_AT[0] - SOFA_AT[0]) / SOFA_S,
+                  420 + (WALLET_AT[1] - SOFA_AT[1]) / SOFA_S, f["s1"], hand=True))
 kids.append(place("pinkpillow", "l8_pinkpillow", 640, 320, f["s2"]))
 # the links into the locks: the padlocks on the drawers, large enough for a finger
 hotspot("l8_hita", 230, 110)
@@ -656,20 +710,31 @@ kids += [place("draw1", "l8_draw1", 420, 300, f["s5"]),
          place("draw2", "l8_draw2", 860, 300, f["s5"]),
          place("hita", "l8_hita", 305, 290, f["s5"], hand=True),
          place("hita1", "l8_hita1", 745, 290, f["s5"], hand=True),
-         place("object1", "l8_pic1", 1080, 520, f["s5"], **still())]
+         place("object1", "l8_pic1", *desk_view(*WALLET_AT), f["s5"], scaleX=0.5 / DESK_S,
+               scaleY=0.5 / DESK_S, **still())]
 kids.append(place("puzzleh1", "l8_puzzleh1", 640, 360, f["s6"]))
 kids.append(place("puzzleh2", "l8_puzzleh2", 640, 360, f["s7"]))
-hotspot("l8_hita2", 190, 110)
-kids += [place("keyhouse", "l8_keyhouse", 640, 290, f["s8"], scaleX=1.3, scaleY=1.3),
-         place("hita2", "l8_hita2", 840, 305, f["s8"], hand=True)]
+# the dollhouse itself leads to its colouring, until it is painted and opens
+hotspot("l8_hita2", 320, 250)
+kids += [place("coinbox", "l8_v_coinbox", *s8_at(*COINBOX_AT), f["s8"], scaleX=S8_K, scaleY=S8_K,
+               **still()),
+         place("keydraw", "l8_v_keydraw", *s8_at(*KEYDRAW_AT), f["s8"], scaleX=S8_K, scaleY=S8_K,
+               **still()),
+         place("cardcup", "l8_v_cardcup", *s8_at(*CARDCUP_AT), f["s8"], scaleX=S8_K, scaleY=S8_K,
+               **still()),
+         place("keyhouse", "l8_keyhouse", *s8_at(*HOUSE_AT), f["s8"], scaleX=HOUSE_S * S8_K,
+               scaleY=HOUSE_S * S8_K),
+         place("hita2", "l8_hita2", 640 - 160, 290 - 135, f["s8"], hand=True)]
 kids.append(place("puzzledh5", "l8_puzzledh5", 640, 330, f["s9"]))
 hotspot("l8_hitobj2", 120, 100)
 hotspot("l8_hita3", 240, 170)
-kids += [place("keydraw", "l8_keydraw", 400, 300, f["s10"]),
-         place("hitobj2", "l8_hitobj2", 340, 270, f["s10"], hand=True),
-         place("cardcup", "l8_cardcup", 880, 300, f["s10"]),
-         place("hita3", "l8_hita3", 760, 215, f["s10"], hand=True)]
-kids.append(place("object8", "l8_object8", 640, 340, f["s11"], hand=True))
+KD10, CC10 = s10_at(*KEYDRAW_AT), s10_at(*CARDCUP_AT)
+kids += [place("keydraw", "l8_keydraw", *KD10, f["s10"]),
+         place("hitobj2", "l8_hitobj2", KD10[0] - 60, KD10[1] - 30, f["s10"], hand=True),
+         place("cardcup", "l8_cardcup", *CC10, f["s10"]),
+         place("hita3", "l8_hita3", CC10[0] - 120, CC10[1] - 85, f["s10"], hand=True)]
+kids.append(place("object8", "l8_object8", 640 + (NOTE_AT[0] - 700) * S11, 370 + (NOTE_AT[1] - 180) * S11,
+                  f["s11"], scaleX=NOTE_S * S11 / 0.6, scaleY=NOTE_S * S11 / 0.6, hand=True))
 hotspot("l8_hitobj3", 340, 220)
 kids += [place("photoframe", "l8_photoframe", 640, 300, f["s15"], scaleX=1.4, scaleY=1.4),
          place("hitobj3", "l8_hitobj3", 640 - 238, 300 - 154, f["s15"], hand=True,
@@ -684,16 +749,31 @@ hotspot("l8_hitobj9", 280, 90)
 kids += [place("swipemachine", "l8_swipemachine", 640, 320, f["s21"], scaleX=1.5, scaleY=1.5),
          place("hitobj9", "l8_hitobj9", 500, 330, f["s21"], hand=True)]
 ART.append(clue_text(360, 260, 560, 140, "5 5 6 1 1", 96, "#9dffc8", frames=f["s22"]))
-hotspot("l8_hita4", 230, 150)
-kids += [place("pinkpillow", "l8_v_pinkpillow", 135, 190, f["s23"], **still()),
-         place("keydraw", "l8_v_keydraw", 135, 290, f["s23"], **still()),
-         place("cardcup", "l8_v_cardcup", 135, 390, f["s23"], **still()),
-         place("coinbox", "l8_v_coinbox", 1160, 170, f["s23"], **still()),
-         place("keyhouse", "l8_v_keyhouse", 1160, 262, f["s23"], **still()),
-         place("object14", "l8_pic14", 1160, 380, f["s23"], **still()),
-         place("escapeway", "l8_escapeway", 520, 320, f["s23"]),
-         place("machines", "l8_machines", 820, 230, f["s23"]),
-         place("hita4", "l8_hita4", 705, 155, f["s23"], hand=True)]
+hotspot("l8_hita4", 170, 120)
+
+
+def hidden():
+    """A view copy out of this view: it keeps its frame from the flags but is not seen."""
+    return dict(still(), visible=False)
+
+
+kids += [place("pinkpillow", "l8_v_pinkpillow", *door_view(*PILLOW_AT), f["s23"], scaleX=S23_K,
+               scaleY=S23_K, **still()),
+         place("swipemachine", "l8_v_swipemachine", *door_view(*READER_AT), f["s23"],
+               scaleX=S23_K, scaleY=S23_K, **still()),
+         # the key drawer, the card cup, the coin box, the dollhouse and the chest's black box
+         # are across the room, out of this view
+         place("keydraw", "l8_v_keydraw", *KEYDRAW_AT, f["s23"], **hidden()),
+         place("cardcup", "l8_v_cardcup", *CARDCUP_AT, f["s23"], **hidden()),
+         place("coinbox", "l8_v_coinbox", 1060, 226, f["s23"], **hidden()),
+         place("keyhouse", "l8_v_keyhouse", *HOUSE_AT, f["s23"], **hidden()),
+         place("object14", "l8_pic14", 670, 500, f["s23"], **hidden()),
+         place("escapeway", "l8_escapeway", *door_view(*DOOR_AT), f["s23"],
+               scaleX=DOOR_S[0] * S23_K, scaleY=DOOR_S[1] * S23_K),
+         place("machines", "l8_machines", *door_view(*KEYPAD_AT), f["s23"], scaleX=0.36 * S23_K,
+               scaleY=0.36 * S23_K),
+         place("hita4", "l8_hita4", door_view(*KEYPAD_AT)[0] - 85, door_view(*KEYPAD_AT)[1] - 60,
+               f["s23"], hand=True)]
 # "s25": the keypad and its display.
 kids.append(text_field("swp_txt2", 470, 90, 340, 60, "- - - - -", 40, "#58d68d", f["s25"]))
 KEYS = [("g1", "l8_key1"), ("g2", "l8_key2"), ("g3", "l8_key3"), ("g4", "l8_key4"),
@@ -704,7 +784,7 @@ for i, (name, s) in enumerate(KEYS):
     kids.append(place(name, s, 540 + 100 * c, 210 + 85 * r, f["s25"], hand=True))
 
 # The back button on every zoom scene.
-kids.append(place("backbtn", "l8_back", 20, 12, [2, 26], hand=True))
+kids.append(place("backbtn", "l8_back", 20, 16, [2, 26], hand=True))
 
 # Level-wide clips, on every frame, above the scenes.
 PANEL_OUT = (-675.25, 365.55)
@@ -718,4 +798,5 @@ kids += [place("inventory", "l8_inventory", 0, 0),
 labels = {lab: fr for fr, lab in SCENES.items()}
 sym("level8", ART, kids, frames=26, cls="level8", labels=labels)
 
+SKIN.write(OUT.art)
 print("wrote", DOC.write(OUT, "level8"), len(DOC.symbols), "symbols,", len(DOC.sheets), "sheets")

@@ -110,7 +110,10 @@ def desk(d):
             [lit_box(d, 700 + 18 * i, 10, 16, 52, 3, c) for i, c in enumerate(("#a8553f", "#2f6b6b", "#d4a843"))]]
 
 
-def drawer(d, opened=False, lock=None, c=None):
+SYMBOL_START = "#f5a25d"  # the circle, the first symbol of the symbol locks' dials
+
+
+def drawer(d, opened=False, lock=None, c=None, shapes=False):
     """A drawer front 220 x 150 around (0, 0), with its lock; open shows its inside."""
     c = c or shade(WOOD, 0.15)
     if opened:
@@ -131,25 +134,46 @@ def drawer(d, opened=False, lock=None, c=None):
         out += [d.path("M-18 10 Q-18 -10 0 -10 Q18 -10 18 10", stroke=STEEL, width=6),
                 lit_box(d, -30, 8, 60, 46, 8, lock)]
         for i in range(4):
-            out.append(d.rect(-24 + 12.5 * i, 20, 10, 22, fill="#ffffff"))
+            if shapes:  # a symbol lock: its four dials as they start, each on the circle
+                out.append(lock_symbol(d, "circle", -19 + 12.7 * i, 31, 5.5, SYMBOL_START))
+            else:
+                out.append(d.rect(-24 + 12.5 * i, 20, 10, 22, fill="#ffffff"))
     return out
 
 
+CLOCK_NEEDLE = 0.39   # the wall clock's needle against the needle dial's own (150 long)
+CLOCK_START = 45      # where the needle points before the dial is worked
+
+
+def clock_needle(d, rotation):
+    """The wall clock's needle, as the needle dial up close draws it, pivoting at (0, -5)."""
+    r = 150
+    return at([d.polygon([-8, 0, 0, -r + 6, 8, 0, 0, 14], fill=INK),
+               d.circle(0, -r, 8, fill="#c0392b"),
+               d.circle(0, 0, 14, fill=d.rgrad("#e8c060", "#a07820"), stroke=INK, width=2)],
+              0, -5, CLOCK_NEEDLE, rotation)
+
+
 def wall_clock(d, f):
-    """The wall clock, 230 x 200: frames 1-5 its glass door shut (5 the latch springing),
-    frame 6 open with its needle gone."""
+    """The wall clock, 230 x 200, the needle dial up close: eight brass studs round the face
+    and one needle. Frames 1-5 its glass door shut (5 the latch springing), frame 6 open, its
+    needle (a separate drawing) left where the last stud was."""
     c = WOOD
     out = [d.rrect(-108, -92, 230, 200, 20, fill="#000000", opacity=0.25),
            lit_box(d, -115, -100, 230, 200, 20, c),
            d.circle(0, -5, 80, fill=d.rgrad("#fffaf0", "#eadcb8"), stroke=line_col(CREAM), width=2)]
-    for k in range(12):
-        a = math.radians(k * 30)
-        out.append(d.line(68 * math.sin(a), -5 - 68 * math.cos(a), 76 * math.sin(a),
-                          -5 - 76 * math.cos(a), INK, 3 if k % 3 == 0 else 1.5))
-    out += [d.line(0, -5, 0, -55, INK, 5), d.line(0, -5, 38, 15, INK, 4), d.circle(0, -5, 6, fill=INK)]
+    for k in range(24):
+        a = math.radians(k * 15)
+        out.append(d.line(70 * math.sin(a), -5 - 70 * math.cos(a), 76 * math.sin(a),
+                          -5 - 76 * math.cos(a), "#4d5656", 1.2))
+    for k in range(8):
+        a = math.radians(k * 45)
+        out.append(d.circle(58 * math.sin(a), -5 - 58 * math.cos(a), 7,
+                            fill=d.rgrad("#fff3b0", "#e0b83a"), stroke=INK, width=1))
     if f < 6:
         shift = [0, 0, 3, 6, 10, 14][f - 1]
-        out += [d.circle(0, -5, 84, fill="#bfe3ee", opacity=0.25, stroke=BRASS, width=5),
+        out += [clock_needle(d, CLOCK_START),
+                d.circle(0, -5, 84, fill="#bfe3ee", opacity=0.25, stroke=BRASS, width=5),
                 lit_box(d, 80 + shift, -16, 16, 24, 4, BRASS)]
     else:
         out += [d.ellipse(-92, -5, 20, 84, fill="#bfe3ee", opacity=0.4, stroke=BRASS, width=4),
@@ -230,9 +254,9 @@ def cupboard(d, opened=False, lock="#2f6b6b", cells=4):
            d.rrect(-84, -94, 168, 188, 4, fill="none", stroke=shade(c, -0.3), width=3),
            lit_box(d, 60, -20, 14, 40, 6, BRASS),
            lit_box(d, -36, -20, 72, 44, 8, lock)]
-    if cells == "shapes":
-        for i, k in enumerate(("circle", "square", "triangle", "star")):
-            out.append(lock_symbol(d, k, -24 + 16 * i, 2, 6, "#ffffff"))
+    if cells == "shapes":  # its four dials as they start, each on the circle
+        for i in range(4):
+            out.append(lock_symbol(d, "circle", -24 + 16 * i, 2, 6, SYMBOL_START))
     else:
         for i in range(cells):
             out.append(d.rect(-6 * cells + 1 + 12 * i, -10, 10, 24, fill="#ffffff"))
@@ -306,6 +330,11 @@ def board_frame(d, f):
     out = [d.rrect(-154, -94, 320, 200, 12, fill="#000000", opacity=0.25),
            lit_box(d, -160, -100, 320, 200, 12, WOOD),
            d.rrect(-100, -90, 200, 180, 6, fill=shade(WOOD, -0.6))]
+    if f == 1:
+        # an empty bulb socket at the top of the dark frame: a lamp goes in there
+        out += [lit_box(d, -20, -92, 40, 22, 4, STEEL),
+                [d.line(-16, -84 + 6 * i, 16, -84 + 6 * i, IRON, 2) for i in range(3)],
+                d.ellipse(0, -68, 14, 5, fill=IRON)]
     if f == 2:
         for k in range(9):
             out.append(d.rect(-96 + 64 * (k % 3), -86 + 58 * (k // 3), 60, 54, fill=TILE_COLOURS[k],
@@ -400,7 +429,7 @@ def corridor(d, f):
 def chain_box(d, f=1):
     """The chain box: chained (1), the chain cut over 2..5, open with the card (6)."""
     c = "#6e4a2a"
-    out = [d.ellipse(0, 80, 150, 14, fill="#000000", opacity=0.25)]
+    out = []
     if f == 6:
         out += [d.path("M-130 -20 L-110 -130 L110 -130 L130 -20 Z", fill=d.vgrad(shade(c, -0.2), c),
                        stroke=line_col(c), width=2),
@@ -471,7 +500,8 @@ def makeup_case(d, opened=False):
         return [lit_box(d, -200, -130, 400, 110, 16, shade(c, -0.1)), d.rrect(-180, -116, 360, 80, 8, fill="#e8eef2", opacity=0.8),
                 lit_box(d, -200, -20, 400, 140, 16, c),
                 [d.circle(-130 + 64 * i, 40, 22, fill=cc, stroke="#ffffff", width=3)
-                 for i, cc in enumerate(("#f5b7b1", "#d98880", "#bb8fce", "#f8c471", "#85c1e9"))]]
+                 for i, cc in ((0, "#f5b7b1"), (1, "#d98880"), (3, "#f8c471"), (4, "#85c1e9"))],
+                d.rrect(-22, -8, 44, 96, 10, fill=shade(c, -0.5))]  # the lipstick's slot
     return [lit_box(d, -110, -60, 220, 120, 18, c), d.line(-110, -4, 110, -4, shade(c, -0.35), 2),
             lit_box(d, -20, -12, 40, 16, 6, BRASS), d.circle(40, -34, 8, fill="#ffffff", opacity=0.5)]
 
@@ -497,10 +527,11 @@ def lamp(d):
             lit_box(d, -16, 18, 32, 30, 4, STEEL), [d.line(-16, 26 + 7 * i, 16, 26 + 7 * i, IRON, 2) for i in range(3)]]
 
 
-def number_note(d, opened=False):
+def number_note(d, opened=False, dots=False):
     if not opened:
         return [note_paper(d, -80, -60, 160, 120, "#eafaf1"), scribble(d, -64, -30, 120, 4, 20, "#1e8449")]
-    return [note_paper(d, -200, -130, 400, 260, "#f6fbf7", fold=False)]
+    return [note_paper(d, -200, -130, 400, 260, "#f6fbf7", fold=False),
+            order_dots(d, NOTE, "#1e6a3a") if dots else ""]
 
 
 def crowbar(d):
@@ -508,27 +539,46 @@ def crowbar(d):
             d.path("M-90 60 L-100 76", stroke=STEEL, width=14)]
 
 
+SYMBOL_CARD = (("circle", 4), ("triangle", 1), ("square", 3), ("star", 2))  # shape, order
+
+
 def symbol_card(d, opened=False):
-    c = "#6c3483"
+    c = "#5a3a5e"  # the colour of the cupboard whose lock it opens
     if not opened:
         return [lit_box(d, -80, -56, 160, 112, 10, c),
                 [lock_symbol(d, k, -45 + 30 * i, 0, 11, "#ffffff") for i, k in
                  enumerate(("circle", "square", "triangle", "star"))]]
     out = [note_paper(d, -220, -130, 440, 260, "#f7f1fa", fold=False)]
-    cols = ["#f08cae", "#f4d03f", "#7fd1c7", "#f5a25d"]
-    for i, k in enumerate(("triangle", "star", "square", "circle")):
+    cols = {"triangle": "#f08cae", "star": "#f4d03f", "square": "#7fd1c7", "circle": "#f5a25d"}
+    for i, (k, order) in enumerate(SYMBOL_CARD):
         x = -150 + 100 * i
-        out.append(lock_symbol(d, k, x, -10, 38, cols[i], shade(cols[i], -0.45)))
-        for j in range(i + 1):
-            out.append(d.circle(x - 8 * i + 16 * j, 60, 5, fill="#6c3483"))
+        out.append(lock_symbol(d, k, x, -10, 38, cols[k], shade(cols[k], -0.45)))
+        for j in range(order):
+            out.append(d.circle(x - 8 * (order - 1) + 16 * j, 60, 5, fill=c))
     return out
 
 
-def digit_card(d, opened=False):
-    c = "#117864"
+def digit_card(d, opened=False, dots=False):
+    c = "#4a4f57"  # the colour of the lock in the taped box
     if not opened:
         return [lit_box(d, -80, -56, 160, 112, 10, c), scribble(d, -60, -24, 110, 3, 22, "#ffffff", 4)]
-    return [note_paper(d, -200, -130, 400, 260, "#f0faf7", fold=False)]
+    return [note_paper(d, -200, -130, 400, 260, "#f3f4f6", fold=False),
+            order_dots(d, DIGIT_CARD, "#3a3f47") if dots else ""]
+
+
+# The number note and the digit card: four numbers in any order, dots under each for its place
+# in the code (the poster's and the calendar's way). (number, order) left to right.
+NOTE = ((3, 3), (8, 4), (4, 1), (7, 2))
+DIGIT_CARD = ((10, 2), (8, 4), (6, 1), (4, 3))
+CARD_X = (-135, -45, 45, 135)   # the numbers' centres on a card (its own space, unscaled)
+
+
+def order_dots(d, entries, ink):
+    out = []
+    for x, (_, order) in zip(CARD_X, entries):
+        for j in range(order):
+            out.append(d.circle(x - 9 * (order - 1) + 18 * j, 62, 6, fill=ink))
+    return out
 
 
 def knife(d):
@@ -537,18 +587,25 @@ def knife(d):
 
 
 def rope_box(d, f=1):
+    """The rope box: 1 its lid tied down by a rope that runs to a big knot on the right; 2 the
+    knot cut, the lid up and the box's dark inside open."""
     c = "#8a5a36"
-    out = [d.ellipse(0, 80, 150, 14, fill="#000000", opacity=0.25),
-           lit_box(d, -130, -60, 260, 140, 10, c), d.line(-130, -10, 130, -10, shade(c, -0.35), 2)]
-    if f == 1:  # the rope runs out of the box to its big knot on the right
-        out += [d.path("M60 -40 Q160 -90 260 -20", stroke="#d9b77a", width=14),
+    rope = "#d9b77a"
+    if f == 1:
+        return [lit_box(d, -130, -60, 260, 140, 10, c), d.line(-130, -10, 130, -10, shade(c, -0.35), 2),
+                # the rope round the box, holding the lid down, and on to its knot
+                d.rect(52, -62, 16, 144, fill=rope, stroke="#8a6a30", width=1.5),
+                d.path("M60 -50 Q160 -90 260 -20", stroke=rope, width=14),
                 d.circle(260, -20, 30, fill=d.rgrad("#e9c98a", "#b98a43"), stroke="#8a6a30", width=3),
                 d.path("M240 -34 Q262 -4 282 -34", stroke="#8a6a30", width=3),
-                d.path("M262 8 Q270 50 250 80", stroke="#d9b77a", width=12)]
-    else:
-        out += [d.path("M60 -40 Q120 -80 170 -60", stroke="#d9b77a", width=14),
-                d.path("M230 -10 Q250 40 240 80", stroke="#d9b77a", width=12)]
-    return out
+                d.path("M262 8 Q270 50 250 80", stroke=rope, width=12)]
+    return [d.path("M-130 -10 L-110 -130 L110 -130 L130 -10 Z", fill=d.vgrad(shade(c, -0.2), c),
+                   stroke=line_col(c), width=2),
+            lit_box(d, -130, -10, 260, 90, 8, c), d.rrect(-118, -4, 236, 34, 5, fill=shade(c, -0.6)),
+            # the cut rope: its ends hang loose
+            d.path("M60 80 Q70 40 60 0", stroke=rope, width=12),
+            d.path("M150 -40 Q170 10 160 60", stroke=rope, width=12),
+            d.path("M230 -10 Q250 40 240 80", stroke=rope, width=12)]
 
 
 def hook(d):
@@ -556,7 +613,13 @@ def hook(d):
             d.circle(0, -64, 10, fill="none", stroke=IRON, width=6)]
 
 
-def tile_item(d):
-    return [d.rect(-44, -44, 88, 88, fill="#5dade2", stroke="#ffffff", width=3),
-            d.polygon([-20, 30, -20, -30, 26, 30], fill="#fdfefe", stroke="#aab7b8", width=2),
-            d.rect(-44, 20, 88, 24, fill="#1f4f7a")]
+def scissors(d):
+    """The scissors that lay behind the tile board: two blades crossed, two ring handles."""
+    blade = d.vgrad("#eef1f3", STEEL)
+    return [d.path("M-6 4 L84 -34 L90 -26 Z", fill=blade, stroke=line_col(STEEL), width=1.5),
+            d.path("M-6 -4 L84 34 L90 26 Z", fill=blade, stroke=line_col(STEEL), width=1.5),
+            d.path("M-6 4 L-40 30", stroke="#c0392b", width=9),
+            d.path("M-6 -4 L-40 -30", stroke="#c0392b", width=9),
+            d.circle(-56, 38, 18, fill="none", stroke="#c0392b", width=9),
+            d.circle(-56, -38, 18, fill="none", stroke="#c0392b", width=9),
+            d.circle(0, 0, 6, fill=IRON)]

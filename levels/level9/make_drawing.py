@@ -14,7 +14,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 sys.path.insert(0, os.path.join(HERE, "..", "..", "tools"))
 import art as A  # noqa: E402
-from svgkit import (LOCK_SYMBOLS, GridDrawing, at, chevron, child as place, close_up_labels, clue_text,  # noqa: E402
+from svgkit import (LOCK_SYMBOLS, ControlSkin, GridDrawing, at, child as place, close_up_labels, clue_text,  # noqa: E402
                     cross_icon, dial_wheel, lit_box, lock_symbol, lock_symbol_parts, out_folder,
                     page_arrows, rect_art, rim_button, shade, soft_glow, still, strip_slots,
                     tap_pad, upright_key)
@@ -27,7 +27,7 @@ sym, sheet, hotspot = DOC.symbol, DOC.sheet, DOC.hotspot
 # ---------------------------------------------------------------------------- items
 
 ICON_DRAW = {  # number -> drawings per icon frame, and the scale that fits a slot
-    1: ([lambda d, f=f: A.chain_box(d, f) for f in range(1, 7)], 0.24),
+    1: ([lambda d, f=f: A.chain_box(d, f) for f in range(1, 7)], 0.22),
     2: ([A.small_key], 0.62),
     3: ([A.bolt_cutter], 0.42),
     4: ([lambda d: A.clock_card(d), lambda d: A.clock_card(d, True)], [0.5, 0.2]),
@@ -41,7 +41,7 @@ ICON_DRAW = {  # number -> drawings per icon frame, and the scale that fits a sl
     12: ([lambda d: A.symbol_card(d), lambda d: A.symbol_card(d, True)], [0.5, 0.19]),
     13: ([lambda d: A.digit_card(d), lambda d: A.digit_card(d, True)], [0.5, 0.21]),
     14: ([A.knife], 0.45),
-    15: ([A.tile_item], 0.85),
+    15: ([A.scissors], 0.56),
     16: ([lambda d, f=f: A.rope_box(d, f) for f in (1, 2)], 0.24),
     17: ([A.exit_key], 0.62),
     18: ([A.hook], 0.6),
@@ -178,7 +178,11 @@ clock.part("dial", [d.circle(6, 10, 232, fill="#000000", opacity=0.3),
                     d.circle(0, 0, 206, fill=d.rgrad("#fffaf0", "#eadcb8"), stroke="#4d5656", width=6),
                     [d.line(196 * math.sin(math.radians(a)), -196 * math.cos(math.radians(a)),
                             184 * math.sin(math.radians(a)), -184 * math.cos(math.radians(a)),
-                            "#4d5656", 2) for a in range(0, 360, 15)]])
+                            "#4d5656", 2) for a in range(0, 360, 15)],
+                    # a faint arrow round the pivot: the needle turns
+                    d.path("M-52 -30 A60 60 0 1 0 30 -52", stroke="#a07820", width=5,
+                           opacity=0.45),
+                    d.polygon([30, -66, 48, -50, 24, -40], fill="#a07820", opacity=0.45)])
 clock.part("lightbar", [d.rrect(-290, -26, 580, 52, 26, fill=d.vgrad(shade(A.WOOD, 0.1), shade(A.WOOD, -0.2)),
                                 stroke=shade(A.WOOD, -0.45), width=2)])
 sym("l9_mark", [clock.use("mark")])
@@ -252,17 +256,20 @@ def two(key, draw):
     return frames_of(key, lambda d, f: draw(d, f == 2), 2)
 
 
-def openable(symbol, cls, item, pics, w, h, view=False):
-    kid = view_of(item, 0, 16, 2) if view else pick(item, 0, 16, 2)
+DRAWER_ITEM_Y = -40  # an item in an open drawer lies in its dark inside, above the front
+
+
+def openable(symbol, cls, item, pics, w, h, view=False, item_y=16):
+    kid = view_of(item, 0, item_y, 2) if view else pick(item, 0, item_y, 2)
     return sym(symbol, pics + ([] if view else [tap_pad(-w / 2, -h / 2, w, h)]), [kid], frames=2, cls=cls)
 
 
-UPPER = two("drawer-upper", lambda d, o: A.drawer(d, o, "#6c3483"))
+UPPER = two("drawer-upper", lambda d, o: A.drawer(d, o, "#6c3483", shapes=True))
 MIDDLE = two("drawer-middle", lambda d, o: A.drawer(d, o, "#2f6b6b"))
-openable("hjtyju_2823", "hjtyju_2823", 1, UPPER, 220, 150)
-openable("yr_2824", "yr_2824", 2, MIDDLE, 220, 150)
-openable("dsffgdh_2556", "dsffgdh_2556", 1, UPPER, 220, 150, view=True)
-openable("fdgfg_2577", "fdgfg_2577", 2, MIDDLE, 220, 150, view=True)
+openable("hjtyju_2823", "hjtyju_2823", 1, UPPER, 220, 150, item_y=DRAWER_ITEM_Y)
+openable("yr_2824", "yr_2824", 2, MIDDLE, 220, 150, item_y=DRAWER_ITEM_Y)
+openable("dsffgdh_2556", "dsffgdh_2556", 1, UPPER, 220, 150, view=True, item_y=DRAWER_ITEM_Y)
+openable("fdgfg_2577", "fdgfg_2577", 2, MIDDLE, 220, 150, view=True, item_y=DRAWER_ITEM_Y)
 CUP = {"cupboard1": ("l9_ged_2853", "ged_2853", 6, "#8a5a36", 3),
        "cupboard2": ("l9_gety_2854", "gety_2854", 8, "#a8553f", 4),
        "cupboard3": ("l9__67u_2510", "_67u_2510", 13, "#5a3a5e", "shapes")}
@@ -297,9 +304,9 @@ D3 = frames_of("drawer-lower", lambda d, f: A.drawer(d, f == 3, "key" if f < 3 e
 key_in = prop("key-in", lambda d: at(upright_key(d, "#c9a227", 2), 0, 20, 0.8, 90))
 sym("o9il_2841", [D3[0], dict(D3[0], frames=[2, 2]), dict(key_in, frames=[2, 2])], frames=2,
     cls="o9il_2841")
-sym("hyrtucopy_2831", [D3[0], dict(D3[0], frames=[2, 2]), D3[2]], [pick(3, 0, 16, 3)], frames=3,
-    cls="hyrtucopy_2831")
-sym("dfhgfsdfsdf_2588", [D3[0], dict(D3[0], frames=[2, 2]), D3[2]], [view_of(3, 0, 16, 3)],
+sym("hyrtucopy_2831", [D3[0], dict(D3[0], frames=[2, 2]), D3[2]], [pick(3, 0, DRAWER_ITEM_Y, 3)],
+    frames=3, cls="hyrtucopy_2831")
+sym("dfhgfsdfsdf_2588", [D3[0], dict(D3[0], frames=[2, 2]), D3[2]], [view_of(3, 0, DRAWER_ITEM_Y, 3)],
     frames=3, cls="dfhgfsdfsdf_2588")
 
 # The wall clock: it springs open once the needle puzzle is solved.
@@ -307,8 +314,9 @@ CLK = frames_of("clock", A.wall_clock, 6)
 
 
 def clock_frames(view):
-    kids = [place("smallneedle", "l9_needle", 0, -5, frames=6, scaleX=0.45, scaleY=0.45,
-                  rotation=200, **still()),
+    # the needle stays where the dial was left: on the last of its three marks, a4
+    kids = [place("smallneedle", "l9_needle", 0, -5, frames=6, scaleX=A.CLOCK_NEEDLE,
+                  scaleY=A.CLOCK_NEEDLE, rotation=135, **still()),
             (view_of if view else pick)(5, 0, 52, 6)]
     return CLK, kids
 
@@ -344,10 +352,12 @@ for f in range(1, 26):  # the cutting frames share eleven pictures
     key = f if f in (1, 24, 25) else 2 + 2 * ((f - 2) // 2)
     TB.append(prop("taped", A.taped_box, key, frames=f))
 hotspot("l9_hitb", 140, 90)
+BOX_ITEM_Y = -12  # items 16 and 17 stand in the open box's dark inside
 sym("ty54_2890", TB, [tap("hitb", -70, -45, frames=24),
-                      pick(16, -62, 50, 25), pick(17, 62, 50, 25)], frames=25, cls="ty54_2890")
+                      pick(16, -62, BOX_ITEM_Y, 25), pick(17, 62, BOX_ITEM_Y, 25)], frames=25,
+    cls="ty54_2890")
 sym("ghdsff_2788", TB, [place("hitb", "l9_hitb", -70, -45, frames=24, **still()),
-                        view_of(16, -62, 50, 25), view_of(17, 62, 50, 25)],
+                        view_of(16, -62, BOX_ITEM_Y, 25), view_of(17, 62, BOX_ITEM_Y, 25)],
     frames=25, cls="ghdsff_2788")
 
 # The board frame on the table.
@@ -388,25 +398,32 @@ def card(cls, child, closed, opened, extra=(), kids2=(), frames=2, tap=(300, 200
 
 card("uiklocopy_2702", "arclue", drawn("clockcard", lambda d: A.clock_card(d), 1.6),
      drawn("clockcard-open", lambda d: A.clock_card(d, True), 0.8, frames=[2, 2]))
+def card_numbers(entries, ink, s=0.8):
+    """The numbers of a number card, each over its order dots (drawn by the card at scale s)."""
+    return [clue_text(x * s - 40, -50, 80, 70, str(n), 50, ink, frames=2)
+            for x, (n, _) in zip(A.CARD_X, entries)]
+
+
 card("_6y5u_2719", "cluee", drawn("numnote", lambda d: A.number_note(d), 1.6),
-     drawn("numnote-open", lambda d: A.number_note(d, True), 0.8, frames=[2, 2]),
-     [clue_text(-150, -40, 300, 80, "4  7  3  8", 54, "#1e6a3a", frames=2)])
+     drawn("numnote-open", lambda d: A.number_note(d, True, dots=True), 0.8, frames=[2, 2]),
+     card_numbers(A.NOTE, "#1e6a3a"))
 card("jujcopy2_2723", "cldesi", drawn("symcard", lambda d: A.symbol_card(d), 1.6),
      drawn("symcard-open", lambda d: A.symbol_card(d, True), 0.8, frames=[2, 2]))
 card("liul_2726", "noclue", drawn("digcard", lambda d: A.digit_card(d), 1.6),
-     drawn("digcard-open", lambda d: A.digit_card(d, True), 0.8, frames=[2, 2]),
-     [clue_text(-150, -40, 300, 80, "6  10  4  8", 50, "#0e5a4a", frames=2)])
+     drawn("digcard-open", lambda d: A.digit_card(d, True, dots=True), 0.8, frames=[2, 2]),
+     card_numbers(A.DIGIT_CARD, "#3a3f47"))
 sym("l9_makeup_tap", [drawn("makeup", lambda d: A.makeup_case(d), 1.3), tap_pad(-150, -80, 300, 160)])
 sym("yukcopy_2707", [drawn("makeup-open", lambda d: A.makeup_case(d, True), 0.9, frames=[2, 2])],
-    [place("makeup", "l9_makeup_tap", 0, 0, frames=1, hand=True), pick(7, 0, 20, 2)],
+    [place("makeup", "l9_makeup_tap", 0, 0, frames=1, hand=True), pick(7, 0, 36, 2)],
     frames=2, cls="yukcopy_2707")
 sym("l9_box1_tap", [drawn("lampbox", lambda d: A.lamp_box(d), 1.2), tap_pad(-180, -90, 360, 180)])
 sym("juycopy_2711", [drawn("lampbox-open", lambda d: A.lamp_box(d, True), 1.2, frames=[3, 3])],
     [place("box1", "l9_box1_tap", 0, 0, frames=1, hand=True),
      place("puzzlei5", "puzzlei5", 0, 10, frames=2, scaleX=0.7, scaleY=0.7),
      pick(9, 0, 20, 3)], frames=3, cls="juycopy_2711")
-sym("gfk_2557", frames_of("chainbox", A.chain_box, 6), [pick(4, 0, 20, 6)], frames=6, cls="gfk_2557")
-sym("kyucopy_2729", frames_of("ropebox", A.rope_box, 2), [pick(18, 0, 20, 2)], frames=2,
+# what an opened box gives stands in its dark inside
+sym("gfk_2557", frames_of("chainbox", A.chain_box, 6), [pick(4, 0, -16, 6)], frames=6, cls="gfk_2557")
+sym("kyucopy_2729", frames_of("ropebox", A.rope_box, 2), [pick(18, -30, -20, 2)], frames=2,
     cls="kyucopy_2729")
 
 PW, PH = 640, 410
@@ -417,14 +434,6 @@ ui.part("panel", [d.rrect(-316, -197, 640, 410, 26, fill="#000000", opacity=0.3)
                   d.rrect(-320, -205, 640, 410, 26, fill=d.vgrad("#fbf6ea", "#ecdfc4"),
                           stroke="#5a3a20", width=5),
                   d.rrect(-302, -187, 604, 374, 18, fill="none", stroke="#c9a87a", width=3)])
-ui.part("slot", [d.rrect(-52, -52, 104, 104, 14, fill=d.vgrad("#3a4a48", "#2a3634"), stroke="#8aa8a0",
-                         width=2)])
-ui.part("bar", [d.rrect(0, 0, 780, 136, 22, fill=d.vgrad("#3f5a56", "#263634"), stroke="#1a2624",
-                        width=3),
-                d.rrect(8, 6, 764, 14, 7, fill="#ffffff", opacity=0.1)])
-ui.part("prev", rim_button(d, 40, "#2f6b6b", chevron(d, 0, 0, 36, "#ffffff", True)))
-ui.part("next", rim_button(d, 40, "#2f6b6b", chevron(d, 0, 0, 36, "#ffffff", False)))
-ui.part("back", rim_button(d, 40, "#a8553f", chevron(d, -4, 0, 34, "#ffffff", True)))
 sym("l9_close", [ui.use("close", x=10, y=10), tap_pad(-30, -30, 80, 80)])
 
 
@@ -449,12 +458,16 @@ panel("y6h_2728", 9, [place("ropeset", "kyucopy_2729", -110, 30)],
 
 SLOT_X = [400, 520, 640, 760, 880]
 SLOT_Y = 650
-sym("l9_slot", [ui.use("slot")])
-sym("l9_inventory", [ui.use("bar", x=250, y=582)],
+SKIN = ControlSkin("level9", "#3f5a56", 110)
+sym("l9_slot", SKIN.slot())
+sym("l9_inventory", [SKIN.bar(248, 1032, SLOT_Y)],
     strip_slots("l9_slot", SLOT_X, SLOT_Y) +
     [place("obj%d" % n, "l9_icon%d" % n, -200 - 10 * n, SLOT_Y, hand=True) for n in ICON_DRAW])
-DOC.strip_buttons(ui, "l9", "l9_block", "#00000001")
-sym("l9_panelstop", [rect_art(0, 0, 1280, 578, "#000000aa")])
+sym("l9_prev", SKIN.arrow("prev"))
+sym("l9_next", SKIN.arrow("next"))
+sym("l9_block", SKIN.block())
+sym("l9_back", SKIN.back())
+sym("l9_panelstop", SKIN.veil())
 sym("l9_stop", [rect_art(0, 0, 1280, 800, "#00000001")])
 
 # ---------------------------------------------------------------------------- the scenes
@@ -466,23 +479,33 @@ rooms = sheet("scenes.svg", 1280, 800, cols=4)
 d = rooms.doc
 
 
-def poster(d):
+POSTER = (("square", 3), ("star", 1), ("circle", 4), ("triangle", 2))  # top to bottom: order
+POSTER_INK = "#6c3483"  # the colour of the desk drawer's lock it opens
+
+
+def poster(d, dots=True):
+    """The poster of s2: four symbols, dots beside each for its place in the code; on the
+    overview (dots=False) the dots are too small to read."""
     out = [d.rect(-176, -214, 360, 440, fill="#000000", opacity=0.2),
            lit_box(d, -180, -220, 360, 440, 6, "#f4ead2"),
-           d.rect(-160, -200, 320, 400, fill=d.vgrad("#1f3a3a", "#2f5a5a"))]
-    cols = ["#f4d03f", "#f08cae", "#7fd1c7", "#f5a25d"]
-    for i, kind in enumerate(["star", "triangle", "square", "circle"]):
+           d.rect(-160, -200, 320, 400, fill=d.vgrad(shade(POSTER_INK, -0.45), shade(POSTER_INK, -0.2)))]
+    cols = {"star": "#f4d03f", "triangle": "#f08cae", "square": "#7fd1c7", "circle": "#f5a25d"}
+    for i, (kind, order) in enumerate(POSTER):
         y = -150 + 100 * i
-        out.append(lock_symbol(d, kind, -40, y, 36, cols[i], shade(cols[i], -0.4)))
-        for j in range(i + 1):
-            out.append(d.circle(40 + 18 * j, y, 6, fill="#f4ead2"))
+        out.append(lock_symbol(d, kind, -40, y, 36, cols[kind], shade(cols[kind], -0.4)))
+        if dots:
+            for j in range(order):
+                out.append(d.circle(40 + 18 * j, y, 6, fill="#f4ead2"))
     return out
+
+
+CAL_INK = "#2f6b6b"  # the colour of the desk drawer's lock it opens
 
 
 def calendar(d):
     out = [d.rect(-196, -226, 400, 460, fill="#000000", opacity=0.2),
            lit_box(d, -200, -230, 400, 460, 8, "#fdfaf2"),
-           d.rect(-200, -230, 400, 70, fill="#a8553f"),
+           d.rect(-200, -230, 400, 70, fill=CAL_INK),
            [d.circle(x, -230, 10, fill="#4a4f57") for x in (-120, 120)]]
     return out
 
@@ -507,9 +530,9 @@ def calendar_marks(d):
     for dday, order in CAL_DAYS.items():
         c, r = (dday - 1) % 7, (dday - 1) // 7
         x, y = x0 + 52 * c, y0 + 62 * r
-        out.append(d.circle(x, y, 24, fill="none", stroke="#c0392b", width=4))
+        out.append(d.circle(x, y, 24, fill="none", stroke=CAL_INK, width=4))
         for j in range(order):
-            out.append(d.circle(x - 6 * (order - 1) + 12 * j, y + 32, 4, fill="#c0392b"))
+            out.append(d.circle(x - 6 * (order - 1) + 12 * j, y + 32, 4, fill=CAL_INK))
     return out
 
 
@@ -524,6 +547,9 @@ def picture(d):
     return out
 
 
+BIRDS = [(8, -140), (6, 20), (4, 160)]  # the painting's flocks: how many birds, where
+
+
 def birds(d, n, cx, cy):
     out = []
     for i in range(n):
@@ -534,15 +560,29 @@ def birds(d, n, cx, cy):
 
 
 def shelf(d):
-    return [lit_box(d, 300, 400, 680, 26, 6, A.OAK),
-            [lit_box(d, 330 + 22 * i, 300, 20, 100, 3, c) for i, c in
-             enumerate(("#a8553f", "#2f6b6b", "#d4a843", "#5a3a5e"))],
-            lit_box(d, 860, 330, 80, 70, 10, "#c46a3e")]
+    """The wall shelf of "s37": as on the overview, only the knife lies on it."""
+    return [d.rect(306, 424, 680, 10, fill="#000000", opacity=0.2),
+            lit_box(d, 300, 400, 680, 26, 6, A.OAK)]
 
 
 def table(d, x, y, w):
     return [d.shadow(x, y + 170, w / 2 + 20, 20, 0.3), lit_box(d, x - w / 2, y, w, 26, 6, A.OAK),
             [lit_box(d, lx, y + 24, 24, 150, 4, shade(A.OAK, -0.2)) for lx in (x - w / 2 + 20, x + w / 2 - 44)]]
+
+
+def far_birds(d, cx, cy, s):
+    """The painting's birds seen from afar: a smudge for each flock, too small to count."""
+    return [d.ellipse(cx + x * s * 1.2, cy - 58 * s * 1.2, 34 * s, 9 * s, fill="#2a2320", opacity=0.3)
+            for _, x in BIRDS]
+
+
+DESK_S13 = (51, 219, 0.55)  # the desk on "s13": its move and scale (its drawers at x 380)
+
+
+def on_desk_s13(y):
+    """Where a point of the desk's drawer column at height y stands on "s13"."""
+    x0, y0, s = DESK_S13
+    return x0 + 380 * s, y0 + y * s
 
 
 # The study, seen whole.
@@ -552,10 +592,11 @@ OV = {1: (250, 70, 150, 190), 2: (540, 250, 280, 250), 3: (430, 90, 100, 130),
 ov = [A.study(d, 500), A.bulb(d, 640, 60),
       # the corridor's opening (8)
       d.path("M40 470 L40 230 Q130 140 220 230 L220 470 Z", fill="#1e1a16", stroke=shade(A.PANEL, -0.3), width=8),
-      at(poster(d), 325, 165, 0.38),
+      at(poster(d, dots=False), 325, 165, 0.38),
       at(calendar(d), 480, 155, 0.25),
       [d.circle(455 + 16 * (i % 5), 140 + 14 * (i // 5), 3, fill="#3a2d24") for i in range(20)],
       at(picture(d), 925, 150, 0.27),
+      far_birds(d, 925, 150, 0.27),
       lit_box(d, 860, 285, 160, 10, 3, A.OAK),
       at(A.desk(d), 680 - 520 * 0.42, 300 - 60 * 0.42, 0.42),
       table(d, 930, 420, 160)]
@@ -563,7 +604,7 @@ rooms.part("bg1", ov, 0, 0)
 ART = [rooms.use("bg1", frames=1)]
 
 # The store room behind the panel.
-OVJ = {1: (110, 120, 300, 150), 2: (455, 110, 130, 130), 3: (640, 60, 160, 100),
+OVJ = {1: (110, 120, 300, 150), 2: (455, 110, 130, 130), 3: (640, 60, 160, 135),
        4: (720, 470, 140, 100), 5: (925, 160, 220, 270), 6: (620, 280, 170, 110),
        7: (400, 420, 180, 130)}
 rooms.part("s1", [A.store(d, 440), A.bulb(d, 560, 40),
@@ -572,7 +613,6 @@ rooms.part("s1", [A.store(d, 440), A.bulb(d, 560, 40),
 ART.append(rooms.use("s1", frames=F["s1"]))
 
 CAL = calendar_art()
-BIRDS = [(8, -140), (6, 20), (4, 160)]
 scenes = {
     "s2": [A.study(d, 560), at(poster(d), 640, 290, 1.0)],
     "s3": [A.study(d, 620), A.desk(d)],
@@ -581,7 +621,10 @@ scenes = {
     "s7": [A.study(d, 620), at(calendar(d), 640, 330, 1.0), calendar_marks(d)],
     "s9": [A.study(d, 620), lit_box(d, 300, 160, 360, 330, 8, A.WOOD)],
     "s10": [A.study(d, 560)],
-    "s13": [A.study(d, 560), lit_box(d, 990, 60, 180, 500, 8, A.WOOD)],
+    # the study's right-hand wall as the overview has it: the desk with the clock above it,
+    # the painting, the screwed panel
+    "s13": [A.study(d, 560), at(A.desk(d), *DESK_S13), at(picture(d), 640, 170, 0.45),
+            far_birds(d, 640, 170, 0.45)],
     "s14": [A.study(d, 600)],
     "s16": [A.study(d, 600), at(picture(d), 640, 300, 1.2),
             [at(birds(d, n, x, -60), 640, 300, 1.2) for n, x in BIRDS]],
@@ -593,7 +636,7 @@ scenes = {
     "s25": [A.store(d, 600)],
     "s26": [A.store(d, 700), soft_glow(d, 640, 320, 400, A.GLOW, 0.25)],
     "s27": [A.study(d, 480), table(d, 460, 400, 460)],
-    "s28": [A.study(d, 600), lit_box(d, 180, 520, 520, 30, 6, A.OAK)],
+    "s28": [A.study(d, 600), table(d, 440, 430, 560)],  # the board frame stands on it
     "s29": [A.store(d, 200)],
     "s30": [A.store(d, 520)],
     "s33": [A.store(d, 560), lit_box(d, 300, 200, 360, 330, 8, shade(A.PLANK, 0.05))],
@@ -613,7 +656,7 @@ for lab in F:
     ART.append(rooms.use(key, frames=F[lab]))
 ART += CAL
 # the words behind the glass and the lamps' colours are the clues of their locks
-ART.append(clue_text(340, 250, 600, 140, "3  9  7  4", 100, "#1f3a48", frames=F["s22"]))
+ART.append(clue_text(340, 250, 600, 140, "3  9  7  4", 100, "#b0303a", frames=F["s22"]))  # lipstick
 rooms.part("lit-lamps", A.lamps(d, True), 640, 330)
 ART.append(rooms.use("lit-lamps", frames=F["s26"], s=2.2, x=640, y=330))
 
@@ -629,6 +672,10 @@ def mid(box):
     return x + w / 2, y + h / 2
 
 
+# The torn tile picture hangs on the panelling left of the stool: "s27" is the overview near the
+# stool, 2.63 times as big.
+S27_ZOOM, STOOL_BG1, BOX_S27 = 2.63, (930, 380), (460, 300)
+TILE_PICTURE_S27 = (210, 300)
 kids += [view("draw1", "dsffgdh_2556", (621, 346), 0, 0.42),
          view("draw2", "fdgfg_2577", (621, 418), 0, 0.42),
          view("draw3", "dfhgfsdfsdf_2588", (621, 485), 0, 0.42),
@@ -636,7 +683,10 @@ kids += [view("draw1", "dsffgdh_2556", (621, 346), 0, 0.42),
          view("sec_bg", "hgcopy3_2848", (1130, 360), 0, 0.5),
          view("object14", "l9_picture14", (940, 268), 0, 0.7),
          view("escapeway", "g547y_2893", (130, 330), 0, 0.46),
-         view("swappuz", "g_2608", (930, 380), 0, 0.38)]
+         view("swappuz", "g_2608", (930, 380), 0, 0.38),
+         view("picture", "Symbol1copy12_2610",
+              (STOOL_BG1[0] + (TILE_PICTURE_S27[0] - BOX_S27[0]) / S27_ZOOM,
+               STOOL_BG1[1] + (TILE_PICTURE_S27[1] - BOX_S27[1]) / S27_ZOOM), 0, 0.55 / S27_ZOOM)]
 for n, (x, y, w, h) in OV.items():
     hotspot("l9_hit%d" % n, w, h)
     kids.append(place("hit%d" % n, "l9_hit%d" % n, x, y, 1, hand=True))
@@ -679,12 +729,13 @@ kids += [place("arrowpuz", "juyk_2843", 480, 300, f, scaleX=1.3, scaleY=1.3),
          tap("hita3", 480 - 150, 300 - 128, f)]
 kids.append(place("puzzleiclock", "puzzleiclock", 640, 300, F["s11"]))
 f = F["s13"]
-kids += [place("sec_bg", "jtyujcopy_2845", 460, 340, f),
-         tap("hita4", 460 - 150, 340 - 110, f),
-         view("draw1", "dsffgdh_2556", (1080, 150), 0, 0.5, f),
-         view("draw2", "fdgfg_2577", (1080, 240), 0, 0.5, f),
-         view("draw3", "dfhgfsdfsdf_2588", (1080, 330), 0, 0.5, f),
-         view("arrowpuz", "fgj_2622", (1080, 470), 0, 0.6, f)]
+PANEL_S13 = (960, 360)
+kids += [place("sec_bg", "jtyujcopy_2845", *PANEL_S13, f),
+         tap("hita4", PANEL_S13[0] - 150, PANEL_S13[1] - 110, f),
+         view("draw1", "dsffgdh_2556", on_desk_s13(170), 0, DESK_S13[2], f),
+         view("draw2", "fdgfg_2577", on_desk_s13(340), 0, DESK_S13[2], f),
+         view("draw3", "dfhgfsdfsdf_2588", on_desk_s13(500), 0, DESK_S13[2], f),
+         view("arrowpuz", "fgj_2622", (330, 140), 0, 0.6, f)]
 f = F["s14"]
 kids += [place("sec_bg", "hgcopy3_2848", 640, 300, f, scaleX=1.6, scaleY=1.6),
          place("hitobj3", "l9_hitobj3", 640 - 160 * 1.5, 300 - 120 * 1.5, f, hand=True,
@@ -702,15 +753,16 @@ kids.append(place("lamps", "r45_2875", 640, 300, F["s25"], scaleX=1.5, scaleY=1.
 f = F["s27"]
 kids += [place("swappuz", "fewt_2879", 460, 300, f),
          tap("hita7", 460 - 170, 300 - 110, f),
-         place("picture", "Symbol1copy12_2610", 1000, 300, f, scaleX=0.55, scaleY=0.55)]
+         place("picture", "Symbol1copy12_2610", *TILE_PICTURE_S27, f, scaleX=0.55, scaleY=0.55)]
 f = F["s28"]
 kids += [place("swappuz", "l9_swappuz28", 440, 330, f),
          tap("hitobj5", 440 - 220, 330 - 140, f)]
 kids.append(pick(10, 640, 380, F["s29"]))
 f = F["s30"]
-kids += [place("alamary", "l9_alamary", 460, 320, f),
-         tap("hita8", 460 - 120, 340 - 130, f),
-         view("cutboxx", "ghdsff_2788", (1040, 440), 0, 0.6, f)]
+WARDROBE_S30 = (860, 320)
+kids += [view("cutboxx", "ghdsff_2788", (330, 450), 0, 0.6, f),
+         place("alamary", "l9_alamary", *WARDROBE_S30, f),
+         tap("hita8", WARDROBE_S30[0] - 120, WARDROBE_S30[1] + 20 - 130, f)]
 f = F["s33"]
 kids += [place("drawopen", "grt6y_2888", 480, 360, f, scaleX=1.3, scaleY=1.3),
          tap("hitobj6", 480 - 160, 360 - 110, f)]
@@ -746,4 +798,5 @@ kids += [place("backbtn", "l9_back", 20, 16, [2, 40], hand=True),
 
 sym("level9", ART, kids, frames=40, cls="level9", labels=LABELS)
 
+SKIN.write(OUT.art)
 print("wrote", DOC.write(OUT, "level9"), len(DOC.symbols), "symbols,", len(DOC.sheets), "sheets")

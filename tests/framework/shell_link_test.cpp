@@ -3,6 +3,7 @@
 #include "tests/framework/FrameworkFixture.h"
 #include "tests/shell/ShellFixture.h"
 #include "levels/Rows.h"
+#include "engine/input/HitTest.h"
 
 using framework::Params;
 
@@ -67,10 +68,22 @@ TEST_F(HostedLevelTest, APanelShowsTheShellsCoverWhileItIsOpen) {
         lvl->goScene("z1");
         lvl->pickUp(lvl->find(p.pickupPrefix + "2"));
     });
+    // The options button is out of reach under the cover while the panel is open, and back in
+    // reach once it closes.
+    const engine::Rect button = main->options()->getBounds(nullptr);
+    const engine::Point middle{button.x + button.w / 2, button.y + button.h / 2};
+    auto reached = [&] {
+        for (engine::DisplayObject* o = engine::hitTargetAt(rt.stage(), middle); o; o = o->parent())
+            if (o == main->options() || o == main->ophide()) return o;
+        return static_cast<engine::DisplayObject*>(nullptr);
+    };
+    EXPECT_EQ(reached(), main->options());
     act([&] { lvl->select(2); });
     EXPECT_TRUE(main->ophide()->visible());
+    EXPECT_EQ(reached(), main->ophide());
     act([&] { lvl->closePanel(0); });
     EXPECT_FALSE(main->ophide()->visible());
+    EXPECT_EQ(reached(), main->options());
     // Every call of the start function hides it too.
     act([&] {
         main->ophide()->setVisible(true);

@@ -165,6 +165,41 @@ class KitTest(unittest.TestCase):
                          [("prev_inv", 300, 0.5), ("next_inv", 980, 0.5), ("phit", 300, None),
                           ("nhit", 980, None)])
 
+class ControlSkinTest(Folders):
+    def test_controls_are_placed_where_the_strip_and_buttons_stand(self):
+        skin = svgkit.ControlSkin("levelX", slot=104)
+        bar = skin.bar(240, 1040, 700)
+        # the bar is drawn around its middle: that middle lands on (640, 700) of the strip
+        self.assertEqual((bar["id"], bar["x"] + 640, bar["y"] + 120), ("bar", 640, 700))
+        back, tap = skin.back()
+        self.assertEqual((back["x"] + 420, back["y"] + 380), (42, 42))  # its corner at (0, 0)
+        self.assertEqual((tap["x"], tap["y"], tap["w"], tap["h"]), (0, 0, 84, 84))
+        self.assertGreaterEqual(svgkit.SKIN_BUTTON_SIZE, 72)
+        # the block over a dimmed arrow takes taps and draws nothing one could see
+        block, = skin.block()
+        self.assertEqual(block["fill"], "#00000001")
+        veil, = skin.veil()
+        self.assertEqual((veil["x"], veil["y"], veil["w"], veil["h"]), (0, 0, 1280, 800))
+        rel = skin.write(self.tmp)
+        with open(os.path.join(self.tmp, rel), encoding="utf-8") as f:
+            sheet = f.read()
+        for gid in ("bar", "slot", "prev", "next", "back"):
+            self.assertIn('id="%s"' % gid, sheet)
+
+    def test_a_floor_shadow_becomes_a_part_of_its_own(self):
+        doc = svgkit.Doc(200, 200)
+        g = doc.group("item3", transform="translate(10,0)")
+        g.add(doc.ellipse(50, 90, 30, 5, fill="#000000", opacity=0.2),
+              doc.circle(50, 50, 30, fill="#c08040"), doc.ellipse(50, 20, 10, 4, fill="#000000"))
+        self.assertEqual(svgkit.split_floor_shadow(doc, g), "item3-shadow")
+        # the translucent black ellipse moved; the item's own black ellipse stayed
+        self.assertEqual(len(g.parts), 2)
+        shadow = [p for p in doc.root.parts if getattr(p, "gid", None) == "item3-shadow"][0]
+        self.assertEqual(shadow.attrs, {"transform": "translate(10,0)"})
+        self.assertEqual(len(shadow.parts), 1)
+        self.assertIsNone(svgkit.split_floor_shadow(doc, g))
+
+
 class CompareTest(Folders):
     def folders(self, written, kept):
         w, k = os.path.join(self.tmp, "w"), os.path.join(self.tmp, "k")

@@ -399,4 +399,39 @@ TEST_F(Level1Test, TheLampFlickersThenStaysOn) {
     EXPECT_EQ(lamp->currentFrame(), 13);
 }
 
+// ------------------------------------------------------------------ tap areas
+
+// The overview's link to the stove and TV scene takes taps on the stove and on the TV with its
+// cabinet, not on the bare wall above or between them; the links of "s3" likewise.
+TEST_F(Level1Test, StoveAndTvLinksCoverTheirThingsOnly) {
+    ASSERT_TRUE(loaded);
+    struct Probe {
+        const char* scene;
+        const char* link;
+        double x, y;
+        bool takes;
+    };
+    const Probe probes[] = {
+        {"s1", "hq4", 1095, 420, true},    // the stove
+        {"s1", "hq4", 1216, 330, true},    // the TV
+        {"s1", "hq4", 1216, 420, true},    // its cabinet
+        {"s1", "hq4", 1125, 290, false},   // the wall above the stove
+        {"s1", "hq4", 1060, 270, false},   // the wall left of the pipe
+        {"s1", "hq7", 1160, 580, false},   // the floor above the pot
+        {"s1", "hq7", 1160, 720, true},    // the pot
+        {"s1", "hq6", 125, 560, false},    // the floor above the box
+        {"s3", "zhit1", 330, 330, true},   // the stove
+        {"s3", "zhit2", 850, 330, true},   // the TV
+        {"s3", "zhit2", 850, 180, false},  // the wall above it
+        {"s3", "zhit2", 620, 300, false},  // the picture beside it
+    };
+    for (const Probe& p : probes) {
+        go(p.scene);
+        engine::DisplayObject* link = level->part(p.link);
+        ASSERT_NE(link, nullptr) << p.link;
+        EXPECT_EQ(link->hitTestPoint({p.x, p.y}), p.takes)
+            << p.scene << " " << p.link << " at " << p.x << ", " << p.y;
+    }
+}
+
 }  // namespace

@@ -326,6 +326,9 @@ INSTANTIATE_TEST_SUITE_P(
         {"s8_keyhouse", "s8", {"openhouse"}, "keyhouse", 2, false},
         {"s8_hita2", "s8", {"openhouse"}, "hita2", 0, false},
         {"s8_key_taken", "s8", {"openhouse", "n6"}, "keyhouse.object6", 0, false},
+        {"s8_keydraw", "s8", {"use2"}, "keydraw", 6, false},
+        {"s8_cardcup", "s8", {"openfile"}, "cardcup", 2, false},
+        {"s8_coinbox", "s8", {"use4", "use5"}, "coinbox", 7, false},
         {"s10_keydraw", "s10", {"use2"}, "keydraw", 6, false},
         {"s10_hotspot", "s10", {"use2"}, "hitobj2", 0, false},
         {"s10_cardcup", "s10", {"openfile"}, "cardcup", 2, false},
@@ -345,6 +348,7 @@ INSTANTIATE_TEST_SUITE_P(
         {"s23_keyhouse", "s23", {"openhouse"}, "keyhouse", 2, false},
         {"s23_blackbox", "s23", {"n14"}, "object14", 0, false},
         {"s23_keypad_link", "s23", {}, "hita4", 0, true},
+        {"s23_reader", "s23", {"use9"}, "swipemachine", 4, false},
     }),
     [](const auto& info) { return std::string(info.param.name); });
 
