@@ -32,8 +32,8 @@ std::string packageUrl(int level) {
 // SHA-256 of packages/level11.json and packages/level12.json as the server hands them out.
 // A package whose bytes differ is never hosted; change these with the files.
 std::string packageDigest(int level) {
-    if (level == 11) return "5035590d0047da63041b368fe3c016eed1ada7231b848edb7319fc4e66e8af59";
-    if (level == 12) return "8386ed20cbba3ba5352ce9555d1096492bfb757971f257f4986e0534ad895038";
+    if (level == 11) return "fd4ce2812556689c78dca070681125d614b278dd6c1d21fef71e4d5485b165e4";
+    if (level == 12) return "1d04d2c8c8b3a8d0400510ea227c4998fc97aa86e1d7c28f7def401d2830125f";
     return "";
 }
 

@@ -12,7 +12,8 @@ import os
 import re
 import sys
 
-from svgkit import Doc, child, inline_art, page_arrows, round_button, shade, write_text, ASSETS, REPO
+from svgkit import (SKIN_BUTTON_SIZE, SKIN_VEIL, Doc, Group, child, inline_art, page_arrows, rect_art,  # noqa: F401
+                    round_button, shade, skin_bar, skin_button, skin_slot, write_text, ASSETS, REPO)
 
 W, H = 1280, 800
 SLOT_X = [0, 400, 525, 650, 775, 900]   # centres of the five visible slots (index 1..5)
@@ -29,6 +30,13 @@ def part(w, h, draw, cx=None, cy=None, frames=None):
     cx = w / 2 if cx is None else cx
     cy = h / 2 if cy is None else cy
     return inline_art(d, -cx, -cy, frames)
+
+
+def centred(w, h, draw, frames=None):
+    """The art item of shapes drawn around (0, 0) (the kit's skin): centred on the origin."""
+    def inside(d):
+        return Group(transform="translate(%s,%s)" % (w / 2, h / 2)).add(draw(d))
+    return part(w, h, inside, frames=frames)
 
 
 def scene_part(draw, frames=None):
@@ -54,31 +62,30 @@ def controls(drawing, prefix, colour, items, icon, panels):
     icon(doc, n, frame) draws item n's icon around (0, 0) at slot size; panels is a list of
     (class name, art items, children) of the close-up panels."""
     sym = drawing.symbol
-    sym(prefix + "slot", [part(120, 120, lambda d: [
-        d.rrect(5, 5, 110, 110, 14, fill=d.vgrad("#3a302a", "#2a221d"), stroke="#8c7660", width=2),
-        d.rrect(11, 11, 98, 98, 10, fill="none", stroke="#000000", width=2, opacity=0.3)])])
+    sym(prefix + "slot", [centred(120, 120, lambda d: skin_slot(d, 110, colour))])
     for n, frames in items.items():
         art = [tap(-50, -50, 100, 100)]
         for f in range(1, frames + 1):
             art.append(part(100, 100, lambda d, n=n, f=f: icon(d, n, f), frames=[f, f]))
         sym(prefix + "obj%d" % n, art, frames=frames)
         sym(prefix + "stobj%d" % n, [], [child("obj%d" % n, prefix + "obj%d" % n)])
-    # the bar, drawn around the strip's centre (640, SLOT_Y)
-    bar = part(820, 140, lambda d: [
-        d.rrect(10, 7, 800, 126, 18, fill=d.vgrad("#2b211b", "#15100c"), stroke=shade(colour, -0.2), width=3,
-                opacity=0.93),
-        d.rrect(16, 13, 788, 10, 5, fill="#ffffff", opacity=0.06)], 410 - 640, 70 - SLOT_Y)
+    # the bar, around the strip's centre (640, SLOT_Y), from the first arrow to the last
+    bar = centred(880, 150, lambda d: skin_bar(d, 860, 132, colour))
+    bar["x"], bar["y"] = 640 - 440, SLOT_Y - 75
     sym(prefix + "storagedevice", [bar],
         [child("pos%d" % k, prefix + "slot", SLOT_X[(k - 1) % 5 + 1], SLOT_Y + 1000 * ((k - 1) // 5))
          for k in range(1, 31)]
         + [child("stobj%d" % n, prefix + "stobj%d" % n, -200 - 10 * n, SLOT_Y, hand=True) for n in items])
-    sym(prefix + "prev", [tap(-45, -45, 90, 90), part(100, 100, lambda d: round_button(d, 50, 50, 42, colour, "left"))])
-    sym(prefix + "next", [tap(-45, -45, 90, 90), part(100, 100, lambda d: round_button(d, 50, 50, 42, colour, "right"))])
+    sym(prefix + "prev", [tap(-45, -45, 90, 90), centred(100, 100, lambda d: skin_button(d, "prev"))])
+    sym(prefix + "next", [tap(-45, -45, 90, 90), centred(100, 100, lambda d: skin_button(d, "next"))])
     sym(prefix + "arrowblock", [tap(-47, -47, 94, 94)])
-    sym(prefix + "back", [tap(0, 0, 84, 84), part(90, 90, lambda d: round_button(d, 42, 42, 40, colour, "back"), 0, 0)])
-    sym(prefix + "panelstop", [{"type": "rect", "x": 0, "y": 0, "w": W, "h": H, "fill": "#000000aa"}])
+    half = SKIN_BUTTON_SIZE / 2
+    back = centred(100, 100, lambda d: skin_button(d, "back"))
+    back["x"], back["y"] = half - 50, half - 50
+    sym(prefix + "back", [tap(0, 0, SKIN_BUTTON_SIZE, SKIN_BUTTON_SIZE), back])
+    sym(prefix + "panelstop", [rect_art(0, 0, W, H, SKIN_VEIL)])
     sym(prefix + "close", [tap(-40, -40, 80, 80), part(90, 90, lambda d: round_button(d, 45, 45, 38, "#9b3b2e", "close"))])
-    kids = [child("back_btn", prefix + "back", 20, 12, hand=True, visible=False),
+    kids = [child("back_btn", prefix + "back", 20, 16, hand=True, visible=False),
             child("panel_stop_mc", prefix + "panelstop", 0, 0, visible=False)]
     for k, (cls, art, children) in enumerate(panels, 1):
         sym(cls, art, children + [child("close%d_mc" % k, prefix + "close", 250, -230, hand=True)], frames=2)
