@@ -271,7 +271,8 @@ void Level::startFunction() {
         }
     if (started()) return;
     setFlag(p_.startGuard);
-    if (shell::Main* m = shell()) m->startLevelTimer(p_.level);
+    if (p_.startsTimer)
+        if (shell::Main* m = shell()) m->startLevelTimer(p_.level);
     for (const std::string& n : p_.hideOnceAtStart) show(n, false);
     stripSetup();
     onFirstStart();

@@ -13,6 +13,7 @@
 #include "engine/display/Clip.h"
 #include "framework/Params.h"
 #include "framework/Rules.h"
+#include "framework/Scenes.h"
 
 namespace shell {
 class Main;
@@ -23,9 +24,12 @@ namespace framework {
 // The digits of `name` from index `offset` ("hit7", 3 -> 7); 0 when there are none.
 int numberAt(const std::string& name, size_t offset);
 
-// What one use does. Levels 1: one pair per target (wireUse); levels 2..10: the level's table
-// (setUsePairs), tried in order by the common use handler.
+// What one use does: a row of the level's use table (setUsePairs). Level 1 wires each row on
+// its own target (wireHotspot finds the row by the target's name); levels 2..10 try the rows in
+// order in the common use handler.
 struct UsePair {
+    std::string name{};    // level 1: the use's name ("pan_fun")
+    std::string target{};  // level 1: the instance name of the clip it is wired on ("niddle")
     int item = 0;          // selected item number needed; 0 : no item (level 1 taps)
     int hotspot = 0;       // levels 3..10: K of hitstobj<K> / hitobj<K>; 0 : any hotspot
     std::string scene{};     // current scene label needed; "" : any scene
@@ -33,7 +37,9 @@ struct UsePair {
     bool flagUnset = true; // level 1: the pair acts only while its flag is unset
     bool targetAtFrame1 = true;  // level 1: the tapped target (when a clip) must show frame 1
     std::function<bool()> when{};   // further conditions (gates, prop frames)
-    std::function<void()> effect{}; // the prop change
+    int targetTo = 0;               // the tapped clip to this frame (0 : stays)
+    std::vector<std::pair<std::string, int>> moves{};  // props of the level to these frames
+    std::function<void()> effect{}; // the prop change the moves do not say, after them
     bool consume = true;   // the item leaves the strip (false for the counter item)
     bool hideHotspot = false;     // levels 3..10
     bool showStop = false;        // levels 6..10: stop_mc shown before an animation
@@ -57,6 +63,8 @@ public:
     // ---------------------------------------------------------------- room flags
     bool flag(const std::string& name) const;
     bool flag(const std::string& family, int n) const { return flag(family + std::to_string(n)); }
+    // A condition of flags: "a", "a+b" (all set), "a|b+c" (any of the alternatives); "" : false.
+    bool holds(const std::string& condition) const;
     void setFlag(const std::string& name, bool v = true);
     void setFlag(const std::string& family, int n, bool v = true) { setFlag(family + std::to_string(n), v); }
     bool allFlags(const std::vector<std::string>& names) const;
@@ -84,6 +92,16 @@ public:
     // pushed; the clue flag is set; levels 6..9 wire the scene's back button; then `script`
     // (the scene's wiring and restores).
     void scene(const Scene& s, std::function<void()> script = {});
+    // The level's scenes as rows (framework/Scenes.h): each entry, after the steps above, wires
+    // the overview (start function, controls, links of set 0) or the second overview's links,
+    // the in-scene links (hidden once done), the use hotspots, the pick-ups and counter pieces,
+    // applies the level's restores, then runs the row's own script.
+    void scenes(std::vector<SceneRow> rows);
+    // The level's restores, applied on every scene entry before the scene's script.
+    void restores(std::vector<Restore> rows) { restores_ = std::move(rows); }
+    const std::vector<Restore>& restoreRows() const { return restores_; }
+    const std::vector<SceneRow>& sceneRows() const { return sceneRows_; }
+    void applyRestores();
     void goScene(const std::string& label);  // unknown or empty label: nothing
     // Back navigation.
     const std::vector<std::string>& backStack() const { return backStack_; }
@@ -168,6 +186,8 @@ public:
     bool use(const UsePair& pair, engine::DisplayObject* target);  // true on a match
     // Levels 2..10: the table and the common handler of the hotspots.
     void setUsePairs(std::vector<UsePair> pairs) { pairs_ = std::move(pairs); }
+    const std::vector<UsePair>& usePairs() const { return pairs_; }
+    const UsePair* usePair(const std::string& name) const;  // the row of that name, or nullptr
     void wireHotspot(engine::DisplayObject* hotspot);
     void wireHotspot(const std::string& path);
     void useTap(engine::Event& e);
@@ -237,6 +257,10 @@ private:
     int selected_ = 0;
     std::weak_ptr<engine::DisplayObject> selectedClip_;
     std::vector<UsePair> pairs_{};
+    std::vector<SceneRow> sceneRows_{};
+    std::vector<Restore> restores_{};
+    void enterRow(const SceneRow& row);
+    void moveProps(const UsePair& pr, engine::DisplayObject* target);
     std::vector<char> panelOpen_{};
     bool ended_ = false;
     bool stripReady_ = false;

@@ -170,6 +170,7 @@ struct Params {
     std::vector<std::string> hideOnStart{};   // every call; "ophide" means the shell's cover
     std::string startGuard{};  // "game", "begin", ..
     std::vector<std::string> hideOnceAtStart{};  // inside the guard
+    bool startsTimer = true;   // false: the shell starts the level timer (a level package, once loaded)
 
     // --- inventory strip
     std::string strip{};  // "invantory", "inventory", "storagedevice"

@@ -40,7 +40,7 @@ bool Level::use(const UsePair& pair, DisplayObject* target) {
         if (DisplayObject* o = itemClip(pair.item)) o->setVisible(false);
         compact();
     }
-    if (pair.effect) pair.effect();
+    moveProps(pair, target);
     if (pair.item > 0) fillnull();  // the number stays selected; the used item is gone
     if (pair.interAd) interAd();
     return true;
@@ -64,8 +64,10 @@ void Level::useTap(Event& e) {
     if (!target) return;
     const VariantRules& r = *rules_;
     if (r.ownUseHandlers) {
-        for (const UsePair& pr : pairs_)
-            if (use(pr, target)) return;
+        // Level 1: the row wired on this target (its instance name), on its own.
+        const std::vector<UsePair> rows = pairs_;
+        for (const UsePair& pr : rows)
+            if ((pr.target.empty() || pr.target == target->name) && use(pr, target)) return;
         return;
     }
     if (r.blockedByPanelBlocker)
@@ -102,9 +104,11 @@ void Level::applyUse(const UsePair& pr, const std::weak_ptr<DisplayObject>& targ
                 leaves = count_ <= 0;
             }
             break;
-        case UseStep::Effect:
-            if (pr.effect) pr.effect();
+        case UseStep::Effect: {
+            auto t = target.lock();
+            moveProps(pr, t.get());
             break;
+        }
         case UseStep::HideHotspot:
             if (pr.hideHotspot)
                 if (auto t = target.lock()) t->setVisible(false);

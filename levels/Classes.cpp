@@ -3,6 +3,7 @@
 #include <initializer_list>
 
 #include "framework/Carriers.h"
+#include "levels/PackageRoom.h"
 #include "shell/Classes.h"
 
 namespace levels {
@@ -12,6 +13,7 @@ void registerClasses() {
     if (done) return;
     done = true;
     shell::registerClasses();
+    installPackageRooms();
     framework::registerProps(framework::sharedCarriers());
     using List = void (*)();
     for (List level : {room1::registerClasses, room2::registerClasses, room3::registerClasses,

@@ -357,7 +357,7 @@ void Main::onBytesComplete(int level, const engine::HttpResult& r,
         return;
     }
     std::string why;
-    auto ldr = buildPackage(r.body, settings::packageDigest(level),
+    auto ldr = buildPackage(r.body, settings::packageDigest(level), level,
                             "level" + std::to_string(level) + settings::kPackageExtension, why);
     if (!ldr) {
         log(what + "refused, " + why);
@@ -366,9 +366,14 @@ void Main::onBytesComplete(int level, const engine::HttpResult& r,
     onChildComplete(level, ldr);
 }
 
-void Main::onChildComplete(int level, std::shared_ptr<engine::Container> ldr) {
+void Main::onChildComplete(int level, std::shared_ptr<engine::Clip> ldr) {
     show(loader_mc(), false);
     if (auto* host = cont_mc()) host->addChild(ldr);
+    // The package's level is the running level; its holder keeps it and its library alive.
+    if (auto* room = dynamic_cast<engine::Clip*>(ldr->childAt(0))) {
+        bgClipHold_ = ldr;
+        bgClip = room;
+    }
     // The package's own timer; an open options panel starts it when it closes.
     if (!optionsOpen_) startLevelTimer(level);
 }

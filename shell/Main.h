@@ -113,7 +113,7 @@ private:
     void fetchPackage(int level);
     void onBytesComplete(int level, const engine::HttpResult& r,
                          std::weak_ptr<engine::DisplayObject> host);
-    void onChildComplete(int level, std::shared_ptr<engine::Container> ldr);
+    void onChildComplete(int level, std::shared_ptr<engine::Clip> ldr);
     void cancelFetch();
     void log(const std::string& what);
 

@@ -32,8 +32,8 @@ std::string packageUrl(int level) {
 // SHA-256 of packages/level11.json and packages/level12.json as the server hands them out.
 // A package whose bytes differ is never hosted; change these with the files.
 std::string packageDigest(int level) {
-    if (level == 11) return "6b566a2e103e876ef2c4daf94504951dac12fe1f33f9584511d54cc063d4f15c";
-    if (level == 12) return "608165aaebab7315b9ee6c4682ef21037e80edfa0e75501f55c262dd637affc0";
+    if (level == 11) return "fd4ce2812556689c78dca070681125d614b278dd6c1d21fef71e4d5485b165e4";
+    if (level == 12) return "1d04d2c8c8b3a8d0400510ea227c4998fc97aa86e1d7c28f7def401d2830125f";
     return "";
 }
 

@@ -1,29 +1,22 @@
 #!/usr/bin/env python3
 """Writes the shell's drawings: drawings/shell.json with its SVG sheets under art/shell/ of the
-output folder, and the two level packages level11.json and level12.json (their art is SVG text
-inside the package).
+output folder (the level packages 11 and 12 are written by levels/level11 and levels/level12).
 
 Run from anywhere:  python3 shell/make_drawings.py [--out DIR]
-Without --out it writes into the repo: assets/, packages/ and the package digests of
-shell/Settings.cpp (a package written anew has a new SHA-256, and the shell hosts a package only
-when the two agree). With --out DIR the packages go to DIR/packages/ and Settings.cpp is left as
-it is. The output is deterministic: running it again writes the same bytes.
+Without --out it writes into the repo's assets/. The output is deterministic: running it again
+writes the same bytes.
 """
-import hashlib
-import json
 import math
 import os
 import random
-import re
 import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "tools"))
 from svgkit import (SKIN_BUTTON_SIZE, SKIN_VEIL, Doc, Drawing, art, at, child as place,  # noqa: E402
-                    inline_art as inline, out_folder, rect_art, shade, skin_button, star_points as star, text_art, text_child, write_text, ASSETS,
-                    REPO)
+                    out_folder, rect_art, shade, skin_button, star_points as star, text_art, text_child)
 
-OUT = out_folder(description="Writes the shell's drawings and the level packages.")
+OUT = out_folder(description="Writes the shell's drawings.")
 W, H = 1280, 800
 OPTIONS_AT = (1176, 16)   # the options button's corner: the back button's place, mirrored
 
@@ -664,202 +657,3 @@ symbols.append({"name": "shell_levelPlaceholder",
 
 
 drawing.write(OUT, "shell")
-
-
-# --- level packages: small rooms whose art travels inside the package --------------------------------
-def wood_floor(doc, y0, top, bottom, line):
-    parts = [doc.rect(0, y0, W, H - y0, fill=doc.vgrad(top, bottom))]
-    for k, y in enumerate(range(y0 + 30, H, 40)):
-        parts.append(doc.line(0, y, W, y, line, 2, opacity=0.5))
-        for x in range((k * 150) % 300 + 40, W, 300):
-            parts.append(doc.line(x, y - 40 if y - 40 > y0 else y0, x, y, line, 2, opacity=0.5))
-    return parts
-
-
-def reading_room():
-    """Level 11: a green study with wainscoting, a moonlit window, a rug and an armchair."""
-    doc = Doc(W, H)
-    wall_c = "#2f4a3a"
-    doc.add(doc.rect(0, 0, W, 560, fill=doc.vgrad(shade(wall_c, 0.12), shade(wall_c, -0.25))))
-    for x in range(0, W, 40):
-        doc.add(doc.rect(x, 0, 3, 400, fill=shade(wall_c, -0.3), opacity=0.35))
-    doc.add(doc.rect(0, 400, W, 160, fill=doc.vgrad("#5e3a22", "#43281a")),
-            doc.rect(0, 396, W, 10, fill="#7a4e30"))
-    for x in range(30, W, 160):
-        doc.add(doc.rrect(x, 420, 120, 120, 6, fill="#4e3020", stroke="#2e1a10", width=2))
-    doc.add(wood_floor(doc, 560, "#8a5a34", "#5a3820", "#3e2414"),
-            doc.rect(0, 552, W, 14, fill="#3e2414"))
-    # the window at the back, a moon in a night sky
-    doc.add(doc.rect(774, 110, 192, 232, fill="#5e3a22"),
-            doc.rect(786, 122, 168, 208, fill=doc.vgrad("#1c2a4a", "#3a4a78")),
-            doc.circle(900, 170, 22, fill="#f4f0d8"), doc.circle(910, 164, 20, fill=doc.vgrad("#1c2a4a", "#24335a")),
-            doc.rect(866, 122, 8, 208, fill="#5e3a22"), doc.rect(786, 222, 168, 8, fill="#5e3a22"),
-            doc.rect(764, 336, 212, 14, fill="#7a4e30"))
-    for x, y in ((812, 150), (830, 260), (930, 290), (806, 300)):
-        doc.add(doc.circle(x, y, 2, fill="#ffffff"))
-    # the way out: a tall door in the middle
-    doc.add(door(doc, 540, 200, 200, 360, colour="#7a4424"))
-    # a rug and an armchair by the window
-    doc.add(doc.ellipse(900, 690, 300, 60, fill=doc.rgrad("#a8443a", "#6e2a24")),
-            doc.ellipse(900, 690, 250, 44, fill="none", stroke="#e0b060", width=4))
-    doc.add(doc.shadow(1020, 612, 140, 16),
-            doc.rrect(900, 420, 240, 160, 40, fill=doc.vgrad("#b0523e", "#7e3426"), stroke="#4a1e16", width=3),
-            doc.rrect(880, 480, 60, 120, 24, fill=doc.vgrad("#c25e48", "#8a3a2c"), stroke="#4a1e16", width=3),
-            doc.rrect(1100, 480, 60, 120, 24, fill=doc.vgrad("#c25e48", "#8a3a2c"), stroke="#4a1e16", width=3),
-            doc.rrect(930, 520, 180, 60, 16, fill="#9a4634", stroke="#4a1e16", width=2),
-            doc.rect(900, 598, 14, 20, fill="#3e2414"), doc.rect(1126, 598, 14, 20, fill="#3e2414"))
-    return doc
-
-
-def bookshelf():
-    doc = Doc(280, 340)
-    wood = "#6b4423"
-    doc.add(doc.shadow(130, 326, 150, 12),
-            doc.rect(0, 0, 260, 320, fill=doc.vgrad(shade(wood, 0.1), shade(wood, -0.2)), stroke=shade(wood, -0.55), width=3),
-            doc.rect(14, 14, 232, 292, fill=shade(wood, -0.45)))
-    colours = ["#b23a3a", "#2e6fa8", "#3f8f55", "#d9a441", "#7a4fb5", "#c96f3a", "#3a7a7a", "#a83a6a"]
-    rnd = random.Random(7)
-    for row, y0 in enumerate((14, 110, 206)):
-        x = 20
-        k = row * 3
-        while x < 230:
-            bw = rnd.choice((16, 20, 24, 28))
-            bh = rnd.choice((66, 72, 78, 84))
-            if x + bw > 240:
-                break
-            c = colours[k % len(colours)]
-            k += 1
-            if rnd.random() < 0.18 and x + 60 < 240:   # a book leaning over
-                doc.add(doc.polygon([x, y0 + 90, x + 12, y0 + 90, x + 56, y0 + 90 - bh * 0.8, x + 44, y0 + 90 - bh * 0.85],
-                                    fill=c, stroke=shade(c, -0.45), width=2))
-                x += 58
-                continue
-            doc.add(doc.rect(x, y0 + 90 - bh, bw, bh, fill=doc.hgrad(shade(c, 0.15), shade(c, -0.2)), stroke=shade(c, -0.45), width=1.5),
-                    doc.rect(x + 3, y0 + 90 - bh + 10, bw - 6, 4, fill=GOLD, opacity=0.8))
-            x += bw + 2
-        doc.add(doc.rect(10, y0 + 90, 240, 10, fill=doc.vgrad(shade(wood, 0.15), shade(wood, -0.2))))
-    doc.add(doc.rect(0, 0, 260, 12, fill=shade(wood, 0.2)))
-    return doc
-
-
-def reading_lamp():
-    """A pendant lamp hanging from its cord: the cord's top is the clip's origin."""
-    doc = Doc(160, 200)
-    cx = 80
-    doc.add(doc.ellipse(cx, 110, 78, 70, fill=doc.rgrad(GLOW, GLOW, inner_opacity=0.45, outer_opacity=0)),
-            doc.line(cx, 0, cx, 42, "#222222", 3),
-            doc.path("M%d 80 L%d 80 L%d 42 L%d 42 Z" % (cx - 50, cx + 50, cx + 30, cx - 30),
-                     fill=doc.vgrad("#3f8f55", "#2a6a3c"), stroke="#17401f", width=2),
-            doc.ellipse(cx, 81, 50, 7, fill="#ffe9a8"),
-            doc.ellipse(cx, 84, 14, 8, fill="#fffbe8"))
-    return doc
-
-
-def cellar():
-    """Level 12: a stone cellar with a vaulted door, flagstones and a small barred window."""
-    doc = Doc(W, H)
-    stone = "#5a4c40"
-    doc.add(doc.rect(0, 0, W, 560, fill=doc.vgrad("#3a3029", "#241d18")))
-    rnd = random.Random(12)
-    for r, y in enumerate(range(0, 560, 56)):
-        x = -((r % 2) * 60)
-        while x < W:
-            bw = rnd.choice((110, 120, 130))
-            c = shade(stone, rnd.uniform(-0.3, 0.0))
-            doc.add(doc.rrect(x + 3, y + 3, bw - 6, 50, 10, fill=c, stroke=shade(stone, -0.5), width=1.5))
-            x += bw
-    doc.add(glow(doc, 400, 200, 420, 320, colour="#ffb84a", opacity=0.3))
-    # the floor: big worn flags
-    doc.add(doc.rect(0, 560, W, 240, fill=doc.vgrad("#5a4e42", "#3a3028")))
-    for r, y in enumerate(range(560, H, 60)):
-        for x in range(-(r % 2) * 90, W, 180):
-            doc.add(doc.rrect(x + 3, y + 3, 174, 54, 8, fill=shade("#5a4e42", -0.1 * (r % 2)), stroke="#2a221c", width=2))
-    doc.add(doc.rect(0, 552, W, 12, fill="#2a221c"))
-    # a vaulted door in the middle
-    doc.add(doc.path("M520 560 V300 A120 120 0 0 1 760 300 V560 Z", fill="#2a221c"),
-            doc.path("M540 560 V300 A100 100 0 0 1 740 300 V560 Z", fill=doc.vgrad("#7a5230", "#5a3a20"), stroke="#2a1a0e", width=3))
-    for x in range(580, 740, 40):
-        doc.add(doc.line(x, 220 if 600 <= x <= 680 else 250, x, 560, "#3e2814", 3))
-    for y in (330, 480):
-        doc.add(doc.rect(540, y, 200, 14, fill="#3a3a3a"), doc.circle(556, y + 7, 4, fill="#7a7a7a"), doc.circle(724, y + 7, 4, fill="#7a7a7a"))
-    doc.add(doc.circle(712, 410, 9, fill="#9a9a9a", stroke="#3a3a3a", width=2))
-    # a barred window high on the wall, a little daylight
-    doc.add(doc.rrect(960, 80, 160, 90, 10, fill="#1e1812"),
-            doc.rect(972, 92, 136, 66, fill=doc.vgrad("#9ab8c8", "#d8e6ea")),
-            doc.polygon([972, 158, 1108, 158, 1180, 420, 900, 420], fill="#e8f0f0", opacity=0.08))
-    for x in range(990, 1108, 24):
-        doc.add(doc.rect(x, 92, 6, 66, fill="#2a2a2a"))
-    # a wine rack against the wall on the left
-    doc.add(doc.shadow(100, 560, 80, 10), doc.rect(30, 330, 140, 226, fill="#4a3020", stroke="#24160c", width=3))
-    for row in range(4):
-        for col in range(3):
-            cx, cy = 56 + col * 44, 360 + row * 52
-            doc.add(doc.circle(cx, cy, 18, fill="#24160c"), doc.circle(cx, cy, 12, fill="#2a4a2a"), doc.circle(cx - 3, cy - 3, 4, fill="#6a9a6a"))
-    return doc
-
-
-def barrel():
-    doc = Doc(180, 240)
-    wood = "#7a4a22"
-    doc.add(doc.shadow(80, 226, 96, 12),
-            doc.path("M20 10 Q0 110 20 210 Q80 228 140 210 Q160 110 140 10 Q80 -6 20 10 Z",
-                     fill=doc.hgrad(shade(wood, -0.25), shade(wood, 0.15)), stroke=shade(wood, -0.55), width=3))
-    for x in (50, 80, 110):
-        doc.add(doc.path("M%d 6 Q%d 110 %d 214" % (x, x + (x - 80) * 0.25, x), stroke=shade(wood, -0.45), width=2))
-    for y, bow in ((36, 6), (110, 0), (184, -6)):
-        doc.add(doc.path("M%d %d Q80 %d %d %d" % (6 if y == 110 else 10, y, y + 12 - bow, 154 if y == 110 else 150, y),
-                         stroke="#3a3a3a", width=8),
-                doc.path("M%d %d Q80 %d %d %d" % (6 if y == 110 else 10, y - 3, y + 9 - bow, 154 if y == 110 else 150, y - 3),
-                         stroke="#8a8a8a", width=2))
-    doc.add(doc.ellipse(80, 10, 58, 8, fill=shade(wood, -0.1), stroke=shade(wood, -0.55), width=2))
-    return doc
-
-
-def lantern():
-    """An iron lantern on a chain: the chain's top is the clip's origin."""
-    doc = Doc(120, 160)
-    cx = 60
-    doc.add(doc.ellipse(cx, 90, 58, 60, fill=doc.rgrad("#ffcf6a", "#ffcf6a", inner_opacity=0.5, outer_opacity=0)))
-    for y in range(0, 40, 10):
-        doc.add(doc.ellipse(cx, y + 5, 3, 5, stroke="#2a2a2a", width=2))
-    doc.add(doc.polygon([cx - 22, 52, cx + 22, 52, cx + 10, 40, cx - 10, 40], fill="#2a2a2a"),
-            doc.rect(cx - 18, 52, 36, 40, fill=doc.rgrad("#fff4c8", "#ffb040")),
-            doc.rect(cx - 18, 52, 36, 40, stroke="#2a2a2a", width=3),
-            doc.line(cx, 52, cx, 92, "#2a2a2a", 2),
-            doc.rect(cx - 22, 92, 44, 6, fill="#2a2a2a"))
-    return doc
-
-
-def package(n, room_doc, props, prop_symbols):
-    room = "level%d_room" % n
-    return {"root": room, "symbols": [{"name": room, "art": [inline(room_doc)], "children": props}] + prop_symbols}
-
-
-pkgs = {
-    11: package(11, reading_room(),
-                [place("shelf1", "shelf", 120, 240), place("lamp1", "lamp", 960, 0), place("lamp2", "lamp", 320, 0)],
-                [{"name": "shelf", "art": [inline(bookshelf())]},
-                 {"name": "lamp", "art": [inline(reading_lamp(), x=-80)]}]),
-    12: package(12, cellar(),
-                [place("barrel1", "barrel", 180, 330), place("barrel2", "barrel", 920, 330),
-                 place("lamp1", "lamp", 330, 0, scaleX=1.2, scaleY=1.2)],
-                [{"name": "barrel", "art": [inline(barrel())]},
-                 {"name": "lamp", "art": [inline(lantern(), x=-60)]}]),
-}
-# Into the repo: packages/ beside assets/, and the shell's digests kept with the packages (the
-# shell hosts a package only when its bytes have the configured digest). Elsewhere: DIR/packages/.
-in_repo = OUT.root == ASSETS
-digests = {}
-for n, doc in pkgs.items():
-    data = json.dumps(doc, indent=1) + "\n"
-    write_text(os.path.join(REPO if in_repo else OUT.root, "packages", "level%d.json" % n), data)
-    digests[n] = hashlib.sha256(data.encode("utf-8")).hexdigest()
-if in_repo:
-    settings_path = os.path.join(REPO, "shell", "Settings.cpp")
-    with open(settings_path, encoding="utf-8") as f:
-        settings = f.read()
-    for n, digest in digests.items():
-        settings, count = re.subn(r'(if \(level == %d\) return ")[0-9a-f]{64}(")' % n, r"\g<1>%s\g<2>" % digest, settings)
-        if count != 1:
-            sys.exit("shell/Settings.cpp: no digest line for level %d" % n)
-    write_text(settings_path, settings)

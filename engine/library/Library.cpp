@@ -377,7 +377,8 @@ public:
         if (auto it = o.find("class"); it != o.end()) {
             s.className = string(*it, "class");
             if (s.className.empty()) fail("class", "must not be empty");
-            if (!lim_.allowClasses) fail("class", inQuotes(s.className) + ": C++ classes are not allowed in this document");
+            if (!lim_.allowClasses && !lim_.ownClasses.count(s.className))
+                fail("class", inQuotes(s.className) + ": C++ classes are not allowed in this document");
         }
         if (auto it = o.find("frames"); it != o.end()) s.frames = integer(*it, "frames", 1, lim_.maxFrames);
         if (auto it = o.find("labels"); it != o.end()) {
@@ -784,7 +785,13 @@ SymbolPtr Library::findByClass(const std::string& className) const {
 std::shared_ptr<Clip> Library::build(SymbolPtr sym, const std::string& className) {
     std::shared_ptr<Clip> clip;
     if (!className.empty()) {
-        if (const ClassRegistry::Factory* f = ClassRegistry::find(className)) {
+        const OwnFactory* own = nullptr;
+        if (!ownClasses_.empty()) {
+            auto it = ownClasses_.find(className);
+            own = it != ownClasses_.end() ? &it->second : nullptr;
+        }
+        const ClassRegistry::Factory* f = ownClasses_.empty() ? ClassRegistry::find(className) : own;
+        if (f && *f) {
             clip = (*f)();
             if (!clip) SDL_Log("library: the factory of class '%s' made nothing; a plain clip stands in", className.c_str());
         } else {

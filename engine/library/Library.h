@@ -2,6 +2,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,9 @@ struct LoadLimits {
     // false: a data-only document (a level package): linked C++ class names and art files
     // (svg "src") are refused; its svg art is inline text, held to checkBoundedSvg.
     bool allowClasses = true;
+    // In a data-only document, the class names it may link after all: the ones its own
+    // library defines (Library::setOwnClasses), never one of the game's registered classes.
+    std::set<std::string> ownClasses{};
     // Where svg "src" files are found. Empty: loadFile takes the "art" folder beside the
     // document's own folder (assets/drawings/x.json -> assets/art), loadString has none.
     std::string artDir;
@@ -61,6 +65,10 @@ public:
     std::shared_ptr<Clip> create(const std::string& symbolName);
     // Builds a registered class by name, with the symbol linked to it when there is one.
     std::shared_ptr<Clip> createClass(const std::string& className);
+    // Classes this library alone builds (a level package's room, made from its data): when
+    // set, the library builds linked classes from these and never from the game's registry.
+    using OwnFactory = std::function<std::shared_ptr<Clip>()>;
+    void setOwnClasses(std::map<std::string, OwnFactory> classes) { ownClasses_ = std::move(classes); }
     // Instantiates a placement (used by Clip when a frame adds a child).
     DisplayPtr instantiate(const Placement& p);
 
@@ -79,6 +87,7 @@ private:
     std::vector<std::string> lazyFaults_;
     std::map<std::string, SymbolPtr> symbols_;
     std::map<std::string, std::string> classToSymbol_;
+    std::map<std::string, OwnFactory> ownClasses_;
     std::string lastRoot_;
     int buildDepth_ = 0;
 };

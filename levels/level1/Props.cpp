@@ -2,7 +2,6 @@
 // give them; levels/level1/Classes.cpp registers it.
 #include "framework/PropTable.h"
 #include "levels/level1/Classes.h"
-#include "levels/level1/level1.h"
 
 namespace room1 {
 
@@ -11,13 +10,6 @@ using framework::Prop;
 using namespace framework::rules;
 
 namespace {
-
-// On entering `frame`, child `name` of the prop is wired to a handler of the level.
-FrameRule wires(int frame, const char* name, level1::Handler h) {
-    return onFrame(frame, [name, h](Prop& prop) {
-        if (level1* l = levelOf(&prop)) l->wire(prop.find(name), h);
-    });
-}
 
 // The lamp: 100 ms after entering `frame` it goes to frame `to` and stays there.
 FrameRule settlesAt(int frame, int to) {
@@ -45,7 +37,7 @@ const framework::PropTable& props() {
         // ---------------------------------------------------------------- the drawers ("s7")
         // The drawers draw_mc: wires both drawers and shows each open once its flag is set.
         {"d123103_1150",
-         {wires(1, "draw1_mc", &level1::draw1_fun), wires(1, "draw2_mc", &level1::draw2_fun),
+         {hotspot(1, "draw1_mc"), hotspot(1, "draw2_mc"),
           restoreChild(1, "draw1_mc", {{"a2", 2}}), restoreChild(1, "draw2_mc", {{"a7", 2}})}},
         // Drawer 1: closed, then open with item 7.
         {"d12357_1155", {pickup(2, "thinks7")}},
@@ -74,7 +66,7 @@ const framework::PropTable& props() {
 
         // ---------------------------------------------------------------- the sofa ("s9")
         // shofa_mc: wires the seat and shows it lifted once a11.
-        {"d12371_1161", {wires(1, "seat_mc", &level1::seat_fun), restoreChild(1, "seat_mc", {{"a11", 3}})}},
+        {"d12371_1161", {hotspot(1, "seat_mc"), restoreChild(1, "seat_mc", {{"a11", 3}})}},
         // The seat: 1 still; 2 steps to 3 after 300 ms; 3 offers items 10 and 14.
         {"d12352_1162", {step(2, 300), pickup(3, "thinks10"), pickup(3, "thinks14")}},
 
@@ -83,11 +75,11 @@ const framework::PropTable& props() {
         // 3: the cord slot; 4: passes on to 7; 7: the final state (5 and 6 are never shown). A
         // fresh clip cascades through the frames its flags allow.
         {"d12379_1164",
-         {wires(1, "ned_mc", &level1::ned_fun), wires(1, "pen_mc", &level1::ball_fun),
-          wires(1, "hock_mc", &level1::hock_fun), restoreChild(1, "ned_mc", {{"a12", 2}}),
+         {hotspot(1, "ned_mc"), hotspot(1, "pen_mc"),
+          hotspot(1, "hock_mc"), restoreChild(1, "ned_mc", {{"a12", 2}}),
           restoreChild(1, "pen_mc", {{"a13", 2}}), restoreChild(1, "hock_mc", {{"a14", 2}}),
-          restore(1, {{"a15", 2}}), wires(2, "hocpen_mc", &level1::hocpen_fun), restore(2, {{"a16", 3}}),
-          wires(3, "line_mc", &level1::line_fun), restore(3, {{"a18", 4}}), restore(4, {{"a18", 7}})}},
+          restore(1, {{"a15", 2}}), hotspot(2, "hocpen_mc"), restore(2, {{"a16", 3}}),
+          hotspot(3, "line_mc"), restore(3, {{"a18", 4}}), restore(4, {{"a18", 7}})}},
 
         // ---------------------------------------------------------------- inside the close-ups
         // niddle in the case's close-up: 1 still; 2 with item 15.
@@ -96,7 +88,7 @@ const framework::PropTable& props() {
         {"d123106_1096", {pickup(2, "thinks16")}},
         // The remote in its close-up: 1 still; 2 -> 3 -> 4, 300 ms apart (the panel is
         // level-wide, so the steps go on while it is closed); 4 offers its button.
-        {"d123111_1100", {step(2, 300), step(3, 300), wires(4, "rem_btn", &level1::rem_fun)}},
+        {"d123111_1100", {step(2, 300), step(3, 300), hotspot(4, "rem_btn")}},
 
         // ---------------------------------------------------------------- the door ("s11")
         // fdoor_mc, the end clip: 2 steps to 3 after 300 ms; 3 runs the end of the level.

@@ -4,174 +4,93 @@
 
 namespace room1 {
 
-using engine::Event;
-using engine::EventType;
 using framework::UsePair;
 
 level1::level1() : Level(levels::row(1)) {
-    // "s1", the overview: start function, links, controls, the panels' hotspots, restores.
-    scene({.label = "s1", .back = 0}, [this] {
-        startFunction();
-        wireLinks();
-        wireControls();
-        wire("pan_mc.niddle", &level1::pan_fun);
-        wire("pan1_mc.cars_mc", &level1::cars_fun);
-        wire("pan2_mc.remote_mc", &level1::remote_fun);
-        if (flag("a1")) toFrame("hit4", 2);
-        if (flag("a3")) toFrame("hit8", 2);
-        if (flag("a4")) toFrame("hit9", 3);
-        if (flag("a6")) toFrame("hit2", 4);
-        if (flag("temp8")) toFrame("hit2", 5);
-        if (flag("a10")) toFrame("hit7", 2);
-        if (flag("temp9")) show("sobj9_mc", false);
-        if (flag("temp12")) show("sobj12_mc", false);
+    // The use table: each row on its own target (on click). A row with an item needs it
+    // selected; `scene` is where the row acts; the target must still show frame 1 and the flag
+    // be unset, unless the row says otherwise.
+    const auto clockPart = [this](const char* name, const char* target, int item, const char* flagName) {
+        // The clock's parts take their items only on "s10" and once the TV is on; each part
+        // that goes in starts the completion check 100 ms later (a delay of the level, so it
+        // runs even when the scene is left meanwhile).
+        return UsePair{.name = name, .target = target, .item = item, .scene = "s10", .flag = flagName,
+                       .when = [this] { return flag("a10"); }, .targetTo = 2,
+                       .effect = [this] { after(100, [this] { func(); }); }};
+    };
+    setUsePairs({
+        // The box and drawer 1 test nothing: on the open clip a tap sets the flag again and
+        // leaves the frame as it is.
+        {.name = "db_fun", .target = "db_mc", .flag = "a1", .flagUnset = false, .targetAtFrame1 = false,
+         .targetTo = 2, .consume = false},
+        {.name = "draw1_fun", .target = "draw1_mc", .flag = "a2", .flagUnset = false,
+         .targetAtFrame1 = false, .targetTo = 2, .consume = false},
+        {.name = "smog1_fun", .target = "smog1_mc", .item = 7, .scene = "s5", .flag = "a3", .targetTo = 3},
+        {.name = "t_fun", .target = "t1_mc", .item = 3, .scene = "s6", .flag = "a4", .targetTo = 2},
+        {.name = "pan_fun", .target = "niddle", .item = 5, .flag = "a5", .targetTo = 2},
+        {.name = "pot_fun", .target = "pot_mc", .item = 15, .flag = "a6", .targetTo = 2},
+        {.name = "draw2_fun", .target = "draw2_mc", .item = 8, .scene = "s7", .flag = "a7", .targetTo = 2},
+        {.name = "cars_fun", .target = "cars_mc", .item = 4, .flag = "a8", .targetTo = 2},
+        {.name = "remote_fun", .target = "remote_mc", .item = 16, .flag = "a9", .targetTo = 2},
+        // The remote's button acts only on the TV's scene: the TV on.
+        {.name = "rem_fun", .target = "rem_btn", .scene = "s4", .flag = "a10", .targetAtFrame1 = false,
+         .moves = {{"tvs_mc", 2}}, .consume = false},
+        {.name = "seat_fun", .target = "seat_mc", .item = 13, .scene = "s9", .flag = "a11", .targetTo = 2},
+        clockPart("ned_fun", "ned_mc", 12, "a12"),
+        clockPart("ball_fun", "pen_mc", 1, "a13"),
+        clockPart("hock_fun", "hock_mc", 10, "a14"),
+        // The assembled clock's pin opens it.
+        {.name = "hocpen_fun", .target = "hocpen_mc", .flag = "a16", .targetAtFrame1 = false,
+         .moves = {{"clocks_mc", 3}}, .consume = false},
+        // The cord: 300 ms later the level goes to "s12", where the key lies.
+        {.name = "line_fun", .target = "line_mc", .item = 14, .scene = "s10", .flag = "a18",
+         .moves = {{"clocks_mc", 4}}, .effect = [this] { after(300, [this] { f7(); }); }},
+        {.name = "fdoor_fun", .target = "fdoor_mc", .item = 11, .scene = "s11", .flag = "a19",
+         .moves = {{"fdoor_mc", 2}}, .effect = [this] { setBackVisible(false); }},
     });
-    scene({.label = "s2", .back = 1}, [this] {
-        wire("db_mc", &level1::db_fun);
-        if (flag("a1")) toFrame("db_mc", 2);
-    });
-    scene({.label = "s3", .back = 1}, [this] {
-        wireSceneLink("zhit1", "s5");
-        wireSceneLink("zhit2", "s4");
-        if (flag("a3")) toFrame("smog_mc", 3);
-        if (flag("a10")) toFrame("tv_mc", 2);
-    });
-    scene({.label = "s4", .back = 1}, [this] {
-        if (flag("a10")) toFrame("tvs_mc", 2);
-    });
-    scene({.label = "s5", .back = 1}, [this] {
-        wire("smog1_mc", &level1::smog1_fun);
-        if (flag("a3")) toFrame("smog1_mc", 3);
-    });
-    scene({.label = "s6", .back = 1}, [this] {
-        wire("t1_mc", &level1::t_fun);
-        if (flag("a4")) toFrame("t1_mc", 3);
-    });
-    scene({.label = "s7", .back = 1});  // the drawers wire themselves
-    scene({.label = "s8", .back = 1}, [this] {
-        wire("pot_mc", &level1::pot_fun);
-        if (flag("a6")) toFrame("pot_mc", 4);
-        if (flag("temp8")) toFrame("pot_mc", 5);
-    });
-    scene({.label = "s9", .back = 1}, [this] {
-        wirePickup("thinks9");
-        wirePickup("thinks12");
-    });
-    scene({.label = "s10", .back = 1}, [this] {
-        if (flag("a16")) toFrame("clocks_mc", 3);
-    });
-    scene({.label = "s11", .back = 1}, [this] {
-        wire("fdoor_mc", &level1::fdoor_fun);
-        if (flag("a1")) toFrame("hit4", 2);
-        if (flag("a16")) toFrame("clock_mc", 3);
-        if (flag("a18")) toFrame("clock_mc", 7);
-    });
-    scene({.label = "s12", .back = 0}, [this] { wirePickup("thinks11"); });
-}
 
-void level1::wire(engine::DisplayObject* target, Handler h) {
-    if (!target) return;
-    target->buttonMode = true;
-    target->addEventListener(EventType::Click, engine::HandlerKey::member(this, h),
-                             [this, h](Event& e) { (this->*h)(e); });
-}
+    scenes({
+        // The overview: also the hotspots inside the three close-up panels.
+        {.label = "s1", .back = 0, .overview = true,
+         .hotspots = {"pan_mc.niddle", "pan1_mc.cars_mc", "pan2_mc.remote_mc"}},
+        {.label = "s2", .back = 1, .hotspots = {"db_mc"}},
+        {.label = "s3", .back = 1, .links = {{"zhit1", "s5"}, {"zhit2", "s4"}}},
+        {.label = "s4", .back = 1},
+        {.label = "s5", .back = 1, .hotspots = {"smog1_mc"}},
+        {.label = "s6", .back = 1, .hotspots = {"t1_mc"}},
+        {.label = "s7", .back = 1},  // the drawers wire themselves
+        {.label = "s8", .back = 1, .hotspots = {"pot_mc"}},
+        {.label = "s9", .back = 1, .pickups = {"thinks9", "thinks12"}},
+        {.label = "s10", .back = 1},  // the clock wires its parts
+        {.label = "s11", .back = 1, .hotspots = {"fdoor_mc"}},
+        {.label = "s12", .back = 0, .pickups = {"thinks11"}},
+    });
 
-void level1::wire(const std::string& path, Handler h) { wire(part(path), h); }
+    restores({
+        // the overview's view copies
+        {.path = "hit4", .frames = {{"a1", 2}}},  // the box (also on "s11")
+        {.path = "hit8", .frames = {{"a3", 2}}},  // the stove
+        {.path = "hit9", .frames = {{"a4", 3}}},  // the table
+        {.path = "hit2", .frames = {{"a6", 4}, {"temp8", 5}}},  // the pot
+        {.path = "hit7", .frames = {{"a10", 2}}},  // the TV
+        {.path = "sobj9_mc", .hiddenWhen = "temp9"},
+        {.path = "sobj12_mc", .hiddenWhen = "temp12"},
+        // the props of the close views
+        {.path = "db_mc", .frames = {{"a1", 2}}},
+        {.path = "smog_mc", .frames = {{"a3", 3}}},
+        {.path = "tv_mc", .frames = {{"a10", 2}}},
+        {.path = "tvs_mc", .frames = {{"a10", 2}}},
+        {.path = "smog1_mc", .frames = {{"a3", 3}}},
+        {.path = "t1_mc", .frames = {{"a4", 3}}},
+        {.path = "pot_mc", .frames = {{"a6", 4}, {"temp8", 5}}},
+        {.path = "clocks_mc", .frames = {{"a16", 3}}},
+        {.path = "clock_mc", .frames = {{"a16", 3}, {"a18", 7}}},
+    });
+}
 
 void level1::onPicked(int) {
     // Taking the key on "s12" brings the back button back.
     if (flag("temp11")) setBackVisible(true);
-}
-
-void level1::useOn(Event& e, UsePair pair) { use(pair, e.currentTarget); }
-
-// A tap on the box or on drawer 1 tests nothing: on the open clip it sets the flag again and
-// leaves the frame as it is.
-void level1::db_fun(Event& e) {
-    useOn(e, {.flag = "a1", .flagUnset = false, .targetAtFrame1 = false,
-              .effect = [this] { toFrame("db_mc", 2); }, .consume = false});
-}
-
-void level1::draw1_fun(Event& e) {
-    useOn(e, {.flag = "a2", .flagUnset = false, .targetAtFrame1 = false,
-              .effect = [this] { toFrame("draw_mc.draw1_mc", 2); }, .consume = false});
-}
-
-void level1::smog1_fun(Event& e) {
-    useOn(e, {.item = 7, .scene = "s5", .flag = "a3",
-              .effect = [this] { toFrame("smog1_mc", 3); }});
-}
-
-void level1::t_fun(Event& e) {
-    useOn(e, {.item = 3, .scene = "s6", .flag = "a4",
-              .effect = [this] { toFrame("t1_mc", 2); }});
-}
-
-void level1::pan_fun(Event& e) {
-    useOn(e, {.item = 5, .flag = "a5", .effect = [this] { toFrame("pan_mc.niddle", 2); }});
-}
-
-void level1::pot_fun(Event& e) {
-    useOn(e, {.item = 15, .flag = "a6", .effect = [this] { toFrame("pot_mc", 2); }});
-}
-
-void level1::draw2_fun(Event& e) {
-    useOn(e, {.item = 8, .scene = "s7", .flag = "a7",
-              .effect = [this] { toFrame("draw_mc.draw2_mc", 2); }});
-}
-
-void level1::cars_fun(Event& e) {
-    useOn(e, {.item = 4, .flag = "a8", .effect = [this] { toFrame("pan1_mc.cars_mc", 2); }});
-}
-
-void level1::remote_fun(Event& e) {
-    useOn(e, {.item = 16, .flag = "a9", .effect = [this] { toFrame("pan2_mc.remote_mc", 2); }});
-}
-
-void level1::rem_fun(Event& e) {
-    useOn(e, {.scene = "s4", .flag = "a10", .targetAtFrame1 = false,
-              .effect = [this] { toFrame("tvs_mc", 2); }, .consume = false});
-}
-
-void level1::seat_fun(Event& e) {
-    useOn(e, {.item = 13, .scene = "s9", .flag = "a11",
-              .effect = [this] { toFrame("shofa_mc.seat_mc", 2); }});
-}
-
-// The clock's three parts take their items only on "s10" and once the TV is on; each part
-// that goes in starts the completion check 100 ms later (a delay of the level, so it runs
-// even when the scene is left meanwhile).
-void level1::clockPart(Event& e, int item, const char* flagName) {
-    auto* target = dynamic_cast<engine::Clip*>(e.currentTarget);
-    useOn(e, {.item = item, .scene = "s10", .flag = flagName,
-              .when = [this] { return flag("a10"); },
-              .effect = [this, target] {
-                  after(100, [this] { func(); });
-                  if (target) target->gotoAndStop(2);
-              }});
-}
-
-void level1::ned_fun(Event& e) { clockPart(e, 12, "a12"); }
-void level1::ball_fun(Event& e) { clockPart(e, 1, "a13"); }
-void level1::hock_fun(Event& e) { clockPart(e, 10, "a14"); }
-
-void level1::hocpen_fun(Event& e) {
-    useOn(e, {.flag = "a16", .targetAtFrame1 = false,
-              .effect = [this] { toFrame("clocks_mc", 3); }, .consume = false});
-}
-
-void level1::line_fun(Event& e) {
-    useOn(e, {.item = 14, .scene = "s10", .flag = "a18", .effect = [this] {
-                  after(300, [this] { f7(); });
-                  toFrame("clocks_mc", 4);
-              }});
-}
-
-void level1::fdoor_fun(Event& e) {
-    useOn(e, {.item = 11, .scene = "s11", .flag = "a19", .effect = [this] {
-                  toFrame("fdoor_mc", 2);
-                  setBackVisible(false);
-              }});
 }
 
 void level1::func() {

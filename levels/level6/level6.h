@@ -8,8 +8,6 @@
 // (levels/level6/row.cpp).
 #include <array>
 #include <string>
-#include <utility>
-#include <vector>
 
 #include "framework/Level.h"
 
@@ -23,16 +21,6 @@ public:
     int myvar(int k) const { return k >= 1 && k <= 12 ? myvar_[size_t(k)] : 0; }
 
 private:
-    // Sends the clip at `path` to the frame of the last rule whose flag is set (none set: the
-    // clip is left as it is).
-    void restoreTo(const std::string& path, const std::vector<std::pair<std::string, int>>& rules);
-    // Restores shared by the scenes that show the same prop.
-    void restorePuxx();
-    void restoreDraw1();
-    void restoreDraw2();
-    void restoreDoor();
-    void restoreExit(const std::string& locker, const std::string& exxit);
-    void restoreTube();
     // The locker's lock once open: its displays show the code, its buttons take no taps.
     void showOpenCode();
     // A counter piece used on socket k (1..4): the level moves on to "s21" after 800 ms.

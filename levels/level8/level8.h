@@ -15,11 +15,6 @@ public:
     level8();
 
 private:
-    // Restores shared by the overview and "s23", "s5", "s10", "s16".
-    void restoreDesk();
-    void restoreCabinet();
-    void restoreCoinbox(bool everyStage);
-
     puzzles::KeypadPad pad_;
 };
 

@@ -132,9 +132,9 @@ TEST_F(RunnerCommands, EnterTakesTheWordLevelAndALevelNumber) {
 }
 
 TEST_F(RunnerCommands, EnteringALevelTheGameDoesNotHaveSaysWhereTheWalkStopped) {
-    play::Outcome r = run("enter level 11\n");
+    play::Outcome r = run("enter level 13\n");
     EXPECT_FALSE(r.pass);
-    EXPECT_NE(r.reason.find("enter level 11: "), std::string::npos) << r.reason;
+    EXPECT_NE(r.reason.find("enter level 13: "), std::string::npos) << r.reason;
 }
 
 TEST_F(RunnerCommands, TheSameSeedDealsTheSameShuffle) {

@@ -75,8 +75,11 @@ TEST_F(Packages, Level11IsFetchedHostedAndCountedOnItsOwnTimer) {
     ASSERT_NE(main->find("cont_mc.ldr"), nullptr);
     auto* room = main->child<engine::Container>("cont_mc.ldr")->childAt(0);
     ASSERT_NE(room, nullptr);
-    EXPECT_NE(dynamic_cast<engine::Container*>(room)->find("shelf1"), nullptr);
-    EXPECT_EQ(main->bgClip, before);  // not set for a package
+    EXPECT_NE(dynamic_cast<engine::Container*>(room)->find("hit1"), nullptr);
+    // The package's level is the running level, as a built-in one is.
+    EXPECT_NE(main->bgClip, before);
+    EXPECT_EQ(main->bgClip, room);
+    EXPECT_EQ(main->bgClip->name, "level11");
     rt.advance(5000);
     EXPECT_EQ(main->timeCount[11], 5);
     EXPECT_EQ(main->timeCount[1], 0);  // level 1's count does not grow under a package
@@ -160,31 +163,34 @@ TEST(BuildPackage, ChecksEveryByte) {
 
     std::string oneByte = good;
     oneByte[oneByte.size() / 2] ^= 1;
-    const std::string notJson = "{\"root\": \"r\", \"symbols\": [";
-    const std::string withClass = R"({"root": "r", "symbols": [{"name": "r", "class": "Main"}]})";
-    const std::string noRoot = R"({"symbols": [{"name": "r"}]})";
-    const std::string unknownRoot = R"({"root": "q", "symbols": [{"name": "r"}]})";
+    const std::string notJson = "{\"format\": 1, \"room\": [";
+    const std::string drawingOnly = R"({"root": "r", "symbols": [{"name": "r"}]})";
+    const std::string otherFormat = R"({"format": 2, "level": 11, "room": {}, "drawing": {}})";
+    const std::string noRoom = R"({"format": 1, "level": 11, "drawing": {}})";
     const std::string tooBig = "{\"symbols\": []}" + std::string(shell::settings::kMaxPackageBytes, ' ');
     struct Case {
         const char* what;
-        std::string bytes, digest, why;
+        std::string bytes, digest;
+        int level;
+        std::string why;
     };
     const Case cases[] = {
-        {"one byte changed", oneByte, digest, "digest"},
-        {"no digest configured", good, "", "digest"},
-        {"not a drawing", notJson, engine::sha256Hex(notJson), "not a valid drawing"},
-        {"names a class", withClass, engine::sha256Hex(withClass), "not a valid drawing"},
-        {"no root", noRoot, engine::sha256Hex(noRoot), "no display root"},
-        {"unknown root", unknownRoot, engine::sha256Hex(unknownRoot), ""},
-        {"too big", tooBig, engine::sha256Hex(tooBig), "over the bound"},
+        {"one byte changed", oneByte, digest, 11, "digest"},
+        {"no digest configured", good, "", 11, "digest"},
+        {"not JSON", notJson, engine::sha256Hex(notJson), 11, "not a JSON object"},
+        {"a bare drawing", drawingOnly, engine::sha256Hex(drawingOnly), 11, "unknown field 'root'"},
+        {"another format", otherFormat, engine::sha256Hex(otherFormat), 11, "'format' must be 1"},
+        {"no room", noRoom, engine::sha256Hex(noRoom), 11, "needs a 'room'"},
+        {"another level's", good, digest, 12, "'level' must be 12"},
+        {"too big", tooBig, engine::sha256Hex(tooBig), 11, "over the bound"},
     };
     for (const auto& c : cases) {
         std::string why;
-        EXPECT_EQ(shell::buildPackage(c.bytes, c.digest, "test", why), nullptr) << c.what;
+        EXPECT_EQ(shell::buildPackage(c.bytes, c.digest, c.level, "test", why), nullptr) << c.what;
         EXPECT_NE(why.find(c.why), std::string::npos) << c.what << ": " << why;
     }
     std::string why;
-    auto ldr = shell::buildPackage(good, digest, "level11.json", why);
+    auto ldr = shell::buildPackage(good, digest, 11, "level11.json", why);
     ASSERT_NE(ldr, nullptr) << why;
     EXPECT_EQ(ldr->name, "ldr");
     EXPECT_EQ(ldr->numChildren(), 1);
@@ -232,11 +238,12 @@ TEST_F(Packages, APackageArrivingUnderTheOpenPanelStartsCountingWhenItCloses) {
     EXPECT_EQ(main->timeCount[12], 3);
 }
 
-// Packages whose art is legal svg but costs seconds to paint or reaches outside: each is
-// refused by its art, before anything of it is parsed or painted, though its digest matches.
+// Art that is legal svg but costs seconds to paint or reaches outside: a package carrying it
+// is refused by its art, before anything of it is parsed or painted, though its digest matches.
 TEST(BuildPackage, RefusesCostlyOrReachingArt) {
     engine::Runtime rt(engine::makeFakeServices());
     const std::string dir = ROOMESCAPE_ASSET_DIR "/../tests/shell/fixtures/hostile/";
+    const nlohmann::json good = nlohmann::json::parse(ShellTest::packageBytes(11));
     const std::pair<const char*, const char*> cases[] = {
         {"svg-text-20k.json", "<text> is not allowed"},
         {"svg-use-fanout-10x8.json", "<use> is expanded"},
@@ -247,10 +254,13 @@ TEST(BuildPackage, RefusesCostlyOrReachingArt) {
         std::ifstream in(dir + file, std::ios::binary);
         std::stringstream ss;
         ss << in.rdbuf();
-        const std::string bytes = ss.str();
-        ASSERT_FALSE(bytes.empty()) << file;
+        ASSERT_FALSE(ss.str().empty()) << file;
+        // The hostile art as one more picture of the room.
+        nlohmann::json pkg = good;
+        pkg["drawing"]["symbols"][0]["art"].push_back(nlohmann::json::parse(ss.str())["symbols"][0]["art"][0]);
+        const std::string bytes = pkg.dump();
         std::string why;
-        EXPECT_EQ(shell::buildPackage(bytes, engine::sha256Hex(bytes), file, why), nullptr) << file;
+        EXPECT_EQ(shell::buildPackage(bytes, engine::sha256Hex(bytes), 11, file, why), nullptr) << file;
         EXPECT_NE(why.find("not a valid drawing"), std::string::npos) << file << ": " << why;
         EXPECT_NE(why.find(reason), std::string::npos) << file << ": " << why;
     }

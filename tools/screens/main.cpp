@@ -78,19 +78,6 @@ public:
         enterLevel(n);
         const std::string prefix = "level" + std::to_string(n);
         auto& rt = runner_.runtime();
-        auto* main = shell::Main::instance();
-        if (n > 10) {
-            // A package: its root clip's frames.
-            auto* host = main ? main->cont_mc() : nullptr;
-            engine::Clip* root = host ? findClip(host) : nullptr;
-            if (!root) return fail(prefix + ": the package did not load");
-            for (int f = 1; f <= root->totalFrames(); ++f) {
-                rt.handle([&] { root->gotoAndStop(f); });
-                step("wait 500");
-                shot(prefix + "-frame" + std::to_string(f));
-            }
-            return ok_;
-        }
         auto* lvl = framework::Level::current();
         if (!lvl || !lvl->symbol()) return fail(prefix + ": the level did not start");
         std::vector<std::pair<int, std::string>> scenes;
@@ -131,15 +118,6 @@ private:
             }
         });
         step(n > 10 ? "wait 2500" : "wait 1000");
-    }
-    static engine::Clip* findClip(engine::DisplayObject* o) {
-        auto* c = dynamic_cast<engine::Container*>(o);
-        if (!c) return nullptr;
-        for (auto& ch : c->children()) {
-            if (auto* clip = dynamic_cast<engine::Clip*>(ch.get()); clip && clip->symbol()) return clip;
-            if (auto* deeper = findClip(ch.get())) return deeper;
-        }
-        return nullptr;
     }
     void step(const std::string& cmd) {
         if (auto err = runner_.command(cmd)) std::cerr << "screens: " << cmd << ": " << *err << "\n";

@@ -26,12 +26,12 @@ protected:
         level->place(n, level->freeSlot());
         level->select(n);
     }
-    void call(level1::Handler h, engine::DisplayObject* target) {
-        engine::Event e;
-        e.type = engine::EventType::Click;
-        e.target = e.currentTarget = target;
+    // The tap of the use table's row `name` on `target`, as that row's own handler takes it.
+    void call(const std::string& name, engine::DisplayObject* target) {
+        const framework::UsePair* pair = level->usePair(name);
+        ASSERT_NE(pair, nullptr) << name;
         level1* l = level;
-        rt.handle([l, h, &e] { (l->*h)(e); });
+        rt.handle([l, pair, target] { l->use(*pair, target); });
     }
 
 };
@@ -40,7 +40,6 @@ protected:
 
 struct UseRow {
     const char* handler;
-    level1::Handler fn;
     const char* scene;      // where the target is shown
     bool sceneTied;         // the handler itself names that scene
     int item;
@@ -56,27 +55,27 @@ void PrintTo(const UseRow& r, std::ostream* os) { *os << r.handler; }
 
 const std::vector<UseRow>& useRows() {
     static const std::vector<UseRow> rows = {
-        {"smog1_fun", &level1::smog1_fun, "s5", true, 7, "a3", "smog1_mc", {}, {}, "smog1_mc", 3},
-        {"t_fun", &level1::t_fun, "s6", true, 3, "a4", "t1_mc", {}, {}, "t1_mc", 2},
-        {"pan_fun", &level1::pan_fun, "s1", false, 5, "a5", "pan_mc.niddle", {}, {}, "pan_mc.niddle", 2},
-        {"pot_fun", &level1::pot_fun, "s8", false, 15, "a6", "pot_mc", {}, {}, "pot_mc", 2},
-        {"draw2_fun", &level1::draw2_fun, "s7", true, 8, "a7", "draw_mc.draw2_mc", {}, {},
+        {"smog1_fun", "s5", true, 7, "a3", "smog1_mc", {}, {}, "smog1_mc", 3},
+        {"t_fun", "s6", true, 3, "a4", "t1_mc", {}, {}, "t1_mc", 2},
+        {"pan_fun", "s1", false, 5, "a5", "pan_mc.niddle", {}, {}, "pan_mc.niddle", 2},
+        {"pot_fun", "s8", false, 15, "a6", "pot_mc", {}, {}, "pot_mc", 2},
+        {"draw2_fun", "s7", true, 8, "a7", "draw_mc.draw2_mc", {}, {},
          "draw_mc.draw2_mc", 2},
-        {"cars_fun", &level1::cars_fun, "s1", false, 4, "a8", "pan1_mc.cars_mc", {}, {},
+        {"cars_fun", "s1", false, 4, "a8", "pan1_mc.cars_mc", {}, {},
          "pan1_mc.cars_mc", 2},
-        {"remote_fun", &level1::remote_fun, "s1", false, 16, "a9", "pan2_mc.remote_mc", {}, {},
+        {"remote_fun", "s1", false, 16, "a9", "pan2_mc.remote_mc", {}, {},
          "pan2_mc.remote_mc", 2},
-        {"seat_fun", &level1::seat_fun, "s9", true, 13, "a11", "shofa_mc.seat_mc", {}, {},
+        {"seat_fun", "s9", true, 13, "a11", "shofa_mc.seat_mc", {}, {},
          "shofa_mc.seat_mc", 2},
-        {"ned_fun", &level1::ned_fun, "s10", true, 12, "a12", "clocks_mc.ned_mc", {}, {"a10"},
+        {"ned_fun", "s10", true, 12, "a12", "clocks_mc.ned_mc", {}, {"a10"},
          "clocks_mc.ned_mc", 2},
-        {"ball_fun", &level1::ball_fun, "s10", true, 1, "a13", "clocks_mc.pen_mc", {}, {"a10"},
+        {"ball_fun", "s10", true, 1, "a13", "clocks_mc.pen_mc", {}, {"a10"},
          "clocks_mc.pen_mc", 2},
-        {"hock_fun", &level1::hock_fun, "s10", true, 10, "a14", "clocks_mc.hock_mc", {}, {"a10"},
+        {"hock_fun", "s10", true, 10, "a14", "clocks_mc.hock_mc", {}, {"a10"},
          "clocks_mc.hock_mc", 2},
-        {"line_fun", &level1::line_fun, "s10", true, 14, "a18", "clocks_mc.line_mc",
+        {"line_fun", "s10", true, 14, "a18", "clocks_mc.line_mc",
          {"a10", "a12", "a13", "a14", "a15", "a16"}, {}, "clocks_mc", 7},
-        {"fdoor_fun", &level1::fdoor_fun, "s11", true, 11, "a19", "fdoor_mc", {}, {}, "fdoor_mc", 2},
+        {"fdoor_fun", "s11", true, 11, "a19", "fdoor_mc", {}, {}, "fdoor_mc", 2},
     };
     return rows;
 }
@@ -110,7 +109,7 @@ TEST_P(UseTable, MatchSetsTheFlagConsumesTheItemAndMovesTheProp) {
     const int below = r.item == 7 ? 3 : 7;  // another item below it, so the compaction shows
     hold(below);
     hold(r.item);
-    call(r.fn, target.get());
+    call(r.handler, target.get());
     EXPECT_TRUE(level->flag(r.flag));
     EXPECT_FALSE(level->itemClip(r.item)->visible());
     EXPECT_EQ(level->slotFree(2), 0);
@@ -119,7 +118,7 @@ TEST_P(UseTable, MatchSetsTheFlagConsumesTheItemAndMovesTheProp) {
     EXPECT_EQ(level->selected(), r.item) << "the used item's number stays selected";
     EXPECT_FALSE(level->itemClip(r.item)->glow.has_value());
     // a second tap changes nothing more
-    call(r.fn, target.get());
+    call(r.handler, target.get());
     EXPECT_EQ(level->slotItem(1), below);
 }
 
@@ -128,11 +127,11 @@ TEST_P(UseTable, WrongItemOrNoneDoesNothingAndKeepsTheSelection) {
     ASSERT_TRUE(loaded);
     auto target = enter(r);
     ASSERT_TRUE(target);
-    call(r.fn, target.get());
+    call(r.handler, target.get());
     EXPECT_FALSE(level->flag(r.flag)) << "no item selected";
     const int other = r.item == 7 ? 3 : 7;  // not a panel item: those are never selected
     hold(other);
-    call(r.fn, target.get());
+    call(r.handler, target.get());
     expectNoUse(r, other);
     EXPECT_TRUE(level->itemClip(other)->glow.has_value());
 }
@@ -148,7 +147,7 @@ TEST_P(UseTable, SceneFrameAndGateAreTested) {
         if (c && c->totalFrames() > 1) {
             hold(r.item);
             rt.handle([&] { c->gotoAndStop(2); });
-            call(r.fn, target.get());
+            call(r.handler, target.get());
             expectNoUse(r, r.item);
             rt.handle([&] { c->gotoAndStop(1); });
         } else {
@@ -159,7 +158,7 @@ TEST_P(UseTable, SceneFrameAndGateAreTested) {
         // the same target tapped while the level shows another scene
         auto target = level->part(r.target)->self();
         go(r.scene == std::string("s4") ? "s3" : "s4");
-        call(r.fn, target.get());
+        call(r.handler, target.get());
         expectNoUse(r, r.item);
     } else {
         // Close-up targets and the pot test no scene: the target tapped while the level shows
@@ -170,7 +169,7 @@ TEST_P(UseTable, SceneFrameAndGateAreTested) {
         auto target = t->self();
         go("s6");
         ASSERT_NE(level->currentLabel(), r.scene);
-        call(r.fn, target.get());
+        call(r.handler, target.get());
         EXPECT_TRUE(level->flag(r.flag));
         EXPECT_FALSE(level->itemClip(r.item)->visible());
     }
@@ -192,7 +191,7 @@ TEST_P(GatedUse, GateUnsetDoesNothing) {
     auto target = enter(r, false);
     ASSERT_TRUE(target);
     hold(r.item);
-    call(r.fn, target.get());
+    call(r.handler, target.get());
     expectNoUse(r, r.item);
 }
 
@@ -207,34 +206,34 @@ TEST_F(Level1Test, TheBoxAndDrawerOneOpenOnAnyTapAndStayOpen) {
     ASSERT_TRUE(loaded);
     go("s2");
     hold(7);
-    call(&level1::db_fun, level->part("db_mc"));
+    call("db_fun", level->part("db_mc"));
     EXPECT_TRUE(level->flag("a1"));
     EXPECT_EQ(frameOf("db_mc"), 2);
     EXPECT_EQ(level->slotItem(1), 7) << "nothing consumed";
-    call(&level1::db_fun, level->part("db_mc"));
+    call("db_fun", level->part("db_mc"));
     EXPECT_EQ(frameOf("db_mc"), 2);
     go("s7");
-    call(&level1::draw1_fun, level->part("draw_mc.draw1_mc"));
+    call("draw1_fun", level->part("draw_mc.draw1_mc"));
     EXPECT_TRUE(level->flag("a2"));
     EXPECT_EQ(frameOf("draw_mc.draw1_mc"), 2);
-    call(&level1::draw1_fun, level->part("draw_mc.draw1_mc"));
+    call("draw1_fun", level->part("draw_mc.draw1_mc"));
     EXPECT_EQ(frameOf("draw_mc.draw1_mc"), 2);
 }
 
 TEST_F(Level1Test, TheRemoteButtonActsOnlyOnTheTvSceneAndOnce) {
     ASSERT_TRUE(loaded);
     hold(16);
-    call(&level1::remote_fun, level->part("pan2_mc.remote_mc"));
+    call("remote_fun", level->part("pan2_mc.remote_mc"));
     rt.advance(650);
     engine::DisplayObject* button = level->part("pan2_mc.remote_mc.rem_btn");
     ASSERT_NE(button, nullptr) << "the remote shows its button on frame 4";
     for (const char* s : {"s1", "s3", "s5", "s10"}) {
         go(s);
-        call(&level1::rem_fun, button);
+        call("rem_fun", button);
         EXPECT_FALSE(level->flag("a10")) << s;
     }
     go("s4");
-    call(&level1::rem_fun, button);
+    call("rem_fun", button);
     EXPECT_TRUE(level->flag("a10"));
     EXPECT_EQ(frameOf("tvs_mc"), 2);
     EXPECT_EQ(level->slotItem(1), 0) << "item 16 went into the remote";
@@ -245,7 +244,7 @@ TEST_F(Level1Test, ThePinOpensTheAssembledClock) {
     for (const char* f : {"a10", "a12", "a13", "a14", "a15"}) level->setFlag(f);
     go("s10");
     ASSERT_EQ(frameOf("clocks_mc"), 2);
-    call(&level1::hocpen_fun, level->part("clocks_mc.hocpen_mc"));
+    call("hocpen_fun", level->part("clocks_mc.hocpen_mc"));
     EXPECT_TRUE(level->flag("a16"));
     EXPECT_EQ(frameOf("clocks_mc"), 3);
 }
@@ -256,8 +255,8 @@ TEST_F(Level1Test, ClockCompletesOneHundredMillisecondsAfterItsThirdPart) {
     ASSERT_TRUE(loaded);
     level->setFlag("a10");
     go("s10");
-    const std::vector<std::pair<int, level1::Handler>> parts = {
-        {1, &level1::ball_fun}, {12, &level1::ned_fun}, {10, &level1::hock_fun}};
+    const std::vector<std::pair<int, const char*>> parts = {
+        {1, "ball_fun"}, {12, "ned_fun"}, {10, "hock_fun"}};
     const std::vector<const char*> targets = {"clocks_mc.pen_mc", "clocks_mc.ned_mc",
                                               "clocks_mc.hock_mc"};
     for (size_t i = 0; i < parts.size(); ++i) {
@@ -274,7 +273,7 @@ TEST_F(Level1Test, CordSendsTheLevelToTheKeySceneFromAnywhere) {
     for (const char* f : {"a10", "a12", "a13", "a14", "a15", "a16"}) level->setFlag(f);
     go("s10");
     hold(14);
-    call(&level1::line_fun, level->part("clocks_mc.line_mc"));
+    call("line_fun", level->part("clocks_mc.line_mc"));
     EXPECT_EQ(frameOf("clocks_mc"), 7);
     go("s8");
     rt.advance(290);
@@ -288,7 +287,7 @@ TEST_F(Level1Test, StepsOfALeftSceneDoNothingAndTheRestoreShowsTheEnd) {
     ASSERT_TRUE(loaded);
     go("s6");
     hold(3);
-    call(&level1::t_fun, level->part("t1_mc"));
+    call("t_fun", level->part("t1_mc"));
     EXPECT_EQ(frameOf("t1_mc"), 2);
     go("s1");
     rt.advance(400);

@@ -1,0 +1,88 @@
+// The scene rows and the restores of a level (framework/Scenes.h).
+#include <algorithm>
+
+#include "framework/Level.h"
+
+namespace framework {
+
+using engine::Clip;
+using engine::DisplayObject;
+
+bool Level::holds(const std::string& condition) const {
+    if (condition.empty()) return false;
+    size_t from = 0;
+    while (from <= condition.size()) {
+        size_t bar = condition.find('|', from);
+        if (bar == std::string::npos) bar = condition.size();
+        bool all = bar > from;
+        for (size_t at = from; all && at < bar;) {
+            size_t plus = std::min(condition.find('+', at), bar);
+            all = flag(condition.substr(at, plus - at));
+            at = plus + 1;
+        }
+        if (all) return true;
+        from = bar + 1;
+    }
+    return false;
+}
+
+void Level::scenes(std::vector<SceneRow> rows) {
+    sceneRows_ = std::move(rows);
+    for (size_t i = 0; i < sceneRows_.size(); ++i) {
+        const SceneRow& r = sceneRows_[i];
+        scene({.label = r.label, .parent = r.parent, .clue = r.clue, .back = r.back},
+              [this, i] { enterRow(sceneRows_[i]); });
+    }
+}
+
+void Level::enterRow(const SceneRow& row) {
+    if (row.overview) {
+        callStart();
+        wireControls();
+        wireLinks(0);
+    }
+    if (row.linkSet >= 0) wireLinks(row.linkSet);
+    for (const SceneLink& l : row.links) {
+        if (!l.needs.empty() && !holds(l.needs)) continue;
+        wireSceneLink(l.hotspot, l.to);
+        if (holds(l.doneWhen)) show(l.hotspot, false);
+    }
+    for (const std::string& h : row.hotspots) wireHotspot(h);
+    for (const std::string& p : row.pickups) wirePickup(p);
+    for (const std::string& c : row.counterPieces) wireCounterPiece(c);
+    applyRestores();
+    if (row.script) row.script();
+}
+
+void Level::applyRestores() {
+    const std::string here = currentLabel();
+    for (const Restore& r : restores_) {
+        if (!r.scenes.empty() && std::find(r.scenes.begin(), r.scenes.end(), here) == r.scenes.end()) continue;
+        DisplayObject* o = part(r.path);
+        if (!o) continue;
+        int frame = 0;
+        for (const auto& [condition, to] : r.frames)
+            if (holds(condition)) frame = to;
+        if (frame > 0)
+            if (auto* c = dynamic_cast<Clip*>(o)) c->gotoAndStop(frame);
+        if (holds(r.hiddenWhen))
+            if (DisplayObject* h = part(r.path)) h->setVisible(false);
+        if (holds(r.opaqueWhen))
+            if (DisplayObject* a = part(r.path)) a->setAlpha(1);
+    }
+}
+
+const UsePair* Level::usePair(const std::string& name) const {
+    for (const UsePair& pr : pairs_)
+        if (pr.name == name) return &pr;
+    return nullptr;
+}
+
+void Level::moveProps(const UsePair& pr, DisplayObject* target) {
+    if (pr.targetTo > 0)
+        if (auto* c = dynamic_cast<Clip*>(target)) c->gotoAndStop(pr.targetTo);
+    for (const auto& [path, frame] : pr.moves) toFrame(path, frame);
+    if (pr.effect) pr.effect();
+}
+
+}  // namespace framework
