@@ -63,7 +63,8 @@ public:
     // ---------------------------------------------------------------- room flags
     bool flag(const std::string& name) const;
     bool flag(const std::string& family, int n) const { return flag(family + std::to_string(n)); }
-    // A condition of flags: "a", "a+b" (all set), "a|b+c" (any of the alternatives); "" : false.
+    // A condition of flags: "a", "a+!b" (a set, b unset), "a|b+c" (any of the alternatives);
+    // "" : false.
     bool holds(const std::string& condition) const;
     void setFlag(const std::string& name, bool v = true);
     void setFlag(const std::string& family, int n, bool v = true) { setFlag(family + std::to_string(n), v); }

@@ -17,7 +17,8 @@ bool Level::holds(const std::string& condition) const {
         bool all = bar > from;
         for (size_t at = from; all && at < bar;) {
             size_t plus = std::min(condition.find('+', at), bar);
-            all = flag(condition.substr(at, plus - at));
+            const bool negated = condition[at] == '!';
+            all = flag(condition.substr(at + negated, plus - at - negated)) != negated;
             at = plus + 1;
         }
         if (all) return true;

@@ -12,8 +12,8 @@
 //       {.path = "object1", .hiddenWhen = "n1"},
 //   });
 //
-// A condition names one flag, several that must all be set ("use6+use7"), or alternatives of
-// those ("open4|th9"); "" never holds.
+// A condition names one flag, several that must all hold ("use6+use7", "use4+!use7": `!` for
+// a flag that is unset), or alternatives of those ("open4|th9"); "" never holds.
 #include <functional>
 #include <string>
 #include <utility>
