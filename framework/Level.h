@@ -102,7 +102,8 @@ public:
     void restores(std::vector<Restore> rows) { restores_ = std::move(rows); }
     const std::vector<Restore>& restoreRows() const { return restores_; }
     const std::vector<SceneRow>& sceneRows() const { return sceneRows_; }
-    void applyRestores();
+    // Applies the restore rows that act on this scene (those of `path` only, when given).
+    void applyRestores(const std::string& path = "");
     void goScene(const std::string& label);  // unknown or empty label: nothing
     // Back navigation.
     const std::vector<std::string>& backStack() const { return backStack_; }

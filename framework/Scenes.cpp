@@ -55,9 +55,10 @@ void Level::enterRow(const SceneRow& row) {
     if (row.script) row.script();
 }
 
-void Level::applyRestores() {
+void Level::applyRestores(const std::string& path) {
     const std::string here = currentLabel();
     for (const Restore& r : restores_) {
+        if (!path.empty() && r.path != path) continue;
         if (!r.scenes.empty() && std::find(r.scenes.begin(), r.scenes.end(), here) == r.scenes.end()) continue;
         DisplayObject* o = part(r.path);
         if (!o) continue;
