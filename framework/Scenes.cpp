@@ -44,8 +44,7 @@ void Level::enterRow(const SceneRow& row) {
     }
     if (row.linkSet >= 0) wireLinks(row.linkSet);
     for (const SceneLink& l : row.links) {
-        if (!l.needs.empty() && !holds(l.needs)) continue;
-        wireSceneLink(l.hotspot, l.to);
+        if (l.needs.empty() || holds(l.needs)) wireSceneLink(l.hotspot, l.to);
         if (holds(l.doneWhen)) show(l.hotspot, false);
     }
     for (const std::string& h : row.hotspots) wireHotspot(h);
