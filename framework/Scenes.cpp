@@ -43,6 +43,7 @@ void Level::enterRow(const SceneRow& row) {
         wireLinks(0);
     }
     if (row.linkSet >= 0) wireLinks(row.linkSet);
+    if (row.zoomView >= 0) enterZoomView(row.zoomView);
     for (const SceneLink& l : row.links) {
         if (l.needs.empty() || holds(l.needs)) wireSceneLink(l.hotspot, l.to);
         if (holds(l.doneWhen)) show(l.hotspot, false);
