@@ -37,11 +37,7 @@ void Level::scenes(std::vector<SceneRow> rows) {
 }
 
 void Level::enterRow(const SceneRow& row) {
-    if (row.overview) {
-        callStart();
-        wireControls();
-        wireLinks(0);
-    }
+    if (row.overview) enterOverview();
     if (row.linkSet >= 0) wireLinks(row.linkSet);
     if (row.zoomView >= 0) enterZoomView(row.zoomView);
     for (const SceneLink& l : row.links) {
