@@ -1,4 +1,4 @@
-#include "framework/Level.h"
+#include "framework/LevelParts.h"
 
 #include <algorithm>
 #include <cctype>
@@ -9,12 +9,6 @@
 #include "shell/Main.h"
 
 namespace framework {
-
-using engine::Clip;
-using engine::Container;
-using engine::DisplayObject;
-using engine::Event;
-using engine::Point;
 
 int numberAt(const std::string& name, size_t offset) {
     int v = 0;

@@ -1,12 +1,9 @@
 // The scene rows and the restores of a level (framework/Scenes.h).
 #include <algorithm>
 
-#include "framework/Level.h"
+#include "framework/LevelParts.h"
 
 namespace framework {
-
-using engine::Clip;
-using engine::DisplayObject;
 
 bool Level::holds(const std::string& condition) const {
     if (condition.empty()) return false;

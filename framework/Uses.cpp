@@ -1,5 +1,5 @@
 // Uses of the selected item on hotspots, item assemblies and clue items.
-#include "framework/Level.h"
+#include "framework/LevelParts.h"
 
 #include <algorithm>
 
@@ -8,12 +8,6 @@
 #include "shell/Main.h"
 
 namespace framework {
-
-using engine::Clip;
-using engine::Container;
-using engine::DisplayObject;
-using engine::Event;
-using engine::Point;
 
 // ====================================================================== uses
 
