@@ -64,11 +64,7 @@ protected:
         Clip* c = level->clipPart(path);
         return c ? c->currentFrame() : -1;
     }
-    std::string timeText() {
-        auto* t = dynamic_cast<engine::Text*>(level->part("time_txt"));
-        return t ? t->text() : "?";
-    }
-
+    std::string timeText() { return textOf("time_txt"); }
 };
 
 // ------------------------------------------------------------------ the use table
