@@ -60,10 +60,8 @@ void Level::applyRestores(const std::string& path) {
             if (holds(condition)) frame = to;
         if (frame > 0)
             if (auto* c = dynamic_cast<Clip*>(o)) c->gotoAndStop(frame);
-        if (holds(r.hiddenWhen))
-            if (DisplayObject* h = part(r.path)) h->setVisible(false);
-        if (holds(r.opaqueWhen))
-            if (DisplayObject* a = part(r.path)) a->setAlpha(1);
+        if (holds(r.hiddenWhen)) o->setVisible(false);
+        if (holds(r.opaqueWhen)) o->setAlpha(1);
     }
 }
 

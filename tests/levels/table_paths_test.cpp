@@ -1,7 +1,8 @@
 // Every child a level's tables name is in the level's drawing where the table says: a prop
 // rule's child on the rule's frame of the prop, a scene row's links, hotspots and pick-ups on
-// its scene, a restore's prop on a scene it acts on, a use's moved props on some scene. A
-// child renamed in a generator fails here, naming the row.
+// its scene, a restore's prop on a scene it acts on, a use's moved props on some scene (and a
+// use's own target wired by some row). A child renamed in a generator fails here, naming the
+// row.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -102,6 +103,18 @@ TEST_F(LevelTables, EveryPathASceneRowARestoreOrAUseNamesIsInTheLevel) {
             for (const std::string& s : r.scenes)
                 EXPECT_TRUE(frameOf(s) > 0 && placed(lib(), *sym, r.path, frameOf(s)))
                     << where << "restore " << r.path << ": not on " << s;
+        }
+        // A use row wired on its own target: some scene row or prop rule wires a clip of that name.
+        std::vector<std::string> wired;
+        for (const framework::SceneRow& row : level->sceneRows()) wired.insert(wired.end(), row.hotspots.begin(), row.hotspots.end());
+        for (const framework::PropRow& row : levels::props(n))
+            for (const framework::FrameRule& rule : row.rules) wired.insert(wired.end(), rule.children.begin(), rule.children.end());
+        auto lastName = [](const std::string& path) { return path.substr(path.rfind('.') + 1); };
+        for (const framework::UsePair& u : level->usePairs()) {
+            if (u.target.empty()) continue;
+            bool found = false;
+            for (const std::string& w : wired) found = found || lastName(w) == u.target;
+            EXPECT_TRUE(found) << where << "use " << u.name << ": nothing wires a " << u.target;
         }
         for (const framework::UsePair& u : level->usePairs())
             for (const auto& [path, frame] : u.moves) {
