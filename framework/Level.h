@@ -14,6 +14,7 @@
 #include "framework/Params.h"
 #include "framework/Rules.h"
 #include "framework/Scenes.h"
+#include "framework/Zoom.h"
 
 namespace shell {
 class Main;
@@ -199,22 +200,8 @@ public:
     void interAd();        // asks the shell for an interstitial advert
 
     // ---------------------------------------------------------------- in-place zoom (level 10)
-    // The view's entry script (Params::zoom.views[v]): stop, wire the view link, the start
-    // function after 0 ms, the page arrows, stop_mc and the back button hidden (the back button
-    // wired to the zoom-out), the zoom hotspots made tappable and wired to the zoom-in.
-    void enterZoomView(int v);
-    void zoomTap(engine::Event& e);      // a zoom hotspot of the view shown
-    void zoomBackTap(engine::Event& e);  // the view's back button
-    void zoomIn(int v, int n);
-    void zoomOut(int v);
-    bool zoomed(int v) const;            // from the zoom-in's start to the zoom-out's end
-    int zoomView() const;                // the view shown (index), -1 when none
-    engine::Point restScale() const { return {sx_, sy_}; }
-    // The centring computation: where `clip` must stand (x, y) and
-    // how large it is (w, h) to show `point` of its drawing at the centre of the area at scale
-    // f; without a point, its identity place and size. The clip shows no change afterwards.
-    static engine::Rect centerOn(engine::DisplayObject& clip, std::optional<engine::Point> point,
-                                 double f = 1, double areaW = kZoomAreaW, double areaH = kZoomAreaH);
+    Zoom& zoom() { return zoom_; }
+    const Zoom& zoom() const { return zoom_; }
 
     // ---------------------------------------------------------------- end
     void runEndSequence(); // hide controls, options, incFunc, scoreFunc<N>, end function
@@ -268,11 +255,8 @@ private:
     bool stripReady_ = false;
     bool stripFieldsExposed_ = false;
     int count_ = 0;                 // ggcout
-    double sx_ = 1, sy_ = 1;        // rest scale of the zoom background
-    std::vector<int> zoomNumber_{};  // per view: the last zoom hotspot tapped (pzhbg1, pchbg1)
-    std::vector<char> zoomed_{};
+    Zoom zoom_;
     void setCounterText();
-    void showZoomHotspots(int v, bool visible);
 };
 
 // A prop clip of a scene (or of a panel): an openable, an animated prop, a view copy, an end

@@ -36,7 +36,7 @@ void Level::scenes(std::vector<SceneRow> rows) {
 void Level::enterRow(const SceneRow& row) {
     if (row.overview) enterOverview();
     if (row.linkSet >= 0) wireLinks(row.linkSet);
-    if (row.zoomView >= 0) enterZoomView(row.zoomView);
+    if (row.zoomView >= 0) zoom_.enterView(row.zoomView);
     for (const SceneLink& l : row.links) {
         if (l.needs.empty() || holds(l.needs)) wireSceneLink(l.hotspot, l.to);
         if (holds(l.doneWhen)) show(l.hotspot, false);

@@ -142,5 +142,8 @@ void Level::freefun(int k) {
     for (int item : c.items) consume(item);
 }
 
+void Level::interAd() {
+    if (shell::Main* m = shell()) m->interAdFun();
+}
 
 }  // namespace framework

@@ -22,7 +22,7 @@ level10::level10() : Level(levels::row(10)) {
         {.item = 12, .hotspot = 6, .flag = "use6", .moves = {{"baseImage.tv", 2}},
          .hideHotspot = true},
         {.item = 5, .hotspot = 7, .flag = "use7", .moves = {{"baseImage.tv", 3}},
-         .afterFree = [this] { zoomOut(0); }},
+         .afterFree = [this] { zoom().out(0); }},
         {.item = 9, .hotspot = 8, .flag = "use8", .moves = {{"baseImage.tv", 4}}},
         {.item = 13, .hotspot = 9, .flag = "use9", .moves = {{"baseImage.dor", 2}},
          .hideHotspot = true, .interAd = true},
