@@ -23,7 +23,7 @@ int numberAt(const std::string& name, size_t offset) {
 
 // ====================================================================== construction, flags
 
-Level::Level(Params p) : p_(std::move(p)), rules_(&rulesOf(p_.variant)), zoom_(*this, p_.zoom, p_.linkEvent) {
+Level::Level(Params p) : p_(std::move(p)), rules_(&rulesOf(p_.variant)), uses_(*this, p_, *rules_), zoom_(*this, p_.zoom, p_.linkEvent) {
     slots_.assign(size_t(std::max(0, p_.slots)) + 1, SlotState{});
     items_.assign(size_t(std::max(0, p_.items)) + 1, ItemState{});
     panelOpen_.assign(p_.panels.size(), 0);

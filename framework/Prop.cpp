@@ -106,7 +106,7 @@ void Prop::link(int frame, const std::string& child, const std::string& label) {
 
 void Prop::use(int frame, const std::string& child, UsePair pair) {
     onFrame(frame, [this, child, pair = std::move(pair)] {
-        if (Level* l = level()) l->wireUse(find(child), pair);
+        if (Level* l = level()) l->uses().wireOwn(find(child), pair);
     });
 }
 

@@ -65,17 +65,4 @@ void Level::applyRestores(const std::string& path) {
     }
 }
 
-const UsePair* Level::usePair(const std::string& name) const {
-    for (const UsePair& pr : pairs_)
-        if (pr.name == name) return &pr;
-    return nullptr;
-}
-
-void Level::moveProps(const UsePair& pr, DisplayObject* target) {
-    if (pr.targetTo > 0)
-        if (auto* c = dynamic_cast<Clip*>(target)) c->gotoAndStop(pr.targetTo);
-    for (const auto& [path, frame] : pr.moves) toFrame(path, frame);
-    if (pr.effect) pr.effect();
-}
-
 }  // namespace framework

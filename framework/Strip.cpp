@@ -251,6 +251,12 @@ void Level::wireCounterPiece(DisplayObject* piece) {
 
 void Level::wireCounterPiece(const std::string& path) { wireCounterPiece(part(path)); }
 
+int Level::countDown() {
+    --count_;
+    setCounterText();
+    return count_;
+}
+
 void Level::setCounterText() {
     auto* item = dynamic_cast<Container*>(itemClip(p_.counter.item));
     if (!item || p_.counter.text.empty()) return;

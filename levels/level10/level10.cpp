@@ -12,7 +12,7 @@ const char* const kCabinet = "baseImage.tv.tv1";
 
 level10::level10() : Level(levels::row(10)) {
     // The uses; in every row the item leaves the strip.
-    setUsePairs({
+    uses().set({
         {.item = 10, .hotspot = 1, .flag = "use1", .moves = {{"panel2_mc.paint", 2}}},
         {.item = 4, .hotspot = 2, .flag = "use2", .moves = {{"panel4_mc.re", 3}}},
         {.item = 8, .hotspot = 3, .flag = "use3", .moves = {{"panel4_mc.re", 4}}},

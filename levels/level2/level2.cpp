@@ -16,15 +16,14 @@ level2::level2() : Level(levels::row(2)) {
 
     // The use table: the selected item and the scene; the hotspot pressed does not matter, so
     // both hotspots of "page6" take items 5 and 6.
-    setUsePairs({
+    uses().set({
         {.item = 2, .scene = "scruw_bg", .flag = "h1", .effect = [this] {
              show("nut_mc.nutt_mc", false);
              toFrame("nut_mc.nuts", 2);  // the nut animation
          }},
         {.item = 3, .scene = "clk_zoom", .flag = "h2", .effect = [this] {
              if (DisplayObject* hit = part("cuckoo_clock.clk_hit")) {
-                 Level* self = this;
-                 hit->off(params().useEvent, self, &Level::useTap);
+                 hit->off(params().useEvent, &uses(), &framework::Uses::tap);
                  hit->setVisible(false);
              }
              if (DisplayObject* big = part("cuckoo_clock.bigStroke")) big->setAlpha(1);

@@ -10,7 +10,7 @@ using framework::UsePair;
 
 level3::level3() : Level(levels::row(3)) {
     // The uses, tried in this order.
-    std::vector<UsePair> uses = {
+    std::vector<UsePair> table = {
         {.item = 7, .hotspot = 1, .scene = "zoom3", .flag = "use1", .moves = {{"keycup", 2}}},
         {.item = 5, .hotspot = 2, .scene = "zoom4", .flag = "use2", .moves = {{"ba", 3}}, .hideHotspot = true},
         {.item = 8, .hotspot = 3, .scene = "zoom17", .flag = "use3", .moves = {{"window.wi", 3}}},
@@ -25,8 +25,8 @@ level3::level3() : Level(levels::row(3)) {
              if (engine::Clip* c = clipPart("clock")) c->after(500, [c] { c->gotoAndStop(2); });
          }},
     };
-    uses.push_back(framework::doorUse(*this));
-    setUsePairs(std::move(uses));
+    table.push_back(framework::doorUse(*this));
+    uses().set(std::move(table));
 
     scenes({
         {.label = "bg1", .overview = true, .pickups = {"thing5"}},

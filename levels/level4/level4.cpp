@@ -72,7 +72,7 @@ level4::level4() : Level(levels::row(4)) {
          .script = [this] { framework::exitSceneRestore(*this); }},
     });
 
-    setUsePairs({
+    uses().set({
         {.item = 10, .hotspot = 1, .flag = "use1", .moves = {{"panel4_mc.sh", 2}}},
         {.item = 5, .hotspot = 2, .flag = "use2", .moves = {{"bocup.boxr", 2}}},
         {.item = 7, .hotspot = 3, .flag = "use3", .moves = {{"cuckoo_clock.s1", 2}}},

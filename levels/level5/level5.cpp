@@ -9,7 +9,7 @@ using framework::UsePair;
 
 level5::level5() : Level(levels::row(5)) {
     // The use table: item on hotspot K in its scene, use flag, effect.
-    setUsePairs({
+    uses().set({
         {.item = 12, .hotspot = 1, .scene = "bg1", .flag = "use1",
          .moves = {{"bgbox", 2}}},
         {.item = 7, .hotspot = 2, .scene = "zoom3", .flag = "use2",

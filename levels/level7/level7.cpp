@@ -21,23 +21,23 @@ std::string num(const char* prefix, int k) { return prefix + std::to_string(k); 
 
 level7::level7() : Level(levels::row(7)) {
     // The uses, tried in this order. Photo k goes into gap k: items 4, 2, 5, 1, 3.
-    std::vector<UsePair> uses;
+    std::vector<UsePair> table;
     const int photoItem[] = {0, 4, 2, 5, 1, 3};
     for (int k = 1; k <= 5; ++k)
-        uses.push_back({.item = photoItem[k], .hotspot = k, .flag = num("use", k),
+        table.push_back({.item = photoItem[k], .hotspot = k, .flag = num("use", k),
                         .moves = {{num("photoframe.photo", k), 2}},
                         .effect = [this] { after(300, [this] { photoCheck(); }); }, .hideHotspot = true});
-    uses.push_back({.item = 7, .hotspot = 6, .flag = "use6", .moves = {{"draw1", 2}}, .hideHotspot = true,
+    table.push_back({.item = 7, .hotspot = 6, .flag = "use6", .moves = {{"draw1", 2}}, .hideHotspot = true,
                     .showStop = true});
-    uses.push_back({.item = 14, .hotspot = 7, .flag = "use7", .moves = {{"pillow", 2}}, .hideHotspot = true,
+    table.push_back({.item = 14, .hotspot = 7, .flag = "use7", .moves = {{"pillow", 2}}, .hideHotspot = true,
                     .showStop = true});
     for (int k = 1; k <= 2; ++k)
-        uses.push_back({.item = 14 + k, .hotspot = 7 + k, .flag = num("use", 7 + k), .moves = {{num("toy", k), 2}},
+        table.push_back({.item = 14 + k, .hotspot = 7 + k, .flag = num("use", 7 + k), .moves = {{num("toy", k), 2}},
                         .effect = [this] { after(300, [this] { toyCheck(); }); }, .hideHotspot = true});
-    uses.push_back({.item = 9, .hotspot = 10, .flag = "use10", .moves = {{"panel3_mc.blackbox", 3}}});
-    uses.push_back({.item = 13, .hotspot = 11, .flag = "use11", .moves = {{"escapeway", 2}}, .hideHotspot = true,
+    table.push_back({.item = 9, .hotspot = 10, .flag = "use10", .moves = {{"panel3_mc.blackbox", 3}}});
+    table.push_back({.item = 13, .hotspot = 11, .flag = "use11", .moves = {{"escapeway", 2}}, .hideHotspot = true,
                     .interAd = true});
-    setUsePairs(std::move(uses));
+    uses().set(std::move(table));
 
     std::vector<framework::SceneRow> rows = {
         {.label = "bg1", .overview = true},

@@ -11,7 +11,7 @@ level9::level9() : Level(levels::row(9)) {
         return UsePair{.item = item, .hotspot = k, .flag = flag, .moves = {{prop, frame}}, .hideHotspot = hide,
                        .showStop = stop};
     };
-    setUsePairs({
+    uses().set({
         row(2, 1, "use1", true, "draw3", 2),
         row(3, 2, "use2", true, "panel2_mc.chainbox", 2),
         row(5, 3, "use3", true, "sec_bg", 2),

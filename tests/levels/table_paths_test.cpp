@@ -110,13 +110,13 @@ TEST_F(LevelTables, EveryPathASceneRowARestoreOrAUseNamesIsInTheLevel) {
         for (const framework::PropRow& row : levels::props(n))
             for (const framework::FrameRule& rule : row.rules) wired.insert(wired.end(), rule.children.begin(), rule.children.end());
         auto lastName = [](const std::string& path) { return path.substr(path.rfind('.') + 1); };
-        for (const framework::UsePair& u : level->usePairs()) {
+        for (const framework::UsePair& u : level->uses().rows()) {
             if (u.target.empty()) continue;
             bool found = false;
             for (const std::string& w : wired) found = found || lastName(w) == u.target;
             EXPECT_TRUE(found) << where << "use " << u.name << ": nothing wires a " << u.target;
         }
-        for (const framework::UsePair& u : level->usePairs())
+        for (const framework::UsePair& u : level->uses().rows())
             for (const auto& [path, frame] : u.moves) {
                 const int f = frameOf(u.scene);
                 bool found = f > 0 && placed(lib(), *sym, path, f);

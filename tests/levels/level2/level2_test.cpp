@@ -1,4 +1,4 @@
-// Level 2's rules as tables: the use table (the level's useTap) against item, scene and hotspot;
+// Level 2's rules as tables: the use table (the level's uses().tap) against item, scene and hotspot;
 // every scene's restore from the room flags; the selection marks; the time display; and the
 // clue items that the puzzles take out of the strip without closing the gap.
 #include <gtest/gtest.h>
@@ -50,7 +50,7 @@ protected:
         engine::Event e;
         e.type = engine::EventType::Press;
         e.target = e.currentTarget = t;
-        rt.handle([&] { level->useTap(e); });
+        rt.handle([&] { level->uses().tap(e); });
     }
     // Pointer down and up at the centre of `path` on the screen.
     void tap(const std::string& path) {
