@@ -27,6 +27,7 @@
 #include "engine/render/Svg.h"
 #include "framework/Level.h"
 #include "framework/Params.h"
+#include "shell/Main.h"
 #include "tools/roomescape-play/Runner.h"
 
 using namespace engine;

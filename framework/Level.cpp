@@ -1,4 +1,4 @@
-#include "framework/Level.h"
+#include "framework/LevelParts.h"
 
 #include <algorithm>
 #include <cctype>
@@ -9,12 +9,6 @@
 #include "shell/Main.h"
 
 namespace framework {
-
-using engine::Clip;
-using engine::Container;
-using engine::DisplayObject;
-using engine::Event;
-using engine::Point;
 
 int numberAt(const std::string& name, size_t offset) {
     int v = 0;
@@ -29,7 +23,7 @@ int numberAt(const std::string& name, size_t offset) {
 
 // ====================================================================== construction, flags
 
-Level::Level(Params p) : p_(std::move(p)), rules_(&rulesOf(p_.variant)) {
+Level::Level(Params p) : p_(std::move(p)), rules_(&rulesOf(p_.variant)), uses_(*this, p_, *rules_), zoom_(*this, p_.zoom, p_.linkEvent) {
     slots_.assign(size_t(std::max(0, p_.slots)) + 1, SlotState{});
     items_.assign(size_t(std::max(0, p_.items)) + 1, ItemState{});
     panelOpen_.assign(p_.panels.size(), 0);
@@ -43,14 +37,7 @@ Level::Level(Params p) : p_(std::move(p)), rules_(&rulesOf(p_.variant)) {
                     return out;
                 }, {}});
     if (p_.counter.item > 0) exposeField(p_.counter.countField, &count_);
-    zoomNumber_.assign(p_.zoom.views.size(), 0);
-    zoomed_.assign(p_.zoom.views.size(), 0);
-    if (!p_.zoom.views.empty()) {
-        exposeField("sx", &sx_);
-        exposeField("sy", &sy_);
-        for (size_t v = 0; v < p_.zoom.views.size(); ++v)
-            if (!p_.zoom.views[v].numberField.empty()) exposeField(p_.zoom.views[v].numberField, &zoomNumber_[v]);
-    }
+    zoom_.exposeFields();
 }
 
 Level::~Level() = default;
@@ -264,11 +251,7 @@ void Level::callStart() {
 
 void Level::startFunction() {
     for (const std::string& n : p_.hideOnStart) show(n, false);
-    if (!p_.zoom.views.empty())
-        if (DisplayObject* bg = part(p_.zoom.background)) {
-            sx_ = bg->scaleX();
-            sy_ = bg->scaleY();
-        }
+    zoom_.takeRestScale();
     if (started()) return;
     setFlag(p_.startGuard);
     if (p_.startsTimer)

@@ -14,6 +14,8 @@
 #include "framework/Params.h"
 #include "framework/Rules.h"
 #include "framework/Scenes.h"
+#include "framework/Uses.h"
+#include "framework/Zoom.h"
 
 namespace shell {
 class Main;
@@ -23,32 +25,6 @@ namespace framework {
 
 // The digits of `name` from index `offset` ("hit7", 3 -> 7); 0 when there are none.
 int numberAt(const std::string& name, size_t offset);
-
-// What one use does: a row of the level's use table (setUsePairs). Level 1 wires each row on
-// its own target (wireHotspot finds the row by the target's name); levels 2..10 try the rows in
-// order in the common use handler.
-struct UsePair {
-    std::string name{};    // level 1: the use's name ("pan_fun")
-    std::string target{};  // level 1: the instance name of the clip it is wired on ("niddle")
-    int item = 0;          // selected item number needed; 0 : no item (level 1 taps)
-    int hotspot = 0;       // levels 3..10: K of hitstobj<K> / hitobj<K>; 0 : any hotspot
-    std::string scene{};     // current scene label needed; "" : any scene
-    std::string flag{};      // use flag set on a match
-    bool flagUnset = true; // level 1: the pair acts only while its flag is unset
-    bool targetAtFrame1 = true;  // level 1: the tapped target (when a clip) must show frame 1
-    std::function<bool()> when{};   // further conditions (gates, prop frames)
-    int targetTo = 0;               // the tapped clip to this frame (0 : stays)
-    std::vector<std::pair<std::string, int>> moves{};  // props of the level to these frames
-    std::function<void()> effect{}; // the prop change the moves do not say, after them
-    bool consume = true;   // the item leaves the strip (false for the counter item)
-    bool hideHotspot = false;     // levels 3..10
-    bool showStop = false;        // levels 6..10: stop_mc shown before an animation
-    bool interAd = false;         // ask the shell for an interstitial advert
-    // Levels 6, 8: a row of the counter item: needs the counter's gate flag, lowers the count
-    // and rewrites its text; the item leaves the strip when the count reaches 0.
-    bool counter = false;
-    std::function<void()> afterFree{};  // levels 6..10: after the item's slot is freed, before the compaction
-};
 
 class Level : public engine::Clip {
 public:
@@ -63,7 +39,8 @@ public:
     // ---------------------------------------------------------------- room flags
     bool flag(const std::string& name) const;
     bool flag(const std::string& family, int n) const { return flag(family + std::to_string(n)); }
-    // A condition of flags: "a", "a+b" (all set), "a|b+c" (any of the alternatives); "" : false.
+    // A condition of flags: "a", "a+!b" (a set, b unset), "a|b+c" (any of the alternatives);
+    // "" : false.
     bool holds(const std::string& condition) const;
     void setFlag(const std::string& name, bool v = true);
     void setFlag(const std::string& family, int n, bool v = true) { setFlag(family + std::to_string(n), v); }
@@ -101,7 +78,8 @@ public:
     void restores(std::vector<Restore> rows) { restores_ = std::move(rows); }
     const std::vector<Restore>& restoreRows() const { return restores_; }
     const std::vector<SceneRow>& sceneRows() const { return sceneRows_; }
-    void applyRestores();
+    // Applies the restore rows that act on this scene (those of `path` only, when given).
+    void applyRestores(const std::string& path = "");
     void goScene(const std::string& label);  // unknown or empty label: nothing
     // Back navigation.
     const std::vector<std::string>& backStack() const { return backStack_; }
@@ -153,6 +131,7 @@ public:
     void wireCounterPiece(engine::DisplayObject* piece);  // hidden once its flag is set
     void wireCounterPiece(const std::string& path);
     int counterCount() const { return count_; }  // ggcout
+    int countDown();  // a counter row's use: the count lowered by one and its text rewritten
     void nextTap(engine::Event&);
     void prevTap(engine::Event&);
     void nextPage();
@@ -180,39 +159,18 @@ public:
     void closeTap(engine::Event& e);   // a panel's close button
 
     // ---------------------------------------------------------------- uses
-    // Level 1: `target` gets its own handler for `pair` (on useEvent, hand cursor).
-    void wireUse(engine::DisplayObject* target, UsePair pair);
-    void wireUse(const std::string& path, UsePair pair);
-    bool use(const UsePair& pair, engine::DisplayObject* target);  // true on a match
-    // Levels 2..10: the table and the common handler of the hotspots.
-    void setUsePairs(std::vector<UsePair> pairs) { pairs_ = std::move(pairs); }
-    const std::vector<UsePair>& usePairs() const { return pairs_; }
-    const UsePair* usePair(const std::string& name) const;  // the row of that name, or nullptr
-    void wireHotspot(engine::DisplayObject* hotspot);
-    void wireHotspot(const std::string& path);
-    void useTap(engine::Event& e);
+    Uses& uses() { return uses_; }
+    const Uses& uses() const { return uses_; }
+    void wireHotspot(engine::DisplayObject* hotspot) { uses_.wire(hotspot); }
+    void wireHotspot(const std::string& path) { uses_.wire(part(path)); }
     // Item assembly completion: `ms` later, `done` runs if every flag is set.
     void checkAfter(double ms, std::vector<std::string> flags, std::function<void()> done);
     void freefun(int k);   // clue item removal of Params::clues[k-1]
     void interAd();        // asks the shell for an interstitial advert
 
     // ---------------------------------------------------------------- in-place zoom (level 10)
-    // The view's entry script (Params::zoom.views[v]): stop, wire the view link, the start
-    // function after 0 ms, the page arrows, stop_mc and the back button hidden (the back button
-    // wired to the zoom-out), the zoom hotspots made tappable and wired to the zoom-in.
-    void enterZoomView(int v);
-    void zoomTap(engine::Event& e);      // a zoom hotspot of the view shown
-    void zoomBackTap(engine::Event& e);  // the view's back button
-    void zoomIn(int v, int n);
-    void zoomOut(int v);
-    bool zoomed(int v) const;            // from the zoom-in's start to the zoom-out's end
-    int zoomView() const;                // the view shown (index), -1 when none
-    engine::Point restScale() const { return {sx_, sy_}; }
-    // The centring computation: where `clip` must stand (x, y) and
-    // how large it is (w, h) to show `point` of its drawing at the centre of the area at scale
-    // f; without a point, its identity place and size. The clip shows no change afterwards.
-    static engine::Rect centerOn(engine::DisplayObject& clip, std::optional<engine::Point> point,
-                                 double f = 1, double areaW = kZoomAreaW, double areaH = kZoomAreaH);
+    Zoom& zoom() { return zoom_; }
+    const Zoom& zoom() const { return zoom_; }
 
     // ---------------------------------------------------------------- end
     void runEndSequence(); // hide controls, options, incFunc, scoreFunc<N>, end function
@@ -240,7 +198,6 @@ private:
     void applyArrows(const ArrowRule& r);
     static std::string pageFlag(int k) { return "inVar" + std::to_string(k); }
     void forgetSelection();  // no selection, without the onDeselected hook
-    void applyUse(const UsePair& pr, const std::weak_ptr<engine::DisplayObject>& target);
     void exposeStripFields();
     void declareFlags();
     void ensureStrip();
@@ -256,21 +213,17 @@ private:
     int page_ = 0;
     int selected_ = 0;
     std::weak_ptr<engine::DisplayObject> selectedClip_;
-    std::vector<UsePair> pairs_{};
     std::vector<SceneRow> sceneRows_{};
     std::vector<Restore> restores_{};
     void enterRow(const SceneRow& row);
-    void moveProps(const UsePair& pr, engine::DisplayObject* target);
     std::vector<char> panelOpen_{};
     bool ended_ = false;
     bool stripReady_ = false;
     bool stripFieldsExposed_ = false;
     int count_ = 0;                 // ggcout
-    double sx_ = 1, sy_ = 1;        // rest scale of the zoom background
-    std::vector<int> zoomNumber_{};  // per view: the last zoom hotspot tapped (pzhbg1, pchbg1)
-    std::vector<char> zoomed_{};
+    Uses uses_;
+    Zoom zoom_;
     void setCounterText();
-    void showZoomHotspots(int v, bool visible);
 };
 
 // A prop clip of a scene (or of a panel): an openable, an animated prop, a view copy, an end

@@ -1,5 +1,5 @@
 // Selection of strip items and the close-up panels they open.
-#include "framework/Level.h"
+#include "framework/LevelParts.h"
 
 #include <algorithm>
 
@@ -8,12 +8,6 @@
 #include "shell/Main.h"
 
 namespace framework {
-
-using engine::Clip;
-using engine::Container;
-using engine::DisplayObject;
-using engine::Event;
-using engine::Point;
 
 // ====================================================================== selection
 

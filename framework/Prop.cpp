@@ -1,5 +1,5 @@
 // The end sequence of a level, and the prop clips of its scenes.
-#include "framework/Level.h"
+#include "framework/LevelParts.h"
 
 #include <algorithm>
 
@@ -8,12 +8,6 @@
 #include "shell/Main.h"
 
 namespace framework {
-
-using engine::Clip;
-using engine::Container;
-using engine::DisplayObject;
-using engine::Event;
-using engine::Point;
 
 // ====================================================================== end
 
@@ -112,7 +106,7 @@ void Prop::link(int frame, const std::string& child, const std::string& label) {
 
 void Prop::use(int frame, const std::string& child, UsePair pair) {
     onFrame(frame, [this, child, pair = std::move(pair)] {
-        if (Level* l = level()) l->wireUse(find(child), pair);
+        if (Level* l = level()) l->uses().wireOwn(find(child), pair);
     });
 }
 

@@ -16,28 +16,28 @@ FrameRule restore(int frame, Flags r) {
     return [=](Prop& p) { p.restore(frame, r); };
 }
 FrameRule restoreChild(int frame, std::string child, Flags r) {
-    return [=](Prop& p) { p.restoreChild(frame, child, r); };
+    return {[=](Prop& p) { p.restoreChild(frame, child, r); }, frame, {child}};
 }
 FrameRule pickup(int frame, std::string child) {
-    return [=](Prop& p) { p.pickup(frame, child); };
+    return {[=](Prop& p) { p.pickup(frame, child); }, frame, {child}};
 }
 FrameRule hideIf(int frame, std::string child, std::string flag) {
-    return [=](Prop& p) { p.hideIf(frame, child, flag); };
+    return {[=](Prop& p) { p.hideIf(frame, child, flag); }, frame, {child}};
 }
 FrameRule link(int frame, std::string child, std::string label) {
-    return [=](Prop& p) { p.link(frame, child, label); };
+    return {[=](Prop& p) { p.link(frame, child, label); }, frame, {child}};
 }
 FrameRule use(int frame, std::string child, UsePair pair) {
-    return [=](Prop& p) { p.use(frame, child, pair); };
+    return {[=](Prop& p) { p.use(frame, child, pair); }, frame, {child}};
 }
 FrameRule hotspot(int frame, std::string child) {
-    return [=](Prop& p) { p.hotspot(frame, child); };
+    return {[=](Prop& p) { p.hotspot(frame, child); }, frame, {child}};
 }
 FrameRule counterPiece(int frame, std::string child) {
-    return [=](Prop& p) { p.counterPiece(frame, child); };
+    return {[=](Prop& p) { p.counterPiece(frame, child); }, frame, {child}};
 }
 FrameRule clueTap(int frame, std::string child, std::string flag, int to) {
-    return [=](Prop& p) { p.clueTap(frame, child, flag, to); };
+    return {[=](Prop& p) { p.clueTap(frame, child, flag, to); }, frame, {child}};
 }
 FrameRule endFrame(int frame) {
     return [=](Prop& p) { p.endFrame(frame); };
@@ -65,7 +65,9 @@ FrameRule sceneAfter(int frame, double ms, std::string scene, bool stillOnFrame)
     });
 }
 FrameRule opens(Opens o) {
-    return onFrame(o.frame, [o](Prop& p) {
+    std::vector<std::string> named = {o.part};
+    if (!o.moved.empty()) named.push_back(o.moved);
+    FrameRule rule = onFrame(o.frame, [o](Prop& p) {
         engine::DisplayObject* part = p.find(o.part);
         if (!part) return;
         part->buttonMode = true;
@@ -79,6 +81,9 @@ FrameRule opens(Opens o) {
             if (o.then) o.then(*self);
         });
     });
+    rule.frame = o.frame;
+    rule.children = std::move(named);
+    return rule;
 }
 FrameRule onFrame(int frame, std::function<void(Prop&)> fn) {
     return [=](Prop& p) {

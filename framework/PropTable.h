@@ -15,6 +15,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -23,8 +24,22 @@
 
 namespace framework {
 
-// One rule of a prop's frames: applied to the prop when it is made.
-using FrameRule = std::function<void(Prop&)>;
+// One rule of a prop's frames: applied to the prop when it is made. A rule that names children
+// of the prop says which, and on which frame, so a test can find them in the drawing.
+struct FrameRule {
+    FrameRule() = default;
+    template <class F, class = std::enable_if_t<std::is_invocable_v<const F&, Prop&>>>
+    FrameRule(F f) : apply(std::move(f)) {}  // NOLINT: a level's own step is a plain function
+    FrameRule(std::function<void(Prop&)> f, int frame, std::vector<std::string> children)
+        : apply(std::move(f)), frame(frame), children(std::move(children)) {}
+    void operator()(Prop& p) const {
+        if (apply) apply(p);
+    }
+
+    std::function<void(Prop&)> apply{};
+    int frame = 0;                        // the frame the children are named on (0 : none)
+    std::vector<std::string> children{};  // dotted paths below the prop
+};
 
 // The rules, named as the Prop methods they stand for (framework/Level.h says what each does).
 namespace rules {

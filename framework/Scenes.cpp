@@ -1,12 +1,9 @@
 // The scene rows and the restores of a level (framework/Scenes.h).
 #include <algorithm>
 
-#include "framework/Level.h"
+#include "framework/LevelParts.h"
 
 namespace framework {
-
-using engine::Clip;
-using engine::DisplayObject;
 
 bool Level::holds(const std::string& condition) const {
     if (condition.empty()) return false;
@@ -17,7 +14,8 @@ bool Level::holds(const std::string& condition) const {
         bool all = bar > from;
         for (size_t at = from; all && at < bar;) {
             size_t plus = std::min(condition.find('+', at), bar);
-            all = flag(condition.substr(at, plus - at));
+            const bool negated = condition[at] == '!';
+            all = flag(condition.substr(at + negated, plus - at - negated)) != negated;
             at = plus + 1;
         }
         if (all) return true;
@@ -36,15 +34,11 @@ void Level::scenes(std::vector<SceneRow> rows) {
 }
 
 void Level::enterRow(const SceneRow& row) {
-    if (row.overview) {
-        callStart();
-        wireControls();
-        wireLinks(0);
-    }
+    if (row.overview) enterOverview();
     if (row.linkSet >= 0) wireLinks(row.linkSet);
+    if (row.zoomView >= 0) zoom_.enterView(row.zoomView);
     for (const SceneLink& l : row.links) {
-        if (!l.needs.empty() && !holds(l.needs)) continue;
-        wireSceneLink(l.hotspot, l.to);
+        if (l.needs.empty() || holds(l.needs)) wireSceneLink(l.hotspot, l.to);
         if (holds(l.doneWhen)) show(l.hotspot, false);
     }
     for (const std::string& h : row.hotspots) wireHotspot(h);
@@ -54,9 +48,10 @@ void Level::enterRow(const SceneRow& row) {
     if (row.script) row.script();
 }
 
-void Level::applyRestores() {
+void Level::applyRestores(const std::string& path) {
     const std::string here = currentLabel();
     for (const Restore& r : restores_) {
+        if (!path.empty() && r.path != path) continue;
         if (!r.scenes.empty() && std::find(r.scenes.begin(), r.scenes.end(), here) == r.scenes.end()) continue;
         DisplayObject* o = part(r.path);
         if (!o) continue;
@@ -65,24 +60,9 @@ void Level::applyRestores() {
             if (holds(condition)) frame = to;
         if (frame > 0)
             if (auto* c = dynamic_cast<Clip*>(o)) c->gotoAndStop(frame);
-        if (holds(r.hiddenWhen))
-            if (DisplayObject* h = part(r.path)) h->setVisible(false);
-        if (holds(r.opaqueWhen))
-            if (DisplayObject* a = part(r.path)) a->setAlpha(1);
+        if (holds(r.hiddenWhen)) o->setVisible(false);
+        if (holds(r.opaqueWhen)) o->setAlpha(1);
     }
-}
-
-const UsePair* Level::usePair(const std::string& name) const {
-    for (const UsePair& pr : pairs_)
-        if (pr.name == name) return &pr;
-    return nullptr;
-}
-
-void Level::moveProps(const UsePair& pr, DisplayObject* target) {
-    if (pr.targetTo > 0)
-        if (auto* c = dynamic_cast<Clip*>(target)) c->gotoAndStop(pr.targetTo);
-    for (const auto& [path, frame] : pr.moves) toFrame(path, frame);
-    if (pr.effect) pr.effect();
 }
 
 }  // namespace framework

@@ -12,8 +12,8 @@
 //       {.path = "object1", .hiddenWhen = "n1"},
 //   });
 //
-// A condition names one flag, several that must all be set ("use6+use7"), or alternatives of
-// those ("open4|th9"); "" never holds.
+// A condition names one flag, several that must all hold ("use6+use7", "use4+!use7": `!` for
+// a flag that is unset), or alternatives of those ("open4|th9"); "" never holds.
 #include <functional>
 #include <string>
 #include <utility>
@@ -37,6 +37,7 @@ struct SceneRow {
     int back = -1;         // level 1: 0 hide / 1 show the back button; -1 : the level's rule
     bool overview = false; // the start function, the back button and page arrows, links of set 0
     int linkSet = -1;      // a second overview: its set of overview links (Params::links)
+    int zoomView = -1;     // a view of the in-place zoom (Params::zoom.views): its entry
     std::vector<SceneLink> links{};
     std::vector<std::string> hotspots{};       // use hotspots
     std::vector<std::string> pickups{};

@@ -1,5 +1,5 @@
 // The inventory strip of a level: slots, pick-ups, the counter item, compaction and pages.
-#include "framework/Level.h"
+#include "framework/LevelParts.h"
 
 #include <algorithm>
 
@@ -9,12 +9,6 @@
 #include "shell/Main.h"
 
 namespace framework {
-
-using engine::Clip;
-using engine::Container;
-using engine::DisplayObject;
-using engine::Event;
-using engine::Point;
 
 // ====================================================================== strip
 
@@ -256,6 +250,12 @@ void Level::wireCounterPiece(DisplayObject* piece) {
 }
 
 void Level::wireCounterPiece(const std::string& path) { wireCounterPiece(part(path)); }
+
+int Level::countDown() {
+    --count_;
+    setCounterText();
+    return count_;
+}
 
 void Level::setCounterText() {
     auto* item = dynamic_cast<Container*>(itemClip(p_.counter.item));

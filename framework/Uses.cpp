@@ -1,5 +1,5 @@
 // Uses of the selected item on hotspots, item assemblies and clue items.
-#include "framework/Level.h"
+#include "framework/LevelParts.h"
 
 #include <algorithm>
 
@@ -9,100 +9,94 @@
 
 namespace framework {
 
-using engine::Clip;
-using engine::Container;
-using engine::DisplayObject;
-using engine::Event;
-using engine::Point;
-
 // ====================================================================== uses
 
-void Level::wireUse(DisplayObject* target, UsePair pair) {
+Uses::Uses(Level& level, const Params& p, const VariantRules& rules) : level_(level), p_(p), rules_(rules) {}
+
+const UsePair* Uses::row(const std::string& name) const {
+    for (const UsePair& pr : rows_)
+        if (pr.name == name) return &pr;
+    return nullptr;
+}
+
+void Uses::wireOwn(DisplayObject* target, UsePair pair) {
     if (!target) return;
     std::string tag = "use:" + pair.flag + ":" + std::to_string(pair.item);
     target->on(p_.useEvent, tag, [this, pair](Event& e) { use(pair, e.currentTarget); });
     target->buttonMode = true;
 }
 
-void Level::wireUse(const std::string& path, UsePair pair) { wireUse(part(path), std::move(pair)); }
-
 // Level 1's own handler of one target.
-bool Level::use(const UsePair& pair, DisplayObject* target) {
-    if (pair.item > 0 && selected_ != pair.item) return false;
-    if (!pair.scene.empty() && currentLabel() != pair.scene) return false;
+bool Uses::use(const UsePair& pair, DisplayObject* target) {
+    if (pair.item > 0 && level_.selected() != pair.item) return false;
+    if (!pair.scene.empty() && level_.currentLabel() != pair.scene) return false;
     if (pair.targetAtFrame1)
         if (auto* c = dynamic_cast<Clip*>(target); c && c->currentFrame() != 1) return false;
-    if (pair.flagUnset && flag(pair.flag)) return false;
+    if (pair.flagUnset && level_.flag(pair.flag)) return false;
     if (pair.when && !pair.when()) return false;
-    setFlag(pair.flag);
+    level_.setFlag(pair.flag);
     if (pair.item > 0 && pair.consume) {
-        freeSlotOf(pair.item);
-        if (DisplayObject* o = itemClip(pair.item)) o->setVisible(false);
-        compact();
+        level_.freeSlotOf(pair.item);
+        if (DisplayObject* o = level_.itemClip(pair.item)) o->setVisible(false);
+        level_.compact();
     }
     moveProps(pair, target);
-    if (pair.item > 0) fillnull();  // the number stays selected; the used item is gone
-    if (pair.interAd) interAd();
+    if (pair.item > 0) level_.fillnull();  // the number stays selected; the used item is gone
+    if (pair.interAd) level_.interAd();
     return true;
 }
 
 // A hotspot that a use of the table hides is hidden on every later wiring once that use is made.
-void Level::wireHotspot(DisplayObject* hotspot) {
+void Uses::wire(DisplayObject* hotspot) {
     if (!hotspot) return;
-    hotspot->on(p_.useEvent, this, &Level::useTap);
+    hotspot->on(p_.useEvent, this, &Uses::tap);
     hotspot->buttonMode = true;
-    if (!rules_->readsHotspotNumber) return;
+    if (!rules_.readsHotspotNumber) return;
     const int k = numberAt(hotspot->name, size_t(p_.hotspotOffset));
-    for (const UsePair& pr : pairs_)
-        if (k > 0 && pr.hotspot == k && pr.hideHotspot && flag(pr.flag)) hotspot->setVisible(false);
+    for (const UsePair& pr : rows_)
+        if (k > 0 && pr.hotspot == k && pr.hideHotspot && level_.flag(pr.flag)) hotspot->setVisible(false);
 }
 
-void Level::wireHotspot(const std::string& path) { wireHotspot(part(path)); }
-
-void Level::useTap(Event& e) {
+void Uses::tap(Event& e) {
     DisplayObject* target = e.currentTarget;
     if (!target) return;
-    const VariantRules& r = *rules_;
+    const VariantRules& r = rules_;
     if (r.ownUseHandlers) {
         // Level 1: the row wired on this target (its instance name), on its own.
-        const std::vector<UsePair> rows = pairs_;
+        const std::vector<UsePair> rows = rows_;
         for (const UsePair& pr : rows)
             if ((pr.target.empty() || pr.target == target->name) && use(pr, target)) return;
         return;
     }
     if (r.blockedByPanelBlocker)
-        if (DisplayObject* blocker = part(p_.panelBlocker); blocker && blocker->visible()) return;
-    const int item = selected_;
+        if (DisplayObject* blocker = level_.part(p_.panelBlocker); blocker && blocker->visible()) return;
+    const int item = level_.selected();
     if (item == 0) return;
     const int k = r.readsHotspotNumber ? numberAt(target->name, size_t(p_.hotspotOffset)) : 0;
     // Each row's condition is read when its turn comes; a row's effect may change the table.
     std::weak_ptr<DisplayObject> alive = target->self();
-    const std::vector<UsePair> rows = pairs_;
+    const std::vector<UsePair> rows = rows_;
     for (const UsePair& pr : rows) {
         if (pr.item != item || (pr.hotspot != 0 && pr.hotspot != k)) continue;
-        if (!pr.scene.empty() && pr.scene != currentLabel()) continue;
+        if (!pr.scene.empty() && pr.scene != level_.currentLabel()) continue;
         if (pr.when && !pr.when()) continue;
-        if (pr.counter && (!flag(p_.counter.gateFlag) || count_ < 1)) continue;
-        applyUse(pr, alive);
+        if (pr.counter && (!level_.flag(p_.counter.gateFlag) || level_.counterCount() < 1)) continue;
+        apply(pr, alive);
         if (!r.everyMatch) break;
     }
-    if (r.deselectAfterUse) deselect();
+    if (r.deselectAfterUse) level_.deselect();
 }
 
 // One matching row of the use table, in the variant's order of steps.
-void Level::applyUse(const UsePair& pr, const std::weak_ptr<DisplayObject>& target) {
+void Uses::apply(const UsePair& pr, const std::weak_ptr<DisplayObject>& target) {
     bool leaves = pr.consume;
-    for (UseStep step : rules_->use) switch (step) {
-        case UseStep::Flag: setFlag(pr.flag); break;
+    for (UseStep step : rules_.use) switch (step) {
+        case UseStep::Flag: level_.setFlag(pr.flag); break;
         case UseStep::ShowStop:
-            if (pr.showStop) showStop(true);
+            if (pr.showStop) level_.showStop(true);
             break;
         case UseStep::CountDown:
-            if (pr.counter) {
-                --count_;
-                setCounterText();
-                leaves = count_ <= 0;
-            }
+            if (pr.counter) leaves = level_.countDown() <= 0;
             break;
         case UseStep::Effect: {
             auto t = target.lock();
@@ -115,22 +109,29 @@ void Level::applyUse(const UsePair& pr, const std::weak_ptr<DisplayObject>& targ
             break;
         case UseStep::TakeItem:
             if (leaves) {
-                if (DisplayObject* o = itemClip(pr.item)) o->setVisible(false);
-                freeSlotOf(pr.item);
+                if (DisplayObject* o = level_.itemClip(pr.item)) o->setVisible(false);
+                level_.freeSlotOf(pr.item);
             }
             break;
         case UseStep::AfterFree:
             if (pr.afterFree) pr.afterFree();
             break;
-        case UseStep::Compact: compact(); break;
+        case UseStep::Compact: level_.compact(); break;
         case UseStep::CompactIfTaken:
-            if (leaves) compact();
+            if (leaves) level_.compact();
             break;
         case UseStep::InterAd:
-            if (pr.interAd) interAd();
+            if (pr.interAd) level_.interAd();
             break;
-        case UseStep::Deselect: deselect(); break;
+        case UseStep::Deselect: level_.deselect(); break;
     }
+}
+
+void Uses::moveProps(const UsePair& pr, DisplayObject* target) {
+    if (pr.targetTo > 0)
+        if (auto* c = dynamic_cast<Clip*>(target)) c->gotoAndStop(pr.targetTo);
+    for (const auto& [path, frame] : pr.moves) level_.toFrame(path, frame);
+    if (pr.effect) pr.effect();
 }
 
 void Level::checkAfter(double ms, std::vector<std::string> flags, std::function<void()> done) {
@@ -148,5 +149,8 @@ void Level::freefun(int k) {
     for (int item : c.items) consume(item);
 }
 
+void Level::interAd() {
+    if (shell::Main* m = shell()) m->interAdFun();
+}
 
 }  // namespace framework

@@ -1,117 +1,127 @@
 // The in-place zoom of a level without a scene layout (level 10).
-#include "framework/Level.h"
+#include "framework/Zoom.h"
 
 #include <algorithm>
 
 #include "engine/Runtime.h"
-#include "framework/Rules.h"
-#include "shell/Main.h"
+#include "framework/LevelParts.h"
 
 namespace framework {
 
-using engine::Clip;
-using engine::Container;
-using engine::DisplayObject;
-using engine::Event;
-using engine::Point;
+Zoom::Zoom(Level& level, const ZoomSpec& spec, engine::EventType event)
+    : level_(level), spec_(spec), event_(event), number_(spec.views.size(), 0), zoomed_(spec.views.size(), 0) {}
 
-// ====================================================================== in-place zoom
-
-int Level::zoomView() const {
-    const std::string label = currentLabel();
-    for (size_t v = 0; v < p_.zoom.views.size(); ++v)
-        if (p_.zoom.views[v].label == label) return int(v);
-    return -1;
+void Zoom::exposeFields() {
+    if (spec_.views.empty()) return;
+    level_.exposeField("sx", &sx_);
+    level_.exposeField("sy", &sy_);
+    for (size_t v = 0; v < spec_.views.size(); ++v)
+        if (!spec_.views[v].numberField.empty()) level_.exposeField(spec_.views[v].numberField, &number_[v]);
 }
 
-bool Level::zoomed(int v) const { return v >= 0 && v < int(zoomed_.size()) && zoomed_[size_t(v)]; }
-
-void Level::showZoomHotspots(int v, bool visible) {
-    const ZoomView& zv = p_.zoom.views[size_t(v)];
-    for (size_t n = 1; n < zv.factors.size(); ++n)
-        if (DisplayObject* h = getChildByName(zv.hotspotPrefix, int(n))) h->setVisible(visible);
-}
-
-void Level::enterZoomView(int v) {
-    if (v < 0 || v >= int(p_.zoom.views.size())) return;
-    const ZoomView& zv = p_.zoom.views[size_t(v)];
-    stop();
-    // Every entry shows the view at rest, with a background made afresh.
-    zoomed_[size_t(v)] = 0;
-    if (DisplayObject* bg = part(p_.zoom.background)) {
+void Zoom::takeRestScale() {
+    if (spec_.views.empty()) return;
+    if (DisplayObject* bg = level_.part(spec_.background)) {
         sx_ = bg->scaleX();
         sy_ = bg->scaleY();
     }
-    if (DisplayObject* l = part(zv.link)) {
+}
+
+int Zoom::view() const {
+    const std::string label = level_.currentLabel();
+    for (size_t v = 0; v < spec_.views.size(); ++v)
+        if (spec_.views[v].label == label) return int(v);
+    return -1;
+}
+
+bool Zoom::zoomed(int v) const { return v >= 0 && v < int(zoomed_.size()) && zoomed_[size_t(v)]; }
+
+void Zoom::showHotspots(int v, bool visible) {
+    const ZoomView& zv = spec_.views[size_t(v)];
+    for (size_t n = 1; n < zv.factors.size(); ++n)
+        if (DisplayObject* h = level_.getChildByName(zv.hotspotPrefix, int(n))) h->setVisible(visible);
+}
+
+void Zoom::enterView(int v) {
+    if (v < 0 || v >= int(spec_.views.size())) return;
+    const ZoomView& zv = spec_.views[size_t(v)];
+    level_.stop();
+    // Every entry shows the view at rest, with a background made afresh.
+    zoomed_[size_t(v)] = 0;
+    if (DisplayObject* bg = level_.part(spec_.background)) {
+        sx_ = bg->scaleX();
+        sy_ = bg->scaleY();
+    }
+    if (DisplayObject* l = level_.part(zv.link)) {
         const std::string target = zv.linkTarget;
-        l->on(p_.linkEvent, "zoomlink:" + target, [this, target](Event&) { goScene(target); });
+        l->on(event_, "zoomlink:" + target, [this, target](Event&) { level_.goScene(target); });
         l->buttonMode = true;
         l->setVisible(true);
     }
-    callStart();
-    wireControls();
-    showStop(false);
-    if (DisplayObject* b = part(zv.backButton)) {
+    level_.callStart();
+    level_.wireControls();
+    level_.showStop(false);
+    if (DisplayObject* b = level_.part(zv.backButton)) {
         b->setVisible(false);
-        b->on(p_.linkEvent, this, &Level::zoomBackTap);
+        b->on(event_, this, &Zoom::backTap);
         b->buttonMode = true;
     }
     for (size_t n = 1; n < zv.factors.size(); ++n)
-        if (DisplayObject* h = getChildByName(zv.hotspotPrefix, int(n))) {
+        if (DisplayObject* h = level_.getChildByName(zv.hotspotPrefix, int(n))) {
             h->mouseEnabled = true;
             h->mouseChildren = true;
             h->buttonMode = true;
             h->setVisible(true);
-            h->on(p_.linkEvent, this, &Level::zoomTap);
+            h->on(event_, this, &Zoom::tap);
         }
 }
 
-void Level::zoomTap(Event& e) {
-    const int v = zoomView();
+void Zoom::tap(Event& e) {
+    const int v = view();
     if (v < 0 || !e.currentTarget) return;
-    zoomIn(v, numberAt(e.currentTarget->name, size_t(p_.zoom.views[size_t(v)].hotspotOffset)));
+    in(v, numberAt(e.currentTarget->name, size_t(spec_.views[size_t(v)].hotspotOffset)));
 }
 
-void Level::zoomBackTap(Event&) {
-    const int v = zoomView();
-    if (v >= 0) zoomOut(v);
+void Zoom::backTap(Event&) {
+    const int v = view();
+    if (v >= 0) out(v);
 }
 
-void Level::zoomIn(int v, int n) {
-    if (v < 0 || v != zoomView()) return;
-    const ZoomView& zv = p_.zoom.views[size_t(v)];
+void Zoom::in(int v, int n) {
+    if (v < 0 || v != view()) return;
+    const ZoomView& zv = spec_.views[size_t(v)];
     if (n < 1 || n >= int(zv.factors.size())) return;
-    DisplayObject* bg = part(p_.zoom.background);
-    DisplayObject* spot = getChildByName(zv.hotspotPrefix, n);
+    DisplayObject* bg = level_.part(spec_.background);
+    DisplayObject* spot = level_.getChildByName(zv.hotspotPrefix, n);
     if (!bg || !spot) return;
     const double f = zv.factors[size_t(n)];
-    zoomNumber_[size_t(v)] = n;
-    show(zv.backButton, false);
-    showStop(true);
-    if (zv.linkHiddenWhileZoomed) show(zv.link, false);
-    const engine::Rect r = centerOn(*bg, Point{spot->x(), spot->y()}, f, p_.zoom.areaW, p_.zoom.areaH);
+    number_[size_t(v)] = n;
+    level_.show(zv.backButton, false);
+    level_.showStop(true);
+    if (zv.linkHiddenWhileZoomed) level_.show(zv.link, false);
+    const engine::Rect r = centerOn(*bg, Point{spot->x(), spot->y()}, f, spec_.areaW, spec_.areaH);
     engine::TweenProps to;
     to.x = r.x;
     to.y = r.y;
     to.width = r.w;
     to.height = r.h;
-    engine::Runtime::get().tweens().tween(bg, p_.zoom.inMs, to);
-    showZoomHotspots(v, false);
+    engine::Runtime::get().tweens().tween(bg, spec_.inMs, to);
+    showHotspots(v, false);
     zoomed_[size_t(v)] = 1;
     // The blocker's delay belongs to the background: a change of view (a new background)
     // leaves nothing of it behind.
     const std::string back = zv.backButton;
-    bg->after(p_.zoom.blockMs, [this, back] {
-        showStop(false);
-        show(back, true);
+    bg->after(spec_.blockMs, [this, back] {
+        level_.showStop(false);
+        level_.show(back, true);
     });
 }
 
-void Level::zoomOut(int v) {
-    if (v < 0 || v != zoomView()) return;
-    const ZoomView& zv = p_.zoom.views[size_t(v)];
-    show(zv.backButton, false);
-    DisplayObject* bg = part(p_.zoom.background);
+void Zoom::out(int v) {
+    if (v < 0 || v != view()) return;
+    const ZoomView& zv = spec_.views[size_t(v)];
+    level_.show(zv.backButton, false);
+    DisplayObject* bg = level_.part(spec_.background);
     if (!bg) return;
     engine::Tweens& tw = engine::Runtime::get().tweens();
     tw.cancelAll(bg);  // a zoom-in still under way gives up its width and height
@@ -120,15 +130,15 @@ void Level::zoomOut(int v) {
     to.y = 0;
     to.scaleX = sx_;
     to.scaleY = sy_;
-    tw.tween(bg, p_.zoom.outMs, to, engine::Ease::QuadOut, [this, v] {
-        const ZoomView& view = p_.zoom.views[size_t(v)];
-        showZoomHotspots(v, true);
-        if (view.linkHiddenWhileZoomed) show(view.link, true);
+    tw.tween(bg, spec_.outMs, to, engine::Ease::QuadOut, [this, v] {
+        const ZoomView& view = spec_.views[size_t(v)];
+        showHotspots(v, true);
+        if (view.linkHiddenWhileZoomed) level_.show(view.link, true);
         zoomed_[size_t(v)] = 0;
     });
 }
 
-engine::Rect Level::centerOn(DisplayObject& clip, std::optional<Point> point, double f, double areaW, double areaH) {
+engine::Rect Zoom::centerOn(DisplayObject& clip, std::optional<Point> point, double f, double areaW, double areaH) {
     const double x = clip.x(), y = clip.y(), sx = clip.scaleX(), sy = clip.scaleY(), rot = clip.rotation();
     clip.setMatrix(engine::Matrix{});
     engine::Rect r;
@@ -147,10 +157,5 @@ engine::Rect Level::centerOn(DisplayObject& clip, std::optional<Point> point, do
     clip.setPos(x, y);
     return r;
 }
-
-void Level::interAd() {
-    if (shell::Main* m = shell()) m->interAdFun();
-}
-
 
 }  // namespace framework

@@ -41,7 +41,7 @@ PackageLevel::PackageLevel(std::shared_ptr<const RoomData> data) : Level(data->p
         pairs.push_back(std::move(p));
     }
     if (!params().exit.doorScene.empty()) pairs.push_back(framework::doorUse(*this));
-    setUsePairs(std::move(pairs));
+    uses().set(std::move(pairs));
 }
 
 namespace {

@@ -7,6 +7,8 @@ namespace levels {
 
 // The row of level n. A level the game does not have is an error: std::out_of_range.
 framework::Params row(int n);
+// How many levels the game has: they are 1..count().
+int count();
 
 framework::Params row1();
 framework::Params row2();

@@ -142,9 +142,9 @@ void Main::readStore() {
         return;
     }
     if (auto v = sharedObj->get("selectCnt")) selectCnt = *v;
-    for (int n = 1; n <= 12; ++n)
+    for (int n = 1; n <= kLevels; ++n)
         if (auto w = storedWhole(sharedObj->get("gameScore" + std::to_string(n)))) gameScore[n] = *w;
-    for (int n = 1; n <= 12; ++n)
+    for (int n = 1; n <= kLevels; ++n)
         if (auto w = storedWhole(sharedObj->get("timeCount" + std::to_string(n)))) timeCount[n] = *w;
 }
 
@@ -293,7 +293,7 @@ void Main::addLevel() {
 void Main::startFunc() {
     show(stopPanel(), false);
     show(ophide(), false);
-    if (lev < 11) hostBuiltIn(lev);
+    if (lev <= kBuiltInLevels) hostBuiltIn(lev);
     else fetchPackage(lev);
 }
 
@@ -408,7 +408,7 @@ void Main::scoreFunc(int n) {
 void Main::incFunc() {
     if (!sharedObj) return;
     engine::Store& s = *sharedObj;
-    if (selectCnt < 12) {
+    if (selectCnt < kLevels) {
         if (auto v = s.get("selectCnt")) selectCnt = *v;
         if (selectCnt < double(lev) + 1) selectCnt = double(lev) + 1;
         s.set("selectCnt", selectCnt);
@@ -451,7 +451,7 @@ void Main::optionsFunc(engine::Event&) {
     to.y = kPanelOpenY;
     engine::Runtime::get().tweens().tween(panel, kPanelTweenMs, to, engine::Ease::QuadOut);
     if (auto* c = panel->find("closeOp")) c->on(engine::EventType::Click, this, &Main::closeOptionsPanel);
-    if (lev >= 1 && lev <= 12) stopLevelTimer(lev);
+    if (lev >= 1 && lev <= kLevels) stopLevelTimer(lev);
     if (optionsLabel_ == "addlevel") {
         if (auto* m = panel->find("menuBtn")) {
             m->buttonMode = true;
@@ -472,7 +472,7 @@ void Main::optionsFunc(engine::Event&) {
 }
 
 void Main::closeOptionsPanel(engine::Event&) {
-    if (lev >= 1 && lev <= 12) startLevelTimer(lev);
+    if (lev >= 1 && lev <= kLevels) startLevelTimer(lev);
     optionsOpen_ = false;
     show(stopPanel(), false);
     if (engine::Clip* panel = optionsPanel()) {

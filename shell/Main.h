@@ -10,6 +10,8 @@
 namespace shell {
 
 constexpr int kLevelSlots = 16;  // timers, scores and store keys exist for levels 1..16
+constexpr int kLevels = 12;          // the levels of the level select: 1..12
+constexpr int kBuiltInLevels = 10;   // 1..10 are built into the game; the others are packages
 
 // The shell: the root clip of the run, one screen per frame (1 preloader, 3 "playPage",
 // 4 "levelpage", 5 "addlevel", 6 "escapepage"). Levels, props and puzzles reach it through

@@ -157,6 +157,4 @@ std::optional<std::string> Clip::fieldValue(const std::string& key) const {
     return std::nullopt;
 }
 
-Rect Clip::localContentBounds() const { return DisplayObject::localContentBounds(); }
-
 }  // namespace engine

@@ -55,7 +55,6 @@ public:
 
     std::optional<std::string> fieldValue(const std::string& key) const override;
     const std::vector<ArtItem>* art() const override { return &currentArt_; }
-    Rect localContentBounds() const override;
 
 protected:
     // Hook for subclasses: runs after the frame's children exist, before its script.
@@ -75,7 +74,6 @@ private:
     std::map<std::string, std::function<void()>> labelScripts_;
     std::vector<std::weak_ptr<DisplayObject>> placed_;  // one per placement of the symbol
     std::vector<ArtItem> currentArt_;
-    int gotoDepth_ = 0;
 };
 
 }  // namespace engine

@@ -18,7 +18,7 @@ level1::level1() : Level(levels::row(1)) {
                        .when = [this] { return flag("a10"); }, .targetTo = 2,
                        .effect = [this] { after(100, [this] { func(); }); }};
     };
-    setUsePairs({
+    uses().set({
         // The box and drawer 1 test nothing: on the open clip a tap sets the flag again and
         // leaves the frame as it is.
         {.name = "db_fun", .target = "db_mc", .flag = "a1", .flagUnset = false, .targetAtFrame1 = false,

@@ -16,15 +16,14 @@ level2::level2() : Level(levels::row(2)) {
 
     // The use table: the selected item and the scene; the hotspot pressed does not matter, so
     // both hotspots of "page6" take items 5 and 6.
-    setUsePairs({
+    uses().set({
         {.item = 2, .scene = "scruw_bg", .flag = "h1", .effect = [this] {
              show("nut_mc.nutt_mc", false);
              toFrame("nut_mc.nuts", 2);  // the nut animation
          }},
         {.item = 3, .scene = "clk_zoom", .flag = "h2", .effect = [this] {
              if (DisplayObject* hit = part("cuckoo_clock.clk_hit")) {
-                 Level* self = this;
-                 hit->off(params().useEvent, self, &Level::useTap);
+                 hit->off(params().useEvent, &uses(), &framework::Uses::tap);
                  hit->setVisible(false);
              }
              if (DisplayObject* big = part("cuckoo_clock.bigStroke")) big->setAlpha(1);
@@ -39,84 +38,60 @@ level2::level2() : Level(levels::row(2)) {
          }, .interAd = true},
     });
 
-    // "bg1", the overview: controls, links, the start function, restores.
-    scene({.label = "bg1"}, [this] {
-        wireControls();
-        wireLinks();
-        startFunction();
-        if (flag("n1")) show("slf.object1", false);
-        if (flag("a4")) toFrame("slf1.dw1", 2);
-        if (flag("a12")) toFrame("slf1.dw2", 2);
-        if (flag("h1")) toFrame("nutt", 2);
-        if (flag("a8")) toFrame("line_mcc", 3);
-        if (flag("a14") && !flag("a15")) toFrame("RB_mc1", 2);
-        if (flag("a15")) toFrame("RB_mc1", 3);
-        restoreClock("cuckoo_clock11");
+    scenes({
+        // The overview: its cuckoo clock copy shown by the level's own rule.
+        {.label = "bg1", .overview = true, .script = [this] { restoreClock("cuckoo_clock11"); }},
+        {.label = "page1", .parent = "bg1", .clue = "a1"},
+        // The screens lead to their puzzles only while unsolved.
+        {.label = "page2", .parent = "bg1",
+         .links = {{"screen_hit", "puzzle_zoom", "a4", "!a4"}, {"nut_hit", "scruw_bg"},
+                   {"screen_hit1", "puzzle2", "a12", "!a12"}}},
+        {.label = "puzzle_zoom", .parent = "page2"},
+        {.label = "puzzle2", .parent = "page2"},
+        {.label = "scruw_bg", .parent = "page2"},
+        {.label = "page5", .parent = "bg1", .clue = "a10"},
+        {.label = "page7", .parent = "bg1"},
+        {.label = "page4", .parent = "bg1"},
+        {.label = "page3", .parent = "bg1",
+         .links = {{"board_mc", "board_mc_bg"}, {"book_mc", "book_bg"}, {"digrm_mc", "die_bg"},
+                   {"paper_mc", "paper_zoom"}}},
+        {.label = "paper_zoom", .parent = "page3"},
+        {.label = "die_bg", .parent = "page3", .clue = "a6"},
+        {.label = "book_bg", .parent = "page3", .clue = "a2"},
+        {.label = "board_mc_bg", .parent = "page3", .clue = "a3"},
+        // The clock: its door leads to the cuckoo once it is open.
+        {.label = "page6", .parent = "bg1", .links = {{"clk_mc", "clk_zoom"}, {"cooku_mc", "cooku_zoom", "", "a16"}},
+         .script = [this] { restoreClock("cuckoo_clock1"); }},
+        // The open clock up close, as in the room: the cuckoo out, the hands at 4 o'clock.
+        {.label = "clk_zoom", .parent = "page6", .script = [this] {
+             if (!flag("a16")) return;
+             if (DisplayObject* big = part("cuckoo_clock.bigStroke")) big->setRotation(kBigAtFour);
+             if (DisplayObject* small = part("cuckoo_clock.smallStroke")) small->setRotation(kSmallAtFour);
+         }},
+        {.label = "cooku_zoom", .parent = "page6"},
+        {.label = "page8", .parent = "bg1", .links = {{"key_zoom_mc", "key_zoom", "h5"}}},  // gotonxt1
+        {.label = "key_zoom", .parent = "page8", .hotspots = {"key_hit"}},
     });
-    scene({.label = "page1", .parent = "bg1", .clue = "a1"});
-    scene({.label = "page2", .parent = "bg1"}, [this] {
-        if (!flag("a4")) wireSceneLink("screen_hit", "puzzle_zoom");
-        else {
-            show("screen_hit", false);
-            toFrame("self.dw1", 2);
-        }
-        wireSceneLink("nut_hit", "scruw_bg");
-        if (!flag("a12")) wireSceneLink("screen_hit1", "puzzle2");
-        else {
-            show("screen_hit1", false);
-            toFrame("self.dw2", 2);
-        }
-        if (flag("h1")) toFrame("nutts_mc", 2);
+
+    restores({
+        {.path = "slf.object1", .hiddenWhen = "n1"},
+        {.path = "slf1.dw1", .frames = {{"a4", 2}}},
+        {.path = "slf1.dw2", .frames = {{"a12", 2}}},
+        {.path = "self.dw1", .frames = {{"a4", 2}}},
+        {.path = "self.dw2", .frames = {{"a12", 2}}},
+        {.path = "nutt", .frames = {{"h1", 2}}},
+        {.path = "nutts_mc", .frames = {{"h1", 2}}},
+        {.path = "nut_mc", .frames = {{"h1", 2}}},
+        {.path = "line_mcc", .frames = {{"a8", 3}}},
+        {.path = "line_puz", .frames = {{"a7", 2}, {"a8", 3}}},
+        {.path = "RB_mc1", .frames = {{"a14", 2}, {"a15", 3}}},
+        {.path = "RB_mc", .frames = {{"a14", 2}, {"a15", 3}}},
+        // the clock's close view: the hand put in
+        {.path = "cuckoo_door", .frames = {{"a16", 2}}, .scenes = {"clk_zoom"}},
+        {.path = "cuckoo_clock.clk_hit", .hiddenWhen = "h2"},
+        {.path = "cuckoo_clock.bigStroke", .opaqueWhen = "h2"},
+        {.path = "door421", .frames = {{"h5", 3}}},  // the end clip
     });
-    scene({.label = "puzzle_zoom", .parent = "page2"});
-    scene({.label = "puzzle2", .parent = "page2"});
-    scene({.label = "scruw_bg", .parent = "page2"}, [this] {
-        if (flag("h1")) toFrame("nut_mc", 2);
-    });
-    scene({.label = "page5", .parent = "bg1", .clue = "a10"});
-    scene({.label = "page7", .parent = "bg1"}, [this] {
-        if (flag("a14") && !flag("a15")) toFrame("RB_mc", 2);
-        if (flag("a15")) toFrame("RB_mc", 3);
-    });
-    scene({.label = "page4", .parent = "bg1"}, [this] {
-        if (flag("a7") && !flag("a8")) toFrame("line_puz", 2);
-        if (flag("a8")) toFrame("line_puz", 3);
-    });
-    scene({.label = "page3", .parent = "bg1"}, [this] {
-        wireSceneLink("board_mc", "board_mc_bg");
-        wireSceneLink("book_mc", "book_bg");
-        wireSceneLink("digrm_mc", "die_bg");
-        wireSceneLink("paper_mc", "paper_zoom");
-    });
-    scene({.label = "paper_zoom", .parent = "page3"});
-    scene({.label = "die_bg", .parent = "page3", .clue = "a6"});
-    scene({.label = "book_bg", .parent = "page3", .clue = "a2"});
-    scene({.label = "board_mc_bg", .parent = "page3", .clue = "a3"});
-    scene({.label = "page6", .parent = "bg1"}, [this] {
-        wireSceneLink("clk_mc", "clk_zoom");
-        restoreClock("cuckoo_clock1");
-        if (flag("a16")) wireSceneLink("cooku_mc", "cooku_zoom");
-    });
-    scene({.label = "clk_zoom", .parent = "page6"}, [this] {
-        if (flag("a16")) {
-            // The open clock up close, as in the room: the cuckoo out, the hands at 4 o'clock.
-            toFrame("cuckoo_door", 2);
-            if (DisplayObject* big = part("cuckoo_clock.bigStroke")) big->setRotation(kBigAtFour);
-            if (DisplayObject* small = part("cuckoo_clock.smallStroke")) small->setRotation(kSmallAtFour);
-        }
-        if (!flag("h2")) return;
-        show("cuckoo_clock.clk_hit", false);
-        if (DisplayObject* big = part("cuckoo_clock.bigStroke")) big->setAlpha(1);
-    });
-    scene({.label = "cooku_zoom", .parent = "page6"});
-    scene({.label = "page8", .parent = "bg1"}, [this] {
-        wireSceneLink("key_zoom_mc", "key_zoom");  // gotonxt1
-        if (flag("h5")) {
-            show("key_zoom_mc", false);
-            toFrame("door421", 3);  // the end clip
-        }
-    });
-    scene({.label = "key_zoom", .parent = "page8"}, [this] { wireHotspot("key_hit"); });
 }
 
 void level2::restoreClock(const std::string& clock) {

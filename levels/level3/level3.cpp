@@ -10,13 +10,10 @@ using framework::UsePair;
 
 level3::level3() : Level(levels::row(3)) {
     // The uses, tried in this order.
-    std::vector<UsePair> uses = {
-        {.item = 7, .hotspot = 1, .scene = "zoom3", .flag = "use1",
-         .effect = [this] { toFrame("keycup", 2); }},
-        {.item = 5, .hotspot = 2, .scene = "zoom4", .flag = "use2",
-         .effect = [this] { toFrame("ba", 3); }, .hideHotspot = true},
-        {.item = 8, .hotspot = 3, .scene = "zoom17", .flag = "use3",
-         .effect = [this] { toFrame("window.wi", 3); }},
+    std::vector<UsePair> table = {
+        {.item = 7, .hotspot = 1, .scene = "zoom3", .flag = "use1", .moves = {{"keycup", 2}}},
+        {.item = 5, .hotspot = 2, .scene = "zoom4", .flag = "use2", .moves = {{"ba", 3}}, .hideHotspot = true},
+        {.item = 8, .hotspot = 3, .scene = "zoom17", .flag = "use3", .moves = {{"window.wi", 3}}},
         {.item = 11, .hotspot = 4, .scene = "zoom15", .flag = "use4", .effect = [this] { light(1); }},
         {.item = 6, .hotspot = 4, .scene = "zoom15", .flag = "use5", .effect = [this] { light(2); }},
         {.item = 12, .hotspot = 4, .scene = "zoom15", .flag = "use6", .effect = [this] { light(3); }},
@@ -28,71 +25,55 @@ level3::level3() : Level(levels::row(3)) {
              if (engine::Clip* c = clipPart("clock")) c->after(500, [c] { c->gotoAndStop(2); });
          }},
     };
-    uses.push_back(framework::doorUse(*this));
-    setUsePairs(std::move(uses));
+    table.push_back(framework::doorUse(*this));
+    uses().set(std::move(table));
 
-    scene({"bg1"}, [this] {
-        callStart();
-        wireControls();
-        wireLinks();
-        wirePickup("thing5");
-        if (flag("th1")) show("thing1", false);
-        restoreCup();
-        restoreHoles();
-        restoreBrick();
-        restoreWindow();
-        restoreClock();
-        restoreColorbox();
+    scenes({
+        {.label = "bg1", .overview = true, .pickups = {"thing5"}},
+        {.label = "zoom1", .parent = "bg1", .links = {{"zss1", "zoom2", "open3"}, {"zss2", "zoom3", "use1"}},
+         .pickups = {"thing1"}},
+        {.label = "zoom2", .parent = "zoom1"},
+        {.label = "zoom3", .parent = "zoom1", .hotspots = {"hitstobj1"}},
+        {.label = "zoom4", .parent = "bg1",
+         .links = {{"zss3", "zoom6", "open4|th9"}, {"zss4", "zoom8", "open6|th11"}, {"zss5", "zoom9", "open7"},
+                   {"zss6", "zoom7", "open5"}},
+         .hotspots = {"hitstobj2"}},
+        {.label = "zoom5", .parent = "bg1"},  // nothing leads here
+        {.label = "zoom6", .parent = "zoom4"},
+        {.label = "zoom7", .parent = "zoom4"},
+        {.label = "zoom8", .parent = "zoom4"},
+        {.label = "zoom9", .parent = "zoom4"},
+        {.label = "zoom10", .parent = "bg1",
+         .links = {{"zss7", "zoom11"}, {"zss8", "zoom12"}, {"zss9", "zoom13"}, {"zss10", "zoom14"}}},
+        {.label = "zoom11", .parent = "zoom10", .clue = "cl1"},
+        {.label = "zoom12", .parent = "zoom10", .clue = "cl2"},
+        {.label = "zoom13", .parent = "zoom10", .clue = "cl3"},
+        {.label = "zoom14", .parent = "zoom10", .clue = "cl4"},
+        {.label = "zoom15", .parent = "bg1", .hotspots = {"hitstobj4", "hitstobj5"}},
+        {.label = "zoom16", .parent = "bg1"},
+        {.label = "zoom17", .parent = "bg1"},
+        {.label = "zoom18", .parent = "zoom19", .hotspots = {"hitstobj6"}},
+        {.label = "zoom19", .parent = "bg1", .links = {{"zss11", "zoom18"}},
+         .script = [this] { framework::exitSceneRestore(*this); }},
     });
-    scene({.label = "zoom1", .parent = "bg1"}, [this] {
-        wireSceneLink("zss1", "zoom2");
-        wireSceneLink("zss2", "zoom3");
-        wirePickup("thing1");
-        restoreCup();
-        if (flag("open3")) show("zss1", false);
-        if (flag("use1")) show("zss2", false);
-    });
-    scene({.label = "zoom2", .parent = "zoom1"});
-    scene({.label = "zoom3", .parent = "zoom1"}, [this] { wireHotspot("hitstobj1"); });
-    scene({.label = "zoom4", .parent = "bg1"}, [this] {
-        wireSceneLink("zss3", "zoom6");
-        wireSceneLink("zss4", "zoom8");
-        wireSceneLink("zss5", "zoom9");
-        wireSceneLink("zss6", "zoom7");
-        wireHotspot("hitstobj2");
-        restoreHoles();
-        restoreBrick();
-        if (flag("open4") || flag("th9")) show("zss3", false);
-        if (flag("open6") || flag("th11")) show("zss4", false);
-        if (flag("open7")) show("zss5", false);
-        if (flag("open5")) show("zss6", false);
-        if (flag("use2")) show("hitstobj2", false);
-    });
-    scene({.label = "zoom5", .parent = "bg1"});  // nothing leads here
-    for (const char* lock : {"zoom6", "zoom7", "zoom8", "zoom9"}) scene({.label = lock, .parent = "zoom4"});
-    scene({.label = "zoom10", .parent = "bg1"}, [this] {
-        wireSceneLink("zss7", "zoom11");
-        wireSceneLink("zss8", "zoom12");
-        wireSceneLink("zss9", "zoom13");
-        wireSceneLink("zss10", "zoom14");
-    });
-    for (int k = 1; k <= 4; ++k)
-        scene({.label = "zoom" + std::to_string(10 + k), .parent = "zoom10", .clue = "cl" + std::to_string(k)});
-    scene({.label = "zoom15", .parent = "bg1"}, [this] {
-        wireHotspot("hitstobj4");
-        wireHotspot("hitstobj5");
-        restoreClock();
-    });
-    scene({.label = "zoom16", .parent = "bg1"}, [this] { restoreColorbox(); });
-    scene({.label = "zoom17", .parent = "bg1"}, [this] {
-        restoreWindow();
-        restoreColorbox();
-    });
-    scene({.label = "zoom18", .parent = "zoom19"}, [this] { wireHotspot("hitstobj6"); });
-    scene({.label = "zoom19", .parent = "bg1"}, [this] {
-        wireSceneLink("zss11", "zoom18");
-        restoreColorbox();
-        framework::exitSceneRestore(*this);
+
+    restores({
+        {.path = "thing1", .hiddenWhen = "th1"},
+        {.path = "cup.cu1", .frames = {{"open3", 2}}},
+        {.path = "cup.cu2", .frames = {{"use1", 4}}},
+        // the holes of the wall: open, then emptied
+        {.path = "holecup.h1", .frames = {{"open4", 2}, {"th9", 3}}},
+        {.path = "holecup.h4", .frames = {{"open5", 2}}},
+        {.path = "holecup.h2", .frames = {{"open6", 2}, {"th11", 3}}},
+        {.path = "holecup.h3", .frames = {{"open7", 2}}},
+        {.path = "ba", .frames = {{"use2", 4}}},  // the brick
+        {.path = "window.wi", .frames = {{"open9", 2}, {"use3", 3}}},
+        // the clock: its lights until the fourth part opens it
+        {.path = "clock.pv1", .opaqueWhen = "use4+!use7"},
+        {.path = "clock.pv2", .opaqueWhen = "use5+!use7"},
+        {.path = "clock.pv3", .opaqueWhen = "use6+!use7"},
+        {.path = "clock", .frames = {{"use7", 2}}},
+        {.path = "colorbox", .frames = {{"open11", 2}}},
     });
 }
 
@@ -101,42 +82,6 @@ void level3::onPicked(int) {
         setFlag("fr6");
         show("ba.thingks7", false);
     }
-}
-
-void level3::restoreCup() {
-    if (flag("open3")) toFrame("cup.cu1", 2);
-    if (flag("use1")) toFrame("cup.cu2", 4);
-}
-
-void level3::restoreHoles() {
-    if (flag("open4") && !flag("th9")) toFrame("holecup.h1", 2);
-    if (flag("th9")) toFrame("holecup.h1", 3);
-    if (flag("open5")) toFrame("holecup.h4", 2);
-    if (flag("open6") && !flag("th11")) toFrame("holecup.h2", 2);
-    if (flag("th11")) toFrame("holecup.h2", 3);
-    if (flag("open7")) toFrame("holecup.h3", 2);
-}
-
-void level3::restoreBrick() {
-    if (flag("use2")) toFrame("ba", 4);
-}
-
-void level3::restoreWindow() {
-    if (flag("open9")) toFrame("window.wi", 2);
-    if (flag("use3")) toFrame("window.wi", 3);
-}
-
-void level3::restoreClock() {
-    if (flag("use7")) {
-        toFrame("clock", 2);
-        return;
-    }
-    for (int k = 1; k <= 3; ++k)
-        if (flag("use", 3 + k)) light(k);
-}
-
-void level3::restoreColorbox() {
-    if (flag("open11")) toFrame("colorbox", 2);
 }
 
 void level3::light(int k) {

@@ -20,13 +20,6 @@ protected:
     void onPicked(int n) override;
 
 private:
-    // Restores shared by the overview and the zoom scenes that show the same prop.
-    void restoreCup();
-    void restoreHoles();
-    void restoreBrick();
-    void restoreWindow();
-    void restoreClock();
-    void restoreColorbox();
     // The clock's light pv<k> at full opacity.
     void light(int k);
 };

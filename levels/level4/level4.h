@@ -22,15 +22,6 @@ public:
 private:
     // The fan switch okp on "zoom6" (on click): the fan runs, its ribbons show the colours.
     void switchFanOn(engine::Event& e);
-
-    // Restores of the props that several scenes show, from the room flags.
-    void restoreColorcup();
-    void restoreCup();
-    void restoreBoxx();
-    void restoreFan();
-    // `solvedRule`: the scenes that show the solved clock ("bg1", "zoom10", "zoom18"); "zoom11"
-    // has no such rule.
-    void restoreClock(bool solvedRule);
 };
 
 }  // namespace room4

@@ -20,13 +20,6 @@ public:
 
 private:
     void setAlpha(const std::string& path, double a);
-    // Restores shared by the scenes that show the same prop again.
-    void restoreClock(bool overview);
-    void restoreScreen();
-    void restoreShelf();
-    void restoreCupboard();
-    void restoreTiles(int from);
-    void restoreWallClockView();  // cl on "bg1" and "zoom18"
 };
 
 }  // namespace room5

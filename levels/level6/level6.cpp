@@ -16,7 +16,7 @@ level6::level6() : Level(levels::row(6)) {
     for (int k = 1; k <= 12; ++k) exposeField("myvar" + std::to_string(k), &myvar_[size_t(k)]);
 
     // The use table, tried in this order.
-    std::vector<UsePair> uses = {
+    std::vector<UsePair> table = {
         {.item = 3, .hotspot = 1, .flag = "use1", .moves = {{"puxx", 2}}, .hideHotspot = true},
         {.item = 4, .hotspot = 2, .flag = "use2", .moves = {{"draw1", 2}}, .hideHotspot = true, .showStop = true},
         {.item = 8, .hotspot = 3, .flag = "use3", .moves = {{"sec_bg", 2}}, .hideHotspot = true, .showStop = true},
@@ -27,12 +27,12 @@ level6::level6() : Level(levels::row(6)) {
     };
     // The four buttons, one in each socket of "s22".
     for (int k = 1; k <= 4; ++k)
-        uses.push_back({.item = 10, .hotspot = 5 + k, .flag = "use" + std::to_string(5 + k),
+        table.push_back({.item = 10, .hotspot = 5 + k, .flag = "use" + std::to_string(5 + k),
                         .moves = {{"button" + std::to_string(k), 2}}, .effect = [this] { socketUsed(); },
                         .consume = false, .hideHotspot = true, .showStop = true, .counter = true});
-    uses.push_back({.item = 14, .hotspot = 10, .flag = "use10", .moves = {{"locker", 2}}, .hideHotspot = true,
+    table.push_back({.item = 14, .hotspot = 10, .flag = "use10", .moves = {{"locker", 2}}, .hideHotspot = true,
                     .showStop = true});
-    setUsePairs(std::move(uses));
+    uses().set(std::move(table));
 
     scenes({
         // ------------------------------------------------------------ the first area

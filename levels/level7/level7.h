@@ -20,18 +20,6 @@ private:
     // "s6" (with an interstitial advert), both toys to "s27".
     void photoCheck();
     void toyCheck();
-
-    // Restores of the props that several scenes show (the last rule that holds wins).
-    void restorePhotos();       // photoframe's photo1..photo5
-    void restorePhotoframe();   // the photos, then the frame itself
-    void restoreDraw1();
-    void restoreDraws1(int openFrame);
-    void restoreSoffa();
-    void restorePhonedraw(int openFrame);
-    void restoreMancupboard();
-    void restorePillow();
-    void restoreToycups();
-    void restoreDoor(bool endFrame);  // escapeway: 2, 3 (and 4, the end, on "bg1" and "s29")
 };
 
 }  // namespace room7

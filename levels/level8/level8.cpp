@@ -27,7 +27,7 @@ level8::level8()
                   .success = {.delayMs = 0, .openFlag = "ph12", .scene = "s23",
                               .interAd = puzzles::Ad::None}}) {
     // The uses, in this order.
-    std::vector<UsePair> uses = {
+    std::vector<UsePair> table = {
         {.item = 2, .hotspot = 1, .flag = "use1", .moves = {{"panel2_mc.paper", 2}}, .hideHotspot = true},
         {.item = 6, .hotspot = 2, .flag = "use2", .moves = {{"keydraw", 2}}, .hideHotspot = true, .showStop = true},
         {.item = 9, .hotspot = 3, .flag = "use3", .moves = {{"photoframe", 2}}, .hideHotspot = true,
@@ -39,11 +39,11 @@ level8::level8()
     std::vector<std::pair<std::string, int>> coinRests;
     for (const CoinStage& c : kCoinStages) {
         const std::string use = "use" + std::to_string(c.hotspot);
-        uses.push_back({.item = 10, .hotspot = c.hotspot, .flag = use, .moves = {{"coinbox", c.start}},
+        table.push_back({.item = 10, .hotspot = c.hotspot, .flag = use, .moves = {{"coinbox", c.start}},
                         .consume = false, .hideHotspot = c.hotspot == 4, .showStop = true, .counter = true});
         coinRests.emplace_back(use, c.rest);
     }
-    setUsePairs(std::move(uses));
+    uses().set(std::move(table));
 
     scenes({
         {.label = "bg1", .overview = true},

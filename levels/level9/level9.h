@@ -13,17 +13,6 @@ namespace room9 {
 class level9 : public framework::Level {
 public:
     level9();
-
-private:
-    // Restores shared by the scenes that show the same prop.
-    void restoreDesk();     // draw1, draw2, draw3 (a view or the openables)
-    void restoreClock();    // arrowpuz
-    void restorePanel();    // sec_bg
-    void restoreBoard();    // swappuz
-    void restoreBox();      // cutboxx
-    void restoreWardrobe(); // alamary.alamary1
-    // Wires `link` to `label` and hides it once `done` is set.
-    void sceneLink(const std::string& link, const std::string& label, const std::string& done);
 };
 
 }  // namespace room9

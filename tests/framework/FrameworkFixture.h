@@ -202,9 +202,15 @@ protected:
     // installed script get a plain one (parent: the overview).
     FixtureLevel* build(const framework::Params& p, std::vector<std::string> labels = {}) {
         if (labels.empty()) labels = {p.overview, "z1", "z2", "z3"};
-        std::string err;
         const std::string tag = "_" + std::to_string(++builds);
-        EXPECT_TRUE(rt.library().loadString(drawingFor(p, labels, tag), "fixture", err)) << err;
+        return buildDrawing(p, labels, drawingFor(p, labels, tag), tag);
+    }
+    // Loads `drawing` (a fixture drawing whose names end in `tag`) and builds its level of row
+    // `p` with scenes `labels` on the host; with `replace`, the level built before leaves first.
+    FixtureLevel* buildDrawing(const framework::Params& p, const std::vector<std::string>& labels,
+                               const std::string& drawing, const std::string& tag, bool replace = false) {
+        std::string err;
+        EXPECT_TRUE(rt.library().loadString(drawing, "fixture", err)) << err;
         nextParams() = p;
         auto& sc = nextScenes();
         for (size_t i = 0; i < labels.size(); ++i) {
@@ -217,6 +223,7 @@ protected:
             sc.push_back({s, nullptr});
         }
         rt.handle([&] {
+            if (replace && held) host->removeChild(held.get());
             auto c = rt.library().create("fwlevel" + tag);
             ASSERT_TRUE(c);
             c->name = "level";

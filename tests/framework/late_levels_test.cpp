@@ -162,7 +162,7 @@ TEST_F(LateLevelsTest, ACounterItemTakesOneSlotCountsItsPiecesAndLeavesWithTheLa
             uses.push_back({.item = 10, .hotspot = k, .flag = "use" + std::to_string(5 + k), .consume = false,
                             .hideHotspot = true, .counter = true});
         build(p);
-        lvl->setUsePairs(uses);
+        lvl->uses().set(uses);
         act([&] { lvl->startFunction(); });
         const int other = fillerItem(p);
         pick(other);
@@ -209,7 +209,7 @@ TEST_F(LateLevelsTest, ACounterItemTakesOneSlotCountsItsPiecesAndLeavesWithTheLa
                 lvl->select(10);
                 engine::Event e;
                 e.currentTarget = e.target = obj("hitobj1");
-                lvl->useTap(e);
+                lvl->uses().tap(e);
             }
         });
         EXPECT_EQ(lvl->slotItem(2), 10);
@@ -335,7 +335,7 @@ TEST_F(LateLevelsTest, EveryMatchingRowAppliesInOrderAndTheZoomOutStepSeesTheSlo
     for (int n : {3, 5, 7}) pick(n);
     std::vector<std::string> log;
     std::vector<int> atAfterFree;
-    lvl->setUsePairs({
+    lvl->uses().set({
         {.item = 5, .hotspot = 2, .flag = "use1", .effect = [&] { log.push_back("a"); }, .hideHotspot = true,
          .showStop = true,
          .afterFree = [&] { atAfterFree = held(3); }},
@@ -373,7 +373,7 @@ TEST_F(LateLevelsTest, AWiredHotspotStaysHiddenOnceTheUseThatHidesItIsMade) {
         SCOPED_TRACE(level);
         Params p = row(level);
         started(p);
-        lvl->setUsePairs({
+        lvl->uses().set({
             {.item = 1, .hotspot = 1, .flag = "use1", .hideHotspot = true},
             {.item = 2, .hotspot = 2, .flag = "use2"},
             {.item = 3, .hotspot = 3, .flag = "use3", .hideHotspot = true},

@@ -202,7 +202,7 @@ TEST_F(RoomTest, LevelOneUseTestsItsItemSceneGateAndFlag) {
     pair.flag = "a12";
     pair.when = [this] { return lvl->flag("a10"); };
     pair.effect = [&effects] { ++effects; };
-    act([&] { lvl->wireUse("hitstobj1", pair); });
+    act([&] { lvl->uses().wireOwn(lvl->part("hitstobj1"), pair); });
     // No item selected, then before the gate: nothing, and the selection stays.
     fire("hitstobj1", engine::EventType::Click);
     tapItem(12);
@@ -239,7 +239,7 @@ TEST_F(RoomTest, UsesOfTheOtherVariants) {
         pair.scene = "z1";
         pair.flag = c.level == 2 ? "h2" : "use2";
         pair.effect = [&effects] { ++effects; };
-        lvl->setUsePairs({pair});
+        lvl->uses().set({pair});
         const std::string h1 = fwtest::hotspotName(p, 1);
         const std::string h2 = fwtest::hotspotName(p, 2);
         act([&] {
@@ -275,7 +275,7 @@ TEST_F(RoomTest, LevelTwoUsesNothingWhileAPanelIsOpen) {
     UsePair pair;
     pair.item = 3;
     pair.flag = "h2";
-    lvl->setUsePairs({pair});
+    lvl->uses().set({pair});
     go("z1");
     act([&] { lvl->wireHotspot("hitstobj1"); });
     tapItem(1);  // opens panel1 and shows panel_stop_mc

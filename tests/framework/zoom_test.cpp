@@ -44,7 +44,7 @@ protected:
         for (int v : {0, 1}) {
             Level::Scene s;
             s.label = p.zoom.views[size_t(v)].label;
-            sc.push_back({s, [v](Level& l) { l.enterZoomView(v); }});
+            sc.push_back({s, [v](Level& l) { l.zoom().enterView(v); }});
         }
         rt.handle([&] {
             auto c = rt.library().create("zlevel");
@@ -75,12 +75,12 @@ TEST_F(ZoomTest, TheCentringPutsThePointAtTheCentreAtTheFactorAndChangesNothing)
         b.setPos(7, 9);
         b.setRotation(10);
     });
-    const engine::Rect r = Level::centerOn(b, engine::Point{100, 50}, 4);
+    const engine::Rect r = framework::Zoom::centerOn(b, engine::Point{100, 50}, 4);
     EXPECT_DOUBLE_EQ(r.x, 173.5);
     EXPECT_DOUBLE_EQ(r.y, 129.5);
     EXPECT_NEAR(r.w, 2294 * 4, 1e-6);  // the drawing's unscaled size times the factor
     EXPECT_NEAR(r.h, 1318 * 4, 1e-6);
-    const engine::Rect none = Level::centerOn(b, std::nullopt);
+    const engine::Rect none = framework::Zoom::centerOn(b, std::nullopt);
     EXPECT_DOUBLE_EQ(none.x, 0);
     EXPECT_NEAR(none.w, 2294, 1e-6);
     EXPECT_DOUBLE_EQ(b.x(), 7);
@@ -102,7 +102,7 @@ TEST_F(ZoomTest, ZoomingInBlocksForASecondAndZoomingOutReturnsExactlyToRest) {
     EXPECT_FALSE(shown("pback_btn"));
     EXPECT_EQ(hotspotsShown(12), 0);
     EXPECT_TRUE(shown("next_btn"));  // view 1 keeps its way to view 2
-    EXPECT_TRUE(lvl->zoomed(0));
+    EXPECT_TRUE(lvl->zoom().zoomed(0));
     rt.advance(900);
     EXPECT_TRUE(shown("stop_mc"));
     rt.advance(120);
@@ -122,7 +122,7 @@ TEST_F(ZoomTest, ZoomingInBlocksForASecondAndZoomingOutReturnsExactlyToRest) {
     EXPECT_EQ(bg()->scaleX(), 0.5);
     EXPECT_EQ(bg()->scaleY(), 0.5);
     EXPECT_EQ(hotspotsShown(12), 12);
-    EXPECT_FALSE(lvl->zoomed(0));
+    EXPECT_FALSE(lvl->zoom().zoomed(0));
 }
 
 TEST_F(ZoomTest, ViewTwoHidesItsWayBackWhileZoomedAndEachViewStartsAtRest) {
@@ -174,7 +174,7 @@ TEST_F(ZoomTest, AZoomInsBlockerDelayDiesWithItsView) {
 
 TEST_F(ZoomTest, AZoomOutWithoutATapAtRestLeavesTheViewAsItIs) {
     buildViews();
-    act([&] { lvl->zoomOut(0); });  // backfuc: item 5 used on the TV without zooming in
+    act([&] { lvl->zoom().out(0); });  // backfuc: item 5 used on the TV without zooming in
     rt.advance(600);
     EXPECT_EQ(bg()->x(), 0);
     EXPECT_EQ(bg()->scaleX(), 0.5);
@@ -183,7 +183,7 @@ TEST_F(ZoomTest, AZoomOutWithoutATapAtRestLeavesTheViewAsItIs) {
     // And from a zoom: the same way back as the button.
     press("hit4");
     rt.advance(1100);
-    act([&] { lvl->zoomOut(0); });
+    act([&] { lvl->zoom().out(0); });
     rt.advance(600);
     EXPECT_EQ(bg()->scaleX(), 0.5);
     EXPECT_EQ(hotspotsShown(12), 12);

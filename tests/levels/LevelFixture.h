@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/Runtime.h"
+#include "engine/display/Shape.h"
 #include "engine/services/Fakes.h"
 
 namespace leveltest {
@@ -68,6 +69,12 @@ protected:
     int frameOf(const std::string& path) {
         engine::Clip* c = clip(path);
         return c ? c->currentFrame() : -1;
+    }
+
+    // The text of the Text at `path`, "?" when there is none.
+    std::string textOf(const std::string& path) {
+        auto* t = dynamic_cast<engine::Text*>(level->part(path));
+        return t ? t->text() : "?";
     }
 
     // Whether the part at `path` is shown. A part that is not there fails the test: a check

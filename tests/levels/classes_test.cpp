@@ -11,6 +11,7 @@
 #include "engine/Runtime.h"
 #include "engine/library/Library.h"
 #include "levels/Classes.h"
+#include "levels/Rows.h"
 
 namespace fs = std::filesystem;
 using nlohmann::json;
@@ -42,7 +43,8 @@ TEST(GameClasses, TheShellAndEveryLevelAreRegistered) {
     levels::registerClasses();
     EXPECT_TRUE(engine::ClassRegistry::find("Main"));
     EXPECT_TRUE(engine::ClassRegistry::find("PreloaderClass"));
-    for (int n = 1; n <= 10; ++n) EXPECT_TRUE(engine::ClassRegistry::find("level" + std::to_string(n))) << n;
+    for (int n = 1; n <= levels::count(); ++n)
+        EXPECT_TRUE(engine::ClassRegistry::find("level" + std::to_string(n))) << n;
 }
 
 // Each factory makes its clip (a table row's rules apply without the drawing's children).

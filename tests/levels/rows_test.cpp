@@ -4,11 +4,12 @@
 #include <stdexcept>
 
 #include "levels/Rows.h"
+#include "shell/Main.h"
 
 namespace {
 
 TEST(LevelRows, EachLevelGetsItsOwnRowNamingItsStripAndStart) {
-    for (int n = 1; n <= 10; ++n) {
+    for (int n = 1; n <= levels::count(); ++n) {
         SCOPED_TRACE(n);
         const framework::Params p = levels::row(n);
         EXPECT_EQ(p.level, n);
@@ -18,12 +19,15 @@ TEST(LevelRows, EachLevelGetsItsOwnRowNamingItsStripAndStart) {
         EXPECT_GT(p.slots, 0);
         EXPECT_GT(p.items, 0);
         EXPECT_LE(p.searchRange, p.slots);
-        EXPECT_EQ(p.links.empty(), n == 10) << "level 10 zooms in place instead";
+        EXPECT_EQ(p.links.empty(), !p.zoom.views.empty()) << "a level that zooms in place has no links";
     }
 }
 
+// The shell hosts the built-in levels by number and fetches the others as packages.
+TEST(LevelRows, TheShellHostsEveryBuiltInLevel) { EXPECT_EQ(levels::count(), shell::kBuiltInLevels); }
+
 TEST(LevelRows, ALevelTheGameDoesNotHaveIsAnError) {
-    for (int n : {0, -1, 11, 1000}) {
+    for (int n : {0, -1, levels::count() + 1, 1000}) {
         SCOPED_TRACE(n);
         EXPECT_THROW(levels::row(n), std::out_of_range);
     }

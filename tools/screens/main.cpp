@@ -10,8 +10,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/render/Renderer.h"
 #include "framework/Level.h"
 #include "framework/Params.h"
+#include "shell/Main.h"
 #include "tools/roomescape-play/Runner.h"
 
 namespace {
@@ -84,7 +86,7 @@ public:
         for (const auto& [label, frame] : lvl->symbol()->labels) scenes.emplace_back(frame, label);
         std::sort(scenes.begin(), scenes.end());
         for (const auto& [frame, label] : scenes) {
-            rt.handle([&] { lvl->goScene(label); });
+            rt.handle([&, label = label] { lvl->goScene(label); });  // clang 14 captures no structured binding
             step("wait 700");
             shot(prefix + "-" + label);
         }

@@ -28,10 +28,10 @@ protected:
     }
     // The tap of the use table's row `name` on `target`, as that row's own handler takes it.
     void call(const std::string& name, engine::DisplayObject* target) {
-        const framework::UsePair* pair = level->usePair(name);
+        const framework::UsePair* pair = level->uses().row(name);
         ASSERT_NE(pair, nullptr) << name;
         level1* l = level;
-        rt.handle([l, pair, target] { l->use(*pair, target); });
+        rt.handle([l, pair, target] { l->uses().use(*pair, target); });
     }
 
 };

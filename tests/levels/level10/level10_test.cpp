@@ -43,7 +43,7 @@ TEST_F(Level10Test, StartsOnViewOneAtRestWithTheTimerGuardSet) {
     EXPECT_FALSE(shown("stop_mc"));
     EXPECT_FALSE(shown("pback_btn"));
     EXPECT_TRUE(shown("hit12"));
-    EXPECT_EQ(level->restScale().x, 1);
+    EXPECT_EQ(level->zoom().restScale().x, 1);
 }
 
 // ------------------------------------------------------------------ the use table
@@ -227,7 +227,7 @@ TEST_F(Level10Test, AntennaZoomsViewOneOutWhetherZoomedOrAtRest) {
     go("s1");
     go("bg1");
     toFrame("baseImage.tv", 2);
-    rt.handle([&] { level->zoomIn(0, 3); });
+    rt.handle([&] { level->zoom().in(0, 3); });
     rt.advance(1100);
     bg = level->part("baseImage");
     EXPECT_EQ(bg->scaleX(), 3);

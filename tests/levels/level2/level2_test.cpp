@@ -1,4 +1,4 @@
-// Level 2's rules as tables: the use table (the level's useTap) against item, scene and hotspot;
+// Level 2's rules as tables: the use table (the level's uses().tap) against item, scene and hotspot;
 // every scene's restore from the room flags; the selection marks; the time display; and the
 // clue items that the puzzles take out of the strip without closing the gap.
 #include <gtest/gtest.h>
@@ -50,7 +50,7 @@ protected:
         engine::Event e;
         e.type = engine::EventType::Press;
         e.target = e.currentTarget = t;
-        rt.handle([&] { level->useTap(e); });
+        rt.handle([&] { level->uses().tap(e); });
     }
     // Pointer down and up at the centre of `path` on the screen.
     void tap(const std::string& path) {
@@ -64,11 +64,7 @@ protected:
         Clip* c = level->clipPart(path);
         return c ? c->currentFrame() : -1;
     }
-    std::string timeText() {
-        auto* t = dynamic_cast<engine::Text*>(level->part("time_txt"));
-        return t ? t->text() : "?";
-    }
-
+    std::string timeText() { return textOf("time_txt"); }
 };
 
 // ------------------------------------------------------------------ the use table

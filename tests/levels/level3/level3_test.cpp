@@ -41,7 +41,7 @@ protected:
         engine::Event e;
         e.type = engine::EventType::Click;
         e.target = e.currentTarget = o;
-        rt.handle([&] { level->useTap(e); });
+        rt.handle([&] { level->uses().tap(e); });
     }
 
 };

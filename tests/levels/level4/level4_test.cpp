@@ -376,7 +376,7 @@ TEST_F(Level4Test, ClosingTheBookPanelsSetsTheirClues) {
     for (auto [item, close, clue, open] :
          {std::tuple{1, "panel1_mc.close1_mc", "cl4", "open1"},
           std::tuple{2, "panel2_mc.close2_mc", "cl3", "open2"}}) {
-        rt.handle([&] { level->select(item); });
+        rt.handle([&, item = item] { level->select(item); });  // clang 14 captures no structured binding
         rt.advance(600);
         tap(close);
         EXPECT_TRUE(level->flag(clue));

@@ -36,7 +36,7 @@ protected:
         e.type = engine::EventType::Click;
         e.target = e.currentTarget = target;
         level5* l = level;
-        rt.handle([l, &e] { l->useTap(e); });
+        rt.handle([l, &e] { l->uses().tap(e); });
     }
     int frameOf(const std::string& path) {
         engine::Clip* c = level->clipPart(path);

@@ -507,7 +507,9 @@ TEST_F(Level7Test, ClueItemsLeaveOnceAndOnlyWithTheirOpenFlag) {
     ASSERT_TRUE(loaded);
     const std::vector<std::tuple<int, std::string, int, std::string>> clues = {
         {1, "opendesign", 8, "fr1"}, {2, "opendiary", 12, "fr2"}, {3, "openphone", 18, "fr3"}, {4, "openwheel", 17, "fr4"}};
-    for (const auto& [k, openFlag, item, once] : clues) {
+    for (const auto& clue : clues) {  // plain names: clang 14 captures no structured binding
+        const int k = std::get<0>(clue), item = std::get<2>(clue);
+        const std::string &openFlag = std::get<1>(clue), &once = std::get<3>(clue);
         put(item);
         put(1);
         rt.handle([&] { level->freefun(k); });

@@ -47,11 +47,7 @@ protected:
         return items[k];
     }
     bool onStrip(int n) { return level->itemSlot(n) > 0 && level->slotItem(level->itemSlot(n)) == n; }
-    std::string coinText() {
-        auto* t = dynamic_cast<engine::Text*>(level->part("inventory.obj10.coin_txt"));
-        return t ? t->text() : "?";
-    }
-
+    std::string coinText() { return textOf("inventory.obj10.coin_txt"); }
 };
 
 // ------------------------------------------------------------------ the use table
@@ -698,10 +694,7 @@ TEST_F(Level8Test, TheKeypadCodeEndsTheLevelOnlyAfterTheCardWasSwiped) {
     auto type = [this](const std::string& digits) {
         for (char d : digits) pressPart(std::string("g") + d);
     };
-    auto display = [this] {
-        auto* t = dynamic_cast<engine::Text*>(level->part("swp_txt2"));
-        return t ? t->text() : std::string("?");
-    };
+    auto display = [this] { return textOf("swp_txt2"); };
     go("s23");
     go("s25");
     type("5");

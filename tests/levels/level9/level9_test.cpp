@@ -146,62 +146,49 @@ TEST_F(Level9Test, TheEndClipKeepsItsRingAndEndsTheLevel) {
 
 // ------------------------------------------------------------------ restores
 
-struct RestoreRow {
-    const char* scene;
-    std::vector<std::string> flags;
-    const char* path;
-    const char* prop;  // "frame" or "visible"
-    int value;
-};
-
-void PrintTo(const RestoreRow& r, std::ostream* os) { *os << r.scene << " " << r.path; }
+using leveltest::RestoreRow;
 
 class Level9Restores : public Level9Test, public ::testing::WithParamInterface<RestoreRow> {};
 
 TEST_P(Level9Restores, TheSceneShowsWhatTheFlagsSay) {
     const RestoreRow& r = GetParam();
-    ASSERT_TRUE(loaded);
-    enterWith(r.scene, r.flags, "s2", "s3");  // a goto to the shown frame does nothing
-    if (std::string(r.prop) == "frame")
-        expectShows(r.path, r.value, true);
-    else
-        expectShows(r.path, 0, r.value == 1);
+    expectRestore(r, "s2", "s3");  // entered from away: a goto to the shown frame does nothing
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, Level9Restores, ::testing::Values(
-    RestoreRow{"s3", {"openshape"}, "draw1", "frame", 2},
-    RestoreRow{"s3", {"openshape"}, "hita", "visible", 0},
-    RestoreRow{"s3", {"opennumber"}, "hita1", "visible", 0},
-    RestoreRow{"s3", {"use1"}, "draw3", "frame", 3},
-    RestoreRow{"s3", {"use1", "n3"}, "draw3.object3", "visible", 0},
-    RestoreRow{"s10", {"openarrow"}, "arrowpuz", "frame", 6},
-    RestoreRow{"s10", {"openarrow"}, "hita3", "visible", 0},
-    RestoreRow{"s13", {"use3"}, "sec_bg", "frame", 14},
-    RestoreRow{"s13", {"use3"}, "hita4", "visible", 0},
-    RestoreRow{"s13", {"use1", "n3"}, "draw3.object3", "visible", 0},
-    RestoreRow{"s14", {"use3"}, "hitobj3", "visible", 0},
-    RestoreRow{"s17", {"openglass"}, "wall.cupboard1", "frame", 2},
-    RestoreRow{"s17", {"openlipstic"}, "wall.cupboard2", "frame", 2},
-    RestoreRow{"s17", {"opensymbol"}, "wall.cupboard3", "frame", 2},
-    RestoreRow{"s17", {"opensymbol"}, "hita9", "visible", 0},
-    RestoreRow{"s1", {"opennum"}, "alamary.alamary1", "frame", 2},
-    RestoreRow{"s1", {"use7", "opennums"}, "cutboxx", "frame", 25},
-    RestoreRow{"s1", {"n10"}, "object10", "visible", 0},
-    RestoreRow{"s1", {"ph8"}, "lamps", "frame", 2},
-    RestoreRow{"s21", {"use4"}, "glass", "frame", 5},
-    RestoreRow{"s21", {"use4"}, "hitobj4", "visible", 0},
-    RestoreRow{"s27", {"use5"}, "swappuz", "frame", 2},
-    RestoreRow{"s27", {"use5", "openswap"}, "swappuz", "frame", 3},
-    RestoreRow{"s27", {"openswap"}, "hita7", "visible", 0},
-    RestoreRow{"s30", {"opennum", "n11"}, "alamary.alamary1.object11", "visible", 0},
-    RestoreRow{"s33", {"use6"}, "drawopen", "frame", 6},
-    RestoreRow{"s35", {"use7"}, "cutboxx", "frame", 24},
-    RestoreRow{"s35", {"use7", "opennums", "n16"}, "cutboxx.object16", "visible", 0},
-    RestoreRow{"s35", {"use7", "opennums", "n16"}, "cutboxx.object17", "visible", 1},
-    RestoreRow{"s37", {"n14"}, "object14", "visible", 0},
-    RestoreRow{"bg1", {"use9"}, "escapeway", "frame", 7},
-    RestoreRow{"bg1", {"use5", "openswap", "n15"}, "swappuz.object15", "visible", 0},
-    RestoreRow{"s38", {"use9"}, "hitb1", "visible", 0}));
+    RestoreRow{"s3", {"openshape"}, "draw1", 2, true},
+    RestoreRow{"s3", {"openshape"}, "hita", 0, false},
+    RestoreRow{"s3", {"opennumber"}, "hita1", 0, false},
+    RestoreRow{"s3", {"use1"}, "draw3", 3, true},
+    RestoreRow{"s3", {"use1", "n3"}, "draw3.object3", 0, false},
+    RestoreRow{"s10", {"openarrow"}, "arrowpuz", 6, true},
+    RestoreRow{"s10", {"openarrow"}, "hita3", 0, false},
+    RestoreRow{"s13", {"use3"}, "sec_bg", 14, true},
+    RestoreRow{"s13", {"use3"}, "hita4", 0, false},
+    RestoreRow{"s13", {"use1", "n3"}, "draw3.object3", 0, false},
+    RestoreRow{"s14", {"use3"}, "hitobj3", 0, false},
+    RestoreRow{"s17", {"openglass"}, "wall.cupboard1", 2, true},
+    RestoreRow{"s17", {"openlipstic"}, "wall.cupboard2", 2, true},
+    RestoreRow{"s17", {"opensymbol"}, "wall.cupboard3", 2, true},
+    RestoreRow{"s17", {"opensymbol"}, "hita9", 0, false},
+    RestoreRow{"s1", {"opennum"}, "alamary.alamary1", 2, true},
+    RestoreRow{"s1", {"use7", "opennums"}, "cutboxx", 25, true},
+    RestoreRow{"s1", {"n10"}, "object10", 0, false},
+    RestoreRow{"s1", {"ph8"}, "lamps", 2, true},
+    RestoreRow{"s21", {"use4"}, "glass", 5, true},
+    RestoreRow{"s21", {"use4"}, "hitobj4", 0, false},
+    RestoreRow{"s27", {"use5"}, "swappuz", 2, true},
+    RestoreRow{"s27", {"use5", "openswap"}, "swappuz", 3, true},
+    RestoreRow{"s27", {"openswap"}, "hita7", 0, false},
+    RestoreRow{"s30", {"opennum", "n11"}, "alamary.alamary1.object11", 0, false},
+    RestoreRow{"s33", {"use6"}, "drawopen", 6, true},
+    RestoreRow{"s35", {"use7"}, "cutboxx", 24, true},
+    RestoreRow{"s35", {"use7", "opennums", "n16"}, "cutboxx.object16", 0, false},
+    RestoreRow{"s35", {"use7", "opennums", "n16"}, "cutboxx.object17", 0, true},
+    RestoreRow{"s37", {"n14"}, "object14", 0, false},
+    RestoreRow{"bg1", {"use9"}, "escapeway", 7, true},
+    RestoreRow{"bg1", {"use5", "openswap", "n15"}, "swappuz.object15", 0, false},
+    RestoreRow{"s38", {"use9"}, "hitb1", 0, false}));
 
 TEST_F(Level9Test, EachSceneGoesBackToItsOwnParent) {
     ASSERT_TRUE(loaded);

@@ -63,29 +63,7 @@ protected:
         EXPECT_NE(level, nullptr);
         if (!level) return nullptr;
         extra(syms, *level, tag);
-        std::string err;
-        EXPECT_TRUE(rt.library().loadString(doc.dump(), "fixture", err)) << err;
-        fwtest::nextParams() = p;
-        auto& sc = fwtest::nextScenes();
-        for (size_t i = 0; i < labels.size(); ++i) {
-            bool have = false;
-            for (auto& [s, fn] : sc) have = have || s.label == labels[i];
-            if (have) continue;
-            framework::Level::Scene s;
-            s.label = labels[i];
-            if (i > 0) s.parent = labels[0];
-            sc.push_back({s, nullptr});
-        }
-        rt.handle([&] {
-            if (held) host->removeChild(held.get());  // one level at a time
-            auto c = rt.library().create("fwlevel" + tag);
-            ASSERT_TRUE(c);
-            c->name = "level";
-            held = c;
-            host->addChild(c);
-        });
-        lvl = dynamic_cast<fwtest::FixtureLevel*>(held.get());
-        EXPECT_NE(lvl, nullptr);
+        buildDrawing(p, labels, doc.dump(), tag, true);
         testLevel() = lvl;
         if (lvl) rt.handle([&] { lvl->startFunction(); });
         return lvl;
