@@ -1,6 +1,7 @@
 #pragma once
-// Composing pictures in memory: premultiplied ARGB8888 pixels copied and blended into a
-// surface, for the software renderer (whose own blending costs several times a copy).
+// Composing pictures in memory, through pixman: premultiplied ARGB8888 pixels copied and
+// blended into a surface, for the software renderer (whose own blending costs several times a
+// copy).
 #include <SDL.h>
 
 #include <cstdint>
