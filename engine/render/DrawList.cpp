@@ -339,6 +339,7 @@ void DrawListBuilder::emitArt(const std::vector<const ArtItem*>& group, const Ma
 
     Hasher h;
     for (const ArtItem* it : group) h.item(*it);
+    const uint64_t content = h.h;
     h.num(stepOf(kx, lengthX(toOutput_)));
     h.num(stepOf(ky, lengthY(toOutput_)));
     if (p.partial) {
@@ -351,8 +352,13 @@ void DrawListBuilder::emitArt(const std::vector<const ArtItem*>& group, const Ma
         if (off && exact_) e = nullptr;
         else if (off) wantsExact_ = true;
     }
+    if (!e && !exact_) {
+        // A scale on the move (a zoom, a tween): the raster already held is drawn scaled,
+        // and the rest frame paints it sharp.
+        if ((e = held(content, p, kx))) wantsExact_ = true;
+    }
     if (!e) {
-        Job job{h.h, p, group, m.apply(p.origin)};
+        Job job{h.h, content, p, group, m.apply(p.origin)};
         if (collecting_) {
             jobs_.push_back(std::move(job));
             return;
@@ -377,7 +383,38 @@ RasterEntry* DrawListBuilder::store(const Job& job, Canvas& c) {
     fresh.tiles = RasterTiles::of(c.pixels, c.pitch, c.w, c.h,
                                   raster::toPixels(std::round(job.at.x), -(1 << 24), 1 << 24),
                                   raster::toPixels(std::round(job.at.y), -(1 << 24), 1 << 24));
+    std::vector<uint64_t>& keys = held_[job.content];
+    if (std::find(keys.begin(), keys.end(), job.key) == keys.end()) keys.push_back(job.key);
     return cache_.store(job.key, c, std::move(fresh));
+}
+
+RasterEntry* DrawListBuilder::held(uint64_t content, const raster::Plan& p, double kx) {
+    auto it = held_.find(content);
+    if (it == held_.end()) return nullptr;
+    std::vector<uint64_t>& keys = it->second;
+    // The local box the picture must cover now.
+    const double x0 = p.origin.x, y0 = p.origin.y, x1 = x0 + p.w / p.sx, y1 = y0 + p.h / p.sy;
+    uint64_t best = 0;
+    double bestOff = 1e300;
+    for (size_t i = 0; i < keys.size();) {
+        const uint64_t key = keys[i];
+        const RasterEntry* e = cache_.peek(key);
+        if (!e) {  // let go by the cache
+            keys[i] = keys.back();
+            keys.pop_back();
+            continue;
+        }
+        ++i;
+        const double ex1 = e->origin.x + e->w / e->sx, ey1 = e->origin.y + e->h / e->sy;
+        const double slackX = 1 / e->sx, slackY = 1 / e->sy;
+        if (!e->drawable() || e->origin.x > x0 + slackX || e->origin.y > y0 + slackY || ex1 < x1 - slackX ||
+            ey1 < y1 - slackY)
+            continue;  // a part of the art that does not reach over what shows now
+        const double off = std::fabs(std::log(e->sx / kx));
+        if (off < bestOff) bestOff = off, best = key;
+    }
+    if (keys.empty()) held_.erase(it);
+    return bestOff < 1e300 ? cache_.find(best) : nullptr;
 }
 
 // The noted pictures, painted on several threads: those that draw from one svg handle in

@@ -129,11 +129,18 @@ private:
     // A picture not in the cache, noted by a walk and painted with the others after it.
     struct Job {
         uint64_t key = 0;
+        uint64_t content = 0;  // the key without the scale step
         raster::Plan plan;
         std::vector<const ArtItem*> items;
         Point at;  // where the raster's origin falls on the output (its tile grid's phase)
     };
     RasterEntry* store(const Job& job, Canvas& c);
+    // A raster of the same art held at another scale that covers what plan p shows, the
+    // nearest in scale to kx; null when none is held.
+    RasterEntry* held(uint64_t content, const raster::Plan& p, double kx);
+    // The keys of the rasters made of each art, at whatever scale (pruned as the cache lets
+    // them go).
+    std::unordered_map<uint64_t, std::vector<uint64_t>> held_;
     void paintJobs();
 
     RasterCache& cache_;

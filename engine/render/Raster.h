@@ -133,6 +133,11 @@ public:
     void endFrame() { evict(); }
     uint64_t frame() const { return frame_; }
     RasterEntry* find(uint64_t key);
+    // The entry, not marked as used.
+    const RasterEntry* peek(uint64_t key) const {
+        auto it = map_.find(key);
+        return it == map_.end() ? nullptr : &it->second.e;
+    }
     // Pixels of that size to paint into (on any thread), then stored under a key (replacing an
     // entry of that key): taken into a texture, or kept as they are (keepsPixels).
     Canvas canvas(int w, int h);

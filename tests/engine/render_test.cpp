@@ -343,6 +343,16 @@ long differingPixels(const SDL_Surface* a, const SDL_Surface* b) {
     return differ;
 }
 
+// A surface's pixels, row after row.
+std::vector<uint32_t> pixelsOf(const SDL_Surface* s) {
+    std::vector<uint32_t> out;
+    for (int y = 0; y < s->h; ++y) {
+        const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(s->pixels) + y * s->pitch);
+        out.insert(out.end(), row, row + s->w);
+    }
+    return out;
+}
+
 // A w x h ARGB surface, every pixel from f(x, y).
 std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> surfaceOf(int w, int h, const std::function<uint32_t(int, int)>& f) {
     std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> s(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888),
@@ -643,15 +653,35 @@ TEST_F(WindowRendererTest, RepaintingWhatChangedShowsWhatAFullDrawingShows) {
     ASSERT_TRUE(renderer->draw(rt.stage()));
 
     std::shared_ptr<Shape> top, veil, panel;
+    // A room of one picture larger than the output, zoomed about a point of it.
+    auto room = std::make_shared<Shape>();
+    ArtItem wall;
+    wall.kind = ArtKind::Ellipse;
+    wall.x = 40;
+    wall.y = 30;
+    wall.w = 1200;
+    wall.h = 740;
+    wall.fill = Color{0xC0, 0x90, 0x50, 0xD0};
+    wall.stroke = Color::rgb(0x402010);
+    wall.strokeWidth = 12;
+    room->addArt(wall);
+    auto zoom = [&](double k) {
+        room->setScale(k);
+        room->setPos(300 - 300 * k, 260 - 260 * k);
+    };
     struct Step {
         const char* what;
         std::function<void()> change;
+        bool paintsNoArt = false;  // a scale on the move: drawn from the raster held
     };
     const Step steps[] = {
         {"moved", [&] { box->setPos(37, 21); }},
         {"faded", [&] { box->setAlpha(0.4); }},
         {"turned", [&] { disc->setRotation(33); }},
         {"scaled off the raster's step", [&] { disc->setScale(1.37); }},
+        {"a scale tween on its way", [&] { disc->setScale(1.9); }, true},
+        {"further on", [&] { disc->setScale(2.6); }, true},
+        {"and back below one", [&] { disc->setScale(0.8); }, true},
         {"text changed", [&] { label->setText("Level 12"); }},
         {"text turned", [&] { label->setRotation(-8); }},
         {"text recoloured", [&] { label->setStyle(30, Color::rgb(0xFFC857), Align::Center); }},
@@ -673,11 +703,26 @@ TEST_F(WindowRendererTest, RepaintingWhatChangedShowsWhatAFullDrawingShows) {
         {"and on", [&] { panel->setPos(0, -420); }},
         {"the veil goes", [&] { veil->setVisible(false); }},
         {"the panel slides out", [&] { panel->setPos(0, -100); }},
+        {"a room over everything", [&] { rt.stage().addChild(room); }},
+        {"the room zooms in", [&] { zoom(2); }, true},
+        {"to where only a part of it is on screen", [&] { zoom(4.8); }, true},
+        {"and out", [&] { zoom(3.1); }, true},
+        {"to rest", [&] { zoom(1); }},
         {"nothing", [] { DisplayObject::markDirty(); }},
     };
     for (const Step& st : steps) {
         st.change();
+        const uint64_t painted = renderer->rasterCache().rasterisations();
         ASSERT_TRUE(renderer->draw(rt.stage())) << st.what;
+        if (st.paintsNoArt) {
+            EXPECT_EQ(renderer->rasterCache().rasterisations(), painted) << st.what;
+        }
+        // The frame of the change (art on the move drawn from what is held) is what a whole
+        // repaint from the same pictures shows.
+        const std::vector<uint32_t> drawn = pixelsOf(surface);
+        renderer->invalidate();
+        ASSERT_TRUE(renderer->draw(rt.stage())) << st.what;
+        EXPECT_EQ(drawn, pixelsOf(surface)) << st.what << ": the incremental frame";
         renderer->draw(rt.stage());  // art left at a nearby scale is drawn sharp
         std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> fresh(renderToSurface(rt.stage(), 640, 400), SDL_FreeSurface);
         ASSERT_TRUE(fresh);

@@ -509,9 +509,10 @@ TEST_F(RasterTest, ScaleStepsRasteriseAgainAndRestingArtEndsSharp) {
         uint64_t rastersAtRest;       // after the frame drawn once nothing changes
     };
     // 1.02 is in the same step: reused at once, then sharpened when at rest. 1.5 is past
-    // several steps: rasterised for it at once. Back at 1, the step's raster (now made at
-    // 1.02) is reused, then sharpened again.
-    for (Step s : {Step{1.02, 1, 2}, Step{1.5, 3, 3}, Step{1.0, 3, 4}}) {
+    // several steps: the raster held is drawn scaled (a scale on the move paints nothing),
+    // and painted for it at rest. Back at 1, the step's raster (now made at 1.02) is reused,
+    // then sharpened again.
+    for (Step s : {Step{1.02, 1, 2}, Step{1.5, 2, 3}, Step{1.0, 3, 4}}) {
         a->setScale(s.scale);
         EXPECT_TRUE(renderer->draw(rt.stage()));
         EXPECT_EQ(rasters(), s.rastersAfterChange) << s.scale;
