@@ -15,6 +15,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/services/Real.h"
 #include "levels/Classes.h"
+#include "shell/Main.h"
 
 namespace fs = std::filesystem;
 
@@ -25,6 +26,13 @@ struct Options {
     std::string screenshot;  // save the picture here and exit
     double afterMs = 1000;   // ... after this much running time
 };
+
+// The level the room host shows (null on the shell's other screens).
+std::shared_ptr<engine::DisplayObject> shownLevel() {
+    shell::Main* m = shell::Main::instance();
+    if (!m || !m->bgClip || !m->bgClip->onStage()) return nullptr;
+    return m->bgClip->shared_from_this();
+}
 
 bool parseOptions(int argc, char** argv, Options& o) {
     for (int i = 1; i < argc; ++i) {
@@ -168,6 +176,7 @@ int main(int argc, char** argv) {
 
         bool quit = false;
         bool force = true;
+        std::weak_ptr<engine::DisplayObject> levelShown;
         double ran = 0;
         double last = nowMs();
         engine::PointerInput pointer(rt, [&](int x, int y) {
@@ -201,6 +210,11 @@ int main(int argc, char** argv) {
             last = t;
             ran += dt;
             rt.advance(dt);
+            // A level left (or another one entered): what it held goes once the next screen is drawn.
+            if (std::shared_ptr<engine::DisplayObject> now = shownLevel(); now != levelShown.lock()) {
+                levelShown = now;
+                renderer.releaseAfterNextDraw();
+            }
             bool presented = renderer.draw(rt.stage(), force);
             if (presented) force = false;
             if (presented && opt.firstFrame) {

@@ -47,10 +47,12 @@ struct Output {
     SDL_Surface* surface;
     SDL_Renderer* sdl;
     std::unique_ptr<Renderer> renderer;
+    size_t peak = 0;  // the most the renderer's caches held
     Output(int w_, int h_) : w(w_), h(h_) {
         surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
         sdl = SDL_CreateSoftwareRenderer(surface);
         renderer = std::make_unique<Renderer>(sdl);
+        if (const char* mb = std::getenv("PLAY_FRAMES_CACHE_MB")) renderer->setCacheBound(size_t(std::atol(mb)) << 20);
     }
     ~Output() {
         renderer.reset();
@@ -62,6 +64,7 @@ struct Output {
         const double t0 = nowMs();
         drew = renderer->draw(root);
         SDL_RenderFlush(sdl);
+        peak = std::max(peak, renderer->cacheBytes());
         return nowMs() - t0;
     }
 };
@@ -169,6 +172,7 @@ public:
         runner_.stop();
     }
     size_t frames() const { return frames_; }
+    double peakMb(int i) const { return double(outputs_[i].peak) / 1048576.0; }
 
 private:
     void step(const std::string& cmd) {
@@ -214,15 +218,17 @@ private:
             }
             if (mainLabels_.insert(m->currentLabel()).second) cold = true;
         }
-        if (auto* lvl = framework::Level::current(); lvl && lvl->onStage()) {
-            auto held = lvl->weak_from_this().lock();
-            if (held != level_.lock()) {
-                level_ = held;
-                levelLabels_.clear();
-                cold = true;
-            }
-            if (levelLabels_.insert(lvl->currentLabel()).second) cold = true;
+        auto* lvl = framework::Level::current();
+        if (lvl && !lvl->onStage()) lvl = nullptr;
+        auto held = lvl ? lvl->shared_from_this() : nullptr;
+        if (held != level_.lock()) {
+            // As the app does: what the level left held goes once the next screen is drawn.
+            for (Output& o : outputs_) o.renderer->releaseAfterNextDraw();
+            level_ = held;
+            levelLabels_.clear();
+            cold = cold || held;
         }
+        if (lvl && levelLabels_.insert(lvl->currentLabel()).second) cold = true;
         return cold;
     }
     void frame() {
@@ -291,8 +297,10 @@ int main(int argc, char** argv) {
         frames += d.frames();
         std::vector<Frame> w(warm.begin() + long(w0), warm.end()), c(cold.begin() + long(c0), cold.end());
         const Frame *a = worstOf(w, 0), *b = worstOf(w, 1);
-        std::printf("%s: %zu frames, %zu warm drawn, worst %.2f ms and %.2f ms, %zu cold\n", f.c_str(), d.frames(),
-                    w.size(), a ? a->ms[0] : 0, b ? b->ms[1] : 0, c.size());
+        std::printf("%s: %zu frames, %zu warm drawn, worst %.2f ms and %.2f ms, %zu cold; caches at most %.1f MB and "
+                    "%.1f MB\n",
+                    f.c_str(), d.frames(), w.size(), a ? a->ms[0] : 0, b ? b->ms[1] : 0, c.size(), d.peakMb(0),
+                    d.peakMb(1));
     }
     const double copy[2] = {copyMs(1280, 800), copyMs(2560, 1600)};
     std::printf("full-screen copy: %.3f ms and %.3f ms\n", copy[0], copy[1]);

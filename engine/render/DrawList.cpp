@@ -388,6 +388,14 @@ RasterEntry* DrawListBuilder::store(const Job& job, Canvas& c) {
     return cache_.store(job.key, c, std::move(fresh));
 }
 
+void DrawListBuilder::forgetReleased() {
+    for (auto it = held_.begin(); it != held_.end();) {
+        auto& keys = it->second;
+        keys.erase(std::remove_if(keys.begin(), keys.end(), [&](uint64_t k) { return !cache_.peek(k); }), keys.end());
+        it = keys.empty() ? held_.erase(it) : std::next(it);
+    }
+}
+
 RasterEntry* DrawListBuilder::held(uint64_t content, const raster::Plan& p, double kx) {
     auto it = held_.find(content);
     if (it == held_.end()) return nullptr;

@@ -111,6 +111,8 @@ public:
     size_t glowBytes() const { return glowBytes_; }
     uint64_t glowBuilds() const { return glowBuilds_; }
     void clearGlows();
+    // Forgets the rasters the cache let go.
+    void forgetReleased();
 
 private:
     struct GlowEntry {

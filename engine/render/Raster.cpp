@@ -580,6 +580,20 @@ void RasterCache::evict() {
     }
 }
 
+void RasterCache::releaseUnused() {
+    for (auto it = lru_.begin(); it != lru_.end();) {
+        auto m = map_.find(*it);
+        if (m->second.e.lastUsed == frame_) {
+            ++it;
+            continue;
+        }
+        m->second.e.release();
+        bytes_ -= m->second.e.bytes;
+        map_.erase(m);
+        it = lru_.erase(it);
+    }
+}
+
 void RasterCache::clear() {
     for (auto& [k, slot] : map_) slot.e.release();
     map_.clear();

@@ -144,6 +144,8 @@ public:
     RasterEntry* store(uint64_t key, Canvas& c, RasterEntry e);
     bool keepsPixels() const { return pixels_; }
     void clear();
+    // Lets go of every entry not used in the present frame.
+    void releaseUnused();
     void setMaxBytes(size_t b) { maxBytes_ = b; }
     size_t maxBytes() const { return maxBytes_; }
     size_t bytes() const { return bytes_; }

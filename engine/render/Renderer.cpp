@@ -798,15 +798,12 @@ void Painter::placeText(const DrawText& t, std::vector<Placed>& out) {
 
 // ---------------------------------------------------------------- Renderer
 
-namespace {
-
-// The raster cache's bound for an output: four full screens of pictures (a scene's room, its
-// props and a panel, with room to go back and forth between two scenes), within 12..128 MB.
-size_t autoBound(int w, int h) {
-    return std::clamp<size_t>(size_t(std::max(w, 1)) * size_t(std::max(h, 1)) * 4 * 4, 12u << 20, 128u << 20);
+// Twenty-four full screens of pictures: a level's scenes, props and panels at their output
+// size with the shell's (the plays of levels 1 to 9 hold 84 to 167 MB at 1280x800 with no
+// bound; going back to a scene is what must find its pictures), within 32 MB..1 GB.
+size_t autoCacheBound(int w, int h) {
+    return std::clamp<size_t>(size_t(std::max(w, 1)) * size_t(std::max(h, 1)) * 4 * 24, 32u << 20, 1024u << 20);
 }
-
-}  // namespace
 
 Renderer::Renderer(SDL_Renderer* r) : renderer_(r), painter_(r), cache_(r, 24u << 20), builder_(cache_) {
     initRenderLibraries();
@@ -1049,8 +1046,13 @@ bool Renderer::draw(DisplayObject& root, bool force) {
         lastDirty_ = dirty;
         lastW_ = ow;
         lastH_ = oh;
-        cache_.setMaxBytes(bound_ ? bound_ : autoBound(ow, oh));
+        cache_.setMaxBytes(bound_ ? bound_ : autoCacheBound(ow, oh));
         builder_.build(root, list_, designToOutput(ow, oh), ow, oh, sharpen);
+        if (release_) {
+            release_ = false;
+            cache_.releaseUnused();
+            builder_.forgetReleased();
+        }
         painter_.place(list_, next_);
         same = 0;
         if (kept && frameValid_) changedTiles(placed_, next_, ow, oh, damage_, &same);
@@ -1148,7 +1150,7 @@ SDL_Surface* renderToSurface(DisplayObject& root, int w, int h) {
     }
     {
         Painter painter(r, false);  // drawn once: tinting costs less than colouring copies
-        RasterCache cache(r, autoBound(w, h));
+        RasterCache cache(r, autoCacheBound(w, h));
         DrawListBuilder builder(cache);
         DrawList list;
         builder.build(root, list, designToOutput(w, h), w, h, true);

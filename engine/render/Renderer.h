@@ -194,8 +194,11 @@ public:
     void invalidate();
     // Every texture was lost (SDL_RENDER_DEVICE_RESET): make them again.
     void deviceReset();
-    // Bytes the caches may hold (0: a bound from the output size).
+    // Bytes the caches may hold (0: a bound from the output size, see autoCacheBound).
     void setCacheBound(size_t bytes) { bound_ = bytes; }
+    // What the caches hold and the next frame does not show is let go once it is drawn
+    // (a level left: its art goes, what the next screen shares with it stays).
+    void releaseAfterNextDraw() { release_ = true; }
 
     uint64_t framesDrawn() const { return frames_; }
     const DrawList& lastList() const { return list_; }
@@ -257,8 +260,13 @@ private:
     bool valid_ = false;
     int lastW_ = 0, lastH_ = 0;
     size_t bound_ = 0;
+    bool release_ = false;
     uint64_t frames_ = 0;
 };
+
+// The raster cache's bound for a w x h output: room for every scene, prop and panel of one
+// level at that size.
+size_t autoCacheBound(int w, int h);
 
 // Window pixel -> design coordinates, for a design picture stretched over the whole window.
 Point windowToDesign(int wx, int wy, int windowW, int windowH);

@@ -543,6 +543,27 @@ TEST_F(RasterTest, CacheStaysWithinItsByteBound) {
     EXPECT_LE(renderer->cacheBytes(), bound + renderer->painter().textCache().bytes());
 }
 
+// A level left lets go of what it held once the next screen is drawn; what that screen
+// shows stays, and what was let go is painted again when it comes back.
+TEST_F(RasterTest, ReleasingAfterTheNextDrawKeepsOnlyWhatItShows) {
+    auto kept = rect(0, 0, 100, 60, 0x00FF00), left = rect(200, 0, 100, 60, 0xFF0000);
+    rt.stage().addChild(kept);
+    rt.stage().addChild(left);
+    ASSERT_TRUE(renderer->draw(rt.stage()));
+    ASSERT_EQ(rasters(), 2u);
+    left->setVisible(false);
+    renderer->releaseAfterNextDraw();
+    ASSERT_TRUE(renderer->draw(rt.stage()));
+    EXPECT_EQ(renderer->rasterCache().size(), 1u);
+    kept->setX(10);  // later frames release nothing more
+    ASSERT_TRUE(renderer->draw(rt.stage()));
+    EXPECT_EQ(renderer->rasterCache().size(), 1u);
+    left->setVisible(true);
+    ASSERT_TRUE(renderer->draw(rt.stage()));
+    EXPECT_EQ(rasters(), 3u);
+    EXPECT_EQ(pixel(surface, 250, 30).r, 255);
+}
+
 TEST_F(RasterTest, HugeArtIsRasterisedOnlyWhereItIsOnScreen) {
     // A full-screen sheet zoomed 4.8 times, and an ellipse of a million units under a scale
     // of ten thousand: both far beyond any texture; only the part on screen is made.
