@@ -75,6 +75,7 @@ void loadDrawings(engine::Library& lib) {
         SDL_Log("no drawings folder found (looked in %s)", ROOMESCAPE_ASSET_DIR);
         return;
     }
+    engine::setFontFolder((fs::path(dir).parent_path() / "fonts").string());  // the font beside them
     std::vector<std::string> files;
     std::error_code ec;
     for (const auto& e : fs::directory_iterator(dir, ec))

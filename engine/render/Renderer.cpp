@@ -16,8 +16,8 @@ namespace engine {
 
 namespace {
 
-const char* const kFontRegular = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
-const char* const kFontBold = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
+const char* const kFontRegular = "DejaVuSans.ttf";
+const char* const kFontBold = "DejaVuSans-Bold.ttf";
 constexpr int kMaxFontPx = 300;
 constexpr size_t kMaxTextBytes = 8192;
 constexpr long kMaxTextPixels = 16L << 20;  // 64 MB of RGBA
@@ -36,10 +36,11 @@ public:
         if (it != fonts_.end()) return it->second;
         TTF_Font* f = nullptr;
         if (initRenderLibraries()) {
-            f = TTF_OpenFont(bold ? kFontBold : kFontRegular, px);
-            if (!f && bold) f = TTF_OpenFont(kFontRegular, px);
+            const std::string regular = fontFolder() + "/" + kFontRegular;
+            f = TTF_OpenFont((bold ? fontFolder() + "/" + kFontBold : regular).c_str(), px);
+            if (!f && bold) f = TTF_OpenFont(regular.c_str(), px);
             if (!f && !warned_) {
-                SDL_Log("text: cannot open font %s: %s", kFontRegular, TTF_GetError());
+                SDL_Log("text: cannot open font %s: %s", regular.c_str(), TTF_GetError());
                 warned_ = true;
             }
         }
@@ -51,6 +52,11 @@ private:
     std::map<std::pair<int, bool>, TTF_Font*> fonts_;
     bool warned_ = false;
 };
+
+std::string& fontFolderSetting() {
+    static std::string folder = std::string(ROOMESCAPE_ASSET_DIR) + "/fonts";
+    return folder;
+}
 
 Fonts& fonts() {
     static Fonts f;
@@ -82,6 +88,9 @@ SDL_Vertex texVertex(Point p, SDL_Color c, float u, float v) {
 }
 
 }  // namespace
+
+void setFontFolder(const std::string& folder) { fontFolderSetting() = folder; }
+const std::string& fontFolder() { return fontFolderSetting(); }
 
 bool initRenderLibraries() {
     static bool imgDone = false;

@@ -282,4 +282,9 @@ bool renderToPng(DisplayObject& root, const std::string& path, int w = kDesignWi
 // TTF_Init / IMG_Init once; false when the font library cannot start.
 bool initRenderLibraries();
 
+// The folder the game's font is read from (the game's own assets/fonts, shipped with it);
+// set it before the first text is drawn.
+void setFontFolder(const std::string& folder);
+const std::string& fontFolder();
+
 }  // namespace engine

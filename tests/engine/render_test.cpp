@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <functional>
 #include <memory>
 
@@ -243,6 +244,14 @@ TEST_F(RenderTest, TextDrawsInItsColourInsideItsBox) {
             if (at(x, y).g == 255) ++full;
     ASSERT_GT(full, 50);  // solid glyph pixels have exactly the text colour
     EXPECT_NEAR(sumX / full, 400, 12);  // centred in the box
+}
+
+// The font ships with the game, its licence beside it; nothing is read from the system's fonts.
+TEST(RenderFont, TheFontIsTheGamesOwn) {
+    namespace fs = std::filesystem;
+    const fs::path folder(fontFolder());
+    EXPECT_EQ(folder, fs::path(ROOMESCAPE_ASSET_DIR) / "fonts");
+    for (const char* f : {"DejaVuSans.ttf", "DejaVuSans-Bold.ttf", "LICENSE"}) EXPECT_TRUE(fs::is_regular_file(folder / f)) << f;
 }
 
 TEST_F(RenderTest, LongTextStaysWithinItsBoxWidth) {
