@@ -136,6 +136,8 @@ double paintMs(DisplayObject& root, int w, int h) {
 struct Frame {
     double ms[2];
     std::string where;
+    uint64_t rasters[2] = {0, 0};  // pictures painted on it
+    long pixels[2] = {0, 0};       // output pixels repainted
 };
 
 std::string trimmed(std::string s) {
@@ -236,8 +238,12 @@ private:
         const bool cold = isCold();
         Frame f;
         bool drew[2];
-        f.ms[0] = outputs_[0].frame(root, drew[0]);
-        f.ms[1] = outputs_[1].frame(root, drew[1]);
+        for (int i = 0; i < 2; ++i) {
+            const uint64_t painted = outputs_[i].renderer->rasterCache().rasterisations();
+            f.ms[i] = outputs_[i].frame(root, drew[i]);
+            f.rasters[i] = outputs_[i].renderer->rasterCache().rasterisations() - painted;
+            f.pixels[i] = outputs_[i].renderer->lastRepaintedPixels();
+        }
         ++frames_;
         f.where = file_ + ":" + std::to_string(line_);
         if (cold) {
@@ -309,7 +315,8 @@ int main(int argc, char** argv) {
         std::sort(sorted.begin(), sorted.end(), [k](const Frame& x, const Frame& y) { return x.ms[k] > y.ms[k]; });
         std::printf("costliest warm at %s:", k ? "2560x1600" : "1280x800");
         for (size_t i = 0; i < std::min<size_t>(6, sorted.size()); ++i)
-            std::printf("%s %.2f ms %s", i ? ";" : "", sorted[i].ms[k], sorted[i].where.c_str());
+            std::printf("%s %.2f ms %s (%llu painted, %ldk px)", i ? ";" : "", sorted[i].ms[k], sorted[i].where.c_str(),
+                        (unsigned long long)sorted[i].rasters[k], (sorted[i].pixels[k] + 500) / 1000);
         const Frame* c = worstOf(cold, k);
         std::printf("\n  coldest: %.2f paints %s\n", c ? c->ms[k] : 0, c ? c->where.c_str() : "-");
     }

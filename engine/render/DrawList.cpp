@@ -355,7 +355,12 @@ void DrawListBuilder::emitArt(const std::vector<const ArtItem*>& group, const Ma
     if (!e && !exact_) {
         // A scale on the move (a zoom, a tween): the raster already held is drawn scaled,
         // and the rest frame paints it sharp.
-        if ((e = held(content, p, kx))) wantsExact_ = true;
+        // What of the art is on the output, in local space.
+        const Rect view = m.inverse().apply(Rect::make(0, 0, outW_, outH_));
+        const double vx0 = std::max(b.x, view.x), vy0 = std::max(b.y, view.y);
+        const Rect shown = Rect::make(vx0, vy0, std::min(b.right(), view.right()) - vx0,
+                                      std::min(b.bottom(), view.bottom()) - vy0);
+        if ((e = held(content, view.valid && shown.w > 0 && shown.h > 0 ? shown : b, kx, ky))) wantsExact_ = true;
     }
     if (!e) {
         Job job{h.h, content, p, group, m.apply(p.origin)};
@@ -396,12 +401,11 @@ void DrawListBuilder::forgetReleased() {
     }
 }
 
-RasterEntry* DrawListBuilder::held(uint64_t content, const raster::Plan& p, double kx) {
+RasterEntry* DrawListBuilder::held(uint64_t content, const Rect& shown, double kx, double ky) {
     auto it = held_.find(content);
     if (it == held_.end()) return nullptr;
     std::vector<uint64_t>& keys = it->second;
-    // The local box the picture must cover now.
-    const double x0 = p.origin.x, y0 = p.origin.y, x1 = x0 + p.w / p.sx, y1 = y0 + p.h / p.sy;
+    const double x0 = shown.x, y0 = shown.y, x1 = shown.right(), y1 = shown.bottom();
     uint64_t best = 0;
     double bestOff = 1e300;
     for (size_t i = 0; i < keys.size();) {
@@ -414,7 +418,8 @@ RasterEntry* DrawListBuilder::held(uint64_t content, const raster::Plan& p, doub
         }
         ++i;
         const double ex1 = e->origin.x + e->w / e->sx, ey1 = e->origin.y + e->h / e->sy;
-        const double slackX = 1 / e->sx, slackY = 1 / e->sy;
+        // Both boxes hold a pixel of antialiased edge, each at its own scale.
+        const double slackX = 1 / e->sx + 1 / kx, slackY = 1 / e->sy + 1 / ky;
         if (!e->drawable() || e->origin.x > x0 + slackX || e->origin.y > y0 + slackY || ex1 < x1 - slackX ||
             ey1 < y1 - slackY)
             continue;  // a part of the art that does not reach over what shows now

@@ -137,9 +137,9 @@ private:
         Point at;  // where the raster's origin falls on the output (its tile grid's phase)
     };
     RasterEntry* store(const Job& job, Canvas& c);
-    // A raster of the same art held at another scale that covers what plan p shows, the
-    // nearest in scale to kx; null when none is held.
-    RasterEntry* held(uint64_t content, const raster::Plan& p, double kx);
+    // A raster of the same art held at another scale that covers `shown` (the local box of
+    // the art on the output), the nearest in scale to (kx, ky); null when none is held.
+    RasterEntry* held(uint64_t content, const Rect& shown, double kx, double ky);
     // The keys of the rasters made of each art, at whatever scale (pruned as the cache lets
     // them go).
     std::unordered_map<uint64_t, std::vector<uint64_t>> held_;
