@@ -476,7 +476,7 @@ void DrawListBuilder::paintJobs() {
     for (const Job& j : jobs) canvases.push_back(cache_.canvas(j.plan.w, j.plan.h));
     {
         ParsedSvg::Hold hold;
-        raster::parallelFor(lanes.size(), [&](size_t l) {
+        workers::parallelFor(lanes.size(), [&](size_t l) {
             for (size_t i : lanes[l]) {
                 raster::paintInto(canvases[i], jobs[i].items, jobs[i].plan);
             }

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/display/Art.h"
+#include "engine/render/Workers.h"
 
 typedef struct _cairo cairo_t;
 
@@ -75,13 +76,6 @@ void freeSurface(SDL_Surface* s);
 // Premultiplied pixels to straight alpha, in place; clears `opaque` when one is not opaque.
 void unpremultiply(uint32_t* row, int w, bool& opaque);
 
-// Runs work(0) .. work(n - 1) on up to kThreads threads, this one among them, and returns
-// when all are done (the helper threads are made once and kept). Pictures entering at once
-// (a scene drawn the first time) are measured and painted this way, and large repaints
-// composed in memory are cut in bands composed this way. One call runs at a time; work that
-// calls it again runs there on its own thread.
-constexpr unsigned kThreads = 4;
-void parallelFor(size_t n, const std::function<void(size_t)>& work);
 
 // Pictures are kept as premultiplied pixels in memory and composed by us (compose::), not
 // as textures of the renderer: so it is for the software renderer, whose own blending costs

@@ -427,7 +427,7 @@ void inParallel(long pixels, size_t n, const std::function<void(size_t)>& work) 
         for (size_t i = 0; i < n; ++i) work(i);
         return;
     }
-    raster::parallelFor(n, work);
+    workers::parallelFor(n, work);
 }
 
 }  // namespace

@@ -13,7 +13,7 @@
 #include <map>
 #include <mutex>
 
-#include "engine/render/Raster.h"
+#include "engine/render/Workers.h"
 
 namespace engine {
 
@@ -600,7 +600,7 @@ void SvgPart::measureAll(const std::vector<const SvgPart*>& parts) {
     std::vector<std::vector<const SvgPart*>> lanes;
     for (auto& [src, ps] : bySource) lanes.push_back(std::move(ps));
     ParsedSvg::Hold hold;
-    raster::parallelFor(lanes.size(), [&](size_t i) {
+    workers::parallelFor(lanes.size(), [&](size_t i) {
         for (const SvgPart* p : lanes[i])
             if (!p->measured_) p->measure();
     });

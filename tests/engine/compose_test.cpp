@@ -156,10 +156,10 @@ TEST(Compose, SharedWorkRunsEachPieceOnceAndMayAskAgain) {
     for (size_t n : {size_t(0), size_t(1), size_t(3), size_t(257)}) {
         std::vector<std::atomic<int>> runs(n);
         std::atomic<int> inner{0};
-        raster::parallelFor(n, [&](size_t i) {
+        workers::parallelFor(n, [&](size_t i) {
             runs[i]++;
             // Asking for helpers from inside runs on this thread, without waiting on itself.
-            raster::parallelFor(3, [&](size_t) { inner++; });
+            workers::parallelFor(3, [&](size_t) { inner++; });
         });
         for (size_t i = 0; i < n; ++i) EXPECT_EQ(runs[i].load(), 1) << n << " " << i;
         EXPECT_EQ(inner.load(), int(3 * n));
