@@ -22,7 +22,9 @@ constexpr int kMaxFontPx = 300;
 constexpr size_t kMaxTextBytes = 8192;
 constexpr long kMaxTextPixels = 16L << 20;  // 64 MB of RGBA
 
-// Opened fonts by (pixel size, bold); they live for the run.
+}  // namespace
+
+// Opened fonts by (pixel size, bold); each text cache opens its own.
 class Fonts {
 public:
     ~Fonts() {
@@ -53,14 +55,11 @@ private:
     bool warned_ = false;
 };
 
+namespace {
+
 std::string& fontFolderSetting() {
     static std::string folder = std::string(ROOMESCAPE_ASSET_DIR) + "/fonts";
     return folder;
-}
-
-Fonts& fonts() {
-    static Fonts f;
-    return f;
 }
 
 int fontPx(double size) { return std::clamp(int(std::lround(size)), 1, kMaxFontPx); }
@@ -109,9 +108,12 @@ bool initRenderLibraries() {
 // ---------------------------------------------------------------- TextCache
 
 TextCache::TextCache(SDL_Renderer* r, size_t maxEntries, size_t maxBytes)
-    : renderer_(r), pixels_(raster::keepsPixels(r)), maxEntries_(std::max<size_t>(maxEntries, 1)), maxBytes_(maxBytes) {}
+    : renderer_(r), pixels_(raster::keepsPixels(r)), maxEntries_(std::max<size_t>(maxEntries, 1)), maxBytes_(maxBytes),
+      fonts_(std::make_unique<Fonts>()) {}
 
 TextCache::~TextCache() { clear(); }
+
+TTF_Font* TextCache::font(int px, bool bold) { return fonts_->get(px, bold); }
 
 void TextCache::release(Slot& s) {
     s.entry.release();
@@ -150,7 +152,7 @@ int TextCache::widest(const std::string& text, int px, bool bold) {
     key += std::to_string(px) + (bold ? "b" : "r");
     auto it = widths_.find(key);
     if (it != widths_.end()) return it->second;
-    TTF_Font* font = fonts().get(px, bold);
+    TTF_Font* font = fonts_->get(px, bold);
     ++measures_;
     int w = font ? widestLine(font, text) : 0;
     widths_.emplace(std::move(key), w);
@@ -176,7 +178,7 @@ const TextCache::Entry* TextCache::get(const std::string& text, int px, bool bol
 
     Slot slot;
     slot.lastUsed = frame_;
-    TTF_Font* font = fonts().get(px, bold);
+    TTF_Font* font = fonts_->get(px, bold);
     if (font) {
         // A text whose picture would be huge (a long text in a big size) is not drawn
         // rather than allocating a giant surface.
@@ -744,7 +746,7 @@ void Painter::placeText(const DrawText& t, std::vector<Placed>& out) {
     const double outScale = std::sqrt(std::fabs(m.a * m.d - m.b * m.c));
     if (!(outScale > 1e-6)) return;
     int px = fontPx(t.size * outScale);
-    TTF_Font* font = fonts().get(px, t.bold);
+    TTF_Font* font = text_.font(px, t.bold);
     if (!font) return;
     const double unit = t.size / px;  // local units per texture pixel
     double boxW = t.box.w, boxH = t.box.h;

@@ -13,7 +13,11 @@
 #include "engine/display/Stage.h"
 #include "engine/render/DrawList.h"
 
+typedef struct _TTF_Font TTF_Font;
+
 namespace engine {
+
+class Fonts;
 
 // Text rendered to textures (or premultiplied pixels, see raster::keepsPixels), at most once
 // per (text, size, bold, layout width, alignment). Glyphs are rendered white; a text in
@@ -45,6 +49,8 @@ public:
     void beginFrame() { ++frame_; }
     size_t size() const { return map_.size(); }
     size_t bytes() const { return bytes_; }
+    // The game's font at that pixel size, opened once (null when it cannot be).
+    TTF_Font* font(int px, bool bold);
     uint64_t renders() const { return renders_; }
     uint64_t measures() const { return measures_; }
     void clear();
@@ -74,6 +80,7 @@ private:
     std::unordered_map<std::string, int> widths_;  // measured widths, cleared with the cache
     uint64_t renders_ = 0, measures_ = 0;
     uint64_t frame_ = 0;
+    std::unique_ptr<Fonts> fonts_;
 };
 
 // A texture placed on the output, resolved from a draw list (text laid out): what the
