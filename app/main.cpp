@@ -234,6 +234,7 @@ int main(int argc, char** argv) {
         loadDrawings(rt.library());
         if (!buildRoot(rt)) exitCode = 1;
         engine::Renderer renderer(sdlRenderer);
+        renderer.setBackgroundSharpening(true);
 
         bool quit = false;
         bool force = true;

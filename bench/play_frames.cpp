@@ -52,6 +52,7 @@ struct Output {
         surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
         sdl = SDL_CreateSoftwareRenderer(surface);
         renderer = std::make_unique<Renderer>(sdl);
+        renderer->setBackgroundSharpening(true);  // as the app draws
         if (const char* mb = std::getenv("PLAY_FRAMES_CACHE_MB")) renderer->setCacheBound(size_t(std::atol(mb)) << 20);
     }
     ~Output() {

@@ -8,7 +8,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <condition_variable>
 #include <cstring>
+#include <deque>
+#include <mutex>
+#include <thread>
 
 #include "engine/display/Container.h"
 #include "engine/render/Svg.h"
@@ -19,6 +23,8 @@ namespace {
 
 // Scale steps per doubling: art is rasterised again when its scale moves past a step.
 constexpr double kStepsPerOctave = 8;
+// From this many pixels on, a picture sharpened at rest is painted in the background.
+constexpr long kBackgroundPixels = 256 * 256;
 
 // A 64-bit hash over raw bytes, eight at a time.
 struct Hasher {
@@ -191,7 +197,103 @@ void DrawList::addText(DrawText t) {
     texts.push_back(std::move(t));
 }
 
-DrawListBuilder::~DrawListBuilder() { clearGlows(); }
+// One thread painting pictures handed to it, one after another; the painted ones wait for
+// the main thread to take them (what a picture owns is let go there, never here).
+class DrawListBuilder::Background {
+public:
+    struct Task {
+        Job job;
+        std::vector<ArtItem> items;  // copies: the objects may change or go meanwhile
+        Canvas canvas;
+    };
+    Background() : thread_([this] { serve(); }) {}
+    ~Background() {
+        {
+            std::lock_guard<std::mutex> l(m_);
+            stop_ = true;
+        }
+        wake_.notify_all();
+        thread_.join();
+        for (Task& t : todo_) raster::freeSurface(t.canvas.surface);
+        for (Task& t : done_) raster::freeSurface(t.canvas.surface);
+    }
+    void add(Task t) {
+        {
+            std::lock_guard<std::mutex> l(m_);
+            todo_.push_back(std::move(t));
+        }
+        wake_.notify_all();
+    }
+    std::vector<Task> takeDone() {
+        std::lock_guard<std::mutex> l(m_);
+        std::vector<Task> out;
+        out.swap(done_);
+        return out;
+    }
+    void waitIdle() {
+        std::unique_lock<std::mutex> l(m_);
+        idle_.wait(l, [this] { return todo_.empty() && !busy_; });
+    }
+
+private:
+    void serve() {
+        std::unique_lock<std::mutex> l(m_);
+        for (;;) {
+            wake_.wait(l, [this] { return stop_ || !todo_.empty(); });
+            if (stop_) return;
+            Task t = std::move(todo_.front());
+            todo_.pop_front();
+            busy_ = true;
+            l.unlock();
+            std::vector<const ArtItem*> items;
+            for (const ArtItem& it : t.items) items.push_back(&it);
+            raster::paintInto(t.canvas, items, t.job.plan, true);
+            l.lock();
+            busy_ = false;
+            done_.push_back(std::move(t));
+            idle_.notify_all();
+        }
+    }
+    std::mutex m_;
+    std::condition_variable wake_, idle_;
+    std::deque<Task> todo_;
+    std::vector<Task> done_;
+    bool busy_ = false, stop_ = false;
+    std::thread thread_;  // last: it starts once the rest is made
+};
+
+DrawListBuilder::DrawListBuilder(RasterCache& cache) : cache_(cache) {}
+
+DrawListBuilder::~DrawListBuilder() {
+    background_.reset();
+    clearGlows();
+}
+
+void DrawListBuilder::setBackgroundSharpening(bool on) {
+    if (on && !background_) background_ = std::make_unique<Background>();
+    if (!on && background_) {
+        finishSharpening();
+        background_.reset();
+    }
+}
+
+bool DrawListBuilder::collectSharpened() {
+    if (!background_) return false;
+    std::vector<Background::Task> done = background_->takeDone();
+    for (Background::Task& t : done) {
+        pending_.erase(std::remove(pending_.begin(), pending_.end(), t.job.key), pending_.end());
+        t.job.items.clear();
+        for (const ArtItem& it : t.items) t.job.items.push_back(&it);
+        store(t.job, t.canvas);
+    }
+    return !done.empty();
+}
+
+void DrawListBuilder::finishSharpening() {
+    if (!background_) return;
+    background_->waitIdle();
+    collectSharpened();
+}
 
 void DrawListBuilder::clearGlows() {
     for (auto& [o, g] : glows_)
@@ -347,20 +449,30 @@ void DrawListBuilder::emitArt(const std::vector<const ArtItem*>& group, const Ma
         h.bytes(region, sizeof region);
     }
     RasterEntry* e = cache_.find(h.h);
+    RasterEntry* standIn = nullptr;  // what shows while the exact raster is painted
     if (e) {
         bool off = std::fabs(e->sx / kx - 1) > 0.002 || std::fabs(e->sy / ky - 1) > 0.002;
-        if (off && exact_) e = nullptr;
+        if (off && exact_) standIn = e, e = nullptr;
         else if (off) wantsExact_ = true;
     }
     if (!e && !exact_) {
         // A scale on the move (a zoom, a tween): the raster already held is drawn scaled,
         // and the rest frame paints it sharp.
-        // What of the art is on the output, in local space.
-        const Rect view = m.inverse().apply(Rect::make(0, 0, outW_, outH_));
-        const double vx0 = std::max(b.x, view.x), vy0 = std::max(b.y, view.y);
-        const Rect shown = Rect::make(vx0, vy0, std::min(b.right(), view.right()) - vx0,
-                                      std::min(b.bottom(), view.bottom()) - vy0);
-        if ((e = held(content, view.valid && shown.w > 0 && shown.h > 0 ? shown : b, kx, ky))) wantsExact_ = true;
+        if ((e = held(content, shownPart(b, m), kx, ky))) wantsExact_ = true;
+    }
+    if (!e && exact_ && background_ && long(p.w) * long(p.h) >= kBackgroundPixels) {
+        if (!standIn) standIn = held(content, shownPart(b, m), kx, ky);
+        if (standIn) {
+            if (std::find(pending_.begin(), pending_.end(), h.h) == pending_.end()) {
+                Background::Task t{Job{h.h, content, p, {}, m.apply(p.origin)}, {}, cache_.canvas(p.w, p.h)};
+                for (const ArtItem* it : group) t.items.push_back(*it);
+                pending_.push_back(h.h);
+                background_->add(std::move(t));
+            }
+            wantsExact_ = true;
+            place(*standIn, m, alpha, out);
+            return;
+        }
     }
     if (!e) {
         Job job{h.h, content, p, group, m.apply(p.origin)};
@@ -391,6 +503,13 @@ RasterEntry* DrawListBuilder::store(const Job& job, Canvas& c) {
     std::vector<uint64_t>& keys = held_[job.content];
     if (std::find(keys.begin(), keys.end(), job.key) == keys.end()) keys.push_back(job.key);
     return cache_.store(job.key, c, std::move(fresh));
+}
+
+Rect DrawListBuilder::shownPart(const Rect& b, const Matrix& m) const {
+    const Rect view = m.inverse().apply(Rect::make(0, 0, outW_, outH_));
+    const double x0 = std::max(b.x, view.x), y0 = std::max(b.y, view.y);
+    const Rect shown = Rect::make(x0, y0, std::min(b.right(), view.right()) - x0, std::min(b.bottom(), view.bottom()) - y0);
+    return view.valid && shown.w > 0 && shown.h > 0 ? shown : b;
 }
 
 void DrawListBuilder::forgetReleased() {

@@ -95,7 +95,7 @@ struct DrawList {
 // art and of its descendants', and kept while its content and scale stay.
 class DrawListBuilder {
 public:
-    explicit DrawListBuilder(RasterCache& cache) : cache_(cache) {}
+    explicit DrawListBuilder(RasterCache& cache);
     ~DrawListBuilder();
     DrawListBuilder(const DrawListBuilder&) = delete;
     DrawListBuilder& operator=(const DrawListBuilder&) = delete;
@@ -106,6 +106,17 @@ public:
     void build(DisplayObject& root, DrawList& out, const Matrix& toOutput, int outW, int outH, bool exact = false);
     // Some art was drawn from a raster of a nearby scale; an exact build would sharpen it.
     bool wantsExact() const { return wantsExact_; }
+
+    // Large pictures an exact build would paint at their new scale, with a raster of another
+    // scale to show meanwhile, are painted on a thread of their own; the build shows what is
+    // held. (Off: an exact build paints them at once.)
+    void setBackgroundSharpening(bool on);
+    // Pictures are being painted in the background.
+    bool sharpening() const { return !pending_.empty(); }
+    // Takes the pictures painted in the background into the cache; whether there were any.
+    bool collectSharpened();
+    // Waits until every picture in the background is painted.
+    void finishSharpening();
 
     size_t glowCacheSize() const { return glows_.size(); }
     size_t glowBytes() const { return glowBytes_; }
@@ -140,6 +151,8 @@ private:
     // A raster of the same art held at another scale that covers `shown` (the local box of
     // the art on the output), the nearest in scale to (kx, ky); null when none is held.
     RasterEntry* held(uint64_t content, const Rect& shown, double kx, double ky);
+    // The part of local bounds b on the output under m (all of b when that cannot be told).
+    Rect shownPart(const Rect& b, const Matrix& m) const;
     // The keys of the rasters made of each art, at whatever scale (pruned as the cache lets
     // them go).
     std::unordered_map<uint64_t, std::vector<uint64_t>> held_;
@@ -157,6 +170,9 @@ private:
     bool collecting_ = false;  // this walk notes what is missing instead of making it
     std::vector<Job> jobs_;
     std::vector<const SvgPart*> unmeasured_;
+    class Background;
+    std::unique_ptr<Background> background_;
+    std::vector<uint64_t> pending_;  // keys being painted in the background
 };
 
 }  // namespace engine

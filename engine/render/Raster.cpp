@@ -221,7 +221,7 @@ int toPixels(double v, int lo, int hi) {
     return int(v);
 }
 
-void paintItems(cairo_t* cr, const std::vector<const ArtItem*>& items, double minWidth) {
+void paintItems(cairo_t* cr, const std::vector<const ArtItem*>& items, double minWidth, bool detached) {
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_MITER);
     cairo_set_miter_limit(cr, 4);
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_BUTT);
@@ -233,7 +233,8 @@ void paintItems(cairo_t* cr, const std::vector<const ArtItem*>& items, double mi
             cairo_save(cr);
             cairo_translate(cr, it.x, it.y);
             cairo_scale(cr, it.scale, it.scale);
-            it.svg->paint(cr);
+            if (detached) it.svg->paintDetached(cr);
+            else it.svg->paint(cr);
             cairo_restore(cr);
             continue;
         }
@@ -333,7 +334,7 @@ void unpremultiply(uint32_t* row, int w, bool& opaque) {
     }
 }
 
-void paintInto(Canvas& c, const std::vector<const ArtItem*>& items, const Plan& p) {
+void paintInto(Canvas& c, const std::vector<const ArtItem*>& items, const Plan& p, bool detached) {
     c.opaque = false;
     if (!c.pixels || c.w != p.w || c.h != p.h) return;
     auto* base = static_cast<unsigned char*>(c.pixels);
@@ -346,7 +347,7 @@ void paintInto(Canvas& c, const std::vector<const ArtItem*>& items, const Plan& 
     cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
     cairo_scale(cr, p.sx, p.sy);
     cairo_translate(cr, -p.origin.x, -p.origin.y);
-    paintItems(cr, items, 1 / std::min(p.sx, p.sy));
+    paintItems(cr, items, 1 / std::min(p.sx, p.sy), detached);
     cairo_destroy(cr);
     cairo_surface_flush(cs);
     const bool painted = cairo_surface_status(cs) == CAIRO_STATUS_SUCCESS;

@@ -30,7 +30,8 @@ inline int floorPixels(double v, int lo, int hi) { return toPixels(std::floor(v)
 
 // Paints the items (text skipped) into cr, whose matrix maps their local space. Strokes stay
 // at least `minWidth` local units wide (one device pixel, so hairlines do not vanish).
-void paintItems(cairo_t* cr, const std::vector<const ArtItem*>& items, double minWidth);
+// `detached`: svg parts are painted from handles of their own (SvgPart::paintDetached).
+void paintItems(cairo_t* cr, const std::vector<const ArtItem*>& items, double minWidth, bool detached = false);
 
 // Local bounds of the items, strokes included (text skipped).
 Rect boundsOf(const std::vector<const ArtItem*>& items);
@@ -63,8 +64,9 @@ struct Canvas {
 namespace raster {
 
 // Paints the items into the canvas for the plan (the canvas is of the plan's size). Safe on
-// any thread, as long as no svg part's handle is painted on two threads at once.
-void paintInto(Canvas& c, const std::vector<const ArtItem*>& items, const Plan& p);
+// any thread, as long as no svg part's handle is painted on two threads at once (or
+// `detached`: each svg part painted from a handle of its own).
+void paintInto(Canvas& c, const std::vector<const ArtItem*>& items, const Plan& p, bool detached = false);
 
 // A w x h ARGB8888 surface (cleared) for pixels kept a while: a raster, a glow, a text's copy,
 // the base. A large one lies in memory mapped for it alone, so that freeing it hands its pages

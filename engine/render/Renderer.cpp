@@ -1045,8 +1045,10 @@ bool Renderer::draw(DisplayObject& root, bool force) {
     bool resized = ow != lastW_ || oh != lastH_;
     bool changed = !valid_ || dirty != lastDirty_ || resized;
     // Nothing moved since the last frame, but some art was drawn from a raster of a nearby
-    // scale: draw once more with every resting picture at its exact scale.
-    bool sharpen = !changed && builder_.wantsExact();
+    // scale: draw once more with every resting picture at its exact scale (large ones are
+    // painted in the background, and drawn once they are done).
+    const bool sharpened = builder_.collectSharpened();
+    bool sharpen = !changed && ((builder_.wantsExact() && !builder_.sharpening()) || sharpened);
     if (!changed && !force && !sharpen) return false;
     SDL_SetRenderTarget(renderer_, nullptr);
     const bool kept = ensureFrame(ow, oh);

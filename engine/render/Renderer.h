@@ -203,6 +203,11 @@ public:
     void deviceReset();
     // Bytes the caches may hold (0: a bound from the output size, see autoCacheBound).
     void setCacheBound(size_t bytes) { bound_ = bytes; }
+    // Large pictures sharpened at rest are painted on a thread of their own while the frames
+    // go on showing what is held (DrawListBuilder::setBackgroundSharpening); off by default.
+    void setBackgroundSharpening(bool on) { builder_.setBackgroundSharpening(on); }
+    // Waits for the pictures being painted in the background (the next draw shows them).
+    void finishSharpening() { builder_.finishSharpening(); }
     // What the caches hold and the next frame does not show is let go once it is drawn
     // (a level left: its art goes, what the next screen shares with it stays).
     void releaseAfterNextDraw() { release_ = true; }

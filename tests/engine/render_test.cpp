@@ -739,6 +739,44 @@ TEST_F(WindowRendererTest, RepaintingWhatChangedShowsWhatAFullDrawingShows) {
     }
 }
 
+// With background sharpening, the rest after a zoom paints nothing on the frame path: the
+// held raster stays on screen until the sharp one is painted on its own thread, and then
+// the window shows what a fresh drawing shows.
+TEST_F(WindowRendererTest, ARestingZoomIsSharpenedInTheBackground) {
+    renderer->setBackgroundSharpening(true);
+    rt.stage().addChild(rectShape(0, 0, 1280, 800, 0x203040));
+    auto room = std::make_shared<Shape>();
+    ArtItem wall;
+    wall.kind = ArtKind::Ellipse;
+    wall.x = 40;
+    wall.y = 30;
+    wall.w = 1200;
+    wall.h = 740;
+    wall.fill = Color{0xC0, 0x90, 0x50, 0xD0};
+    wall.stroke = Color::rgb(0x402010);
+    wall.strokeWidth = 12;
+    room->addArt(wall);
+    rt.stage().addChild(room);
+    ASSERT_TRUE(renderer->draw(rt.stage()));
+    const uint64_t painted = renderer->rasterCache().rasterisations();
+    for (double k : {1.5, 2.2, 3.0}) {  // the zoom: drawn from what is held
+        room->setScale(k);
+        room->setPos(300 - 300 * k, 260 - 260 * k);
+        ASSERT_TRUE(renderer->draw(rt.stage())) << k;
+    }
+    const std::vector<uint32_t> moving = pixelsOf(surface);
+    renderer->draw(rt.stage());  // at rest: the sharp raster goes to the background
+    EXPECT_EQ(renderer->rasterCache().rasterisations(), painted);
+    EXPECT_EQ(pixelsOf(surface), moving);
+    renderer->finishSharpening();
+    EXPECT_EQ(renderer->rasterCache().rasterisations(), painted + 1);
+    ASSERT_TRUE(renderer->draw(rt.stage()));
+    EXPECT_FALSE(renderer->draw(rt.stage()));  // sharp: nothing more to draw
+    std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> fresh(renderToSurface(rt.stage(), 640, 400), SDL_FreeSurface);
+    ASSERT_TRUE(fresh);
+    EXPECT_EQ(differingPixels(surface, fresh.get()), 0);
+}
+
 // A picture swapped for another at the same place (a prop's next frame) repaints the tiles
 // where the two differ, not the whole picture; what is hidden under an opaque picture is not
 // painted; art off the output is not rasterised.
