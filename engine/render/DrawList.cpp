@@ -205,6 +205,7 @@ public:
         Job job;
         std::vector<ArtItem> items;  // copies: the objects may change or go meanwhile
         Canvas canvas;
+        std::shared_ptr<const RasterTiles> tiles;  // of the painted pixels
     };
     Background() : thread_([this] { serve(); }) {}
     ~Background() {
@@ -248,6 +249,7 @@ private:
             std::vector<const ArtItem*> items;
             for (const ArtItem& it : t.items) items.push_back(&it);
             raster::paintInto(t.canvas, items, t.job.plan, true);
+            t.tiles = tilesOf(t.job, t.canvas);
             l.lock();
             busy_ = false;
             done_.push_back(std::move(t));
@@ -284,7 +286,7 @@ bool DrawListBuilder::collectSharpened() {
         pending_.erase(std::remove(pending_.begin(), pending_.end(), t.job.key), pending_.end());
         t.job.items.clear();
         for (const ArtItem& it : t.items) t.job.items.push_back(&it);
-        store(t.job, t.canvas);
+        store(t.job, t.canvas, std::move(t.tiles));
     }
     return !done.empty();
 }
@@ -464,7 +466,7 @@ void DrawListBuilder::emitArt(const std::vector<const ArtItem*>& group, const Ma
         if (!standIn) standIn = held(content, shownPart(b, m), kx, ky);
         if (standIn) {
             if (std::find(pending_.begin(), pending_.end(), h.h) == pending_.end()) {
-                Background::Task t{Job{h.h, content, p, {}, m.apply(p.origin)}, {}, cache_.canvas(p.w, p.h)};
+                Background::Task t{Job{h.h, content, p, {}, m.apply(p.origin)}, {}, cache_.canvas(p.w, p.h), nullptr};
                 for (const ArtItem* it : group) t.items.push_back(*it);
                 pending_.push_back(h.h);
                 background_->add(std::move(t));
@@ -487,19 +489,21 @@ void DrawListBuilder::emitArt(const std::vector<const ArtItem*>& group, const Ma
     place(*e, m, alpha, out);
 }
 
-// Takes the painted canvas into the cache under the job's key.
-RasterEntry* DrawListBuilder::store(const Job& job, Canvas& c) {
+std::shared_ptr<const RasterTiles> DrawListBuilder::tilesOf(const Job& job, const Canvas& c) {
+    // The tile grid falls on the output's where the raster is placed now (a prop's frames,
+    // placed alike, then compare tile by tile).
+    return RasterTiles::of(c.pixels, c.pitch, c.w, c.h, raster::toPixels(std::round(job.at.x), -(1 << 24), 1 << 24),
+                           raster::toPixels(std::round(job.at.y), -(1 << 24), 1 << 24));
+}
+
+RasterEntry* DrawListBuilder::store(const Job& job, Canvas& c, std::shared_ptr<const RasterTiles> tiles) {
     RasterEntry fresh;
     fresh.sx = job.plan.sx;
     fresh.sy = job.plan.sy;
     fresh.origin = job.plan.origin;
     for (const ArtItem* it : job.items)
         if (it->svg) fresh.keep.push_back(it->svg);
-    // The tile grid falls on the output's where the raster is placed now (a prop's frames,
-    // placed alike, then compare tile by tile).
-    fresh.tiles = RasterTiles::of(c.pixels, c.pitch, c.w, c.h,
-                                  raster::toPixels(std::round(job.at.x), -(1 << 24), 1 << 24),
-                                  raster::toPixels(std::round(job.at.y), -(1 << 24), 1 << 24));
+    fresh.tiles = tiles ? std::move(tiles) : tilesOf(job, c);
     std::vector<uint64_t>& keys = held_[job.content];
     if (std::find(keys.begin(), keys.end(), job.key) == keys.end()) keys.push_back(job.key);
     return cache_.store(job.key, c, std::move(fresh));
@@ -593,15 +597,17 @@ void DrawListBuilder::paintJobs() {
     std::stable_sort(lanes.begin(), lanes.end(), [&](const auto& x, const auto& y) { return area(x) > area(y); });
     std::vector<Canvas> canvases;
     for (const Job& j : jobs) canvases.push_back(cache_.canvas(j.plan.w, j.plan.h));
+    std::vector<std::shared_ptr<const RasterTiles>> tiles(jobs.size());
     {
         ParsedSvg::Hold hold;
         workers::parallelFor(lanes.size(), [&](size_t l) {
             for (size_t i : lanes[l]) {
                 raster::paintInto(canvases[i], jobs[i].items, jobs[i].plan);
+                tiles[i] = tilesOf(jobs[i], canvases[i]);
             }
         });
     }
-    for (size_t i = 0; i < jobs.size(); ++i) store(jobs[i], canvases[i]);
+    for (size_t i = 0; i < jobs.size(); ++i) store(jobs[i], canvases[i], std::move(tiles[i]));
 #if defined(__GLIBC__)
     // Painting and parsing on several threads leave freed memory in each thread's heap: give
     // it back once a batch of new pictures is made (a scene's first frame, not every frame).

@@ -147,7 +147,10 @@ private:
         std::vector<const ArtItem*> items;
         Point at;  // where the raster's origin falls on the output (its tile grid's phase)
     };
-    RasterEntry* store(const Job& job, Canvas& c);
+    // Takes the painted canvas into the cache under the job's key, with its tile signatures
+    // (made here when not given).
+    RasterEntry* store(const Job& job, Canvas& c, std::shared_ptr<const RasterTiles> tiles = nullptr);
+    static std::shared_ptr<const RasterTiles> tilesOf(const Job& job, const Canvas& c);
     // A raster of the same art held at another scale that covers `shown` (the local box of
     // the art on the output), the nearest in scale to (kx, ky); null when none is held.
     RasterEntry* held(uint64_t content, const Rect& shown, double kx, double ky);
