@@ -312,6 +312,14 @@ bool Placed::operator==(const Placed& o) const {
 
 bool Placed::covers(const SDL_Rect& r) const {
     if (r.w <= 0 || r.h <= 0) return false;
+    if (mode == Scaled) {
+        // Opaque and composed in memory: opaque wherever its samples all fall inside it (its
+        // edge, half a picture pixel wide, blends with what is under it).
+        if (!opaque || !pixels || pixels->w <= 0 || pixels->h <= 0 || tint.a != 255) return false;
+        const float mx = std::ceil(frect.w / float(pixels->w) / 2) + 1, my = std::ceil(frect.h / float(pixels->h) / 2) + 1;
+        return float(r.x) >= frect.x + mx && float(r.y) >= frect.y + my && float(r.x + r.w) <= frect.x + frect.w - mx &&
+               float(r.y + r.h) <= frect.y + frect.h - my;
+    }
     const SDL_Rect& at = rect;
     if (r.x < at.x || r.y < at.y || r.x + r.w > at.x + at.w || r.y + r.h > at.y + at.h) return false;
     if (mode == Fill) return opaque;
@@ -685,7 +693,7 @@ void changedTiles(const std::vector<Placed>& before, const std::vector<Placed>& 
 void Painter::paintCopy(const Placed& p, const SDL_Rect& clip) {
     if (pixels_) {
         // Opaque where it covers: composing it there copies it.
-        if (p.mode == Placed::Fill || p.mode == Placed::Exact) compose(p, clip);
+        if (p.mode != Placed::Turned) compose(p, clip);
         return;
     }
     if (p.mode == Placed::Fill) {

@@ -678,6 +678,19 @@ TEST_F(WindowRendererTest, RepaintingWhatChangedShowsWhatAFullDrawingShows) {
         room->setScale(k);
         room->setPos(300 - 300 * k, 260 - 260 * k);
     };
+    // A wall far larger than the output, held only where it is on screen: an opaque picture
+    // (what is under it is not painted where it is scaled over it).
+    auto card = std::make_shared<Shape>();
+    for (int i = 0; i < 2; ++i) {
+        ArtItem face;
+        face.kind = i ? ArtKind::Ellipse : ArtKind::Rect;
+        face.x = i ? 600 : -1000;
+        face.y = i ? 300 : -800;
+        face.w = i ? 300 : 4000;
+        face.h = i ? 200 : 3000;
+        face.fill = Color::rgb(i ? 0xF0E0A0 : 0x5080C0);
+        card->addArt(face);
+    }
     struct Step {
         const char* what;
         std::function<void()> change;
@@ -717,6 +730,9 @@ TEST_F(WindowRendererTest, RepaintingWhatChangedShowsWhatAFullDrawingShows) {
         {"to where only a part of it is on screen", [&] { zoom(4.8); }, true},
         {"and out", [&] { zoom(3.1); }, true},
         {"to rest", [&] { zoom(1); }},
+        {"a wall over it", [&] { rt.stage().addChild(card); }},
+        {"the wall zooms", [&] { card->setScale(1.3); card->setPos(-200, -100); }, true},
+        {"and on", [&] { card->setScale(1.6); card->setPos(-420, -250); }, true},
         {"nothing", [] { DisplayObject::markDirty(); }},
     };
     for (const Step& st : steps) {
