@@ -854,6 +854,7 @@ void Renderer::invalidate() {
     shown_ = false;
     frameValid_ = false;
     baseValid_ = false;
+    cleared_ = false;  // nothing of the kept picture is trusted: it is cleared before the repaint
 }
 
 void Renderer::deviceReset() {
@@ -1131,6 +1132,10 @@ bool Renderer::draw(DisplayObject& root, bool force) {
             }
             // Only the pixels that changed are painted again, into the kept picture.
             painter_.setTarget(&frame_);
+            if (!cleared_) {
+                painter_.fill(nullptr, SDL_Color{0, 0, 0, 255});
+                cleared_ = true;
+            }
             repaint(same);
             composeNoted(same);
             SDL_RenderSetClipRect(renderer_, nullptr);

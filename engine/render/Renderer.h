@@ -259,6 +259,7 @@ private:
     SDL_Texture* out_ = nullptr;
     int frameW_ = 0, frameH_ = 0;
     bool frameValid_ = false;
+    bool cleared_ = true;  // the kept picture holds nothing left from before an invalidate
     // The bottom `baseCount_` pictures of the list composed alone (what lies under a sliding
     // panel): a repaint above them starts from this instead of painting them again.
     Layer base_;
