@@ -388,7 +388,7 @@ void DrawListBuilder::walk(DisplayObject& o, const Matrix& m, double alpha, Draw
 
 // A lone opaque filled rectangle, upright, whose edges fall on whole output pixels: its
 // raster would be the same colour everywhere, so it is drawn as a fill. (A translucent one
-// keeps its raster: the software renderer blends a texture faster than it blends a fill.)
+// keeps its raster: a translucent fill costs about what blending its raster does.)
 bool DrawListBuilder::emitFill(const ArtItem& it, const Matrix& m, double alpha, DrawList& out) {
     if (it.kind != ArtKind::Rect || !it.fill || (it.stroke && it.stroke->a > 0 && it.strokeWidth > 0)) return false;
     if (std::fabs(m.b) > 1e-9 || std::fabs(m.c) > 1e-9 || !(m.a > 0) || !(m.d > 0)) return false;
@@ -619,7 +619,6 @@ void DrawListBuilder::place(const RasterEntry& e, const Matrix& m, double alpha,
     if (!e.drawable()) return;
     const double x0 = e.origin.x, y0 = e.origin.y, x1 = x0 + e.w / e.sx, y1 = y0 + e.h / e.sy;
     DrawQuad q;
-    q.texture = e.texture;
     q.pixels = e.pixels;
     q.id = e.id;
     q.w = e.w;
@@ -641,7 +640,7 @@ void DrawListBuilder::place(const RasterEntry& e, const Matrix& m, double alpha,
     q.pixelExact = q.axisAligned && std::fabs((x1 - x0) * m.a - e.w) < 0.02 && std::fabs((y1 - y0) * m.d - e.h) < 0.02;
     for (int i = 0; i < 4; ++i) q.corners[i] = SDL_FPoint{float(pts[i].x), float(pts[i].y)};
     if (q.pixelExact) {
-        // Whole output pixels: the texture is copied as it is, crisp.
+        // Whole output pixels: the picture is copied as it is, crisp.
         float rx = std::round(q.corners[0].x), ry = std::round(q.corners[0].y);
         q.corners[0] = {rx, ry};
         q.corners[1] = {rx + e.w, ry};
@@ -726,26 +725,14 @@ void DrawListBuilder::emitGlow(DisplayObject& o, const Matrix& m, double alpha, 
             blurAlpha(a, p.w, p.h, radius);
             if (SDL_Surface* s = raster::newSurface(p.w, p.h)) {
                 const double gain = std::clamp(g.strength, 0.0, 255.0) * g.color.a / 255.0;
-                const uint32_t rgb = uint32_t(g.color.r) << 16 | uint32_t(g.color.g) << 8 | g.color.b;
-                const bool premultiply = cache_.keepsPixels();
                 for (int y = 0; y < p.h; ++y) {
                     auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(s->pixels) + size_t(y) * size_t(s->pitch));
                     for (int x = 0; x < p.w; ++x) {
                         const auto v = uint8_t(std::min(255.0, a[size_t(y) * size_t(p.w) + size_t(x)] * gain));
-                        row[x] = premultiply ? compose::premultiplied(SDL_Color{g.color.r, g.color.g, g.color.b, v})
-                                             : uint32_t(v) << 24 | rgb;
+                        row[x] = compose::premultiplied(SDL_Color{g.color.r, g.color.g, g.color.b, v});
                     }
                 }
-                if (premultiply) {
-                    ge.raster.pixels = s;
-                } else {
-                    ge.raster.texture = SDL_CreateTextureFromSurface(cache_.renderer(), s);
-                    raster::freeSurface(s);
-                    if (ge.raster.texture) {
-                        SDL_SetTextureBlendMode(ge.raster.texture, SDL_BLENDMODE_BLEND);
-                        SDL_SetTextureScaleMode(ge.raster.texture, SDL_ScaleModeLinear);
-                    }
-                }
+                ge.raster.pixels = s;
                 ge.raster.id = raster::nextPictureId();
                 if (ge.raster.drawable()) {
                     ge.raster.w = p.w;

@@ -47,23 +47,21 @@ struct DrawText {
 };
 
 // A picture drawn as a quad: its corners on the output (top-left, top-right, bottom-right,
-// bottom-left), with the object's alpha. The picture is a texture, or premultiplied pixels
-// (raster::keepsPixels).
+// bottom-left), with the object's alpha. The picture is premultiplied pixels.
 struct DrawQuad {
-    SDL_Texture* texture = nullptr;
     const SDL_Surface* pixels = nullptr;
-    uint64_t id = 0;   // raster::nextPictureId() of the texture
-    int w = 0, h = 0;  // texture size
+    uint64_t id = 0;   // raster::nextPictureId() of the pixels
+    int w = 0, h = 0;  // picture size
     SDL_FPoint corners[4];
     bool axisAligned = false;  // corners form an upright rectangle (no rotation or flip)
-    bool pixelExact = false;   // ... one texture pixel per output pixel, on whole pixels
-    bool opaque = false;       // every texture pixel is opaque
+    bool pixelExact = false;   // ... one picture pixel per output pixel, on whole pixels
+    bool opaque = false;       // every picture pixel is opaque
     uint8_t alpha = 255;
-    // No texture: a plain rectangle on whole output pixels, filled with `color` (its alpha
+    // No picture: a plain rectangle on whole output pixels, filled with `color` (its alpha
     // already multiplied by the object's): a fill costs less than copying its raster.
     bool fill = false;
     Color color;
-    std::shared_ptr<const RasterTiles> tiles;  // of the texture's pixels, when known
+    std::shared_ptr<const RasterTiles> tiles;  // of the picture's pixels, when known
 };
 
 // One step of a frame, in paint order.
@@ -91,7 +89,7 @@ struct DrawList {
 // Walks a display tree into a draw list. Each object's art (its current items, text apart)
 // is rasterised once for its on-screen size and kept in the raster cache under its content,
 // its scale step and (for art far larger than the output) the part on screen; every frame
-// then only places textures. Glow halos are built once per object from the alpha of its
+// then only places pictures. Glow halos are built once per object from the alpha of its
 // art and of its descendants', and kept while its content and scale stay.
 class DrawListBuilder {
 public:

@@ -308,32 +308,6 @@ Plan plan(Rect b, const Matrix& m, int outW, int outH) {
     return p;
 }
 
-void unpremultiply(uint32_t* row, int w, bool& opaque) {
-    struct Inverse {
-        uint32_t of[256] = {};
-        Inverse() {
-            for (int a = 1; a < 256; ++a) of[a] = uint32_t((255u << 16) / unsigned(a));
-        }
-    };
-    static const Inverse inverseTable;  // made once, safely from any thread
-    const uint32_t* inverse = inverseTable.of;
-    for (int x = 0; x < w; ++x) {
-        uint32_t px = row[x];
-        uint32_t a = px >> 24;
-        if (a == 255) continue;
-        opaque = false;
-        if (a == 0) {
-            row[x] = 0;
-            continue;
-        }
-        uint32_t inv = inverse[a];
-        uint32_t r = std::min<uint32_t>(255, (((px >> 16) & 0xFF) * inv + 0x8000) >> 16);
-        uint32_t g = std::min<uint32_t>(255, (((px >> 8) & 0xFF) * inv + 0x8000) >> 16);
-        uint32_t bl = std::min<uint32_t>(255, ((px & 0xFF) * inv + 0x8000) >> 16);
-        row[x] = (a << 24) | (r << 16) | (g << 8) | bl;
-    }
-}
-
 void paintInto(Canvas& c, const std::vector<const ArtItem*>& items, const Plan& p, bool detached) {
     c.opaque = false;
     if (!c.pixels || c.w != p.w || c.h != p.h) return;
@@ -356,7 +330,6 @@ void paintInto(Canvas& c, const std::vector<const ArtItem*>& items, const Plan& 
     for (int y = 0; y < c.h; ++y) {
         auto* row = reinterpret_cast<uint32_t*>(base + size_t(y) * size_t(c.pitch));
         if (!painted) std::memset(row, 0, size_t(c.w) * 4);
-        else if (!c.premultiplied) unpremultiply(row, c.w, c.opaque);
         else if (c.opaque)
             for (int x = 0; x < c.w; ++x)
                 if ((row[x] >> 24) != 255) {
@@ -404,11 +377,6 @@ void freeSurface(SDL_Surface* s) {
     SDL_FreeSurface(s);
 }
 
-bool keepsPixels(SDL_Renderer* r) {
-    SDL_RendererInfo info;
-    return r && SDL_GetRendererInfo(r, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
-}
-
 uint64_t nextPictureId() {
     static uint64_t last = 0;
     return ++last;
@@ -427,20 +395,15 @@ RasterEntry* RasterCache::find(uint64_t key) {
 }
 
 void Picture::release() {
-    if (texture) SDL_DestroyTexture(texture);
     raster::freeSurface(pixels);
-    texture = nullptr;
     pixels = nullptr;
 }
 
-// A surface, taken into a texture when stored. (Painting straight into a streaming texture
-// saves that copy, but the software renderer then blends such textures about half again
-// slower, every frame; with the software renderer the surface is kept instead.)
+// A kept surface of that size: painted on any thread, then kept as it is.
 Canvas RasterCache::canvas(int w, int h) {
     Canvas c;
     c.w = w;
     c.h = h;
-    c.premultiplied = pixels_;
     c.surface = raster::newSurface(w, h);
     if (c.surface) {
         c.pixels = c.surface->pixels;
@@ -458,18 +421,7 @@ RasterEntry* RasterCache::store(uint64_t key, Canvas& c, RasterEntry e) {
     }
     ++stores_;
     e.opaque = c.opaque;
-    e.texture = nullptr;
-    e.pixels = nullptr;
-    if (c.surface && pixels_) {
-        e.pixels = c.surface;
-    } else if (c.surface) {
-        e.texture = SDL_CreateTextureFromSurface(renderer_, c.surface);
-        raster::freeSurface(c.surface);
-        if (e.texture) {
-            SDL_SetTextureBlendMode(e.texture, SDL_BLENDMODE_BLEND);
-            SDL_SetTextureScaleMode(e.texture, SDL_ScaleModeLinear);
-        }
-    }
+    e.pixels = c.surface;
     e.id = raster::nextPictureId();
     e.w = e.drawable() ? c.w : 0;
     e.h = e.drawable() ? c.h : 0;

@@ -295,7 +295,7 @@ TEST_F(RenderTest, GlowHaloSurroundsTheObjectAndIsBuiltOnce) {
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_ARGB8888);
     SDL_Renderer* sdl = SDL_CreateSoftwareRenderer(surface);
     {
-        RasterCache cache(sdl, 64u << 20);
+        RasterCache cache(64u << 20);
         DrawListBuilder builder(cache);
         DrawList list;
         auto build = [&] { builder.build(rt.stage(), list, Matrix{}, 1280, 800); };
@@ -593,7 +593,7 @@ TEST_F(WindowRendererTest, DrawsOnlyWhenSomethingChangedOrWhenForced) {
 
 TEST_F(WindowRendererTest, TextCacheStaysWithinItsBound) {
     ASSERT_TRUE(initRenderLibraries());
-    TextCache cache(sdl, 4);
+    TextCache cache(4);
     for (int i = 0; i < 10; ++i) EXPECT_NE(cache.get("text " + std::to_string(i), 20, false, 0, Align::Left), nullptr);
     EXPECT_EQ(cache.size(), 4u);
     EXPECT_EQ(cache.renders(), 10u);
@@ -735,10 +735,18 @@ TEST_F(WindowRendererTest, RepaintingWhatChangedShowsWhatAFullDrawingShows) {
         {"and on", [&] { card->setScale(1.6); card->setPos(-420, -250); }, true},
         {"nothing", [] { DisplayObject::markDirty(); }},
     };
+    // A second renderer draws the same frames with its frame kept apart from the output's
+    // texture (what every renderer but the software one does), with caches of its own.
+    SDL_Surface* other = SDL_CreateRGBSurfaceWithFormat(0, 640, 400, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Renderer* otherSdl = SDL_CreateSoftwareRenderer(other);
+    auto apart = std::make_unique<Renderer>(otherSdl);
+    apart->keepFrameApart();
     for (const Step& st : steps) {
         st.change();
         const uint64_t painted = renderer->rasterCache().rasterisations();
+        ASSERT_TRUE(apart->draw(rt.stage())) << st.what;
         ASSERT_TRUE(renderer->draw(rt.stage())) << st.what;
+        EXPECT_EQ(pixelsOf(other), pixelsOf(surface)) << st.what << ": the frame kept apart";
         if (st.paintsNoArt) {
             EXPECT_EQ(renderer->rasterCache().rasterisations(), painted) << st.what;
         }
@@ -749,10 +757,15 @@ TEST_F(WindowRendererTest, RepaintingWhatChangedShowsWhatAFullDrawingShows) {
         ASSERT_TRUE(renderer->draw(rt.stage())) << st.what;
         EXPECT_EQ(drawn, pixelsOf(surface)) << st.what << ": the incremental frame";
         renderer->draw(rt.stage());  // art left at a nearby scale is drawn sharp
+        apart->draw(rt.stage());
         std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> fresh(renderToSurface(rt.stage(), 640, 400), SDL_FreeSurface);
         ASSERT_TRUE(fresh);
         EXPECT_EQ(differingPixels(surface, fresh.get()), 0) << st.what;
+        EXPECT_EQ(differingPixels(other, fresh.get()), 0) << st.what << ": the frame kept apart";
     }
+    apart.reset();
+    SDL_DestroyRenderer(otherSdl);
+    SDL_FreeSurface(other);
 }
 
 // With background sharpening, the rest after a zoom paints nothing on the frame path: the
