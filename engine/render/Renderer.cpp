@@ -417,43 +417,62 @@ void Painter::paint(const DrawList& list) {
     paint(scratch_);
 }
 
+void Painter::setTarget(Layer* target) {
+    out_ = compose::of(target ? target->pixels : nullptr);
+}
+
 void Painter::copy(const Layer& from, const SDL_Rect* r) {
-    if (!target_ || !from.pixels) return;
-    const compose::Target t = compose::of(target_->pixels);
-    compose::copy(t, from.pixels, 0, 0, r ? *r : SDL_Rect{0, 0, t.w, t.h});
+    if (!from.pixels) return;
+    const SDL_Rect all = r ? *r : SDL_Rect{0, 0, out_.w, out_.h};
+    if (from.pixels == layerFrom_) compose::copy(out_, layer_, 0, 0, all);
+    else compose::copy(out_, from.pixels, 0, 0, all);
 }
 
 void Painter::fill(const SDL_Rect* r, SDL_Color c) {
-    if (!target_) return;
-    const compose::Target t = compose::of(target_->pixels);
-    compose::fill(t, compose::premultiplied(SDL_Color{c.r, c.g, c.b, 255}), r ? *r : SDL_Rect{0, 0, t.w, t.h});
+    compose::fill(out_, compose::premultiplied(SDL_Color{c.r, c.g, c.b, 255}), r ? *r : SDL_Rect{0, 0, out_.w, out_.h});
 }
 
-// A placed picture composed into the target, inside clip.
-void Painter::compose(const Placed& p, const SDL_Rect& clip) {
-    const compose::Target t = compose::of(target_ ? target_->pixels : nullptr);
+void Painter::prepare(const std::vector<Placed>& placed, const Layer* layer) {
+    layerFrom_ = layer ? layer->pixels : nullptr;
+    layer_ = compose::source(layerFrom_);
+    sources_.assign(placed.size(), compose::Source{});
+    for (size_t i = 0; i < placed.size(); ++i) {
+        const Placed& p = placed[i];
+        const SDL_Surface* src = p.pixels;
+        if (p.mode == Placed::Fill || !src || src->w <= 0 || src->h <= 0) continue;
+        if (p.mode == Placed::Exact) {
+            sources_[i] = compose::source(src, p.tint.a);
+            continue;
+        }
+        compose::Mapping m;
+        if (p.mode == Placed::Scaled) {
+            m = compose::Mapping{p.frect.x, p.frect.y, p.frect.w / float(src->w), 0, 0, p.frect.h / float(src->h)};
+        } else {
+            const SDL_FPoint o = p.v[0], u = p.v[1], v = p.v[3];
+            m = compose::Mapping{o.x, o.y, (u.x - o.x) / float(src->w), (u.y - o.y) / float(src->w),
+                                 (v.x - o.x) / float(src->h), (v.y - o.y) / float(src->h)};
+        }
+        sources_[i] = compose::source(src, m, p.tint.a);
+    }
+}
+
+// Placed picture i (prepared) composed into the target, inside clip.
+void Painter::compose(const std::vector<Placed>& placed, size_t i, const SDL_Rect& clip) {
+    const Placed& p = placed[i];
     SDL_Rect in;
     if (!SDL_IntersectRect(&clip, &p.bounds, &in)) return;
     if (p.mode == Placed::Fill) {
-        compose::fill(t, compose::premultiplied(p.tint), SDL_IntersectRect(&in, &p.rect, &in) ? in : SDL_Rect{0, 0, 0, 0});
+        if (SDL_IntersectRect(&in, &p.rect, &in)) compose::fill(out_, compose::premultiplied(p.tint), in);
         return;
     }
-    const SDL_Surface* src = p.pixels;
-    if (!src || src->w <= 0 || src->h <= 0) return;
-    if (p.mode == Placed::Exact) {
-        if (p.opaque && p.tint.a == 255) compose::copy(t, src, p.rect.x, p.rect.y, in);
-        else compose::blend(t, src, p.rect.x, p.rect.y, p.tint.a, in);
-        return;
-    }
-    compose::Mapping m;
-    if (p.mode == Placed::Scaled) {
-        m = compose::Mapping{p.frect.x, p.frect.y, p.frect.w / float(src->w), 0, 0, p.frect.h / float(src->h)};
-    } else {
-        const SDL_FPoint o = p.v[0], u = p.v[1], v = p.v[3];
-        m = compose::Mapping{o.x, o.y, (u.x - o.x) / float(src->w), (u.y - o.y) / float(src->w),
-                             (v.x - o.x) / float(src->h), (v.y - o.y) / float(src->h)};
-    }
-    compose::blendMapped(t, src, m, p.tint.a, in);
+    const compose::Source& s = sources_[i];
+    if (p.mode != Placed::Exact) compose::blendMapped(out_, s, in);
+    else if (p.opaque && p.tint.a == 255) compose::copy(out_, s, p.rect.x, p.rect.y, in);
+    else compose::blend(out_, s, p.rect.x, p.rect.y, in);
+}
+
+void Painter::composeRange(const std::vector<Placed>& placed, const SDL_Rect& clip, size_t from, size_t to) {
+    for (size_t i = from; i < std::min(to, placed.size()); ++i) compose(placed, i, clip);
 }
 
 void Painter::place(const DrawList& list, std::vector<Placed>& out) {
@@ -510,13 +529,11 @@ void Painter::placeQuad(const DrawQuad& q, std::vector<Placed>& out) {
 }
 
 void Painter::paint(const std::vector<Placed>& placed, const SDL_Rect* clip, size_t from, size_t to) {
-    const compose::Target t = compose::of(target_ ? target_->pixels : nullptr);
-    const SDL_Rect all = clip ? *clip : SDL_Rect{0, 0, t.w, t.h};
+    prepare(placed);
+    const SDL_Rect all = clip ? *clip : SDL_Rect{0, 0, out_.w, out_.h};
     std::vector<SDL_Rect> bands;
     cutInBands(all, bands);
-    inParallel(long(all.w) * long(all.h), bands.size(), [&](size_t b) {
-        for (size_t i = from; i < std::min(to, placed.size()); ++i) compose(placed[i], bands[b]);
-    });
+    inParallel(long(all.w) * long(all.h), bands.size(), [&](size_t b) { composeRange(placed, bands[b], from, to); });
 }
 
 namespace {
@@ -612,9 +629,9 @@ void changedTiles(const std::vector<Placed>& before, const std::vector<Placed>& 
     }
 }
 
-void Painter::paintCopy(const Placed& p, const SDL_Rect& clip) {
+void Painter::paintCopy(const std::vector<Placed>& placed, size_t i, const SDL_Rect& clip) {
     // Opaque where it covers: composing it there copies it.
-    if (p.mode != Placed::Turned) compose(p, clip);
+    if (placed[i].mode != Placed::Turned) compose(placed, i, clip);
 }
 
 SDL_Rect changedPixels(const std::vector<Placed>& before, const std::vector<Placed>& after, int outW, int outH,
@@ -846,6 +863,7 @@ void Renderer::composeNoted(size_t same) {
         for (const SDL_Rect& b : cut) bands.push_back(Noted{b, n.cover});
     }
     noted_.clear();
+    painter_.prepare(placed_, &base_);  // pixman's views made once for every band
     inParallel(repainted_, bands.size(), [&](size_t i) { paintRect(bands[i].r, bands[i].cover, same); });
 }
 
@@ -854,7 +872,7 @@ void Renderer::paintRect(const SDL_Rect& r, long cover, size_t same) {
     size_t from = 0;
     if (cover >= 0 && (!fromBase || size_t(cover) >= baseCount_)) {
         // Nothing under this picture shows here.
-        painter_.paintCopy(placed_[size_t(cover)], r);
+        painter_.paintCopy(placed_, size_t(cover), r);
         from = size_t(cover) + 1;
     } else if (fromBase) {
         painter_.copy(base_, &r);
@@ -862,7 +880,7 @@ void Renderer::paintRect(const SDL_Rect& r, long cover, size_t same) {
     } else {
         painter_.fill(&r, SDL_Color{0, 0, 0, 255});
     }
-    painter_.paint(placed_, &r, from);
+    painter_.composeRange(placed_, r, from, placed_.size());
 }
 
 void Renderer::repaint() {

@@ -11,6 +11,7 @@
 
 #include "engine/display/DisplayObject.h"
 #include "engine/display/Stage.h"
+#include "engine/render/Compose.h"
 #include "engine/render/DrawList.h"
 
 typedef struct _TTF_Font TTF_Font;
@@ -132,10 +133,15 @@ public:
     // Paints placed pictures [from, to); with `clip`, only those touching it, and only inside it.
     void paint(const std::vector<Placed>& placed, const SDL_Rect* clip = nullptr, size_t from = 0,
                size_t to = SIZE_MAX);
-    // Paints one picture where it covers what is under it, only inside clip.
-    void paintCopy(const Placed& p, const SDL_Rect& clip);
+    // Makes pixman's views of the pictures (and of a layer to copy from) for the calls below,
+    // which may then run on several threads at once.
+    void prepare(const std::vector<Placed>& placed, const Layer* layer = nullptr);
+    // Composes prepared pictures [from, to) inside clip, on this thread.
+    void composeRange(const std::vector<Placed>& placed, const SDL_Rect& clip, size_t from, size_t to);
+    // Paints prepared picture i where it covers what is under it, only inside clip.
+    void paintCopy(const std::vector<Placed>& placed, size_t i, const SDL_Rect& clip);
     // Where painting goes (null: nowhere).
-    void setTarget(Layer* target) { target_ = target; }
+    void setTarget(Layer* target);
     // Copies the pixels of r from a layer of the target's size (null r: all of it).
     void copy(const Layer& from, const SDL_Rect* r);
     // Sets the pixels of r to an opaque colour (null r: all of the target).
@@ -147,9 +153,12 @@ public:
 private:
     void placeQuad(const DrawQuad& q, std::vector<Placed>& out);
     void placeText(const DrawText& t, std::vector<Placed>& out);
-    void compose(const Placed& p, const SDL_Rect& clip);
+    void compose(const std::vector<Placed>& placed, size_t i, const SDL_Rect& clip);
     SDL_Renderer* renderer_;
-    Layer* target_ = nullptr;
+    compose::Target out_;                  // pixman's view of the target
+    std::vector<compose::Source> sources_;  // of the pictures prepared
+    const SDL_Surface* layerFrom_ = nullptr;
+    compose::Source layer_;
     int outW_ = 0, outH_ = 0;
     TextCache text_;
     std::vector<Placed> scratch_;
