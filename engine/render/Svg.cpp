@@ -177,20 +177,26 @@ bool scanElements(const std::string& t, std::vector<Element>& out) {
     return open.empty() && !out.empty();
 }
 
-// The value of the id attribute in a start tag ("" when none).
+// The value of the id attribute in a start tag ("" when none), read attribute by attribute
+// (an "id=" inside another attribute's value is that value's text).
 std::string idOf(const std::string& t, const Element& el) {
     const std::string tag = t.substr(el.start, el.openEnd - el.start);
-    for (size_t at = tag.find("id"); at != std::string::npos; at = tag.find("id", at + 2)) {
-        if (at == 0 || !std::isspace(static_cast<unsigned char>(tag[at - 1]))) continue;
-        size_t i = skipSpace(tag, at + 2);
-        if (i >= tag.size() || tag[i] != '=') continue;
+    size_t i = 1 + el.name.size();
+    for (;;) {
+        i = skipSpace(tag, i);
+        size_t ne = i;
+        while (ne < tag.size() && isNameChar(tag[ne])) ++ne;
+        if (ne == i) return "";  // the tag's end ('/' or '>')
+        const std::string name = tag.substr(i, ne - i);
+        i = skipSpace(tag, ne);
+        if (i >= tag.size() || tag[i] != '=') return "";
         i = skipSpace(tag, i + 1);
-        if (i >= tag.size() || (tag[i] != '"' && tag[i] != '\'')) continue;
-        size_t e = tag.find(tag[i], i + 1);
+        if (i >= tag.size() || (tag[i] != '"' && tag[i] != '\'')) return "";
+        const size_t e = tag.find(tag[i], i + 1);
         if (e == std::string::npos) return "";
-        return tag.substr(i + 1, e - i - 1);
+        if (name == "id") return tag.substr(i + 1, e - i - 1);
+        i = e + 1;
     }
-    return "";
 }
 
 bool isDefinition(const std::string& name) {
@@ -231,6 +237,9 @@ std::string svgExcerpt(const std::string& text, const std::string& id) {
     if (id.empty() || text.find("<style") != std::string::npos) return "";
     std::vector<Element> els;
     if (!scanElements(text, els)) return "";
+    // A prefixed element (a style sheet or a definition under another name) is not told apart.
+    for (const Element& e : els)
+        if (e.name.find(':') != std::string::npos) return "";
     int target = -1;
     for (size_t k = 0; k < els.size() && target < 0; ++k)
         if (idOf(text, els[k]) == id) target = int(k);

@@ -210,6 +210,13 @@ TEST(SvgExcerpt, KeepsWhatTheElementNeedsAndRefusesWhatIsNotSafe) {
          {"id=\"c\""}, {"<defs", "id=\"other\""}},
         {"a use of an element left out", head + filler + R"~(<use id="u" href="#other"/></svg>)~", "u", {}, {}},
         {"a style sheet", head + "<style>rect{fill:red}</style>" + filler + R"~(<rect id="r"/></svg>)~", "r", {}, {}},
+        {"a style sheet in a prefixed element",
+         R"~(<svg xmlns="http://www.w3.org/2000/svg" xmlns:s="http://www.w3.org/2000/svg" viewBox="0 0 100 100">)~"
+         "<s:style>rect{fill:red}</s:style>" + filler + R"~(<rect id="r"/></svg>)~",
+         "r", {}, {}},
+        {"an id written inside another attribute's value",
+         head + filler + R"~(<g data-note=' id="r"'><circle r="4"/></g><rect id="r" width="3" height="3"/></svg>)~", "r",
+         {"<rect id=\"r\""}, {"data-note"}},
         {"under a switch", head + filler + R"~(<switch><rect id="r"/><circle r="2"/></switch></svg>)~", "r", {}, {}},
         {"no such element", head + filler + "</svg>", "missing", {}, {}},
         {"not well formed", head + filler + R"~(<g><rect id="r"/></svg>)~", "r", {}, {}},
