@@ -15,6 +15,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/services/Real.h"
 #include "levels/Classes.h"
+#include "shell/Main.h"
 
 namespace fs = std::filesystem;
 
@@ -25,6 +26,13 @@ struct Options {
     std::string screenshot;  // save the picture here and exit
     double afterMs = 1000;   // ... after this much running time
 };
+
+// The level the room host shows (null on the shell's other screens).
+std::shared_ptr<engine::DisplayObject> shownLevel() {
+    shell::Main* m = shell::Main::instance();
+    if (!m || !m->bgClip || !m->bgClip->onStage()) return nullptr;
+    return m->bgClip->shared_from_this();
+}
 
 bool parseOptions(int argc, char** argv, Options& o) {
     for (int i = 1; i < argc; ++i) {
@@ -67,6 +75,7 @@ void loadDrawings(engine::Library& lib) {
         SDL_Log("no drawings folder found (looked in %s)", ROOMESCAPE_ASSET_DIR);
         return;
     }
+    engine::setFontFolder((fs::path(dir).parent_path() / "fonts").string());  // the font beside them
     std::vector<std::string> files;
     std::error_code ec;
     for (const auto& e : fs::directory_iterator(dir, ec))
@@ -116,6 +125,72 @@ private:
     bool wanted_ = false, pending_ = false, shown_ = false;
 };
 
+SDL_Window* newWindow() {
+    return SDL_CreateWindow("Room Escape", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, engine::kDesignWidth,
+                            engine::kDesignHeight, SDL_WINDOW_RESIZABLE);
+}
+
+// OpenGL would be done on the processor: no GPU render node on a desktop Linux (Mesa then
+// falls back to its software rasteriser), or Mesa told to use it.
+bool softwareGlLikely() {
+#if defined(__linux__) && !defined(__ANDROID__)
+    for (const char* v : {"LIBGL_ALWAYS_SOFTWARE", "GALLIUM_DRIVER"})
+        if (const char* e = std::getenv(v); e && *e && std::strcmp(e, "0") != 0 && std::strcmp(e, "false") != 0)
+            return std::strcmp(v, "GALLIUM_DRIVER") != 0 || std::strstr(e, "pipe") != nullptr;
+    std::error_code ec;
+    for (const auto& e : fs::directory_iterator("/dev/dri", ec))
+        if (e.path().filename().string().rfind("renderD", 0) == 0) return false;
+    return true;
+#else
+    return false;
+#endif
+}
+
+// The renderer's OpenGL is done in software (its renderer string names llvmpipe or softpipe).
+bool softwareGl(SDL_Renderer* r) {
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(r, &info) != 0 || !info.name || std::strncmp(info.name, "opengl", 6) != 0) return false;
+    using GetString = const unsigned char* (*)(unsigned);
+    auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    const unsigned char* name = getString ? getString(0x1F01) : nullptr;  // GL_RENDERER
+    const char* n = reinterpret_cast<const char*>(name);
+    return n && (std::strstr(n, "llvmpipe") || std::strstr(n, "softpipe"));
+}
+
+// The window and its renderer: the accelerated one with a GPU; the software one, with no
+// OpenGL window, when OpenGL is done in software (or ROOMESCAPE_RENDERER says which; the
+// software renderer composes the game's pictures itself at about a copy's cost).
+SDL_Renderer* openRenderer(SDL_Window*& window) {
+    const char* forced = std::getenv("ROOMESCAPE_RENDERER");
+    const bool software = forced && std::strcmp(forced, "software") == 0;
+    const bool accelerated = forced && std::strcmp(forced, "accelerated") == 0;
+    const char* sdlDriver = std::getenv("SDL_RENDER_DRIVER");
+    const bool chosen = software || accelerated || (sdlDriver && *sdlDriver);
+    // The software renderer draws into the window's own surface, not into an OpenGL texture
+    // (SDL would otherwise open an OpenGL window to find out which is faster).
+    auto softwareRenderer = [](SDL_Window* w) {
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        return SDL_CreateRenderer(w, -1, SDL_RENDERER_SOFTWARE);
+    };
+    window = newWindow();
+    if (!window) return nullptr;
+    if (software || (!chosen && softwareGlLikely())) return softwareRenderer(window);
+    SDL_Renderer* r =
+        SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC | SDL_RENDERER_TARGETTEXTURE);
+    if (r && !chosen && softwareGl(r)) {
+        SDL_Log("OpenGL is done in software: using the software renderer");
+        SDL_DestroyRenderer(r);
+        SDL_DestroyWindow(window);  // an OpenGL window keeps the GL library loaded
+        window = newWindow();
+        return window ? softwareRenderer(window) : nullptr;
+    }
+    if (!r) {
+        SDL_Log("no accelerated renderer (%s); using the software one", SDL_GetError());
+        r = softwareRenderer(window);
+    }
+    return r;
+}
+
 double nowMs() { return double(SDL_GetPerformanceCounter()) * 1000.0 / double(SDL_GetPerformanceFrequency()); }
 
 }  // namespace
@@ -133,18 +208,12 @@ int main(int argc, char** argv) {
     }
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) SDL_Log("no audio: %s", SDL_GetError());
 
-    SDL_Window* window = SDL_CreateWindow("Room Escape", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                          engine::kDesignWidth, engine::kDesignHeight, SDL_WINDOW_RESIZABLE);
+    SDL_Window* window = nullptr;
+    SDL_Renderer* sdlRenderer = openRenderer(window);
     if (!window) {
         SDL_Log("SDL_CreateWindow: %s", SDL_GetError());
         SDL_Quit();
         return 1;
-    }
-    SDL_Renderer* sdlRenderer =
-        SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC | SDL_RENDERER_TARGETTEXTURE);
-    if (!sdlRenderer) {
-        SDL_Log("no accelerated renderer (%s); using the software one", SDL_GetError());
-        sdlRenderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
     }
     if (!sdlRenderer) {
         SDL_Log("SDL_CreateRenderer: %s", SDL_GetError());
@@ -165,9 +234,11 @@ int main(int argc, char** argv) {
         loadDrawings(rt.library());
         if (!buildRoot(rt)) exitCode = 1;
         engine::Renderer renderer(sdlRenderer);
+        renderer.setBackgroundSharpening(true);
 
         bool quit = false;
         bool force = true;
+        std::weak_ptr<engine::DisplayObject> levelShown;
         double ran = 0;
         double last = nowMs();
         engine::PointerInput pointer(rt, [&](int x, int y) {
@@ -201,6 +272,11 @@ int main(int argc, char** argv) {
             last = t;
             ran += dt;
             rt.advance(dt);
+            // A level left (or another one entered): what it held goes once the next screen is drawn.
+            if (std::shared_ptr<engine::DisplayObject> now = shownLevel(); now != levelShown.lock()) {
+                levelShown = now;
+                renderer.releaseAfterNextDraw();
+            }
             bool presented = renderer.draw(rt.stage(), force);
             if (presented) force = false;
             if (presented && opt.firstFrame) {

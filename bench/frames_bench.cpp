@@ -279,6 +279,7 @@ int rssAfterEveryLevel() {
     step("wait 1100");
     for (int n = 1; n <= 10; ++n) {
         enterLevel(rt, n);
+        out.renderer->releaseAfterNextDraw();  // as the app does when a level is left
         step("wait 1000");
         auto* lvl = framework::Level::current();
         if (!lvl || !lvl->symbol()) continue;
@@ -301,8 +302,15 @@ int rssAfterEveryLevel() {
                         rssKb() / 1024.0, SvgDocument::parsedBytes() / 1048576.0, SvgDocument::parsedCount(),
                         rssBreakdown().c_str());
     }
-    std::printf("rss %.1f caches %.1f; %s\n", rssKb() / 1024.0,
-                (out.renderer->cacheBytes() + out.renderer->keptPictureBytes()) / 1048576.0, rssBreakdown().c_str());
+    const double inLevel = rssKb() / 1024.0;
+    // Back to the level select: what the last level held goes.
+    rt.handle([] {
+        if (auto* m = shell::Main::instance()) m->gotoAndStop("levelpage");
+    });
+    out.renderer->releaseAfterNextDraw();
+    step("wait 1100");
+    std::printf("rss %.1f caches %.1f in-level %.1f; %s\n", rssKb() / 1024.0,
+                (out.renderer->cacheBytes() + out.renderer->keptPictureBytes()) / 1048576.0, inLevel, rssBreakdown().c_str());
     if (std::getenv("RSS_MALLOC_STATS")) malloc_stats();  // each allocator arena, on stderr
     return 0;
 }
@@ -472,9 +480,11 @@ int main(int argc, char** argv) {
                 launchSeenMs);
     double unused = 0;
     std::string rss = firstLine(std::string("'") + argv[0] + "' --rss-child", "rss ", unused);
-    double rssMb = 0, cacheMb = 0;
-    if (std::sscanf(rss.c_str(), "rss %lf caches %lf", &rssMb, &cacheMb) == 2) {
-        std::printf("RSS after every level at 1280x800: %.1f MB (renderer caches %.1f MB)\n", rssMb, cacheMb);
+    double rssMb = 0, cacheMb = 0, inLevelMb = 0;
+    if (std::sscanf(rss.c_str(), "rss %lf caches %lf in-level %lf", &rssMb, &cacheMb, &inLevelMb) == 3) {
+        std::printf("RSS after every level at 1280x800: %.1f MB in level 10, %.1f MB back at the level select (renderer "
+                    "caches %.1f MB)\n",
+                    inLevelMb, rssMb, cacheMb);
         if (size_t at = rss.find("; "); at != std::string::npos) std::printf("  MB: %s", rss.c_str() + at + 2);
     }
     else

@@ -79,7 +79,7 @@ void BM_Tick(benchmark::State& state) {
 
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, kDesignWidth, kDesignHeight, 32, SDL_PIXELFORMAT_ARGB8888);
     SDL_Renderer* sdl = SDL_CreateSoftwareRenderer(surface);
-    RasterCache cache(sdl, 64u << 20);
+    RasterCache cache(64u << 20);
     DrawListBuilder builder(cache);
     DrawList list;
     rt.onDraw = [&] { builder.build(rt.stage(), list, Matrix{}, kDesignWidth, kDesignHeight); };
@@ -108,7 +108,7 @@ void BM_PaintSoftware(benchmark::State& state) {
     SDL_Renderer* r = SDL_CreateSoftwareRenderer(s);
     {
         Painter painter(r);
-        RasterCache cache(r, 64u << 20);
+        RasterCache cache(64u << 20);
         DrawListBuilder builder(cache);
         DrawList list;
         builder.build(rt.stage(), list, Matrix{}, kDesignWidth, kDesignHeight);

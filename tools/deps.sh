@@ -4,7 +4,7 @@
 set -euo pipefail
 pkgs=(cmake g++ pkg-config make libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev
       libcurl4-openssl-dev libssl-dev nlohmann-json3-dev libgtest-dev libgmock-dev
-      libbenchmark-dev fonts-dejavu-core python3 librsvg2-dev libcairo2-dev libxml2-dev)
+      libbenchmark-dev python3 librsvg2-dev libcairo2-dev libpixman-1-dev libxml2-dev)
 if [ "${1:-}" = fuzz ]; then pkgs+=(clang libclang-rt-14-dev); fi
 missing=()
 for p in "${pkgs[@]}"; do

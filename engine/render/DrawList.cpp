@@ -8,7 +8,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <condition_variable>
 #include <cstring>
+#include <deque>
+#include <mutex>
+#include <thread>
 
 #include "engine/display/Container.h"
 #include "engine/render/Svg.h"
@@ -19,6 +23,8 @@ namespace {
 
 // Scale steps per doubling: art is rasterised again when its scale moves past a step.
 constexpr double kStepsPerOctave = 8;
+// From this many pixels on, a picture sharpened at rest is painted in the background.
+constexpr long kBackgroundPixels = 256 * 256;
 
 // A 64-bit hash over raw bytes, eight at a time.
 struct Hasher {
@@ -191,7 +197,105 @@ void DrawList::addText(DrawText t) {
     texts.push_back(std::move(t));
 }
 
-DrawListBuilder::~DrawListBuilder() { clearGlows(); }
+// One thread painting pictures handed to it, one after another; the painted ones wait for
+// the main thread to take them (what a picture owns is let go there, never here).
+class DrawListBuilder::Background {
+public:
+    struct Task {
+        Job job;
+        std::vector<ArtItem> items;  // copies: the objects may change or go meanwhile
+        Canvas canvas;
+        std::shared_ptr<const RasterTiles> tiles;  // of the painted pixels
+    };
+    Background() : thread_([this] { serve(); }) {}
+    ~Background() {
+        {
+            std::lock_guard<std::mutex> l(m_);
+            stop_ = true;
+        }
+        wake_.notify_all();
+        thread_.join();
+        for (Task& t : todo_) raster::freeSurface(t.canvas.surface);
+        for (Task& t : done_) raster::freeSurface(t.canvas.surface);
+    }
+    void add(Task t) {
+        {
+            std::lock_guard<std::mutex> l(m_);
+            todo_.push_back(std::move(t));
+        }
+        wake_.notify_all();
+    }
+    std::vector<Task> takeDone() {
+        std::lock_guard<std::mutex> l(m_);
+        std::vector<Task> out;
+        out.swap(done_);
+        return out;
+    }
+    void waitIdle() {
+        std::unique_lock<std::mutex> l(m_);
+        idle_.wait(l, [this] { return todo_.empty() && !busy_; });
+    }
+
+private:
+    void serve() {
+        std::unique_lock<std::mutex> l(m_);
+        for (;;) {
+            wake_.wait(l, [this] { return stop_ || !todo_.empty(); });
+            if (stop_) return;
+            Task t = std::move(todo_.front());
+            todo_.pop_front();
+            busy_ = true;
+            l.unlock();
+            std::vector<const ArtItem*> items;
+            for (const ArtItem& it : t.items) items.push_back(&it);
+            raster::paintInto(t.canvas, items, t.job.plan, true);
+            t.tiles = tilesOf(t.job, t.canvas);
+            l.lock();
+            busy_ = false;
+            done_.push_back(std::move(t));
+            idle_.notify_all();
+        }
+    }
+    std::mutex m_;
+    std::condition_variable wake_, idle_;
+    std::deque<Task> todo_;
+    std::vector<Task> done_;
+    bool busy_ = false, stop_ = false;
+    std::thread thread_;  // last: it starts once the rest is made
+};
+
+DrawListBuilder::DrawListBuilder(RasterCache& cache) : cache_(cache) {}
+
+DrawListBuilder::~DrawListBuilder() {
+    background_.reset();
+    clearGlows();
+}
+
+void DrawListBuilder::setBackgroundSharpening(bool on) {
+    if (on && !background_) background_ = std::make_unique<Background>();
+    if (!on && background_) {
+        finishSharpening();
+        background_.reset();
+    }
+}
+
+bool DrawListBuilder::collectSharpened() {
+    if (!background_) return false;
+    std::vector<Background::Task> done = background_->takeDone();
+    for (Background::Task& t : done) {
+        pending_.erase(std::remove(pending_.begin(), pending_.end(), t.job.key), pending_.end());
+        t.job.items.clear();
+        for (const ArtItem& it : t.items) t.job.items.push_back(&it);
+        store(t.job, t.canvas, std::move(t.tiles));
+    }
+    return !done.empty();
+}
+
+void DrawListBuilder::finishSharpening() {
+    if (!background_) return;
+    background_->waitIdle();
+    collectSharpened();
+}
 
 void DrawListBuilder::clearGlows() {
     for (auto& [o, g] : glows_)
@@ -284,7 +388,7 @@ void DrawListBuilder::walk(DisplayObject& o, const Matrix& m, double alpha, Draw
 
 // A lone opaque filled rectangle, upright, whose edges fall on whole output pixels: its
 // raster would be the same colour everywhere, so it is drawn as a fill. (A translucent one
-// keeps its raster: the software renderer blends a texture faster than it blends a fill.)
+// keeps its raster: a translucent fill costs about what blending its raster does.)
 bool DrawListBuilder::emitFill(const ArtItem& it, const Matrix& m, double alpha, DrawList& out) {
     if (it.kind != ArtKind::Rect || !it.fill || (it.stroke && it.stroke->a > 0 && it.strokeWidth > 0)) return false;
     if (std::fabs(m.b) > 1e-9 || std::fabs(m.c) > 1e-9 || !(m.a > 0) || !(m.d > 0)) return false;
@@ -339,6 +443,7 @@ void DrawListBuilder::emitArt(const std::vector<const ArtItem*>& group, const Ma
 
     Hasher h;
     for (const ArtItem* it : group) h.item(*it);
+    const uint64_t content = h.h;
     h.num(stepOf(kx, lengthX(toOutput_)));
     h.num(stepOf(ky, lengthY(toOutput_)));
     if (p.partial) {
@@ -346,13 +451,33 @@ void DrawListBuilder::emitArt(const std::vector<const ArtItem*>& group, const Ma
         h.bytes(region, sizeof region);
     }
     RasterEntry* e = cache_.find(h.h);
+    RasterEntry* standIn = nullptr;  // what shows while the exact raster is painted
     if (e) {
         bool off = std::fabs(e->sx / kx - 1) > 0.002 || std::fabs(e->sy / ky - 1) > 0.002;
-        if (off && exact_) e = nullptr;
+        if (off && exact_) standIn = e, e = nullptr;
         else if (off) wantsExact_ = true;
     }
+    if (!e && !exact_) {
+        // A scale on the move (a zoom, a tween): the raster already held is drawn scaled,
+        // and the rest frame paints it sharp.
+        if ((e = held(content, shownPart(b, m), kx, ky))) wantsExact_ = true;
+    }
+    if (!e && exact_ && background_ && long(p.w) * long(p.h) >= kBackgroundPixels) {
+        if (!standIn) standIn = held(content, shownPart(b, m), kx, ky);
+        if (standIn) {
+            if (std::find(pending_.begin(), pending_.end(), h.h) == pending_.end()) {
+                Background::Task t{Job{h.h, content, p, {}, m.apply(p.origin)}, {}, cache_.canvas(p.w, p.h), nullptr};
+                for (const ArtItem* it : group) t.items.push_back(*it);
+                pending_.push_back(h.h);
+                background_->add(std::move(t));
+            }
+            wantsExact_ = true;
+            place(*standIn, m, alpha, out);
+            return;
+        }
+    }
     if (!e) {
-        Job job{h.h, p, group, m.apply(p.origin)};
+        Job job{h.h, content, p, group, m.apply(p.origin)};
         if (collecting_) {
             jobs_.push_back(std::move(job));
             return;
@@ -364,20 +489,68 @@ void DrawListBuilder::emitArt(const std::vector<const ArtItem*>& group, const Ma
     place(*e, m, alpha, out);
 }
 
-// Takes the painted canvas into the cache under the job's key.
-RasterEntry* DrawListBuilder::store(const Job& job, Canvas& c) {
+std::shared_ptr<const RasterTiles> DrawListBuilder::tilesOf(const Job& job, const Canvas& c) {
+    // The tile grid falls on the output's where the raster is placed now (a prop's frames,
+    // placed alike, then compare tile by tile).
+    return RasterTiles::of(c.pixels, c.pitch, c.w, c.h, raster::toPixels(std::round(job.at.x), -(1 << 24), 1 << 24),
+                           raster::toPixels(std::round(job.at.y), -(1 << 24), 1 << 24));
+}
+
+RasterEntry* DrawListBuilder::store(const Job& job, Canvas& c, std::shared_ptr<const RasterTiles> tiles) {
     RasterEntry fresh;
     fresh.sx = job.plan.sx;
     fresh.sy = job.plan.sy;
     fresh.origin = job.plan.origin;
     for (const ArtItem* it : job.items)
         if (it->svg) fresh.keep.push_back(it->svg);
-    // The tile grid falls on the output's where the raster is placed now (a prop's frames,
-    // placed alike, then compare tile by tile).
-    fresh.tiles = RasterTiles::of(c.pixels, c.pitch, c.w, c.h,
-                                  raster::toPixels(std::round(job.at.x), -(1 << 24), 1 << 24),
-                                  raster::toPixels(std::round(job.at.y), -(1 << 24), 1 << 24));
+    fresh.tiles = tiles ? std::move(tiles) : tilesOf(job, c);
+    std::vector<uint64_t>& keys = held_[job.content];
+    if (std::find(keys.begin(), keys.end(), job.key) == keys.end()) keys.push_back(job.key);
     return cache_.store(job.key, c, std::move(fresh));
+}
+
+Rect DrawListBuilder::shownPart(const Rect& b, const Matrix& m) const {
+    const Rect view = m.inverse().apply(Rect::make(0, 0, outW_, outH_));
+    const double x0 = std::max(b.x, view.x), y0 = std::max(b.y, view.y);
+    const Rect shown = Rect::make(x0, y0, std::min(b.right(), view.right()) - x0, std::min(b.bottom(), view.bottom()) - y0);
+    return view.valid && shown.w > 0 && shown.h > 0 ? shown : b;
+}
+
+void DrawListBuilder::forgetReleased() {
+    for (auto it = held_.begin(); it != held_.end();) {
+        auto& keys = it->second;
+        keys.erase(std::remove_if(keys.begin(), keys.end(), [&](uint64_t k) { return !cache_.peek(k); }), keys.end());
+        it = keys.empty() ? held_.erase(it) : std::next(it);
+    }
+}
+
+RasterEntry* DrawListBuilder::held(uint64_t content, const Rect& shown, double kx, double ky) {
+    auto it = held_.find(content);
+    if (it == held_.end()) return nullptr;
+    std::vector<uint64_t>& keys = it->second;
+    const double x0 = shown.x, y0 = shown.y, x1 = shown.right(), y1 = shown.bottom();
+    uint64_t best = 0;
+    double bestOff = 1e300;
+    for (size_t i = 0; i < keys.size();) {
+        const uint64_t key = keys[i];
+        const RasterEntry* e = cache_.peek(key);
+        if (!e) {  // let go by the cache
+            keys[i] = keys.back();
+            keys.pop_back();
+            continue;
+        }
+        ++i;
+        const double ex1 = e->origin.x + e->w / e->sx, ey1 = e->origin.y + e->h / e->sy;
+        // Both boxes hold a pixel of antialiased edge, each at its own scale.
+        const double slackX = 1 / e->sx + 1 / kx, slackY = 1 / e->sy + 1 / ky;
+        if (!e->drawable() || e->origin.x > x0 + slackX || e->origin.y > y0 + slackY || ex1 < x1 - slackX ||
+            ey1 < y1 - slackY)
+            continue;  // a part of the art that does not reach over what shows now
+        const double off = std::fabs(std::log(e->sx / kx));
+        if (off < bestOff) bestOff = off, best = key;
+    }
+    if (keys.empty()) held_.erase(it);
+    return bestOff < 1e300 ? cache_.find(best) : nullptr;
 }
 
 // The noted pictures, painted on several threads: those that draw from one svg handle in
@@ -424,15 +597,17 @@ void DrawListBuilder::paintJobs() {
     std::stable_sort(lanes.begin(), lanes.end(), [&](const auto& x, const auto& y) { return area(x) > area(y); });
     std::vector<Canvas> canvases;
     for (const Job& j : jobs) canvases.push_back(cache_.canvas(j.plan.w, j.plan.h));
+    std::vector<std::shared_ptr<const RasterTiles>> tiles(jobs.size());
     {
         ParsedSvg::Hold hold;
-        raster::parallelFor(lanes.size(), [&](size_t l) {
+        workers::parallelFor(lanes.size(), [&](size_t l) {
             for (size_t i : lanes[l]) {
                 raster::paintInto(canvases[i], jobs[i].items, jobs[i].plan);
+                tiles[i] = tilesOf(jobs[i], canvases[i]);
             }
         });
     }
-    for (size_t i = 0; i < jobs.size(); ++i) store(jobs[i], canvases[i]);
+    for (size_t i = 0; i < jobs.size(); ++i) store(jobs[i], canvases[i], std::move(tiles[i]));
 #if defined(__GLIBC__)
     // Painting and parsing on several threads leave freed memory in each thread's heap: give
     // it back once a batch of new pictures is made (a scene's first frame, not every frame).
@@ -444,7 +619,6 @@ void DrawListBuilder::place(const RasterEntry& e, const Matrix& m, double alpha,
     if (!e.drawable()) return;
     const double x0 = e.origin.x, y0 = e.origin.y, x1 = x0 + e.w / e.sx, y1 = y0 + e.h / e.sy;
     DrawQuad q;
-    q.texture = e.texture;
     q.pixels = e.pixels;
     q.id = e.id;
     q.w = e.w;
@@ -466,7 +640,7 @@ void DrawListBuilder::place(const RasterEntry& e, const Matrix& m, double alpha,
     q.pixelExact = q.axisAligned && std::fabs((x1 - x0) * m.a - e.w) < 0.02 && std::fabs((y1 - y0) * m.d - e.h) < 0.02;
     for (int i = 0; i < 4; ++i) q.corners[i] = SDL_FPoint{float(pts[i].x), float(pts[i].y)};
     if (q.pixelExact) {
-        // Whole output pixels: the texture is copied as it is, crisp.
+        // Whole output pixels: the picture is copied as it is, crisp.
         float rx = std::round(q.corners[0].x), ry = std::round(q.corners[0].y);
         q.corners[0] = {rx, ry};
         q.corners[1] = {rx + e.w, ry};
@@ -551,26 +725,14 @@ void DrawListBuilder::emitGlow(DisplayObject& o, const Matrix& m, double alpha, 
             blurAlpha(a, p.w, p.h, radius);
             if (SDL_Surface* s = raster::newSurface(p.w, p.h)) {
                 const double gain = std::clamp(g.strength, 0.0, 255.0) * g.color.a / 255.0;
-                const uint32_t rgb = uint32_t(g.color.r) << 16 | uint32_t(g.color.g) << 8 | g.color.b;
-                const bool premultiply = cache_.keepsPixels();
                 for (int y = 0; y < p.h; ++y) {
                     auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(s->pixels) + size_t(y) * size_t(s->pitch));
                     for (int x = 0; x < p.w; ++x) {
                         const auto v = uint8_t(std::min(255.0, a[size_t(y) * size_t(p.w) + size_t(x)] * gain));
-                        row[x] = premultiply ? compose::premultiplied(SDL_Color{g.color.r, g.color.g, g.color.b, v})
-                                             : uint32_t(v) << 24 | rgb;
+                        row[x] = compose::premultiplied(SDL_Color{g.color.r, g.color.g, g.color.b, v});
                     }
                 }
-                if (premultiply) {
-                    ge.raster.pixels = s;
-                } else {
-                    ge.raster.texture = SDL_CreateTextureFromSurface(cache_.renderer(), s);
-                    raster::freeSurface(s);
-                    if (ge.raster.texture) {
-                        SDL_SetTextureBlendMode(ge.raster.texture, SDL_BLENDMODE_BLEND);
-                        SDL_SetTextureScaleMode(ge.raster.texture, SDL_ScaleModeLinear);
-                    }
-                }
+                ge.raster.pixels = s;
                 ge.raster.id = raster::nextPictureId();
                 if (ge.raster.drawable()) {
                     ge.raster.w = p.w;

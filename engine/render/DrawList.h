@@ -47,23 +47,21 @@ struct DrawText {
 };
 
 // A picture drawn as a quad: its corners on the output (top-left, top-right, bottom-right,
-// bottom-left), with the object's alpha. The picture is a texture, or premultiplied pixels
-// (raster::keepsPixels).
+// bottom-left), with the object's alpha. The picture is premultiplied pixels.
 struct DrawQuad {
-    SDL_Texture* texture = nullptr;
     const SDL_Surface* pixels = nullptr;
-    uint64_t id = 0;   // raster::nextPictureId() of the texture
-    int w = 0, h = 0;  // texture size
+    uint64_t id = 0;   // raster::nextPictureId() of the pixels
+    int w = 0, h = 0;  // picture size
     SDL_FPoint corners[4];
     bool axisAligned = false;  // corners form an upright rectangle (no rotation or flip)
-    bool pixelExact = false;   // ... one texture pixel per output pixel, on whole pixels
-    bool opaque = false;       // every texture pixel is opaque
+    bool pixelExact = false;   // ... one picture pixel per output pixel, on whole pixels
+    bool opaque = false;       // every picture pixel is opaque
     uint8_t alpha = 255;
-    // No texture: a plain rectangle on whole output pixels, filled with `color` (its alpha
+    // No picture: a plain rectangle on whole output pixels, filled with `color` (its alpha
     // already multiplied by the object's): a fill costs less than copying its raster.
     bool fill = false;
     Color color;
-    std::shared_ptr<const RasterTiles> tiles;  // of the texture's pixels, when known
+    std::shared_ptr<const RasterTiles> tiles;  // of the picture's pixels, when known
 };
 
 // One step of a frame, in paint order.
@@ -91,11 +89,11 @@ struct DrawList {
 // Walks a display tree into a draw list. Each object's art (its current items, text apart)
 // is rasterised once for its on-screen size and kept in the raster cache under its content,
 // its scale step and (for art far larger than the output) the part on screen; every frame
-// then only places textures. Glow halos are built once per object from the alpha of its
+// then only places pictures. Glow halos are built once per object from the alpha of its
 // art and of its descendants', and kept while its content and scale stay.
 class DrawListBuilder {
 public:
-    explicit DrawListBuilder(RasterCache& cache) : cache_(cache) {}
+    explicit DrawListBuilder(RasterCache& cache);
     ~DrawListBuilder();
     DrawListBuilder(const DrawListBuilder&) = delete;
     DrawListBuilder& operator=(const DrawListBuilder&) = delete;
@@ -107,10 +105,23 @@ public:
     // Some art was drawn from a raster of a nearby scale; an exact build would sharpen it.
     bool wantsExact() const { return wantsExact_; }
 
+    // Large pictures an exact build would paint at their new scale, with a raster of another
+    // scale to show meanwhile, are painted on a thread of their own; the build shows what is
+    // held. (Off: an exact build paints them at once.)
+    void setBackgroundSharpening(bool on);
+    // Pictures are being painted in the background.
+    bool sharpening() const { return !pending_.empty(); }
+    // Takes the pictures painted in the background into the cache; whether there were any.
+    bool collectSharpened();
+    // Waits until every picture in the background is painted.
+    void finishSharpening();
+
     size_t glowCacheSize() const { return glows_.size(); }
     size_t glowBytes() const { return glowBytes_; }
     uint64_t glowBuilds() const { return glowBuilds_; }
     void clearGlows();
+    // Forgets the rasters the cache let go.
+    void forgetReleased();
 
 private:
     struct GlowEntry {
@@ -129,11 +140,23 @@ private:
     // A picture not in the cache, noted by a walk and painted with the others after it.
     struct Job {
         uint64_t key = 0;
+        uint64_t content = 0;  // the key without the scale step
         raster::Plan plan;
         std::vector<const ArtItem*> items;
         Point at;  // where the raster's origin falls on the output (its tile grid's phase)
     };
-    RasterEntry* store(const Job& job, Canvas& c);
+    // Takes the painted canvas into the cache under the job's key, with its tile signatures
+    // (made here when not given).
+    RasterEntry* store(const Job& job, Canvas& c, std::shared_ptr<const RasterTiles> tiles = nullptr);
+    static std::shared_ptr<const RasterTiles> tilesOf(const Job& job, const Canvas& c);
+    // A raster of the same art held at another scale that covers `shown` (the local box of
+    // the art on the output), the nearest in scale to (kx, ky); null when none is held.
+    RasterEntry* held(uint64_t content, const Rect& shown, double kx, double ky);
+    // The part of local bounds b on the output under m (all of b when that cannot be told).
+    Rect shownPart(const Rect& b, const Matrix& m) const;
+    // The keys of the rasters made of each art, at whatever scale (pruned as the cache lets
+    // them go).
+    std::unordered_map<uint64_t, std::vector<uint64_t>> held_;
     void paintJobs();
 
     RasterCache& cache_;
@@ -148,6 +171,9 @@ private:
     bool collecting_ = false;  // this walk notes what is missing instead of making it
     std::vector<Job> jobs_;
     std::vector<const SvgPart*> unmeasured_;
+    class Background;
+    std::unique_ptr<Background> background_;
+    std::vector<uint64_t> pending_;  // keys being painted in the background
 };
 
 }  // namespace engine

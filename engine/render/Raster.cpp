@@ -3,14 +3,10 @@
 #include <cairo.h>
 
 #include <algorithm>
-#include <atomic>
-#include <condition_variable>
-#include <mutex>
 #include <cmath>
 #include <cstring>
 #include <numbers>
 #include <functional>
-#include <thread>
 
 #include "engine/render/Svg.h"
 
@@ -225,7 +221,7 @@ int toPixels(double v, int lo, int hi) {
     return int(v);
 }
 
-void paintItems(cairo_t* cr, const std::vector<const ArtItem*>& items, double minWidth) {
+void paintItems(cairo_t* cr, const std::vector<const ArtItem*>& items, double minWidth, bool detached) {
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_MITER);
     cairo_set_miter_limit(cr, 4);
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_BUTT);
@@ -237,7 +233,8 @@ void paintItems(cairo_t* cr, const std::vector<const ArtItem*>& items, double mi
             cairo_save(cr);
             cairo_translate(cr, it.x, it.y);
             cairo_scale(cr, it.scale, it.scale);
-            it.svg->paint(cr);
+            if (detached) it.svg->paintDetached(cr);
+            else it.svg->paint(cr);
             cairo_restore(cr);
             continue;
         }
@@ -311,33 +308,7 @@ Plan plan(Rect b, const Matrix& m, int outW, int outH) {
     return p;
 }
 
-void unpremultiply(uint32_t* row, int w, bool& opaque) {
-    struct Inverse {
-        uint32_t of[256] = {};
-        Inverse() {
-            for (int a = 1; a < 256; ++a) of[a] = uint32_t((255u << 16) / unsigned(a));
-        }
-    };
-    static const Inverse inverseTable;  // made once, safely from any thread
-    const uint32_t* inverse = inverseTable.of;
-    for (int x = 0; x < w; ++x) {
-        uint32_t px = row[x];
-        uint32_t a = px >> 24;
-        if (a == 255) continue;
-        opaque = false;
-        if (a == 0) {
-            row[x] = 0;
-            continue;
-        }
-        uint32_t inv = inverse[a];
-        uint32_t r = std::min<uint32_t>(255, (((px >> 16) & 0xFF) * inv + 0x8000) >> 16);
-        uint32_t g = std::min<uint32_t>(255, (((px >> 8) & 0xFF) * inv + 0x8000) >> 16);
-        uint32_t bl = std::min<uint32_t>(255, ((px & 0xFF) * inv + 0x8000) >> 16);
-        row[x] = (a << 24) | (r << 16) | (g << 8) | bl;
-    }
-}
-
-void paintInto(Canvas& c, const std::vector<const ArtItem*>& items, const Plan& p) {
+void paintInto(Canvas& c, const std::vector<const ArtItem*>& items, const Plan& p, bool detached) {
     c.opaque = false;
     if (!c.pixels || c.w != p.w || c.h != p.h) return;
     auto* base = static_cast<unsigned char*>(c.pixels);
@@ -350,7 +321,7 @@ void paintInto(Canvas& c, const std::vector<const ArtItem*>& items, const Plan& 
     cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
     cairo_scale(cr, p.sx, p.sy);
     cairo_translate(cr, -p.origin.x, -p.origin.y);
-    paintItems(cr, items, 1 / std::min(p.sx, p.sy));
+    paintItems(cr, items, 1 / std::min(p.sx, p.sy), detached);
     cairo_destroy(cr);
     cairo_surface_flush(cs);
     const bool painted = cairo_surface_status(cs) == CAIRO_STATUS_SUCCESS;
@@ -359,7 +330,6 @@ void paintInto(Canvas& c, const std::vector<const ArtItem*>& items, const Plan& 
     for (int y = 0; y < c.h; ++y) {
         auto* row = reinterpret_cast<uint32_t*>(base + size_t(y) * size_t(c.pitch));
         if (!painted) std::memset(row, 0, size_t(c.w) * 4);
-        else if (!c.premultiplied) unpremultiply(row, c.w, c.opaque);
         else if (c.opaque)
             for (int x = 0; x < c.w; ++x)
                 if ((row[x] >> 24) != 255) {
@@ -367,86 +337,6 @@ void paintInto(Canvas& c, const std::vector<const ArtItem*>& items, const Plan& 
                     break;
                 }
     }
-}
-
-namespace {
-
-// Helper threads made once and kept waiting: a frame composed on several threads pays a
-// wake-up, not a thread's start.
-class WorkerPool {
-public:
-    explicit WorkerPool(size_t helpers) {
-        for (size_t i = 0; i < helpers; ++i) threads_.emplace_back([this] { serve(); });
-    }
-    ~WorkerPool() {
-        {
-            std::lock_guard<std::mutex> l(m_);
-            stop_ = true;
-        }
-        wake_.notify_all();
-        for (std::thread& t : threads_) t.join();
-    }
-    size_t helpers() const { return threads_.size(); }
-    // Runs work(0) .. work(n - 1) on the helpers and this thread; one call at a time.
-    void run(size_t n, const std::function<void(size_t)>& work) {
-        std::lock_guard<std::mutex> one(call_);
-        {
-            std::lock_guard<std::mutex> l(m_);
-            work_ = &work;
-            n_ = n;
-            next_ = 0;
-            busy_ = threads_.size();
-            ++round_;
-        }
-        wake_.notify_all();
-        drain();
-        std::unique_lock<std::mutex> l(m_);
-        done_.wait(l, [this] { return busy_ == 0; });
-        work_ = nullptr;
-    }
-    static thread_local bool inside;
-
-private:
-    void drain() {
-        for (size_t i; (i = next_.fetch_add(1)) < n_;) (*work_)(i);
-    }
-    void serve() {
-        inside = true;
-        uint64_t seen = 0;
-        std::unique_lock<std::mutex> l(m_);
-        for (;;) {
-            wake_.wait(l, [&] { return stop_ || round_ != seen; });
-            if (stop_) return;
-            seen = round_;
-            l.unlock();
-            drain();
-            l.lock();
-            if (--busy_ == 0) done_.notify_one();
-        }
-    }
-    std::vector<std::thread> threads_;
-    std::mutex call_, m_;
-    std::condition_variable wake_, done_;
-    const std::function<void(size_t)>* work_ = nullptr;
-    size_t n_ = 0, busy_ = 0;
-    std::atomic<size_t> next_{0};
-    uint64_t round_ = 0;
-    bool stop_ = false;
-};
-
-thread_local bool WorkerPool::inside = false;
-
-}  // namespace
-
-void parallelFor(size_t n, const std::function<void(size_t)>& work) {
-    static WorkerPool pool(std::min<size_t>(kThreads, std::max(1u, std::thread::hardware_concurrency())) - 1);
-    if (n <= 1 || pool.helpers() == 0 || WorkerPool::inside) {
-        for (size_t i = 0; i < n; ++i) work(i);
-        return;
-    }
-    WorkerPool::inside = true;  // work that asks for helpers again runs on its own thread
-    pool.run(n, work);
-    WorkerPool::inside = false;
 }
 
 namespace {
@@ -487,11 +377,6 @@ void freeSurface(SDL_Surface* s) {
     SDL_FreeSurface(s);
 }
 
-bool keepsPixels(SDL_Renderer* r) {
-    SDL_RendererInfo info;
-    return r && SDL_GetRendererInfo(r, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
-}
-
 uint64_t nextPictureId() {
     static uint64_t last = 0;
     return ++last;
@@ -510,20 +395,15 @@ RasterEntry* RasterCache::find(uint64_t key) {
 }
 
 void Picture::release() {
-    if (texture) SDL_DestroyTexture(texture);
     raster::freeSurface(pixels);
-    texture = nullptr;
     pixels = nullptr;
 }
 
-// A surface, taken into a texture when stored. (Painting straight into a streaming texture
-// saves that copy, but the software renderer then blends such textures about half again
-// slower, every frame; with the software renderer the surface is kept instead.)
+// A kept surface of that size: painted on any thread, then kept as it is.
 Canvas RasterCache::canvas(int w, int h) {
     Canvas c;
     c.w = w;
     c.h = h;
-    c.premultiplied = pixels_;
     c.surface = raster::newSurface(w, h);
     if (c.surface) {
         c.pixels = c.surface->pixels;
@@ -541,18 +421,7 @@ RasterEntry* RasterCache::store(uint64_t key, Canvas& c, RasterEntry e) {
     }
     ++stores_;
     e.opaque = c.opaque;
-    e.texture = nullptr;
-    e.pixels = nullptr;
-    if (c.surface && pixels_) {
-        e.pixels = c.surface;
-    } else if (c.surface) {
-        e.texture = SDL_CreateTextureFromSurface(renderer_, c.surface);
-        raster::freeSurface(c.surface);
-        if (e.texture) {
-            SDL_SetTextureBlendMode(e.texture, SDL_BLENDMODE_BLEND);
-            SDL_SetTextureScaleMode(e.texture, SDL_ScaleModeLinear);
-        }
-    }
+    e.pixels = c.surface;
     e.id = raster::nextPictureId();
     e.w = e.drawable() ? c.w : 0;
     e.h = e.drawable() ? c.h : 0;
@@ -573,6 +442,20 @@ void RasterCache::evict() {
         --it;
         auto m = map_.find(*it);
         if (m->second.e.lastUsed == frame_) continue;  // drawn in this frame: kept
+        m->second.e.release();
+        bytes_ -= m->second.e.bytes;
+        map_.erase(m);
+        it = lru_.erase(it);
+    }
+}
+
+void RasterCache::releaseUnused() {
+    for (auto it = lru_.begin(); it != lru_.end();) {
+        auto m = map_.find(*it);
+        if (m->second.e.lastUsed == frame_) {
+            ++it;
+            continue;
+        }
         m->second.e.release();
         bytes_ -= m->second.e.bytes;
         map_.erase(m);

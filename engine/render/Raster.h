@@ -1,6 +1,6 @@
 #pragma once
 // Art rasterised with cairo: antialiased primitives and svg parts, at the pixel size they
-// have on screen, into SDL textures kept in a byte-bounded cache.
+// have on screen, into premultiplied pixels kept in a byte-bounded cache.
 #include <SDL.h>
 
 #include <cstdint>
@@ -11,12 +11,13 @@
 #include <vector>
 
 #include "engine/display/Art.h"
+#include "engine/render/Workers.h"
 
 typedef struct _cairo cairo_t;
 
 namespace engine {
 
-// The largest side of any texture made from art, in pixels.
+// The largest side of any picture made from art, in pixels.
 constexpr int kMaxTextureSide = 4096;
 
 namespace raster {
@@ -29,7 +30,8 @@ inline int floorPixels(double v, int lo, int hi) { return toPixels(std::floor(v)
 
 // Paints the items (text skipped) into cr, whose matrix maps their local space. Strokes stay
 // at least `minWidth` local units wide (one device pixel, so hairlines do not vanish).
-void paintItems(cairo_t* cr, const std::vector<const ArtItem*>& items, double minWidth);
+// `detached`: svg parts are painted from handles of their own (SvgPart::paintDetached).
+void paintItems(cairo_t* cr, const std::vector<const ArtItem*>& items, double minWidth, bool detached = false);
 
 // Local bounds of the items, strokes included (text skipped).
 Rect boundsOf(const std::vector<const ArtItem*>& items);
@@ -49,21 +51,20 @@ Plan plan(Rect b, const Matrix& m, int outW, int outH);
 
 }  // namespace raster
 
-// Pixels a picture is painted into (on any thread) before the cache takes them: into a
-// texture, or as they are when pictures are composed in memory.
+// Pixels a picture is painted into (on any thread) before the cache keeps them.
 struct Canvas {
     SDL_Surface* surface = nullptr;
-    void* pixels = nullptr;  // ARGB8888 once painted: straight alpha, or premultiplied
+    void* pixels = nullptr;  // premultiplied ARGB8888 once painted, as cairo paints them
     int pitch = 0, w = 0, h = 0;
     bool opaque = false;
-    bool premultiplied = false;  // kept as cairo paints them (for composing in memory)
 };
 
 namespace raster {
 
 // Paints the items into the canvas for the plan (the canvas is of the plan's size). Safe on
-// any thread, as long as no svg part's handle is painted on two threads at once.
-void paintInto(Canvas& c, const std::vector<const ArtItem*>& items, const Plan& p);
+// any thread, as long as no svg part's handle is painted on two threads at once (or
+// `detached`: each svg part painted from a handle of its own).
+void paintInto(Canvas& c, const std::vector<const ArtItem*>& items, const Plan& p, bool detached = false);
 
 // A w x h ARGB8888 surface (cleared) for pixels kept a while: a raster, a glow, a text's copy,
 // the base. A large one lies in memory mapped for it alone, so that freeing it hands its pages
@@ -72,46 +73,29 @@ void paintInto(Canvas& c, const std::vector<const ArtItem*>& items, const Plan& 
 SDL_Surface* newSurface(int w, int h);
 void freeSurface(SDL_Surface* s);
 
-// Premultiplied pixels to straight alpha, in place; clears `opaque` when one is not opaque.
-void unpremultiply(uint32_t* row, int w, bool& opaque);
 
-// Runs work(0) .. work(n - 1) on up to kThreads threads, this one among them, and returns
-// when all are done (the helper threads are made once and kept). Pictures entering at once
-// (a scene drawn the first time) are measured and painted this way, and large repaints
-// composed in memory are cut in bands composed this way. One call runs at a time; work that
-// calls it again runs there on its own thread.
-constexpr unsigned kThreads = 4;
-void parallelFor(size_t n, const std::function<void(size_t)>& work);
-
-// Pictures are kept as premultiplied pixels in memory and composed by us (compose::), not
-// as textures of the renderer: so it is for the software renderer, whose own blending costs
-// several times a copy.
-bool keepsPixels(SDL_Renderer* r);
-
-// A fresh identity for a picture made into a texture: never given twice in a run, so two
-// frames that place the same id placed the same pixels (a texture's address may be reused).
+// A fresh identity for a picture made: never given twice in a run, so two frames that place
+// the same id placed the same pixels (a picture's address may be reused).
 uint64_t nextPictureId();
 
 }  // namespace raster
 
 struct RasterTiles;  // engine/render/DrawList.h
 
-// A picture's pixels where the renderer keeps them: a texture of the SDL renderer, or
-// premultiplied pixels in memory (raster::keepsPixels). Its owner frees it with release.
+// A picture's pixels: premultiplied ARGB8888 in memory, composed through pixman (Compose)
+// whatever SDL back end shows the frame. Its owner frees it with release.
 struct Picture {
-    SDL_Texture* texture = nullptr;
     SDL_Surface* pixels = nullptr;
-    bool drawable() const { return texture || pixels; }
-    // Frees the texture or the pixels.
+    bool drawable() const { return pixels != nullptr; }
     void release();
 };
 
 // One rasterised picture and where it sits in local space.
 struct RasterEntry : Picture {
-    uint64_t id = 0;        // raster::nextPictureId() of the texture
+    uint64_t id = 0;        // raster::nextPictureId() of the pixels
     int w = 0, h = 0;
-    double sx = 1, sy = 1;  // texture pixels per local unit
-    Point origin;           // local point at texture pixel (0, 0)
+    double sx = 1, sy = 1;  // picture pixels per local unit
+    Point origin;           // local point at picture pixel (0, 0)
     bool opaque = false;
     size_t bytes = 0;
     uint64_t lastUsed = 0;
@@ -124,7 +108,7 @@ struct RasterEntry : Picture {
 // then means a scene larger than the bound is not rasterised over and over within a frame.
 class RasterCache {
 public:
-    RasterCache(SDL_Renderer* r, size_t maxBytes) : renderer_(r), maxBytes_(maxBytes), pixels_(raster::keepsPixels(r)) {}
+    explicit RasterCache(size_t maxBytes) : maxBytes_(maxBytes) {}
     ~RasterCache() { clear(); }
     RasterCache(const RasterCache&) = delete;
     RasterCache& operator=(const RasterCache&) = delete;
@@ -133,18 +117,23 @@ public:
     void endFrame() { evict(); }
     uint64_t frame() const { return frame_; }
     RasterEntry* find(uint64_t key);
+    // The entry, not marked as used.
+    const RasterEntry* peek(uint64_t key) const {
+        auto it = map_.find(key);
+        return it == map_.end() ? nullptr : &it->second.e;
+    }
     // Pixels of that size to paint into (on any thread), then stored under a key (replacing an
-    // entry of that key): taken into a texture, or kept as they are (keepsPixels).
+    // entry of that key), kept as they are.
     Canvas canvas(int w, int h);
     RasterEntry* store(uint64_t key, Canvas& c, RasterEntry e);
-    bool keepsPixels() const { return pixels_; }
     void clear();
+    // Lets go of every entry not used in the present frame.
+    void releaseUnused();
     void setMaxBytes(size_t b) { maxBytes_ = b; }
     size_t maxBytes() const { return maxBytes_; }
     size_t bytes() const { return bytes_; }
     size_t size() const { return map_.size(); }
     uint64_t rasterisations() const { return stores_; }
-    SDL_Renderer* renderer() const { return renderer_; }
 
 private:
     struct Slot {
@@ -152,9 +141,7 @@ private:
         std::list<uint64_t>::iterator lru;
     };
     void evict();
-    SDL_Renderer* renderer_;
     size_t maxBytes_;
-    bool pixels_;
     size_t bytes_ = 0;
     uint64_t frame_ = 1;
     uint64_t stores_ = 0;

@@ -16,13 +16,15 @@ namespace engine {
 
 namespace {
 
-const char* const kFontRegular = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
-const char* const kFontBold = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
+const char* const kFontRegular = "DejaVuSans.ttf";
+const char* const kFontBold = "DejaVuSans-Bold.ttf";
 constexpr int kMaxFontPx = 300;
 constexpr size_t kMaxTextBytes = 8192;
 constexpr long kMaxTextPixels = 16L << 20;  // 64 MB of RGBA
 
-// Opened fonts by (pixel size, bold); they live for the run.
+}  // namespace
+
+// Opened fonts by (pixel size, bold); each text cache opens its own.
 class Fonts {
 public:
     ~Fonts() {
@@ -36,10 +38,11 @@ public:
         if (it != fonts_.end()) return it->second;
         TTF_Font* f = nullptr;
         if (initRenderLibraries()) {
-            f = TTF_OpenFont(bold ? kFontBold : kFontRegular, px);
-            if (!f && bold) f = TTF_OpenFont(kFontRegular, px);
+            const std::string regular = fontFolder() + "/" + kFontRegular;
+            f = TTF_OpenFont((bold ? fontFolder() + "/" + kFontBold : regular).c_str(), px);
+            if (!f && bold) f = TTF_OpenFont(regular.c_str(), px);
             if (!f && !warned_) {
-                SDL_Log("text: cannot open font %s: %s", kFontRegular, TTF_GetError());
+                SDL_Log("text: cannot open font %s: %s", regular.c_str(), TTF_GetError());
                 warned_ = true;
             }
         }
@@ -52,9 +55,11 @@ private:
     bool warned_ = false;
 };
 
-Fonts& fonts() {
-    static Fonts f;
-    return f;
+namespace {
+
+std::string& fontFolderSetting() {
+    static std::string folder = std::string(ROOMESCAPE_ASSET_DIR) + "/fonts";
+    return folder;
 }
 
 int fontPx(double size) { return std::clamp(int(std::lround(size)), 1, kMaxFontPx); }
@@ -73,15 +78,10 @@ int widestLine(TTF_Font* font, const std::string& text) {
     return widest;
 }
 
-SDL_Vertex texVertex(Point p, SDL_Color c, float u, float v) {
-    SDL_Vertex out;
-    out.position = SDL_FPoint{float(p.x), float(p.y)};
-    out.color = c;
-    out.tex_coord = SDL_FPoint{u, v};
-    return out;
-}
-
 }  // namespace
+
+void setFontFolder(const std::string& folder) { fontFolderSetting() = folder; }
+const std::string& fontFolder() { return fontFolderSetting(); }
 
 bool initRenderLibraries() {
     static bool imgDone = false;
@@ -99,16 +99,17 @@ bool initRenderLibraries() {
 
 // ---------------------------------------------------------------- TextCache
 
-TextCache::TextCache(SDL_Renderer* r, size_t maxEntries, size_t maxBytes)
-    : renderer_(r), pixels_(raster::keepsPixels(r)), maxEntries_(std::max<size_t>(maxEntries, 1)), maxBytes_(maxBytes) {}
+TextCache::TextCache(size_t maxEntries, size_t maxBytes)
+    : maxEntries_(std::max<size_t>(maxEntries, 1)), maxBytes_(maxBytes),
+      fonts_(std::make_unique<Fonts>()) {}
 
 TextCache::~TextCache() { clear(); }
+
+TTF_Font* TextCache::font(int px, bool bold) { return fonts_->get(px, bold); }
 
 void TextCache::release(Slot& s) {
     s.entry.release();
     for (Entry& c : s.coloured) c.release();
-    if (s.white) SDL_FreeSurface(s.white);
-    s.white = nullptr;
 }
 
 void TextCache::clear() {
@@ -141,7 +142,7 @@ int TextCache::widest(const std::string& text, int px, bool bold) {
     key += std::to_string(px) + (bold ? "b" : "r");
     auto it = widths_.find(key);
     if (it != widths_.end()) return it->second;
-    TTF_Font* font = fonts().get(px, bold);
+    TTF_Font* font = fonts_->get(px, bold);
     ++measures_;
     int w = font ? widestLine(font, text) : 0;
     widths_.emplace(std::move(key), w);
@@ -167,7 +168,7 @@ const TextCache::Entry* TextCache::get(const std::string& text, int px, bool bol
 
     Slot slot;
     slot.lastUsed = frame_;
-    TTF_Font* font = fonts().get(px, bold);
+    TTF_Font* font = fonts_->get(px, bold);
     if (font) {
         // A text whose picture would be huge (a long text in a big size) is not drawn
         // rather than allocating a giant surface.
@@ -187,7 +188,7 @@ const TextCache::Entry* TextCache::get(const std::string& text, int px, bool bol
                                                         uint32_t(std::max(wrapWidth, 0)));
         ++renders_;
         slot.entry.id = raster::nextPictureId();
-        if (s && pixels_) {
+        if (s) {
             // Premultiplied white: every channel is the glyphs' alpha.
             SDL_Surface* w = s->format->format == SDL_PIXELFORMAT_ARGB8888 ? s : SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
             if (w) {
@@ -201,19 +202,6 @@ const TextCache::Entry* TextCache::get(const std::string& text, int px, bool bol
                 slot.bytes = size_t(w->w) * size_t(w->h) * 4;
             }
             if (s != w) SDL_FreeSurface(s);
-        } else if (s) {
-            slot.entry.texture = SDL_CreateTextureFromSurface(renderer_, s);
-            if (slot.entry.texture) {
-                SDL_SetTextureBlendMode(slot.entry.texture, SDL_BLENDMODE_BLEND);
-                SDL_SetTextureScaleMode(slot.entry.texture, SDL_ScaleModeLinear);
-                slot.entry.w = s->w;
-                slot.entry.h = s->h;
-                slot.bytes = size_t(s->w) * size_t(s->h) * 4;
-                if (s->format->format == SDL_PIXELFORMAT_ARGB8888) slot.white = s;
-                else slot.white = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
-                if (slot.white) slot.bytes *= 2;  // the white pixels kept too
-            }
-            if (s != slot.white) SDL_FreeSurface(s);
         }
     }
     lru_.push_front(key);
@@ -239,7 +227,7 @@ const TextCache::Entry* TextCache::get(const std::string& text, int px, bool bol
     auto it = map_.find(keyOf(text, px, bold, wrapWidth, align));
     if (it == map_.end()) return white;
     Slot& slot = it->second;
-    const SDL_Surface* glyphs = pixels_ ? slot.entry.pixels : slot.white;
+    const SDL_Surface* glyphs = slot.entry.pixels;
     if (!glyphs) return white;
     for (int i = 0; i < 2; ++i)
         if (slot.coloured[i].drawable() && slot.colour[i] == colour) {
@@ -253,8 +241,7 @@ const TextCache::Entry* TextCache::get(const std::string& text, int px, bool bol
         auto* to = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(c->pixels) + size_t(y) * size_t(c->pitch));
         for (int x = 0; x < c->w; ++x) {
             const auto a = uint8_t(from[x] >> 24);
-            if (pixels_) to[x] = compose::premultiplied(SDL_Color{rgb.r, rgb.g, rgb.b, a});
-            else to[x] = a ? uint32_t(a) << 24 | colour : 0;
+            to[x] = compose::premultiplied(SDL_Color{rgb.r, rgb.g, rgb.b, a});
         }
     }
     Entry made;
@@ -262,15 +249,7 @@ const TextCache::Entry* TextCache::get(const std::string& text, int px, bool bol
     made.w = slot.entry.w;
     made.h = slot.entry.h;
     made.coloured = true;
-    if (pixels_) {
-        made.pixels = c;
-    } else {
-        made.texture = SDL_CreateTextureFromSurface(renderer_, c);
-        raster::freeSurface(c);
-        if (!made.texture) return white;
-        SDL_SetTextureBlendMode(made.texture, SDL_BLENDMODE_BLEND);
-        SDL_SetTextureScaleMode(made.texture, SDL_ScaleModeLinear);
-    }
+    made.pixels = c;
     const int i = 1 - slot.last;  // the one asked for less recently
     if (slot.coloured[i].drawable()) {
         slot.coloured[i].release();
@@ -288,7 +267,7 @@ const TextCache::Entry* TextCache::get(const std::string& text, int px, bool bol
 // ---------------------------------------------------------------- Painter
 
 bool Placed::operator==(const Placed& o) const {
-    if (id != o.id || texture != o.texture || pixels != o.pixels || mode != o.mode || opaque != o.opaque) return false;
+    if (id != o.id || pixels != o.pixels || mode != o.mode || opaque != o.opaque) return false;
     if (tint.r != o.tint.r || tint.g != o.tint.g || tint.b != o.tint.b || tint.a != o.tint.a) return false;
     switch (mode) {
         case Fill:
@@ -301,6 +280,14 @@ bool Placed::operator==(const Placed& o) const {
 
 bool Placed::covers(const SDL_Rect& r) const {
     if (r.w <= 0 || r.h <= 0) return false;
+    if (mode == Scaled) {
+        // Opaque and composed in memory: opaque wherever its samples all fall inside it (its
+        // edge, half a picture pixel wide, blends with what is under it).
+        if (!opaque || !pixels || pixels->w <= 0 || pixels->h <= 0 || tint.a != 255) return false;
+        const float mx = std::ceil(frect.w / float(pixels->w) / 2) + 1, my = std::ceil(frect.h / float(pixels->h) / 2) + 1;
+        return float(r.x) >= frect.x + mx && float(r.y) >= frect.y + my && float(r.x + r.w) <= frect.x + frect.w - mx &&
+               float(r.y + r.h) <= frect.y + frect.h - my;
+    }
     const SDL_Rect& at = rect;
     if (r.x < at.x || r.y < at.y || r.x + r.w > at.x + at.w || r.y + r.h > at.y + at.h) return false;
     if (mode == Fill) return opaque;
@@ -382,18 +369,18 @@ bool pixelBounds(float x0, float y0, float x1, float y1, int outW, int outH, SDL
 struct CornerBox {
     float x0, y0, x1, y1;
 };
-CornerBox cornerBox(const SDL_Vertex* v) {
-    CornerBox b{v[0].position.x, v[0].position.y, v[0].position.x, v[0].position.y};
+CornerBox cornerBox(const SDL_FPoint* v) {
+    CornerBox b{v[0].x, v[0].y, v[0].x, v[0].y};
     for (int i = 1; i < 4; ++i) {
-        b.x0 = std::min(b.x0, v[i].position.x);
-        b.x1 = std::max(b.x1, v[i].position.x);
-        b.y0 = std::min(b.y0, v[i].position.y);
-        b.y1 = std::max(b.y1, v[i].position.y);
+        b.x0 = std::min(b.x0, v[i].x);
+        b.x1 = std::max(b.x1, v[i].x);
+        b.y0 = std::min(b.y0, v[i].y);
+        b.y1 = std::max(b.y1, v[i].y);
     }
     return b;
 }
 
-bool cornersBounds(const SDL_Vertex* v, int outW, int outH, SDL_Rect& out) {
+bool cornersBounds(const SDL_FPoint* v, int outW, int outH, SDL_Rect& out) {
     const CornerBox b = cornerBox(v);
     return pixelBounds(b.x0, b.y0, b.x1, b.y1, outW, outH, out);
 }
@@ -418,13 +405,12 @@ void inParallel(long pixels, size_t n, const std::function<void(size_t)>& work) 
         for (size_t i = 0; i < n; ++i) work(i);
         return;
     }
-    raster::parallelFor(n, work);
+    workers::parallelFor(n, work);
 }
 
 }  // namespace
 
-Painter::Painter(SDL_Renderer* r, bool colouredText)
-    : renderer_(r), pixels_(raster::keepsPixels(r)), text_(r), colouredText_(colouredText || pixels_) {}
+Painter::Painter(SDL_Renderer* r) : renderer_(r) {}
 
 void Painter::paint(const DrawList& list) {
     place(list, scratch_);
@@ -432,59 +418,61 @@ void Painter::paint(const DrawList& list) {
 }
 
 void Painter::setTarget(Layer* target) {
-    target_ = target;
-    if (!pixels_) SDL_SetRenderTarget(renderer_, target ? target->texture : nullptr);
+    out_ = compose::of(target ? target->pixels : nullptr);
 }
 
 void Painter::copy(const Layer& from, const SDL_Rect* r) {
-    if (!pixels_) {
-        SDL_RenderCopy(renderer_, from.texture, r, r);
-        return;
-    }
-    if (!target_ || !from.pixels) return;
-    const compose::Target t = compose::of(target_->pixels);
-    compose::copy(t, from.pixels, 0, 0, r ? *r : SDL_Rect{0, 0, t.w, t.h});
+    if (!from.pixels) return;
+    const SDL_Rect all = r ? *r : SDL_Rect{0, 0, out_.w, out_.h};
+    if (from.pixels == layerFrom_) compose::copy(out_, layer_, 0, 0, all);
+    else compose::copy(out_, from.pixels, 0, 0, all);
 }
 
 void Painter::fill(const SDL_Rect* r, SDL_Color c) {
-    if (!pixels_) {
-        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-        SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, 255);
-        SDL_RenderFillRect(renderer_, r);
-        return;
-    }
-    if (!target_) return;
-    const compose::Target t = compose::of(target_->pixels);
-    compose::fill(t, compose::premultiplied(SDL_Color{c.r, c.g, c.b, 255}), r ? *r : SDL_Rect{0, 0, t.w, t.h});
+    compose::fill(out_, compose::premultiplied(SDL_Color{c.r, c.g, c.b, 255}), r ? *r : SDL_Rect{0, 0, out_.w, out_.h});
 }
 
-// A placed picture composed into the target, inside clip.
-void Painter::compose(const Placed& p, const SDL_Rect& clip) {
-    const compose::Target t = compose::of(target_ ? target_->pixels : nullptr);
+void Painter::prepare(const std::vector<Placed>& placed, const Layer* layer) {
+    layerFrom_ = layer ? layer->pixels : nullptr;
+    layer_ = compose::source(layerFrom_);
+    sources_.assign(placed.size(), compose::Source{});
+    for (size_t i = 0; i < placed.size(); ++i) {
+        const Placed& p = placed[i];
+        const SDL_Surface* src = p.pixels;
+        if (p.mode == Placed::Fill || !src || src->w <= 0 || src->h <= 0) continue;
+        if (p.mode == Placed::Exact) {
+            sources_[i] = compose::source(src, p.tint.a);
+            continue;
+        }
+        compose::Mapping m;
+        if (p.mode == Placed::Scaled) {
+            m = compose::Mapping{p.frect.x, p.frect.y, p.frect.w / float(src->w), 0, 0, p.frect.h / float(src->h)};
+        } else {
+            const SDL_FPoint o = p.v[0], u = p.v[1], v = p.v[3];
+            m = compose::Mapping{o.x, o.y, (u.x - o.x) / float(src->w), (u.y - o.y) / float(src->w),
+                                 (v.x - o.x) / float(src->h), (v.y - o.y) / float(src->h)};
+        }
+        sources_[i] = compose::source(src, m, p.tint.a);
+    }
+}
+
+// Placed picture i (prepared) composed into the target, inside clip.
+void Painter::compose(const std::vector<Placed>& placed, size_t i, const SDL_Rect& clip) {
+    const Placed& p = placed[i];
     SDL_Rect in;
     if (!SDL_IntersectRect(&clip, &p.bounds, &in)) return;
     if (p.mode == Placed::Fill) {
-        compose::fill(t, compose::premultiplied(p.tint), SDL_IntersectRect(&in, &p.rect, &in) ? in : SDL_Rect{0, 0, 0, 0});
+        if (SDL_IntersectRect(&in, &p.rect, &in)) compose::fill(out_, compose::premultiplied(p.tint), in);
         return;
     }
-    const SDL_Surface* src = p.pixels;
-    if (!src || src->w <= 0 || src->h <= 0) return;
-    if (p.mode == Placed::Exact) {
-        if (p.opaque && p.tint.a == 255) compose::copy(t, src, p.rect.x, p.rect.y, in);
-        else compose::blend(t, src, p.rect.x, p.rect.y, p.tint.a, in);
-        return;
-    }
-    compose::Mapping m;
-    uint8_t alpha = p.tint.a;
-    if (p.mode == Placed::Scaled) {
-        m = compose::Mapping{p.frect.x, p.frect.y, p.frect.w / float(src->w), 0, 0, p.frect.h / float(src->h)};
-    } else {
-        const SDL_FPoint o = p.v[0].position, u = p.v[1].position, v = p.v[3].position;
-        m = compose::Mapping{o.x, o.y, (u.x - o.x) / float(src->w), (u.y - o.y) / float(src->w),
-                             (v.x - o.x) / float(src->h), (v.y - o.y) / float(src->h)};
-        alpha = p.v[0].color.a;
-    }
-    compose::blendMapped(t, src, m, alpha, in);
+    const compose::Source& s = sources_[i];
+    if (p.mode != Placed::Exact) compose::blendMapped(out_, s, in);
+    else if (p.opaque && p.tint.a == 255) compose::copy(out_, s, p.rect.x, p.rect.y, in);
+    else compose::blend(out_, s, p.rect.x, p.rect.y, in);
+}
+
+void Painter::composeRange(const std::vector<Placed>& placed, const SDL_Rect& clip, size_t from, size_t to) {
+    for (size_t i = from; i < std::min(to, placed.size()); ++i) compose(placed, i, clip);
 }
 
 void Painter::place(const DrawList& list, std::vector<Placed>& out) {
@@ -513,7 +501,6 @@ void Painter::placeQuad(const DrawQuad& q, std::vector<Placed>& out) {
         out.push_back(p);
         return;
     }
-    p.texture = q.texture;
     p.pixels = q.pixels;
     p.id = q.id;
     p.tiles = q.tiles;
@@ -535,47 +522,18 @@ void Painter::placeQuad(const DrawQuad& q, std::vector<Placed>& out) {
             return;
     } else {
         p.mode = Placed::Turned;
-        const float uv[4][2] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
-        for (int i = 0; i < 4; ++i) {
-            p.v[i].position = q.corners[i];
-            p.v[i].color = SDL_Color{255, 255, 255, q.alpha};
-            p.v[i].tex_coord = SDL_FPoint{uv[i][0], uv[i][1]};
-        }
-        p.tint = SDL_Color{255, 255, 255, 255};
+        for (int i = 0; i < 4; ++i) p.v[i] = q.corners[i];
         if (!cornersBounds(p.v, outW_, outH_, p.bounds)) return;
     }
     out.push_back(p);
 }
 
 void Painter::paint(const std::vector<Placed>& placed, const SDL_Rect* clip, size_t from, size_t to) {
-    if (pixels_) {
-        const compose::Target t = compose::of(target_ ? target_->pixels : nullptr);
-        const SDL_Rect all = clip ? *clip : SDL_Rect{0, 0, t.w, t.h};
-        std::vector<SDL_Rect> bands;
-        cutInBands(all, bands);
-        inParallel(long(all.w) * long(all.h), bands.size(), [&](size_t b) {
-            for (size_t i = from; i < std::min(to, placed.size()); ++i) compose(placed[i], bands[b]);
-        });
-        return;
-    }
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-    SDL_GetRendererOutputSize(renderer_, &outW_, &outH_);
-    for (size_t i = from; i < std::min(to, placed.size()); ++i) {
-        const Placed& p = placed[i];
-        if (clip && !SDL_HasIntersection(clip, &p.bounds)) continue;
-        if (p.mode == Placed::Fill) {
-            SDL_SetRenderDrawBlendMode(renderer_, p.opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-            SDL_SetRenderDrawColor(renderer_, p.tint.r, p.tint.g, p.tint.b, p.tint.a);
-            SDL_RenderFillRect(renderer_, &p.rect);
-            continue;
-        }
-        SDL_SetTextureColorMod(p.texture, p.tint.r, p.tint.g, p.tint.b);
-        SDL_SetTextureAlphaMod(p.texture, p.tint.a);
-        SDL_SetTextureBlendMode(p.texture, p.opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-        if (p.mode == Placed::Exact) SDL_RenderCopy(renderer_, p.texture, nullptr, &p.rect);
-        else if (p.mode == Placed::Scaled) SDL_RenderCopyF(renderer_, p.texture, nullptr, &p.frect);
-        else paintGeometry(p.texture, p.v, 0);
-    }
+    prepare(placed);
+    const SDL_Rect all = clip ? *clip : SDL_Rect{0, 0, out_.w, out_.h};
+    std::vector<SDL_Rect> bands;
+    cutInBands(all, bands);
+    inParallel(long(all.w) * long(all.h), bands.size(), [&](size_t b) { composeRange(placed, bands[b], from, to); });
 }
 
 namespace {
@@ -671,23 +629,9 @@ void changedTiles(const std::vector<Placed>& before, const std::vector<Placed>& 
     }
 }
 
-void Painter::paintCopy(const Placed& p, const SDL_Rect& clip) {
-    if (pixels_) {
-        // Opaque where it covers: composing it there copies it.
-        if (p.mode == Placed::Fill || p.mode == Placed::Exact) compose(p, clip);
-        return;
-    }
-    if (p.mode == Placed::Fill) {
-        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-        SDL_SetRenderDrawColor(renderer_, p.tint.r, p.tint.g, p.tint.b, p.tint.a);
-        SDL_RenderFillRect(renderer_, &p.rect);
-        return;
-    }
-    if (p.mode != Placed::Exact) return;
-    SDL_SetTextureColorMod(p.texture, 255, 255, 255);
-    SDL_SetTextureAlphaMod(p.texture, 255);
-    SDL_SetTextureBlendMode(p.texture, SDL_BLENDMODE_NONE);
-    SDL_RenderCopy(renderer_, p.texture, nullptr, &p.rect);
+void Painter::paintCopy(const std::vector<Placed>& placed, size_t i, const SDL_Rect& clip) {
+    // Opaque where it covers: composing it there copies it.
+    if (placed[i].mode != Placed::Turned) compose(placed, i, clip);
 }
 
 SDL_Rect changedPixels(const std::vector<Placed>& before, const std::vector<Placed>& after, int outW, int outH,
@@ -695,33 +639,6 @@ SDL_Rect changedPixels(const std::vector<Placed>& before, const std::vector<Plac
     Damage d;
     changedTiles(before, after, outW, outH, d, same);
     return d.bounds;
-}
-
-// The software renderer's textured triangle filler crashes on large triangles (a quad of
-// about 900 pixels turned 30 degrees): quads are cut in four until their parts are at most
-// 512 pixels across, and parts off the output are dropped.
-void Painter::paintGeometry(SDL_Texture* tex, const SDL_Vertex* v, int depth) {
-    const CornerBox box = cornerBox(v);
-    const float minX = box.x0, maxX = box.x1, minY = box.y0, maxY = box.y1;
-    if (maxX < 0 || maxY < 0 || minX > outW_ || minY > outH_) return;
-    if (depth < 12 && (maxX - minX > 512 || maxY - minY > 512)) {
-        auto mid = [](const SDL_Vertex& a, const SDL_Vertex& b) {
-            SDL_Vertex m = a;
-            m.position = {(a.position.x + b.position.x) / 2, (a.position.y + b.position.y) / 2};
-            m.tex_coord = {(a.tex_coord.x + b.tex_coord.x) / 2, (a.tex_coord.y + b.tex_coord.y) / 2};
-            return m;
-        };
-        SDL_Vertex top = mid(v[0], v[1]), right = mid(v[1], v[2]), bottom = mid(v[2], v[3]), left = mid(v[3], v[0]);
-        SDL_Vertex centre = mid(top, bottom);
-        const SDL_Vertex parts[4][4] = {{v[0], top, centre, left},
-                                        {top, v[1], right, centre},
-                                        {centre, right, v[2], bottom},
-                                        {left, centre, bottom, v[3]}};
-        for (const auto& part : parts) paintGeometry(tex, part, depth + 1);
-        return;
-    }
-    static const int idx[6] = {0, 1, 2, 0, 2, 3};
-    SDL_RenderGeometry(renderer_, tex, v, 4, idx, 6);
 }
 
 // Layout: one line when it fits the box width; wrapped at the box width when it does not
@@ -735,7 +652,7 @@ void Painter::placeText(const DrawText& t, std::vector<Placed>& out) {
     const double outScale = std::sqrt(std::fabs(m.a * m.d - m.b * m.c));
     if (!(outScale > 1e-6)) return;
     int px = fontPx(t.size * outScale);
-    TTF_Font* font = fonts().get(px, t.bold);
+    TTF_Font* font = text_.font(px, t.bold);
     if (!font) return;
     const double unit = t.size / px;  // local units per texture pixel
     double boxW = t.box.w, boxH = t.box.h;
@@ -745,10 +662,8 @@ void Painter::placeText(const DrawText& t, std::vector<Placed>& out) {
         if (widest * unit > boxW && boxH >= 1.8 * TTF_FontLineSkip(font) * unit)
             wrap = raster::ceilPixels(boxW / unit, 1, 1 << 20);
     }
-    // Drawn in its colour, tinted only by its alpha: a tinted copy costs the software renderer
-    // several times a plain blend.
-    const TextCache::Entry* e = colouredText_ ? text_.get(t.text, px, t.bold, wrap, t.align, SDL_Color{t.color.r, t.color.g, t.color.b, 255})
-                                              : text_.get(t.text, px, t.bold, wrap, t.align);
+    // Drawn from a copy in its colour, tinted only by its alpha.
+    const TextCache::Entry* e = text_.get(t.text, px, t.bold, wrap, t.align, SDL_Color{t.color.r, t.color.g, t.color.b, 255});
     if (!e) return;
     double sc = unit;
     if (boxW >= 1 && e->w * sc > boxW) sc = boxW / e->w;
@@ -762,15 +677,15 @@ void Painter::placeText(const DrawText& t, std::vector<Placed>& out) {
 
     Point p0 = m.apply(Point{x0, y0}), p1 = m.apply(Point{x0 + dw, y0}), p2 = m.apply(Point{x0 + dw, y0 + dh}),
           p3 = m.apply(Point{x0, y0 + dh});
-    SDL_Color c = e->coloured ? SDL_Color{255, 255, 255, t.color.a} : SDL_Color{t.color.r, t.color.g, t.color.b, t.color.a};
+    // Its copy in its colour is tinted only by its alpha.
+    const SDL_Color c{255, 255, 255, t.color.a};
     Placed p;
-    p.texture = e->texture;
     p.pixels = e->pixels;
     p.id = e->id;
     if (m.b == 0 && m.c == 0 && m.a > 0 && m.d > 0) {
         p.tint = c;
         if (std::fabs(p2.x - p0.x - e->w) < 0.05 && std::fabs(p2.y - p0.y - e->h) < 0.05) {
-            // One texture pixel per output pixel, on whole pixels: crisp.
+            // One picture pixel per output pixel, on whole pixels: crisp.
             p.mode = Placed::Exact;
             p.rect = SDL_Rect{raster::toPixels(std::round(p0.x), -(1 << 24), 1 << 24),
                               raster::toPixels(std::round(p0.y), -(1 << 24), 1 << 24), e->w, e->h};
@@ -788,27 +703,25 @@ void Painter::placeText(const DrawText& t, std::vector<Placed>& out) {
         return;
     }
     p.mode = Placed::Turned;
-    p.v[0] = texVertex(p0, c, 0, 0);
-    p.v[1] = texVertex(p1, c, 1, 0);
-    p.v[2] = texVertex(p2, c, 1, 1);
-    p.v[3] = texVertex(p3, c, 0, 1);
+    p.tint = c;
+    p.v[0] = SDL_FPoint{float(p0.x), float(p0.y)};
+    p.v[1] = SDL_FPoint{float(p1.x), float(p1.y)};
+    p.v[2] = SDL_FPoint{float(p2.x), float(p2.y)};
+    p.v[3] = SDL_FPoint{float(p3.x), float(p3.y)};
     if (!cornersBounds(p.v, outW_, outH_, p.bounds)) return;
     out.push_back(p);
 }
 
 // ---------------------------------------------------------------- Renderer
 
-namespace {
-
-// The raster cache's bound for an output: four full screens of pictures (a scene's room, its
-// props and a panel, with room to go back and forth between two scenes), within 12..128 MB.
-size_t autoBound(int w, int h) {
-    return std::clamp<size_t>(size_t(std::max(w, 1)) * size_t(std::max(h, 1)) * 4 * 4, 12u << 20, 128u << 20);
+// Twenty-four full screens of pictures: a level's scenes, props and panels at their output
+// size with the shell's (the plays of levels 1 to 9 hold 84 to 167 MB at 1280x800 with no
+// bound; going back to a scene is what must find its pictures), within 32 MB..1 GB.
+size_t autoCacheBound(int w, int h) {
+    return std::clamp<size_t>(size_t(std::max(w, 1)) * size_t(std::max(h, 1)) * 4 * 24, 32u << 20, 1024u << 20);
 }
 
-}  // namespace
-
-Renderer::Renderer(SDL_Renderer* r) : renderer_(r), painter_(r), cache_(r, 24u << 20), builder_(cache_) {
+Renderer::Renderer(SDL_Renderer* r) : renderer_(r), painter_(r), cache_(24u << 20), builder_(cache_) {
     initRenderLibraries();
     // The software renderer draws into a surface that keeps its pixels from one present to
     // the next (a GPU's back buffer does not).
@@ -830,7 +743,7 @@ void Renderer::releaseFrame() {
 
 size_t Renderer::keptPictureBytes() const {
     const size_t one = size_t(frameW_) * size_t(frameH_) * 4;
-    return (frame_.drawable() || out_ ? one : 0) + (base_.drawable() ? one : 0);  // composing in memory, the frame is out_
+    return (out_ ? one : 0) + (frame_.drawable() && !inTexture_ ? one : 0) + (base_.drawable() ? one : 0);
 }
 
 void Renderer::invalidate() {
@@ -838,17 +751,13 @@ void Renderer::invalidate() {
     shown_ = false;
     frameValid_ = false;
     baseValid_ = false;
+    cleared_ = false;  // nothing of the kept picture is trusted: it is cleared before the repaint
 }
 
 void Renderer::deviceReset() {
-    builder_.clearGlows();
-    cache_.clear();
-    painter_.textCache().clear();
-    list_.clear();
-    placed_.clear();
-    next_.clear();
+    // The pictures are in memory: only the output's texture is made again.
     releaseFrame();
-    valid_ = false;
+    invalidate();
 }
 
 size_t Renderer::cacheBytes() const {
@@ -859,37 +768,32 @@ Matrix designToOutput(int outW, int outH) {
     return Matrix{double(outW) / kDesignWidth, 0, 0, double(outH) / kDesignHeight, 0, 0};
 }
 
-// The kept picture, of the output's size; false when the renderer has no target textures
-// (then every draw paints the whole list straight to the output).
+// The kept picture of the output's size and the streaming texture that shows it; false when
+// the texture cannot be made (then every draw paints the whole list into a picture of its
+// own and shows that).
 bool Renderer::ensureFrame(int w, int h) {
     if (frame_.drawable() && frameW_ == w && frameH_ == h) return true;
     releaseFrame();
-    auto layer = [&]() {
-        Layer l;
-        if (painter_.keepsPixels()) {
-            l.pixels = raster::newSurface(w, h);
-        } else {
-            l.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
-            if (l.texture) SDL_SetTextureBlendMode(l.texture, SDL_BLENDMODE_NONE);
+    // With the software renderer one column wider: the picture sits one pixel in (see show).
+    inTexture_ = retained_ && !apart_;
+    out_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, w + (inTexture_ ? 1 : 0), h);
+    if (!out_) return false;
+    SDL_SetTextureBlendMode(out_, SDL_BLENDMODE_NONE);
+    if (inTexture_) {
+        if (!lockFrame()) {
+            releaseFrame();
+            return false;
         }
-        return l;
-    };
-    if (painter_.keepsPixels()) {
-        // One column wider: the picture sits one pixel in (see show).
-        out_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, w + 1, h);
-        if (!out_) return false;
-        SDL_SetTextureBlendMode(out_, SDL_BLENDMODE_NONE);
-    } else if (!SDL_RenderTargetSupported(renderer_)) {
-        return false;
+        SDL_UnlockTexture(out_);
+    } else {
+        frame_.pixels = raster::newSurface(w, h);
+        if (!frame_.drawable()) {
+            releaseFrame();
+            return false;
+        }
     }
-    frame_ = out_ ? Layer{} : layer();  // composing in memory, the frame is out_'s pixels (lockFrame)
-    if (!frame_.drawable() && !(out_ && lockFrame())) {
-        releaseFrame();
-        return false;
-    }
-    if (out_) SDL_UnlockTexture(out_);
     // The base is an extra: without it every repaint paints from the bottom.
-    base_ = layer();
+    base_.pixels = raster::newSurface(w, h);
     frameW_ = w;
     frameH_ = h;
     return true;
@@ -897,8 +801,9 @@ bool Renderer::ensureFrame(int w, int h) {
 
 // The software renderer's lock of a streaming texture hands out the texture's own pixels,
 // kept from one lock to the next: the frame is composed in them, with no copy of its own.
-// The picture sits one pixel in (see show).
+// The picture sits one pixel in (see show). Other renderers' frames are pictures of their own.
 bool Renderer::lockFrame() {
+    if (!inTexture_) return frame_.drawable();
     void* pixels = nullptr;
     int pitch = 0;
     if (SDL_LockTexture(out_, nullptr, &pixels, &pitch) != 0 || !pixels) return false;
@@ -912,18 +817,26 @@ bool Renderer::lockFrame() {
     return frame_.drawable();
 }
 
-void Renderer::show(const SDL_Rect* r) {
-    if (!out_) {
-        SDL_RenderCopy(renderer_, frame_.texture, r, r);
+void Renderer::unlockFrame() {
+    if (inTexture_) {
+        SDL_UnlockTexture(out_);
         return;
     }
+    // What was repainted goes into the texture.
+    const SDL_Surface* f = frame_.pixels;
+    for (const SDL_Rect& r : painted_)
+        SDL_UpdateTexture(out_, &r, static_cast<const uint8_t*>(f->pixels) + size_t(r.y) * size_t(f->pitch) + size_t(r.x) * 4,
+                          f->pitch);
+}
+
+void Renderer::show(const SDL_Rect* r) {
     const SDL_Rect all{0, 0, frameW_, frameH_};
     SDL_Rect in;
     if (!SDL_IntersectRect(r ? r : &all, &all, &in)) return;
     // The software renderer copies rows that start on 16-byte boundaries with stores that
     // bypass the cache, which costs a frame's small rectangles about twice a plain copy; the
     // picture sits one pixel in, so its rows are copied the plain way.
-    const SDL_Rect src{in.x + 1, in.y, in.w, in.h};
+    const SDL_Rect src{in.x + (inTexture_ ? 1 : 0), in.y, in.w, in.h};
     SDL_RenderCopy(renderer_, out_, &src, &in);
 }
 
@@ -936,15 +849,10 @@ long Renderer::coverOf(const SDL_Rect& r) const {
     return -1;
 }
 
-void Renderer::repaintRect(const SDL_Rect& r, long cover, size_t same) {
+void Renderer::repaintRect(const SDL_Rect& r, long cover) {
     repainted_ += long(r.w) * long(r.h);
     painted_.push_back(r);
-    if (painter_.keepsPixels()) {
-        noted_.push_back(Noted{r, cover});
-        return;
-    }
-    SDL_RenderSetClipRect(renderer_, &r);
-    paintRect(r, cover, same);
+    noted_.push_back(Noted{r, cover});
 }
 
 void Renderer::composeNoted(size_t same) {
@@ -955,6 +863,7 @@ void Renderer::composeNoted(size_t same) {
         for (const SDL_Rect& b : cut) bands.push_back(Noted{b, n.cover});
     }
     noted_.clear();
+    painter_.prepare(placed_, &base_);  // pixman's views made once for every band
     inParallel(repainted_, bands.size(), [&](size_t i) { paintRect(bands[i].r, bands[i].cover, same); });
 }
 
@@ -963,7 +872,7 @@ void Renderer::paintRect(const SDL_Rect& r, long cover, size_t same) {
     size_t from = 0;
     if (cover >= 0 && (!fromBase || size_t(cover) >= baseCount_)) {
         // Nothing under this picture shows here.
-        painter_.paintCopy(placed_[size_t(cover)], r);
+        painter_.paintCopy(placed_, size_t(cover), r);
         from = size_t(cover) + 1;
     } else if (fromBase) {
         painter_.copy(base_, &r);
@@ -971,23 +880,14 @@ void Renderer::paintRect(const SDL_Rect& r, long cover, size_t same) {
     } else {
         painter_.fill(&r, SDL_Color{0, 0, 0, 255});
     }
-    painter_.paint(placed_, &r, from);
+    painter_.composeRange(placed_, r, from, placed_.size());
 }
 
-void Renderer::repaint(size_t same) {
+void Renderer::repaint() {
     repainted_ = 0;
     painted_.clear();
     const SDL_Rect& b = damage_.bounds;
-    // A scaled or turned picture is painted in one piece through the renderer (cut in parts,
-    // each part could land a pixel apart): the damage is then painted as one rectangle.
-    // Composed in memory, each pixel is sampled alike however the picture is cut.
-    for (const Placed& p : placed_)
-        if (!painter_.keepsPixels() && (p.mode == Placed::Scaled || p.mode == Placed::Turned) &&
-            SDL_HasIntersection(&p.bounds, &b)) {
-            repaintRect(b, coverOf(b), same);
-            return;
-        }
-    // Otherwise tile by tile, runs of marked tiles with the same covering picture merged
+    // Tile by tile (each pixel is sampled alike however a picture is cut), runs of marked tiles with the same covering picture merged
     // across and down into rectangles.
     struct Run {
         int c0, c1, r0;
@@ -998,7 +898,7 @@ void Renderer::repaint(size_t same) {
     const int cols = damage_.cols;
     auto flush = [&](const Run& o, int r1) {
         SDL_Rect t{o.c0 * kTile, o.r0 * kTile, (o.c1 - o.c0) * kTile, (r1 - o.r0) * kTile}, in;
-        if (SDL_IntersectRect(&t, &b, &in)) repaintRect(in, o.cover, same);
+        if (SDL_IntersectRect(&t, &b, &in)) repaintRect(in, o.cover);
     };
     for (int r = 0; r <= damage_.rows; ++r) {
         next.clear();
@@ -1037,8 +937,10 @@ bool Renderer::draw(DisplayObject& root, bool force) {
     bool resized = ow != lastW_ || oh != lastH_;
     bool changed = !valid_ || dirty != lastDirty_ || resized;
     // Nothing moved since the last frame, but some art was drawn from a raster of a nearby
-    // scale: draw once more with every resting picture at its exact scale.
-    bool sharpen = !changed && builder_.wantsExact();
+    // scale: draw once more with every resting picture at its exact scale (large ones are
+    // painted in the background, and drawn once they are done).
+    const bool sharpened = builder_.collectSharpened();
+    bool sharpen = !changed && ((builder_.wantsExact() && !builder_.sharpening()) || sharpened);
     if (!changed && !force && !sharpen) return false;
     SDL_SetRenderTarget(renderer_, nullptr);
     const bool kept = ensureFrame(ow, oh);
@@ -1049,8 +951,13 @@ bool Renderer::draw(DisplayObject& root, bool force) {
         lastDirty_ = dirty;
         lastW_ = ow;
         lastH_ = oh;
-        cache_.setMaxBytes(bound_ ? bound_ : autoBound(ow, oh));
+        cache_.setMaxBytes(bound_ ? bound_ : autoCacheBound(ow, oh));
         builder_.build(root, list_, designToOutput(ow, oh), ow, oh, sharpen);
+        if (release_) {
+            release_ = false;
+            cache_.releaseUnused();
+            builder_.forgetReleased();
+        }
         painter_.place(list_, next_);
         same = 0;
         if (kept && frameValid_) changedTiles(placed_, next_, ow, oh, damage_, &same);
@@ -1070,8 +977,7 @@ bool Renderer::draw(DisplayObject& root, bool force) {
     painted_.clear();
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     if (!kept) {
-        SDL_RenderClear(renderer_);
-        painter_.paint(placed_);
+        SDL_RenderClear(renderer_);  // no memory for the picture: black
         shown_ = false;
     } else {
         if (out_ && !damage_.empty() && !lockFrame()) damage_.reset(ow, oh);  // nothing to paint into
@@ -1108,11 +1014,14 @@ bool Renderer::draw(DisplayObject& root, bool force) {
             }
             // Only the pixels that changed are painted again, into the kept picture.
             painter_.setTarget(&frame_);
-            repaint(same);
+            if (!cleared_) {
+                painter_.fill(nullptr, SDL_Color{0, 0, 0, 255});
+                cleared_ = true;
+            }
+            repaint();
             composeNoted(same);
-            SDL_RenderSetClipRect(renderer_, nullptr);
             painter_.setTarget(nullptr);
-            if (out_) SDL_UnlockTexture(out_);
+            unlockFrame();
             frameValid_ = true;
         }
         if (shown_ && !force && !resized) {
@@ -1147,14 +1056,14 @@ SDL_Surface* renderToSurface(DisplayObject& root, int w, int h) {
         return nullptr;
     }
     {
-        Painter painter(r, false);  // drawn once: tinting costs less than colouring copies
-        RasterCache cache(r, autoBound(w, h));
+        Painter painter(r);
+        RasterCache cache(autoCacheBound(w, h));
         DrawListBuilder builder(cache);
         DrawList list;
         builder.build(root, list, designToOutput(w, h), w, h, true);
         Layer onto;
         onto.pixels = s;
-        if (painter.keepsPixels()) painter.setTarget(&onto);
+        painter.setTarget(&onto);
         painter.fill(nullptr, SDL_Color{0, 0, 0, 255});
         painter.paint(list);
         painter.setTarget(nullptr);

@@ -11,19 +11,23 @@
 
 #include "engine/display/DisplayObject.h"
 #include "engine/display/Stage.h"
+#include "engine/render/Compose.h"
 #include "engine/render/DrawList.h"
+
+typedef struct _TTF_Font TTF_Font;
 
 namespace engine {
 
-// Text rendered to textures (or premultiplied pixels, see raster::keepsPixels), at most once
-// per (text, size, bold, layout width, alignment). Glyphs are rendered white; a text in
-// another colour gets a copy of them in that colour (made from the kept white pixels, no text
-// rendered again), so a colour change costs one pass over the text's pixels and drawing it
-// costs no per-pixel tint.
+class Fonts;
+
+// Text rendered to premultiplied pixels, at most once per (text, size, bold, layout width,
+// alignment). Glyphs are rendered white; a text in another colour gets a copy of them in that
+// colour (made from the white pixels, no text rendered again), so a colour change costs one
+// pass over the text's pixels and drawing it costs no per-pixel tint.
 // Least recently used entries are evicted beyond the bounds.
 class TextCache {
 public:
-    explicit TextCache(SDL_Renderer* r, size_t maxEntries = 256, size_t maxBytes = 16u << 20);
+    explicit TextCache(size_t maxEntries = 256, size_t maxBytes = 16u << 20);
     ~TextCache();
     TextCache(const TextCache&) = delete;
     TextCache& operator=(const TextCache&) = delete;
@@ -33,7 +37,7 @@ public:
         int w = 0, h = 0;
         bool coloured = false;  // the glyphs in the text's colour (else white)
     };
-    // The texture of a text laid out at most `wrapWidth` pixels wide (0: one line per
+    // The picture of a text laid out at most `wrapWidth` pixels wide (0: one line per
     // newline). Null when the text cannot be rendered (no font, empty text).
     const Entry* get(const std::string& text, int px, bool bold, int wrapWidth, Align align);
     // The same text in colour `rgb` (its alpha ignored); white is the entry itself.
@@ -45,15 +49,15 @@ public:
     void beginFrame() { ++frame_; }
     size_t size() const { return map_.size(); }
     size_t bytes() const { return bytes_; }
+    // The game's font at that pixel size, opened once (null when it cannot be).
+    TTF_Font* font(int px, bool bold);
     uint64_t renders() const { return renders_; }
     uint64_t measures() const { return measures_; }
     void clear();
 
 private:
     struct Slot {
-        Entry entry;
-        // The rendered glyphs, kept to colour copies from (with pixels: the entry's own).
-        SDL_Surface* white = nullptr;
+        Entry entry;  // the glyphs in white, what coloured copies are made from
         // Copies in the last two colours asked for (a text and its shadow), their rgb, and
         // which was asked for last.
         Entry coloured[2];
@@ -66,31 +70,29 @@ private:
     void evict();
     static void release(Slot& s);
     static std::string keyOf(const std::string& text, int px, bool bold, int wrapWidth, Align align);
-    SDL_Renderer* renderer_;
-    bool pixels_;  // entries keep premultiplied pixels, not textures
     size_t maxEntries_, maxBytes_, bytes_ = 0;
     std::list<std::string> lru_;  // most recent first
     std::unordered_map<std::string, Slot> map_;
     std::unordered_map<std::string, int> widths_;  // measured widths, cleared with the cache
     uint64_t renders_ = 0, measures_ = 0;
     uint64_t frame_ = 0;
+    std::unique_ptr<Fonts> fonts_;
 };
 
-// A texture placed on the output, resolved from a draw list (text laid out): what the
-// painter copies, and what two frames compare to find the pixels that changed.
+// A picture placed on the output, resolved from a draw list (text laid out): what the
+// painter composes, and what two frames compare to find the pixels that changed.
 struct Placed {
     enum Mode { Exact, Scaled, Turned, Fill };
-    SDL_Texture* texture = nullptr;
-    const SDL_Surface* pixels = nullptr;  // premultiplied, in place of the texture
+    const SDL_Surface* pixels = nullptr;  // premultiplied
     uint64_t id = 0;
     Mode mode = Exact;
     SDL_Rect rect{};   // Exact, Fill: whole output pixels
     SDL_FRect frect{}; // Scaled: an upright rectangle
-    SDL_Vertex v[4]{}; // Turned: corners with their texture coordinates and colour
+    SDL_FPoint v[4]{}; // Turned: the corners (top-left, top-right, bottom-right, bottom-left)
     SDL_Color tint{255, 255, 255, 255};  // Fill: the colour
     bool opaque = false;
     SDL_Rect bounds{};  // output pixels it may touch
-    std::shared_ptr<const RasterTiles> tiles;  // of the texture's pixels, when known
+    std::shared_ptr<const RasterTiles> tiles;  // of the picture's pixels, when known
     bool operator==(const Placed& o) const;
     // Every pixel of r (inside the output) is painted opaque by this picture alone: what lies
     // under it there need not be painted.
@@ -116,36 +118,34 @@ struct Damage {
     SDL_Rect tileRect(int c, int r) const;
 };
 
-// A picture painted into and kept between draws: a target texture of the renderer, or
-// premultiplied pixels when pictures are composed in memory (raster::keepsPixels).
+// A picture painted into and kept between draws: premultiplied pixels of the output's size.
 using Layer = Picture;
 
-// Paints draw lists into a target: through the SDL renderer (textures as quads, text through
-// the text cache) into its current target, or, with the software renderer, composed in
-// memory into the layer set with setTarget.
+// Paints draw lists into a target: every picture composed in memory through pixman into the
+// layer set with setTarget (text through the text cache). The SDL renderer only says the
+// output's size; what shows the frame is the Renderer's last step.
 class Painter {
 public:
-    // `colouredText`: texts drawn from copies of their glyphs in their colour (what a window
-    // does, drawing them again and again); else white glyphs tinted (a one-off drawing through
-    // a renderer that tints cheaply; composing in memory always colours copies).
-    explicit Painter(SDL_Renderer* r, bool colouredText = true);
+    explicit Painter(SDL_Renderer* r);
     void paint(const DrawList& list);
-    // Resolves a frame's list into placed textures, in paint order (texts laid out).
+    // Resolves a frame's list into placed pictures, in paint order (texts laid out).
     void place(const DrawList& list, std::vector<Placed>& out);
-    // Paints placed textures [from, to); with `clip`, only those touching it, and only inside it.
+    // Paints placed pictures [from, to); with `clip`, only those touching it, and only inside it.
     void paint(const std::vector<Placed>& placed, const SDL_Rect* clip = nullptr, size_t from = 0,
                size_t to = SIZE_MAX);
-    // Paints one picture as a plain copy, no blending (where it covers what is under it),
-    // only inside clip.
-    void paintCopy(const Placed& p, const SDL_Rect& clip);
-    // Where painting goes (null: the renderer's output).
+    // Makes pixman's views of the pictures (and of a layer to copy from) for the calls below,
+    // which may then run on several threads at once.
+    void prepare(const std::vector<Placed>& placed, const Layer* layer = nullptr);
+    // Composes prepared pictures [from, to) inside clip, on this thread.
+    void composeRange(const std::vector<Placed>& placed, const SDL_Rect& clip, size_t from, size_t to);
+    // Paints prepared picture i where it covers what is under it, only inside clip.
+    void paintCopy(const std::vector<Placed>& placed, size_t i, const SDL_Rect& clip);
+    // Where painting goes (null: nowhere).
     void setTarget(Layer* target);
     // Copies the pixels of r from a layer of the target's size (null r: all of it).
     void copy(const Layer& from, const SDL_Rect* r);
     // Sets the pixels of r to an opaque colour (null r: all of the target).
     void fill(const SDL_Rect* r, SDL_Color c);
-    // Pictures are composed in memory (raster::keepsPixels).
-    bool keepsPixels() const { return pixels_; }
     TextCache& textCache() { return text_; }
     // Texts measured for their layout (each costs a pass over the whole text).
     uint64_t measures() const { return text_.measures(); }
@@ -153,19 +153,18 @@ public:
 private:
     void placeQuad(const DrawQuad& q, std::vector<Placed>& out);
     void placeText(const DrawText& t, std::vector<Placed>& out);
-    void paintGeometry(SDL_Texture* tex, const SDL_Vertex* v, int depth);
-    void compose(const Placed& p, const SDL_Rect& clip);
-    void outputSize();
+    void compose(const std::vector<Placed>& placed, size_t i, const SDL_Rect& clip);
     SDL_Renderer* renderer_;
-    bool pixels_;
-    Layer* target_ = nullptr;
+    compose::Target out_;                  // pixman's view of the target
+    std::vector<compose::Source> sources_;  // of the pictures prepared
+    const SDL_Surface* layerFrom_ = nullptr;
+    compose::Source layer_;
     int outW_ = 0, outH_ = 0;
     TextCache text_;
-    bool colouredText_ = true;
     std::vector<Placed> scratch_;
 };
 
-// The output pixels two frames' placed textures differ in: the bounds of what changed,
+// The output pixels two frames' placed pictures differ in: the bounds of what changed,
 // widened to whole pictures where a scaled or turned one is cut (so a partial repaint
 // leaves no seam). Empty (w == 0) when both frames are the same. `same` (optional) is set to
 // how many pictures at the bottom of both frames are the same.
@@ -192,19 +191,33 @@ public:
     bool draw(DisplayObject& root, bool force = false);
     // The next draw rebuilds the picture (e.g. after SDL_RENDER_TARGETS_RESET).
     void invalidate();
-    // Every texture was lost (SDL_RENDER_DEVICE_RESET): make them again.
+    // The output's texture was lost (SDL_RENDER_DEVICE_RESET): make it again.
     void deviceReset();
-    // Bytes the caches may hold (0: a bound from the output size).
+    // The frame kept as a picture of its own, what was repainted copied into the output's
+    // texture, as with any renderer but the software one (which lends the texture's pixels).
+    void keepFrameApart() {
+        apart_ = true;
+        releaseFrame();
+    }
+    // Bytes the caches may hold (0: a bound from the output size, see autoCacheBound).
     void setCacheBound(size_t bytes) { bound_ = bytes; }
+    // Large pictures sharpened at rest are painted on a thread of their own while the frames
+    // go on showing what is held (DrawListBuilder::setBackgroundSharpening); off by default.
+    void setBackgroundSharpening(bool on) { builder_.setBackgroundSharpening(on); }
+    // Waits for the pictures being painted in the background (the next draw shows them).
+    void finishSharpening() { builder_.finishSharpening(); }
+    // What the caches hold and the next frame does not show is let go once it is drawn
+    // (a level left: its art goes, what the next screen shares with it stays).
+    void releaseAfterNextDraw() { release_ = true; }
 
     uint64_t framesDrawn() const { return frames_; }
     const DrawList& lastList() const { return list_; }
     Painter& painter() { return painter_; }
     RasterCache& rasterCache() { return cache_; }
     DrawListBuilder& builder() { return builder_; }
-    // Bytes of every texture the renderer keeps: art rasters, glows and text.
+    // Bytes of every picture the renderer keeps: art rasters, glows and text.
     size_t cacheBytes() const;
-    // Bytes of the pictures kept between draws (output-size textures or surfaces).
+    // Bytes of the pictures kept between draws (of the output's size).
     size_t keptPictureBytes() const;
     // Output pixels repainted by the last draw (the rest was kept from the frame before).
     long lastRepaintedPixels() const { return repainted_; }
@@ -213,18 +226,19 @@ private:
     bool ensureFrame(int w, int h);
     void releaseFrame();
     bool lockFrame();
+    // Done painting the frame: what was repainted reaches the texture.
+    void unlockFrame();
     // Shows r of the frame on the output (null: all of it).
     void show(const SDL_Rect* r);
-    // Paints the damaged pixels of the kept picture (the current target), each part from
-    // the topmost picture that covers it, or the base, or black; `same`: pictures at the
-    // bottom unchanged since the last draw.
-    void repaint(size_t same);
+    // Notes the damaged pixels of the kept picture as rectangles, each with the topmost
+    // picture that covers it (composeNoted paints them).
+    void repaint();
     // The topmost picture covering r, or -1.
     long coverOf(const SDL_Rect& r) const;
-    void repaintRect(const SDL_Rect& r, long cover, size_t same);
+    void repaintRect(const SDL_Rect& r, long cover);
     // Paints r: from its cover, or the base, or black, then what lies above.
     void paintRect(const SDL_Rect& r, long cover, size_t same);
-    // Composing in memory: the rectangles noted by repaintRect, composed in bands on several
+    // The rectangles noted by repaintRect, composed in bands on several
     // threads when they are large.
     void composeNoted(size_t same);
     struct Noted {
@@ -240,10 +254,15 @@ private:
     std::vector<Placed> placed_, next_;
     Damage damage_;
     Layer frame_;  // the picture kept between draws; only what changed is repainted
-    // Composing in memory: the texture whose pixels the frame is (frame_ a view of them).
+    // What shows the frame: a streaming texture. With the software renderer the frame is a
+    // view of its own pixels (locked once, kept between locks); with any other, the frame
+    // is a surface of its own and what was repainted is copied into it.
     SDL_Texture* out_ = nullptr;
+    bool inTexture_ = false;  // the frame is out_'s pixels
+    bool apart_ = false;      // ... never (keepFrameApart)
     int frameW_ = 0, frameH_ = 0;
     bool frameValid_ = false;
+    bool cleared_ = true;  // the kept picture holds nothing left from before an invalidate
     // The bottom `baseCount_` pictures of the list composed alone (what lies under a sliding
     // panel): a repaint above them starts from this instead of painting them again.
     Layer base_;
@@ -257,8 +276,13 @@ private:
     bool valid_ = false;
     int lastW_ = 0, lastH_ = 0;
     size_t bound_ = 0;
+    bool release_ = false;
     uint64_t frames_ = 0;
 };
+
+// The raster cache's bound for a w x h output: room for every scene, prop and panel of one
+// level at that size.
+size_t autoCacheBound(int w, int h);
 
 // Window pixel -> design coordinates, for a design picture stretched over the whole window.
 Point windowToDesign(int wx, int wy, int windowW, int windowH);
@@ -273,5 +297,10 @@ bool renderToPng(DisplayObject& root, const std::string& path, int w = kDesignWi
 
 // TTF_Init / IMG_Init once; false when the font library cannot start.
 bool initRenderLibraries();
+
+// The folder the game's font is read from (the game's own assets/fonts, shipped with it);
+// set it before the first text is drawn.
+void setFontFolder(const std::string& folder);
+const std::string& fontFolder();
 
 }  // namespace engine

@@ -13,7 +13,7 @@
 #include <map>
 #include <mutex>
 
-#include "engine/render/Raster.h"
+#include "engine/render/Workers.h"
 
 namespace engine {
 
@@ -177,20 +177,26 @@ bool scanElements(const std::string& t, std::vector<Element>& out) {
     return open.empty() && !out.empty();
 }
 
-// The value of the id attribute in a start tag ("" when none).
+// The value of the id attribute in a start tag ("" when none), read attribute by attribute
+// (an "id=" inside another attribute's value is that value's text).
 std::string idOf(const std::string& t, const Element& el) {
     const std::string tag = t.substr(el.start, el.openEnd - el.start);
-    for (size_t at = tag.find("id"); at != std::string::npos; at = tag.find("id", at + 2)) {
-        if (at == 0 || !std::isspace(static_cast<unsigned char>(tag[at - 1]))) continue;
-        size_t i = skipSpace(tag, at + 2);
-        if (i >= tag.size() || tag[i] != '=') continue;
+    size_t i = 1 + el.name.size();
+    for (;;) {
+        i = skipSpace(tag, i);
+        size_t ne = i;
+        while (ne < tag.size() && isNameChar(tag[ne])) ++ne;
+        if (ne == i) return "";  // the tag's end ('/' or '>')
+        const std::string name = tag.substr(i, ne - i);
+        i = skipSpace(tag, ne);
+        if (i >= tag.size() || tag[i] != '=') return "";
         i = skipSpace(tag, i + 1);
-        if (i >= tag.size() || (tag[i] != '"' && tag[i] != '\'')) continue;
-        size_t e = tag.find(tag[i], i + 1);
+        if (i >= tag.size() || (tag[i] != '"' && tag[i] != '\'')) return "";
+        const size_t e = tag.find(tag[i], i + 1);
         if (e == std::string::npos) return "";
-        return tag.substr(i + 1, e - i - 1);
+        if (name == "id") return tag.substr(i + 1, e - i - 1);
+        i = e + 1;
     }
-    return "";
 }
 
 bool isDefinition(const std::string& name) {
@@ -231,6 +237,9 @@ std::string svgExcerpt(const std::string& text, const std::string& id) {
     if (id.empty() || text.find("<style") != std::string::npos) return "";
     std::vector<Element> els;
     if (!scanElements(text, els)) return "";
+    // A prefixed element (a style sheet or a definition under another name) is not told apart.
+    for (const Element& e : els)
+        if (e.name.find(':') != std::string::npos) return "";
     int target = -1;
     for (size_t k = 0; k < els.size() && target < 0; ++k)
         if (idOf(text, els[k]) == id) target = int(k);
@@ -354,6 +363,36 @@ void ParsedSvg::drop() {
     tried_ = false;
 }
 
+namespace {
+
+// Sets the handle up for drawing and returns the user space its art is drawn in (its viewBox,
+// else its width and height).
+Rect userSpaceOf(RsvgHandle* h) {
+    rsvg_handle_set_dpi(h, 96);
+    gboolean hasW = false, hasH = false, hasBox = false;
+    RsvgLength w{}, hl{};
+    RsvgRectangle box{};
+    rsvg_handle_get_intrinsic_dimensions(h, &hasW, &w, &hasH, &hl, &hasBox, &box);
+    if (hasBox && box.width > 0 && box.height > 0) return Rect::make(box.x, box.y, box.width, box.height);
+    double pw = 0, ph = 0;
+    if (rsvg_handle_get_intrinsic_size_in_pixels(h, &pw, &ph) && pw > 0 && ph > 0) return Rect::make(0, 0, pw, ph);
+    return Rect::make(0, 0, 1280, 800);
+}
+
+// Draws the element `id` ("" for all) of the handle into cr over the user space vb.
+void renderLayer(RsvgHandle* h, cairo_t* cr, const std::string& id, const Rect& vb, const std::string& source) {
+    RsvgRectangle viewport{vb.x, vb.y, vb.w, vb.h};
+    GError* err = nullptr;
+    const std::string layer = "#" + id;
+    if (!rsvg_handle_render_layer(h, cr, id.empty() ? nullptr : layer.c_str(), &viewport, &err)) {
+        SDL_Log("svg %s: cannot draw '%s': %s", source.c_str(), id.c_str(),
+                err && err->message ? err->message : "unknown element");
+        if (err) g_error_free(err);
+    }
+}
+
+}  // namespace
+
 RsvgHandle* ParsedSvg::get(const TextSource& textOf, const std::string& source, std::string* error) {
     auto& list = parsedList();
     {
@@ -379,20 +418,7 @@ RsvgHandle* ParsedSvg::get(const TextSource& textOf, const std::string& source, 
         else SDL_Log("svg %s: not a valid SVG document: %s", source.c_str(), why.c_str());
         return nullptr;
     }
-    rsvg_handle_set_dpi(handle_, 96);
-    gboolean hasW = false, hasH = false, hasBox = false;
-    RsvgLength w{}, h{};
-    RsvgRectangle box{};
-    rsvg_handle_get_intrinsic_dimensions(handle_, &hasW, &w, &hasH, &h, &hasBox, &box);
-    if (hasBox && box.width > 0 && box.height > 0) {
-        viewBox_ = Rect::make(box.x, box.y, box.width, box.height);
-    } else {
-        double pw = 0, ph = 0;
-        if (rsvg_handle_get_intrinsic_size_in_pixels(handle_, &pw, &ph) && pw > 0 && ph > 0)
-            viewBox_ = Rect::make(0, 0, pw, ph);
-        else
-            viewBox_ = Rect::make(0, 0, 1280, 800);
-    }
+    viewBox_ = userSpaceOf(handle_);
     cost_ = elementsIn(text) * kParsedBytesPerElement;
     std::lock_guard<std::mutex> lock(parsedLock());
     list.push_front(this);
@@ -600,7 +626,7 @@ void SvgPart::measureAll(const std::vector<const SvgPart*>& parts) {
     std::vector<std::vector<const SvgPart*>> lanes;
     for (auto& [src, ps] : bySource) lanes.push_back(std::move(ps));
     ParsedSvg::Hold hold;
-    raster::parallelFor(lanes.size(), [&](size_t i) {
+    workers::parallelFor(lanes.size(), [&](size_t i) {
         for (const SvgPart* p : lanes[i])
             if (!p->measured_) p->measure();
     });
@@ -651,18 +677,18 @@ Rect SvgPart::inkBounds() const {
 }
 
 void SvgPart::paint(cairo_t* cr) const {
-    const SvgDocument& doc = *doc_;
     Rect vb;
     RsvgHandle* h = handle(vb);
+    if (h) renderLayer(h, cr, id_, vb, doc_->source());
+}
+
+void SvgPart::paintDetached(cairo_t* cr) const {
+    const std::shared_ptr<const std::string> text = doc_->text();
+    if (!text || text->empty()) return;
+    RsvgHandle* h = rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(text->data()), gsize(text->size()), nullptr);
     if (!h) return;
-    RsvgRectangle viewport{vb.x, vb.y, vb.w, vb.h};
-    GError* err = nullptr;
-    const std::string layer = "#" + id_;
-    if (!rsvg_handle_render_layer(h, cr, id_.empty() ? nullptr : layer.c_str(), &viewport, &err)) {
-        SDL_Log("svg %s: cannot draw '%s': %s", doc.source().c_str(), id_.c_str(),
-                err && err->message ? err->message : "unknown element");
-        if (err) g_error_free(err);
-    }
+    renderLayer(h, cr, id_, userSpaceOf(h), doc_->source());
+    g_object_unref(h);
 }
 
 bool SvgPart::painted(Point user) const {

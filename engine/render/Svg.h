@@ -151,6 +151,10 @@ public:
     Rect inkBounds() const;
     // Paints the part into cr, whose current matrix maps the document's user space.
     void paint(cairo_t* cr) const;
+    // The same from a handle of its own, parsed for this painting and freed after it: safe on
+    // a thread of its own while the part is used elsewhere (it touches none of the part's
+    // parsed state).
+    void paintDetached(cairo_t* cr) const;
     // Whether the user-space point falls where the part is painted (alpha above a threshold),
     // read from a low-resolution mask made once.
     bool painted(Point user) const;

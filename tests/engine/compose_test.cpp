@@ -1,5 +1,5 @@
-// Composing premultiplied pictures in memory: blending matches the formula on every path (four
-// pixels at a time and one by one), nothing is written outside the clip or the target, mapped
+// Composing premultiplied pictures in memory (through pixman): blending matches the formula (any
+// run of pixels), nothing is written outside the clip or the target, mapped
 // pictures land where their mapping puts them, and work shared between threads runs once.
 #include <gtest/gtest.h>
 
@@ -49,13 +49,13 @@ bool near(uint32_t a, uint32_t b) {
 
 }  // namespace
 
-TEST(Compose, BlendFollowsTheFormulaFourAtATimeAndOneByOne) {
+TEST(Compose, BlendFollowsTheFormula) {
     // Premultiplied sources: clear, opaque, half, faint, and a lone bright channel.
     const uint32_t sources[] = {0x00000000, 0xFF102030, 0x80402010, 0x10080808, 0x80800000};
     const uint32_t dests[] = {0xFF000000, 0xFFFFFFFF, 0xFF336699, 0x80404040};
     for (uint32_t k : {255u, 128u, 1u}) {
         for (uint32_t d : dests) {
-            // Seven pixels: four through the wide path, three one by one.
+            // Seven pixels.
             for (uint32_t src : sources) {
                 auto s = surface(7, 1, src), t = surface(7, 1, d);
                 compose::blend(compose::of(t.get()), s.get(), 0, 0, uint8_t(k), SDL_Rect{0, 0, 7, 1});
@@ -156,10 +156,10 @@ TEST(Compose, SharedWorkRunsEachPieceOnceAndMayAskAgain) {
     for (size_t n : {size_t(0), size_t(1), size_t(3), size_t(257)}) {
         std::vector<std::atomic<int>> runs(n);
         std::atomic<int> inner{0};
-        raster::parallelFor(n, [&](size_t i) {
+        workers::parallelFor(n, [&](size_t i) {
             runs[i]++;
             // Asking for helpers from inside runs on this thread, without waiting on itself.
-            raster::parallelFor(3, [&](size_t) { inner++; });
+            workers::parallelFor(3, [&](size_t) { inner++; });
         });
         for (size_t i = 0; i < n; ++i) EXPECT_EQ(runs[i].load(), 1) << n << " " << i;
         EXPECT_EQ(inner.load(), int(3 * n));

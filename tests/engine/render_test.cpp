@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <functional>
 #include <memory>
 
@@ -245,6 +246,14 @@ TEST_F(RenderTest, TextDrawsInItsColourInsideItsBox) {
     EXPECT_NEAR(sumX / full, 400, 12);  // centred in the box
 }
 
+// The font ships with the game, its licence beside it; nothing is read from the system's fonts.
+TEST(RenderFont, TheFontIsTheGamesOwn) {
+    namespace fs = std::filesystem;
+    const fs::path folder(fontFolder());
+    EXPECT_EQ(folder, fs::path(ROOMESCAPE_ASSET_DIR) / "fonts");
+    for (const char* f : {"DejaVuSans.ttf", "DejaVuSans-Bold.ttf", "LICENSE"}) EXPECT_TRUE(fs::is_regular_file(folder / f)) << f;
+}
+
 TEST_F(RenderTest, LongTextStaysWithinItsBoxWidth) {
     auto t = std::make_shared<Text>();
     t->setStyle(30, Color::rgb(0xFFFFFF), Align::Left);
@@ -286,7 +295,7 @@ TEST_F(RenderTest, GlowHaloSurroundsTheObjectAndIsBuiltOnce) {
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_ARGB8888);
     SDL_Renderer* sdl = SDL_CreateSoftwareRenderer(surface);
     {
-        RasterCache cache(sdl, 64u << 20);
+        RasterCache cache(64u << 20);
         DrawListBuilder builder(cache);
         DrawList list;
         auto build = [&] { builder.build(rt.stage(), list, Matrix{}, 1280, 800); };
@@ -341,6 +350,16 @@ long differingPixels(const SDL_Surface* a, const SDL_Surface* b) {
             if (std::abs(r1 - r2) > 2 || std::abs(g1 - g2) > 2 || std::abs(b1 - b2) > 2) ++differ;
         }
     return differ;
+}
+
+// A surface's pixels, row after row.
+std::vector<uint32_t> pixelsOf(const SDL_Surface* s) {
+    std::vector<uint32_t> out;
+    for (int y = 0; y < s->h; ++y) {
+        const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(s->pixels) + y * s->pitch);
+        out.insert(out.end(), row, row + s->w);
+    }
+    return out;
 }
 
 // A w x h ARGB surface, every pixel from f(x, y).
@@ -574,7 +593,7 @@ TEST_F(WindowRendererTest, DrawsOnlyWhenSomethingChangedOrWhenForced) {
 
 TEST_F(WindowRendererTest, TextCacheStaysWithinItsBound) {
     ASSERT_TRUE(initRenderLibraries());
-    TextCache cache(sdl, 4);
+    TextCache cache(4);
     for (int i = 0; i < 10; ++i) EXPECT_NE(cache.get("text " + std::to_string(i), 20, false, 0, Align::Left), nullptr);
     EXPECT_EQ(cache.size(), 4u);
     EXPECT_EQ(cache.renders(), 10u);
@@ -643,15 +662,48 @@ TEST_F(WindowRendererTest, RepaintingWhatChangedShowsWhatAFullDrawingShows) {
     ASSERT_TRUE(renderer->draw(rt.stage()));
 
     std::shared_ptr<Shape> top, veil, panel;
+    // A room of one picture larger than the output, zoomed about a point of it.
+    auto room = std::make_shared<Shape>();
+    ArtItem wall;
+    wall.kind = ArtKind::Ellipse;
+    wall.x = 40;
+    wall.y = 30;
+    wall.w = 1200;
+    wall.h = 740;
+    wall.fill = Color{0xC0, 0x90, 0x50, 0xD0};
+    wall.stroke = Color::rgb(0x402010);
+    wall.strokeWidth = 12;
+    room->addArt(wall);
+    auto zoom = [&](double k) {
+        room->setScale(k);
+        room->setPos(300 - 300 * k, 260 - 260 * k);
+    };
+    // A wall far larger than the output, held only where it is on screen: an opaque picture
+    // (what is under it is not painted where it is scaled over it).
+    auto card = std::make_shared<Shape>();
+    for (int i = 0; i < 2; ++i) {
+        ArtItem face;
+        face.kind = i ? ArtKind::Ellipse : ArtKind::Rect;
+        face.x = i ? 600 : -1000;
+        face.y = i ? 300 : -800;
+        face.w = i ? 300 : 4000;
+        face.h = i ? 200 : 3000;
+        face.fill = Color::rgb(i ? 0xF0E0A0 : 0x5080C0);
+        card->addArt(face);
+    }
     struct Step {
         const char* what;
         std::function<void()> change;
+        bool paintsNoArt = false;  // a scale on the move: drawn from the raster held
     };
     const Step steps[] = {
         {"moved", [&] { box->setPos(37, 21); }},
         {"faded", [&] { box->setAlpha(0.4); }},
         {"turned", [&] { disc->setRotation(33); }},
         {"scaled off the raster's step", [&] { disc->setScale(1.37); }},
+        {"a scale tween on its way", [&] { disc->setScale(1.9); }, true},
+        {"further on", [&] { disc->setScale(2.6); }, true},
+        {"and back below one", [&] { disc->setScale(0.8); }, true},
         {"text changed", [&] { label->setText("Level 12"); }},
         {"text turned", [&] { label->setRotation(-8); }},
         {"text recoloured", [&] { label->setStyle(30, Color::rgb(0xFFC857), Align::Center); }},
@@ -673,16 +725,85 @@ TEST_F(WindowRendererTest, RepaintingWhatChangedShowsWhatAFullDrawingShows) {
         {"and on", [&] { panel->setPos(0, -420); }},
         {"the veil goes", [&] { veil->setVisible(false); }},
         {"the panel slides out", [&] { panel->setPos(0, -100); }},
+        {"a room over everything", [&] { rt.stage().addChild(room); }},
+        {"the room zooms in", [&] { zoom(2); }, true},
+        {"to where only a part of it is on screen", [&] { zoom(4.8); }, true},
+        {"and out", [&] { zoom(3.1); }, true},
+        {"to rest", [&] { zoom(1); }},
+        {"a wall over it", [&] { rt.stage().addChild(card); }},
+        {"the wall zooms", [&] { card->setScale(1.3); card->setPos(-200, -100); }, true},
+        {"and on", [&] { card->setScale(1.6); card->setPos(-420, -250); }, true},
         {"nothing", [] { DisplayObject::markDirty(); }},
     };
+    // A second renderer draws the same frames with its frame kept apart from the output's
+    // texture (what every renderer but the software one does), with caches of its own.
+    SDL_Surface* other = SDL_CreateRGBSurfaceWithFormat(0, 640, 400, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Renderer* otherSdl = SDL_CreateSoftwareRenderer(other);
+    auto apart = std::make_unique<Renderer>(otherSdl);
+    apart->keepFrameApart();
     for (const Step& st : steps) {
         st.change();
+        const uint64_t painted = renderer->rasterCache().rasterisations();
+        ASSERT_TRUE(apart->draw(rt.stage())) << st.what;
         ASSERT_TRUE(renderer->draw(rt.stage())) << st.what;
+        EXPECT_EQ(pixelsOf(other), pixelsOf(surface)) << st.what << ": the frame kept apart";
+        if (st.paintsNoArt) {
+            EXPECT_EQ(renderer->rasterCache().rasterisations(), painted) << st.what;
+        }
+        // The frame of the change (art on the move drawn from what is held) is what a whole
+        // repaint from the same pictures shows.
+        const std::vector<uint32_t> drawn = pixelsOf(surface);
+        renderer->invalidate();
+        ASSERT_TRUE(renderer->draw(rt.stage())) << st.what;
+        EXPECT_EQ(drawn, pixelsOf(surface)) << st.what << ": the incremental frame";
         renderer->draw(rt.stage());  // art left at a nearby scale is drawn sharp
+        apart->draw(rt.stage());
         std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> fresh(renderToSurface(rt.stage(), 640, 400), SDL_FreeSurface);
         ASSERT_TRUE(fresh);
         EXPECT_EQ(differingPixels(surface, fresh.get()), 0) << st.what;
+        EXPECT_EQ(differingPixels(other, fresh.get()), 0) << st.what << ": the frame kept apart";
     }
+    apart.reset();
+    SDL_DestroyRenderer(otherSdl);
+    SDL_FreeSurface(other);
+}
+
+// With background sharpening, the rest after a zoom paints nothing on the frame path: the
+// held raster stays on screen until the sharp one is painted on its own thread, and then
+// the window shows what a fresh drawing shows.
+TEST_F(WindowRendererTest, ARestingZoomIsSharpenedInTheBackground) {
+    renderer->setBackgroundSharpening(true);
+    rt.stage().addChild(rectShape(0, 0, 1280, 800, 0x203040));
+    auto room = std::make_shared<Shape>();
+    ArtItem wall;
+    wall.kind = ArtKind::Ellipse;
+    wall.x = 40;
+    wall.y = 30;
+    wall.w = 1200;
+    wall.h = 740;
+    wall.fill = Color{0xC0, 0x90, 0x50, 0xD0};
+    wall.stroke = Color::rgb(0x402010);
+    wall.strokeWidth = 12;
+    room->addArt(wall);
+    rt.stage().addChild(room);
+    ASSERT_TRUE(renderer->draw(rt.stage()));
+    const uint64_t painted = renderer->rasterCache().rasterisations();
+    for (double k : {1.5, 2.2, 3.0}) {  // the zoom: drawn from what is held
+        room->setScale(k);
+        room->setPos(300 - 300 * k, 260 - 260 * k);
+        ASSERT_TRUE(renderer->draw(rt.stage())) << k;
+    }
+    const std::vector<uint32_t> moving = pixelsOf(surface);
+    renderer->draw(rt.stage());  // at rest: the sharp raster goes to the background
+    EXPECT_EQ(renderer->rasterCache().rasterisations(), painted);
+    EXPECT_EQ(pixelsOf(surface), moving);
+    renderer->finishSharpening();
+    EXPECT_EQ(renderer->rasterCache().rasterisations(), painted + 1);
+    ASSERT_TRUE(renderer->draw(rt.stage()));
+    EXPECT_FALSE(renderer->draw(rt.stage()));  // sharp: nothing more to draw
+    std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> fresh(renderToSurface(rt.stage(), 640, 400), SDL_FreeSurface);
+    ASSERT_TRUE(fresh);
+    EXPECT_EQ(differingPixels(surface, fresh.get()), 0);
 }
 
 // A picture swapped for another at the same place (a prop's next frame) repaints the tiles

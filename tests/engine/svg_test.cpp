@@ -210,6 +210,13 @@ TEST(SvgExcerpt, KeepsWhatTheElementNeedsAndRefusesWhatIsNotSafe) {
          {"id=\"c\""}, {"<defs", "id=\"other\""}},
         {"a use of an element left out", head + filler + R"~(<use id="u" href="#other"/></svg>)~", "u", {}, {}},
         {"a style sheet", head + "<style>rect{fill:red}</style>" + filler + R"~(<rect id="r"/></svg>)~", "r", {}, {}},
+        {"a style sheet in a prefixed element",
+         R"~(<svg xmlns="http://www.w3.org/2000/svg" xmlns:s="http://www.w3.org/2000/svg" viewBox="0 0 100 100">)~"
+         "<s:style>rect{fill:red}</s:style>" + filler + R"~(<rect id="r"/></svg>)~",
+         "r", {}, {}},
+        {"an id written inside another attribute's value",
+         head + filler + R"~(<g data-note=' id="r"'><circle r="4"/></g><rect id="r" width="3" height="3"/></svg>)~", "r",
+         {"<rect id=\"r\""}, {"data-note"}},
         {"under a switch", head + filler + R"~(<switch><rect id="r"/><circle r="2"/></switch></svg>)~", "r", {}, {}},
         {"no such element", head + filler + "</svg>", "missing", {}, {}},
         {"not well formed", head + filler + R"~(<g><rect id="r"/></svg>)~", "r", {}, {}},
@@ -509,9 +516,10 @@ TEST_F(RasterTest, ScaleStepsRasteriseAgainAndRestingArtEndsSharp) {
         uint64_t rastersAtRest;       // after the frame drawn once nothing changes
     };
     // 1.02 is in the same step: reused at once, then sharpened when at rest. 1.5 is past
-    // several steps: rasterised for it at once. Back at 1, the step's raster (now made at
-    // 1.02) is reused, then sharpened again.
-    for (Step s : {Step{1.02, 1, 2}, Step{1.5, 3, 3}, Step{1.0, 3, 4}}) {
+    // several steps: the raster held is drawn scaled (a scale on the move paints nothing),
+    // and painted for it at rest. Back at 1, the step's raster (now made at 1.02) is reused,
+    // then sharpened again.
+    for (Step s : {Step{1.02, 1, 2}, Step{1.5, 2, 3}, Step{1.0, 3, 4}}) {
         a->setScale(s.scale);
         EXPECT_TRUE(renderer->draw(rt.stage()));
         EXPECT_EQ(rasters(), s.rastersAfterChange) << s.scale;
@@ -540,6 +548,27 @@ TEST_F(RasterTest, CacheStaysWithinItsByteBound) {
     EXPECT_EQ(rasters(), 12u);
     EXPECT_LE(renderer->rasterCache().size(), 2u);
     EXPECT_LE(renderer->cacheBytes(), bound + renderer->painter().textCache().bytes());
+}
+
+// A level left lets go of what it held once the next screen is drawn; what that screen
+// shows stays, and what was let go is painted again when it comes back.
+TEST_F(RasterTest, ReleasingAfterTheNextDrawKeepsOnlyWhatItShows) {
+    auto kept = rect(0, 0, 100, 60, 0x00FF00), left = rect(200, 0, 100, 60, 0xFF0000);
+    rt.stage().addChild(kept);
+    rt.stage().addChild(left);
+    ASSERT_TRUE(renderer->draw(rt.stage()));
+    ASSERT_EQ(rasters(), 2u);
+    left->setVisible(false);
+    renderer->releaseAfterNextDraw();
+    ASSERT_TRUE(renderer->draw(rt.stage()));
+    EXPECT_EQ(renderer->rasterCache().size(), 1u);
+    kept->setX(10);  // later frames release nothing more
+    ASSERT_TRUE(renderer->draw(rt.stage()));
+    EXPECT_EQ(renderer->rasterCache().size(), 1u);
+    left->setVisible(true);
+    ASSERT_TRUE(renderer->draw(rt.stage()));
+    EXPECT_EQ(rasters(), 3u);
+    EXPECT_EQ(pixel(surface, 250, 30).r, 255);
 }
 
 TEST_F(RasterTest, HugeArtIsRasterisedOnlyWhereItIsOnScreen) {
