@@ -32,7 +32,7 @@ std::string packageUrl(int level) {
 // SHA-256 of packages/level11.json and packages/level12.json as the server hands them out.
 // A package whose bytes differ is never hosted; change these with the files.
 std::string packageDigest(int level) {
-    if (level == 11) return "fd4ce2812556689c78dca070681125d614b278dd6c1d21fef71e4d5485b165e4";
+    if (level == 11) return "1e15ee81c8894538517ba9d45ddd4d45c877350b44c32e1a11d2ef924ba40413";
     if (level == 12) return "1d04d2c8c8b3a8d0400510ea227c4998fc97aa86e1d7c28f7def401d2830125f";
     return "";
 }

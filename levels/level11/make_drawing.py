@@ -117,7 +117,22 @@ def cabinet(d, x, y, w, h, opened):
         out += [d.rect(x + w * 0.08, y + h * 0.06, w * 0.84, h * 0.88, fill="#2a1a0e"),
                 d.polygon([x, y + h * 0.04, x - w * 0.3, y - h * 0.04, x - w * 0.3, y + h * 1.04, x, y + h * 0.96],
                           fill=d.vgrad("#8e5a30", "#6a401e"), stroke=INK, width=1.5)]
+        # Inside the door, painted: the board as it opens, a row of one colour each, no two alike.
+        r = w * 0.035
+        for row, k in enumerate((3, 2, 1)):
+            for col in range(3):
+                out += board_mark(d, k, x - w * (0.24 - 0.09 * col), y + h * (0.25 + 0.25 * row), r)
     return out
+
+
+def board_mark(d, k, cx, cy, r):
+    """Colour k of the board (1 red circle, 2 green square, 3 blue triangle), small."""
+    c = COLOURS[k - 1]
+    if k == 1:
+        return [d.circle(cx, cy, r, fill=c, stroke=INK, width=1)]
+    if k == 2:
+        return [d.rect(cx - r, cy - r, 2 * r, 2 * r, fill=c, stroke=INK, width=1)]
+    return [d.polygon([cx, cy - r * 1.1, cx + r * 1.1, cy + r * 0.9, cx - r * 1.1, cy + r * 0.9], fill=c, stroke=INK, width=1)]
 
 
 def lamp(d, cx, base_y, s, lit):
@@ -235,8 +250,8 @@ sym(P + "board", [part(360, 360, lambda d: [d.rrect(0, 0, 360, 360, 16, fill="#3
                                             d.rrect(30, 30, 300, 300, 10, fill="#1a0e06")], frames=[2, 2])],
     [child("rec%d" % k, P + "row", 0, -100 + 100 * (k - 1), frames=[1, 1]) for k in range(1, 4)]
     + [child("thing3", P + "thing3", 0, 40, frames=[2, 2])], frames=2, cls="l11_board")
-sym(P + "cab", [part(420, 520, lambda d: cabinet(d, 60, 20, 300, 480, False), frames=[1, 1]),
-                part(420, 520, lambda d: cabinet(d, 60, 20, 300, 480, True), frames=[2, 2])],
+sym(P + "cab", [part(520, 520, lambda d: cabinet(d, 160, 20, 300, 480, False), 310, 260, frames=[1, 1]),
+                part(520, 520, lambda d: cabinet(d, 160, 20, 300, 480, True), 310, 260, frames=[2, 2])],
     [child("board", P + "board", 0, 0, frames=[2, 2], scale=0.8)], frames=2)
 
 # The shelf box: tiles f1..f6 (a moon, a star, a sun), buttons b1..b10 around its lines; frame
@@ -280,8 +295,15 @@ sym(P + "wheel", [part(70, 90, lambda d: [d.rrect(2, 2, 66, 86, 10, fill=d.vgrad
     + [text_art(-30, -26, 60, 52, str(k % 10), 40, "#2a1a0e", "center", True, [k, k]) for k in range(1, 11)], frames=10)
 sym(P + "lock", [part(280, 130, lambda d: [d.rrect(0, 0, 280, 130, 16, fill=d.vgrad("#c8a040", "#8a6a20"), stroke=INK, width=3)])],
     [child("n%d" % k, P + "wheel", -85 + 85 * (k - 1), 0, hand=True) for k in range(1, 4)], cls="l11_lock")
+def dark_lock(d):
+    """The drawer's dial lock as the dark shows it: its plate and three wheels, unreadable."""
+    return [d.rrect(528, 368, 224, 104, 13, fill="#8a6a20", stroke=INK, width=2)] + [
+        d.rrect(544 + 68 * k, 384, 56, 72, 8, fill="#b8a888", stroke=INK, width=1.5) for k in range(3)]
+
+
 sym(P + "desk", [part(W, 560, lambda d, s=s: desk(d, 240, 300, 800, 260, s) + lamp(d, 900, 300, 1.5, s > 1)
-                      + ([d.rect(0, 0, W, 560, fill="#000000", opacity=0.55)] if s == 1 else []), 0, 0, frames=[s, s])
+                      + (dark_lock(d) + [d.rect(0, 0, W, 560, fill="#000000", opacity=0.6)] if s == 1 else []), 0, 0,
+                      frames=[s, s])
                  for s in (1, 2, 3)],
     [child("lock1", P + "lock", 640, 420, frames=[2, 2], scale=0.8),
      child("thing2", P + "thing2", 640, 420, frames=[3, 3])], frames=3, cls="l11_desk")
