@@ -414,15 +414,20 @@ def clock_sheet(art_dir):
     clock_body(doc, doc.group("body"), cx, cy)
     fy = cy + FACE_DY
     # shut, the hands stand where the close-up's hands are drawn; open, at 4 o'clock
+    # (with the close-up's grips on their tails, smaller)
+    def hand(g, length, width, deg):
+        add(g, hand_grip(doc, cx, fy, deg, width * 0.8, r0=7, r1=27, ridges=(13, 18, 23)))
+        add(g, clock_hand(doc, length, width, deg, cx, fy))
+
     g = doc.group("hands-shut")
-    add(g, clock_hand(doc, 58, 12, SMALL_REST, cx, fy))
+    hand(g, 58, 12, SMALL_REST)
     g = doc.group("hands-open")
-    add(g, clock_hand(doc, 58, 12, 30, cx, fy))
-    add(g, clock_hand(doc, 88, 9, -90, cx, fy))
+    hand(g, 58, 12, 30)
+    hand(g, 88, 9, -90)
     g = doc.group("axis")
     add(g, doc.circle(cx, fy, 9, fill=doc.rgrad(light(BRASS, 0.5), dark(BRASS)), stroke=line_col(BRASS), width=1.5))
     g = doc.group("big")
-    add(g, clock_hand(doc, 88, 9, BIG_REST, cx, fy))
+    hand(g, 88, 9, BIG_REST)
     # the cuckoo's little door at (0, -205): shut, then open with the bird out
     dx, dy = cx, cy - 205
     g = doc.group("cuckoo-shut")
