@@ -89,6 +89,18 @@ def clock_hand(doc, length, width, deg, cx, cy, fill=INK):
                     stroke=shade(fill, 0.25), width=1)
 
 
+def hand_grip(doc, cx, cy, deg, width, r0=12, r1=46, ridges=(22, 30, 38)):
+    """A hand's tail behind its hub, drawn as a ridged grip for the finger: the hand is turned
+    by dragging."""
+    shape = [(-r0, -width / 2), (-r1, -width / 2), (-r1 - width / 2, 0), (-r1, width / 2), (-r0, width / 2)]
+    out = [doc.path(poly_d(rotate([(cx + x, cy + y) for x, y in shape], deg, cx, cy)), fill=INK,
+                    stroke=light(INK, 0.3), width=1)]
+    for r in ridges:
+        (ax, ay), (bx, by) = rotate([(cx - r, cy - width * 0.32), (cx - r, cy + width * 0.32)], deg, cx, cy)
+        out.append(seg(doc, ax, ay, bx, by, "#c9b48a", 2, opacity=0.8))
+    return out
+
+
 def dial_face(doc, cx, cy, r, ring=WOOD_D, face="#f7efd8"):
     out = [doc.circle(cx + 3, cy + 5, r + r * 0.12, fill="#000000", opacity=0.22),
            doc.circle(cx, cy, r + r * 0.12, fill=doc.vgrad(light(BRASS, 0.2), dark(BRASS)),

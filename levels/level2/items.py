@@ -1,7 +1,7 @@
 """Level 2's seven items, each drawn once and used in the strip, in the room and in view copies."""
 import math
 
-from art import (seg, BRASS, GOLD, INK, PAPER, PLUM, STEEL, WOOD_D, dark, dial_face, hand_points,
+from art import (seg, hand_grip, BRASS, GOLD, INK, PAPER, PLUM, STEEL, WOOD_D, dark, dial_face, hand_points,
                  light, line_col, poly_d, rotate)
 from svgkit import Doc, split_floor_shadow
 
@@ -51,10 +51,19 @@ def spanner(doc, g, cx, cy):
 
 
 def big_hand(doc, g, cx, cy):
+    """The clock's big hand, off its clock: the face's own long hand (the same blade and leaf,
+    the same ridged grip on its tail behind the brass hub), and in the hub the square hole that
+    fits the clock's bare arbor."""
+    deg = -52
+    hx, hy = cx - 14, cy + 11
     g.add(doc.ellipse(cx, cy + 36, 34, 5, fill="#000000", opacity=0.2))
-    p = hand_points(86, 14, -52, cx - 28, cy + 26, tail=12)
+    for p in hand_grip(doc, hx, hy, deg, 10, r0=6, r1=26, ridges=(12, 18, 24)):
+        g.add(p)
+    p = hand_points(70, 12, deg, hx, hy, tail=8)
     g.add(doc.path(poly_d(p), fill=INK, stroke=light(INK, 0.35), width=1.5))
-    g.add(doc.circle(cx - 28, cy + 26, 6, fill=BRASS, stroke=line_col(BRASS), width=1.2))
+    g.add(doc.circle(hx, hy, 7, fill=BRASS, stroke=line_col(BRASS), width=1.5))
+    sq = rotate([(hx - 3, hy - 3), (hx + 3, hy - 3), (hx + 3, hy + 3), (hx - 3, hy + 3)], deg, hx, hy)
+    g.add(doc.path(poly_d(sq), fill="#2a1c10"))
 
 
 def photo(doc, g, cx, cy):
@@ -148,11 +157,15 @@ def photo_picture(doc, g, cx, cy):
     g.add(doc.ellipse(cx + 8, cy - 86, 22, 10, fill="#c98b3e"))
     g.add(doc.circle(cx + 22, cy - 90, 3, fill="#2a180b"))
     g.add(doc.path(f"M{cx + 28} {cy - 88} l12 3 l-12 3 Z", fill="#e9a33a"))
-    for p in dial_face(doc, cx, cy - 10, 50, face="#f1e2bf"):
+    # the face as large as the case allows, its two hands bold: the big one up at 12, the small
+    # one at 4
+    for p in dial_face(doc, cx, cy - 8, 58, face="#fbf3de"):
         g.add(p)
-    g.add(doc.path(poly_d(hand_points(40, 8, -90, cx, cy - 10)), fill="#24160a"))
-    g.add(doc.path(poly_d(hand_points(26, 10, 30, cx, cy - 10)), fill="#24160a"))
-    g.add(doc.circle(cx, cy - 10, 4, fill="#24160a"))
+    g.add(doc.path(poly_d(hand_points(50, 12, -90, cx, cy - 8, tail=10)), fill="#160c04",
+                   stroke="#fbf3de", width=1.5))
+    g.add(doc.path(poly_d(hand_points(33, 16, 30, cx, cy - 8, tail=8)), fill="#160c04",
+                   stroke="#fbf3de", width=1.5))
+    g.add(doc.circle(cx, cy - 8, 6, fill="#c59a3f", stroke="#160c04", width=1.5))
     g.add(seg(doc, cx - 40, cy + 60, cx - 40, cy + 96, "#3b2410", 2))
     g.add(doc.ellipse(cx - 40, cy + 104, 8, 12, fill="#3b2410"))
     g.add(seg(doc, cx + 34, cy + 50, cx + 34, cy + 90, "#c59a3f", 3))

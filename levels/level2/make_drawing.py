@@ -132,6 +132,9 @@ def wheel_digits(digits, frame):
             for dx, d in zip(props.LOCK_CELL_DX, digits)]
 
 
+ITEM_DY = {3: -4, 4: 14}   # each drawer's item on its floor, clear of the drawer's front
+
+
 def drawer(cls, number, item):
     at = DRAWER_AT[number]
     lock_at = (at[0], at[1])
@@ -140,7 +143,7 @@ def drawer(cls, number, item):
                         sv(SHELF, "drawer%d-open" % number, at, frames=2),
                         sv(SHELF, "lock%d-shut" % number, lock_at, frames=1),
                         sv(SHELF, "lock%d-open" % number, lock_at, frames=2)] + digits,
-                  [child("object%d" % item, "l2_object%d" % item, 0, 14, frames=[2, 2], hand=True)],
+                  [child("object%d" % item, "l2_object%d" % item, 0, ITEM_DY[item], frames=[2, 2], hand=True)],
                   frames=2, cls=cls)
 
 
@@ -269,17 +272,6 @@ symbol("hvxcnbvcv_1462", [sv(REDBLUE, "shut", BOX_AT, BOX_COPY, frames=[1, 2]),
 
 # ---------------------------------------------------------------------------- cuckoo clock
 
-def hand_poly(length, width, angle_deg, cx=0, cy=0):
-    """A hand from (cx, cy) pointing at angle_deg (clockwise from +x), as a polygon."""
-    a = math.radians(angle_deg)
-    ux, uy = math.cos(a), math.sin(a)
-    px, py = -uy * width / 2, ux * width / 2
-    pts = [px - ux * 10, py - uy * 10, ux * length + px, uy * length + py,
-           ux * (length + 12), uy * (length + 12),
-           ux * length - px, uy * length - py, -px - ux * 10, -py - uy * 10]
-    return [v + (cy if i % 2 else cx) for i, v in enumerate(pts)]
-
-
 # Parts of the clock copies (the face's axis at (0, -40)).
 FACE_Y = props.FACE_DY
 CX, CY = CLOCK_AT
@@ -320,13 +312,27 @@ def at(angle_deg, r):
 
 symbol("l2_target", [rect(-16, -16, 32, 32, "#ffffff01")])
 symbol("l2_tip", [tap_area(-8, -8, 16, 16)])
+GRAB_W = 64                # a hand takes a press this wide along its blade
+
+
+def grab_poly(length, angle_deg, hub=56, tail=58):
+    """A hand's tap area: GRAB_W across from `hub` out to past its tip, narrowing in to the axis
+    (so that the other hand, pointing elsewhere, keeps its own blade near the hub), and its
+    grip behind the axis."""
+    shape = [(-tail, -12), (0, -10), (hub, -GRAB_W / 2), (length + 16, -GRAB_W / 2),
+             (length + 16, GRAB_W / 2), (hub, GRAB_W / 2), (0, 10), (-tail, 12)]
+    a = math.radians(angle_deg)
+    c, s = math.cos(a), math.sin(a)
+    return [round(v, 2) for x, y in shape for v in (x * c - y * s, x * s + y * c)]
+
+
 bx, by = at(-BIG_OFFSET, BIG_LEN)
 symbol("l2_bigStroke", [sv(FACE, "bighand", FACE_AT), sv(FACE, "axis", FACE_AT),
-                        poly(hand_poly(BIG_LEN, 16, -BIG_OFFSET))],
+                        poly(grab_poly(BIG_LEN, -BIG_OFFSET))],
        [child("hit", "l2_tip", bx, by, mouseEnabled=False)])
 sx, sy = at(-SMALL_OFFSET, SMALL_LEN)
 symbol("l2_smallStroke", [sv(FACE, "smallhand", FACE_AT), sv(FACE, "axis", FACE_AT),
-                          poly(hand_poly(SMALL_LEN, 20, -SMALL_OFFSET))],
+                          poly(grab_poly(SMALL_LEN, -SMALL_OFFSET))],
        [child("kit", "l2_tip", sx, sy, mouseEnabled=False)])
 # The bare arbor at the axis takes the big hand; it stands above the hands' hubs (their blades
 # reach past it) and goes once the hand is in.

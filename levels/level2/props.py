@@ -3,7 +3,7 @@ import math
 
 from art import (seg, add, BLUE, BRASS, GOLD, GREEN, INK, IRON, RED, STEEL, WOOD, WOOD_D, dark,
                  dial_face, drawer_front, drawer_open, door_leaf, door_lock, hand_points, knob, light,
-                 line_col, moon, poly_d, rotate, screw, star, sun)
+                 line_col, moon, poly_d, rotate, screw, star, sun, hand_grip)
 from scenes import CHECKS, PIPES, WALLS, pipe
 from art import ball, flag, gem
 from scenes import centre as maze_centre
@@ -160,15 +160,40 @@ def box_body(doc, cx, cy, colour, lid_open=False, w=580, h=420):
     return out
 
 
+def tap_turn(doc, cx, cy, r=7.5, colour="#5a4a2c"):
+    """A tile's small turning arrow in its corner: a tap moves it on to its next piece."""
+    a0, a1 = math.radians(150), math.radians(420)      # clockwise, three quarters round
+    x0, y0 = cx + r * math.cos(a0), cy + r * math.sin(a0)
+    x1, y1 = cx + r * math.cos(a1), cy + r * math.sin(a1)
+    tx, ty = -math.sin(a1), math.cos(a1)               # the way the arrow runs at its end
+    nx, ny = math.cos(a1), math.sin(a1)
+    head = [(x1 + 4.5 * tx, y1 + 4.5 * ty), (x1 + 4 * nx - 1.5 * tx, y1 + 4 * ny - 1.5 * ty),
+            (x1 - 4 * nx - 1.5 * tx, y1 - 4 * ny - 1.5 * ty)]
+    return [doc.path(f"M{x0:.2f} {y0:.2f} A{r} {r} 0 1 1 {x1:.2f} {y1:.2f}", stroke=colour, width=2.2,
+                     opacity=0.85),
+            doc.path(poly_d(head), fill=colour, opacity=0.85)]
+
+
 def tile(doc, g, cx, cy, frame, size=70):
-    """One pipe tile. The two frames of each straight pipe differ by the side of the valve."""
+    """One pipe tile. The two frames of each straight pipe differ by the side of the valve. An
+    empty tile is an open socket, dark inside, with the four mouths where a piece plugs in;
+    every tile has a turning arrow in its top right corner (a tap puts the next piece in)."""
     half = size / 2
     add(g, doc.rrect(cx - half, cy - half, size, size, 8, fill=doc.vgrad("#f4efe2", "#d8cfba"),
                      stroke="#6b5e45", width=2))
-    for sx, sy in ((-1, -1), (1, -1), (-1, 1), (1, 1)):
+    for sx, sy in ((-1, -1), (-1, 1), (1, 1)):
         add(g, doc.circle(cx + sx * (half - 8), cy + sy * (half - 8), 2.5, fill="#9b8c6c"))
+    add(g, tap_turn(doc, cx + half - 11, cy - half + 11))
     if not PIPES[frame]:
-        add(g, doc.circle(cx, cy, 6, fill="#cfc4ab"))
+        hole = half - 14
+        add(g, doc.rrect(cx - hole, cy - hole, 2 * hole, 2 * hole, 5,
+                         fill=doc.vgrad("#2a231a", "#4a3f30"), stroke="#5a4c36", width=1.5))
+        for dx, dy in ((-1, 0), (1, 0), (0, -1), (0, 1)):
+            w, h = (14, 10) if dy == 0 else (10, 14)
+            mx, my = cx + dx * (hole + 4), cy + dy * (hole + 4)
+            add(g, doc.rect(mx - w / 2, my - h / 2, w, h, fill="#3a3124", stroke="#6b5e45", width=1))
+        add(g, doc.rrect(cx - hole + 4, cy - hole + 4, 2 * hole - 8, 2 * hole - 8, 3, stroke="#cdbf9c",
+                         width=1.2, opacity=0.5))
         return
     add(g, pipe(doc, cx, cy, half, frame, "#2c5f50", 24))
     add(g, pipe(doc, cx, cy, half, frame, light(GREEN, 0.1), 17))
@@ -275,6 +300,12 @@ def red_blue_sheet(art_dir):
     sx, sy = maze_centre(CHECKS[1])
     add(g, doc.circle(bx + sx, by + sy, 24, fill="#1f9a4f", opacity=0.35))
     add(g, doc.circle(bx + sx, by + sy, 24, stroke="#7cf0a6", width=3))
+    # a faint dotted trail out of the start, ending in a chevron: the ball is dragged along
+    for k in range(4):
+        add(g, doc.circle(bx + sx + 36 + 13 * k, by + sy, 3, fill="#7cf0a6", opacity=0.5 - 0.08 * k))
+    tx = bx + sx + 36 + 13 * 4
+    add(g, doc.path(f"M{tx - 5} {by + sy - 8} L{tx + 3} {by + sy} L{tx - 5} {by + sy + 8}", stroke="#7cf0a6",
+                    width=3, opacity=0.35))
     gem(doc, g, bx + maze_centre(CHECKS[4])[0], by + maze_centre(CHECKS[4])[1], 1)
     fx, fy = maze_centre(CHECKS[9])
     flag(doc, g, bx + fx, by + fy, 1)
@@ -383,15 +414,20 @@ def clock_sheet(art_dir):
     clock_body(doc, doc.group("body"), cx, cy)
     fy = cy + FACE_DY
     # shut, the hands stand where the close-up's hands are drawn; open, at 4 o'clock
+    # (with the close-up's grips on their tails, smaller)
+    def hand(g, length, width, deg):
+        add(g, hand_grip(doc, cx, fy, deg, width * 0.8, r0=7, r1=27, ridges=(13, 18, 23)))
+        add(g, clock_hand(doc, length, width, deg, cx, fy))
+
     g = doc.group("hands-shut")
-    add(g, clock_hand(doc, 58, 12, SMALL_REST, cx, fy))
+    hand(g, 58, 12, SMALL_REST)
     g = doc.group("hands-open")
-    add(g, clock_hand(doc, 58, 12, 30, cx, fy))
-    add(g, clock_hand(doc, 88, 9, -90, cx, fy))
+    hand(g, 58, 12, 30)
+    hand(g, 88, 9, -90)
     g = doc.group("axis")
     add(g, doc.circle(cx, fy, 9, fill=doc.rgrad(light(BRASS, 0.5), dark(BRASS)), stroke=line_col(BRASS), width=1.5))
     g = doc.group("big")
-    add(g, clock_hand(doc, 88, 9, BIG_REST, cx, fy))
+    hand(g, 88, 9, BIG_REST)
     # the cuckoo's little door at (0, -205): shut, then open with the bird out
     dx, dy = cx, cy - 205
     g = doc.group("cuckoo-shut")
@@ -487,8 +523,10 @@ def face_sheet(art_dir):
     # the case goes on down behind the strip: the pendulum's window is the room view's to show
     add(body, doc.rect(-166, 88, 332, 150, fill=doc.vgrad(dark(WOOD_D, 0.05), dark(WOOD_D))))
     g = doc.group("bighand")
+    add(g, hand_grip(doc, cx, cy, BIG_REST, 16))
     add(g, clock_hand(doc, 160, 22, BIG_REST, cx, cy))
     g = doc.group("smallhand")
+    add(g, hand_grip(doc, cx, cy, SMALL_REST, 20))
     add(g, clock_hand(doc, 104, 26, SMALL_REST, cx, cy))
     g = doc.group("axis")
     add(g, doc.circle(cx, cy, 14, fill=doc.rgrad(light(BRASS, 0.5), dark(BRASS)), stroke=line_col(BRASS), width=2))

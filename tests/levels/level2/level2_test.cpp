@@ -437,10 +437,13 @@ TEST_F(Level2Test, TheClockTakesThePhotoOutOnlyOnceItsGatesHold) {
     auto setHands = [&] {
         auto* clock = dynamic_cast<puzzles::ClockHands*>(level->part("cuckoo_clock"));
         ASSERT_NE(clock, nullptr);
-        for (auto [path, x, y] : {std::tuple{"cuckoo_clock.bigStroke", 640.0, 200.0},
-                                  std::tuple{"cuckoo_clock.smallStroke", 727.0, 370.0}}) {
-            engine::Rect b = level->part(path)->getBounds(&rt.stage());
-            rt.pointerDown(b.x + b.w / 2, b.y + b.h / 2);
+        for (auto [path, tip, x, y] : {std::tuple{"cuckoo_clock.bigStroke", ".hit", 640.0, 200.0},
+                                       std::tuple{"cuckoo_clock.smallStroke", ".kit", 727.0, 370.0}}) {
+            // on the blade, three quarters of the way out to its tip (the arbor's hotspot
+            // covers the hub until the big hand is in)
+            const engine::Point axis = level->part(path)->localToGlobal({0, 0});
+            engine::Rect b = level->part(std::string(path) + tip)->getBounds(&rt.stage());
+            rt.pointerDown(axis.x + 0.75 * (b.x + b.w / 2 - axis.x), axis.y + 0.75 * (b.y + b.h / 2 - axis.y));
             rt.pointerMove(x, y);
             rt.pointerUp(x, y);
         }
@@ -475,6 +478,38 @@ TEST_F(Level2Test, TheClockUpCloseShowsFourOClockOnlyOnceOpen) {
     enter("clk_zoom", {"h2", "a16"});
     EXPECT_TRUE(onTarget("bigStroke.hit", "hit1"));
     EXPECT_TRUE(onTarget("smallStroke.kit", "hit2"));
+}
+
+// A hand is taken by a press up to 30 px either side of its blade, or on its grip behind the
+// axis; a press on one hand's blade near the hub takes that hand, not the other one above it.
+TEST_F(Level2Test, EachClockHandTakesAPressAcrossItsBladeAndOnItsGrip) {
+    ASSERT_TRUE(loaded);
+    struct Press {
+        const char* hand;
+        double along, across;  // from the axis, in the hand's own frame (x along the blade)
+    };
+    const Press presses[] = {
+        {"bigStroke", 75, 30},   {"bigStroke", 75, -30},  {"bigStroke", 145, 28},
+        {"bigStroke", -40, 0},   {"smallStroke", 70, 30}, {"smallStroke", 70, -30},
+        {"smallStroke", 90, 28}, {"smallStroke", 25, 0},  {"smallStroke", -40, 0},
+    };
+    for (const Press& p : presses) {
+        enter("clk_zoom", {"h2"});
+        rt.advance(150);
+        DisplayObject* hand = level->part(std::string("cuckoo_clock.") + p.hand);
+        const bool big = std::string(p.hand) == "bigStroke";
+        DisplayObject* other = level->part(std::string("cuckoo_clock.") + (big ? "smallStroke" : "bigStroke"));
+        const double rest = hand->rotation(), otherRest = other->rotation();
+        // the blade's direction as drawn (rotation = pointer angle + the hand's offset)
+        const double deg = (big ? 105.0 : -145.0) + rest;
+        const double a = deg * M_PI / 180, c = std::cos(a), s = std::sin(a);
+        const engine::Point axis = hand->localToGlobal({0, 0});
+        rt.pointerDown(axis.x + p.along * c - p.across * s, axis.y + p.along * s + p.across * c);
+        rt.pointerMove(axis.x - 100, axis.y);  // the pointer straight left of the axis
+        EXPECT_NE(hand->rotation(), rest) << p.hand << " " << p.along << "," << p.across;
+        EXPECT_EQ(other->rotation(), otherRest) << p.hand << " " << p.along << "," << p.across;
+        rt.pointerUp(axis.x - 100, axis.y);
+    }
 }
 
 // The tile lock's first faces: every tile off the pipe's way is empty and already right, every
