@@ -7,6 +7,7 @@ drawing as it is; the overview and the view copies use the same drawing scaled d
 with ids and gives the art items that draw them in a symbol's space.
 """
 import os
+import re
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tools"))
@@ -300,6 +301,22 @@ def sofa_body(d):
             d.line(-278, -40, -207, -40, RUG_EDGE, 6), d.line(-278, -15, -207, -15, RUG_EDGE, 6)]
 
 
+LEVER_FOOT = (177, 63)   # where the seat lever stands in the base, in the seat's space
+LEVER_KNOB = (222, 18)
+
+
+def lever_socket(d):
+    """The lever's socket on the front of the base: a hole the shape of the lever's foot, and
+    a faint outline of its stem and knob where the lever goes."""
+    fx, fy = LEVER_FOOT
+    kx, ky = LEVER_KNOB
+    return [rr(d, fx - 27, fy - 15, 54, 30, 8, shade(SOFA, -0.4)),
+            d.rrect(fx - 13, fy - 9, 26, 18, 6, fill=INK, stroke=shade(SOFA, -0.6), width=1.5),
+            d.line(fx, fy - 4, kx, ky, shade(SOFA, -0.5), 9, opacity=0.35),
+            d.circle(kx, ky, 13, fill=shade(SOFA, -0.5), opacity=0.22),
+            d.circle(kx, ky, 13, fill="none", stroke=shade(SOFA, -0.55), width=2, opacity=0.6)]
+
+
 def seat(d, frame):
     """The seat cushion in its own space (centre at the seat's place): 1 down, 2 lifting,
     3 lifted with the storage under it open."""
@@ -307,14 +324,14 @@ def seat(d, frame):
         return [rr(d, -240, -62, 480, 100, 26, shade(SOFA, 0.06)),
                 d.line(0, -56, 0, 32, shade(SOFA, -0.25), 2.5),
                 d.rrect(-226, -56, 452, 14, 7, fill=shade(SOFA, 0.35), opacity=0.45),
-                # the lever's socket on the front of the base
-                rr(d, 150, 48, 54, 30, 8, shade(SOFA, -0.4)),
-                d.circle(177, 63, 8, fill=INK)]
+                lever_socket(d)]
     cav = [d.rrect(-236, -40, 472, 100, 10, fill=shade(WOOD, -0.55), stroke=ol(WOOD), width=2),
            d.rrect(-222, -28, 444, 80, 8, fill=d.vgrad(shade(WOOD, -0.75), shade(WOOD, -0.45)))]
     lever = [rr(d, 150, 48, 54, 30, 8, shade(SOFA, -0.4)),
-             d.line(177, 63, 220, 20, STEEL, 8), d.circle(222, 18, 11, fill=shade(WOOD, 0.1),
-                                                      stroke=ol(WOOD), width=1.5)]
+             rr(d, 164, 54, 26, 18, 6, shade(STEEL, -0.3)),
+             d.line(*LEVER_FOOT, *LEVER_KNOB, STEEL, 9),
+             d.line(*LEVER_FOOT, *LEVER_KNOB, shade(STEEL, 0.4), 3),
+             d.circle(*LEVER_KNOB, 13, fill=shade(WOOD, 0.1), stroke=ol(WOOD), width=2)]
     if frame == 2:
         return cav + [d.polygon([-240, -40, 240, -40, 236, -130, -236, -110],
                                 fill=d.vgrad(shade(SOFA, 0.1), shade(SOFA, -0.2)),
@@ -410,11 +427,13 @@ def stove(d, frame):
         # the hearth's far corner lies in the dark: the outline of something and a glint of
         # steel show there; the fire's light shows it (the screwdriver) on frame 3
         sx, sy = SCREW_CORNER
-        out += [d.ellipse(sx, sy + 4, 62, 36, fill="#000000", opacity=0.45),
-                d.ellipse(sx, sy + 4, 44, 26, fill="#000000", opacity=0.35),
-                d.path(f"M{sx - 34} {sy + 28} L{sx - 8} {sy + 2}", stroke="#2a2624", width=16),
-                d.line(sx - 4, sy - 2, sx + 30, sy - 30, "#3f4347", 5),
-                d.circle(sx + 26, sy - 26, 2.5, fill="#dfe6ec", opacity=0.6)]
+        out += [# the corner in the stove's shadow: dark, fading out at its edge
+                d.ellipse(sx - 8, sy + 6, 96, 54,
+                          fill=d.rgrad("#000000", "#000000", 0.5, 0.5, 0.5, 0.8, 0)),
+                # in it, only an outline and a glint of steel
+                d.line(sx - 34, sy + 28, sx - 10, sy + 4, "#6a5a50", 14, opacity=0.35),
+                d.line(sx - 4, sy - 2, sx + 30, sy - 30, "#8a9097", 4, opacity=0.4),
+                d.circle(sx + 26, sy - 26, 2.2, fill="#dfe6ec", opacity=0.6)]
     if frame == 1:
         out += [logs(d, 0, 28, 1, True)]
     elif frame == 2:
@@ -496,6 +515,27 @@ def hook(d, x, y, s=1):
             d.circle(x, y - 14 * s, 6 * s, fill=BRASS, stroke=ol(BRASS), width=1)]
 
 
+CORD = "#b8322a"   # the red cord, item 14
+
+
+def drum(d, c):
+    """The winding drum behind the pendulum's glass: an axle between two flanges, with the
+    hole the cord goes into."""
+    return [d.rrect(-70, 2, 140, 48, 10, fill=shade(c, -0.7)),
+            d.rrect(-40, 16, 80, 20, 6, fill=d.vgrad(shade(BRASS, 0.1), shade(BRASS, -0.35)),
+                    stroke=ol(BRASS), width=1.5),
+            [d.line(x, 17, x, 35, shade(BRASS, -0.4), 1.5) for x in range(-30, 40, 12)],
+            [rr(d, fx, 4, 12, 44, 5, BRASS) for fx in (-54, 42)],
+            d.circle(0, 26, 5, fill=INK)]
+
+
+def cord(d, weight_y):
+    """The red cord wound on the drum, down to its weight."""
+    return [d.line(-30, 23, 30, 23, CORD, 7), d.line(-30, 30, 30, 30, CORD, 7),
+            d.line(38, 28, 38, weight_y + 10, CORD, 4),
+            rr(d, 22, weight_y, 32, 50, 8, BRASS)]
+
+
 def clock_case(d, frame, plain=False):
     """The clock's case for its frame (1 parts missing, 2 whole, 3 door open, 4-6 winding,
     7 chimed with its base drawer open). The part places are separate clips, except in
@@ -518,8 +558,9 @@ def clock_case(d, frame, plain=False):
     if frame >= 2 or plain:
         out += [d.circle(0, FACE[1], 8, fill=INK)]
     if plain:
+        # the picture shows the winding drum through the glass, the red cord wound on it
         out += [hands(d, FACE[0], FACE[1], 1), d.circle(0, FACE[1], 8, fill=INK),
-                pendulum(d, 0, 0), hook(d, 0, 222)]
+                pendulum(d, 0, 0), drum(d, c), cord(d, 60), hook(d, 0, 222)]
         out += [d.polygon([-86, -6, -30, -6, -86, 80], fill="#ffffff", opacity=0.14)]
         return out
     if frame >= 2:
@@ -531,17 +572,15 @@ def clock_case(d, frame, plain=False):
     if frame >= 3:
         # the glass door swung open to the left, the winding spool behind it: a bare axle
         # between two flanges with a hole for the cord
-        out += [d.rrect(-70, 2, 140, 48, 10, fill=shade(c, -0.7)),
-                d.rrect(-40, 16, 80, 20, 6, fill=d.vgrad(shade(BRASS, 0.1), shade(BRASS, -0.35)),
-                       stroke=ol(BRASS), width=1.5),
-                [d.line(x, 17, x, 35, shade(BRASS, -0.4), 1.5) for x in range(-30, 40, 12)],
-                [rr(d, fx, 4, 12, 44, 5, BRASS) for fx in (-54, 42)],
-                d.circle(0, 26, 5, fill=INK),
+        out += [drum(d, c),
                 d.polygon([-86, -6, -150, 10, -150, 150, -86, 164],
                           fill="#d6ecf2", stroke=BRASS, width=3, opacity=0.45)]
     if frame == 3:
-        # the clock's weight lies on the case's floor, its ring empty: nothing holds it up
-        out += [rr(d, 22, 120, 32, 40, 8, BRASS),
+        # the clock's weight lies on the case's floor, its ring empty: nothing holds it up;
+        # a faint line shows where a cord would run from the drum's hole down to the ring
+        out += [d.line(0, 26, 38, 104, "#f0d9b0", 3, opacity=0.3),
+                d.circle(0, 26, 9, fill="none", stroke="#f0d9b0", width=2, opacity=0.5),
+                rr(d, 22, 120, 32, 40, 8, BRASS),
                 d.circle(38, 112, 8, fill="none", stroke=shade(BRASS, -0.2), width=3.5)]
     else:
         out += [d.polygon([-86, -6, -30, -6, -86, 80], fill="#ffffff", opacity=0.14)]
@@ -549,10 +588,7 @@ def clock_case(d, frame, plain=False):
         # the latch pin on the case's right side
         out += [rr(d, 86, 60, 30, 40, 6, BRASS)]
     if frame >= 4:
-        # the cord wound on the drum, down to the hook, with its weight
-        out += [d.line(-30, 26, 30, 26, "#b8322a", 7), d.line(-30, 32, 30, 32, "#b8322a", 7),
-                d.line(38, 28, 38, 150, "#b8322a", 4),
-                rr(d, 22, 120 - (frame - 4) * 30 if frame < 7 else 40, 32, 50, 8, BRASS)]
+        out += [cord(d, 120 - (frame - 4) * 30 if frame < 7 else 40)]
     if frame == 7:
         # the base drawer slid out, dark inside
         out += [d.rrect(-110, 206, 220, 14, 3, fill=INK),
@@ -562,21 +598,37 @@ def clock_case(d, frame, plain=False):
     return out
 
 
+def ghost(parts, colour, opacity):
+    """Parts redrawn as a faint silhouette in one colour: the outline of a missing part."""
+    out = []
+    for p in svgkit.flat(parts):
+        p = re.sub(r'(fill|stroke)="(?!none)[^"]*"', r'\1="%s"' % colour, p)
+        p = re.sub(r' (fill|stroke)-opacity="[^"]*"', "", p)
+        p = p.replace("/>", ' fill-opacity="%s" stroke-opacity="%s"/>' % (opacity, opacity * 1.6), 1)
+        out.append(p)
+    return out
+
+
 def clock_part(d, name, filled):
-    """A part place of the clock in its own space: its place empty, or the part in it."""
+    """A part place of the clock in its own space: its mount empty, with a faint outline of the
+    part that goes there, or the part in it."""
     if name == "ned":
         if filled:
             return hands(d, 0, 0, 1)
-        return [d.circle(0, 0, 14, fill=shade(BRASS, -0.1), stroke=ol(BRASS), width=2),
+        return [ghost(hands(d, 0, 0, 1), INK, 0.14),
+                d.circle(0, 0, 14, fill=shade(BRASS, -0.1), stroke=ol(BRASS), width=2),
                 d.circle(0, 0, 5, fill=INK)]
     if name == "pen":
         if filled:
             return pendulum(d, 0, 0)
-        return [d.rrect(-16, -4, 32, 12, 4, fill=shade(BRASS, -0.1), stroke=ol(BRASS), width=1.5),
+        return [ghost(pendulum(d, 0, 0), CREAM, 0.16),
+                d.circle(0, 135, 26, fill="none", stroke=CREAM, width=2, opacity=0.35),
+                d.rrect(-16, -4, 32, 12, 4, fill=shade(BRASS, -0.1), stroke=ol(BRASS), width=1.5),
                 d.circle(0, 8, 5, fill="none", stroke=shade(BRASS, -0.2), width=3)]
     if filled:
         return hook(d, 0, 0)
-    return [d.rrect(-14, -24, 28, 20, 5, fill=shade(BRASS, -0.1), stroke=ol(BRASS), width=1.5),
+    return [ghost(hook(d, 0, 0), INK, 0.22),
+            d.rrect(-14, -24, 28, 20, 5, fill=shade(BRASS, -0.1), stroke=ol(BRASS), width=1.5),
             d.circle(0, -14, 4, fill=INK)]
 
 
@@ -695,7 +747,7 @@ def item(d, n, frame=1):
             return [rr(d, -42, -22, 84, 52, 12, c),
                     d.line(-40, -4, 40, -4, shade(c, -0.3), 2),
                     d.path("M-34 20 H34", stroke=shade(c, 0.3), width=1.5, opacity=0.6),
-                    rr(d, -9, -12, 18, 18, 4, BRASS), d.circle(0, -3, 2.5, fill=INK)]
+                    rr(d, -9, -12, 18, 18, 4, BRASS), pin_hole(d, 0, -3, 0.3)]
         return [rr(d, -42, -8, 84, 38, 12, c),
                 d.polygon([-42, -6, 42, -6, 36, -40, -36, -40], fill=shade(c, 0.1),
                           stroke=ol(c), width=2),
@@ -714,7 +766,7 @@ def item(d, n, frame=1):
                 d.line(-33, -24, -33, 26, shade("#6b737c", 0.4), 2)]
     if n == 5:  # pin tool
         return [d.line(-30, 30, 30, -30, shade(STEEL, -0.2), 4),
-                d.circle(-30, 30, 13, fill="#3d7ebf", stroke=ol("#3d7ebf"), width=2),
+                d.circle(-30, 30, 13, fill=PIN_BLUE, stroke=ol(PIN_BLUE), width=2),
                 d.circle(-34, 26, 4, fill="#ffffff", opacity=0.6)]
     if n == 6:  # toy box with a window
         c = "#e3b54a"
@@ -753,16 +805,17 @@ def item(d, n, frame=1):
         return remote(d, frame, 0.22)
     if n == 10:  # clock hook
         return at(hook(d, 0, 0, 1), -6, -14, 1.8)
-    if n == 12:  # clock hand
-        return [d.line(-34, 34, 26, -26, INK, 6),
-                d.path("M26 -26 L14 -34 L40 -40 L34 -14 Z", fill=INK),
-                d.circle(-34, 34, 9, fill=INK), d.circle(-34, 34, 3, fill="#d8c9a7")]
+    if n == 12:  # the clock's hands: the same hands the clock shows, on their brass hub
+        return [hands(d, 6, 2, 0.6, 3.9, 45),
+                d.circle(6, 2, 9, fill=d.rgrad(shade(BRASS, 0.5), shade(BRASS, -0.2), 0.35, 0.35,
+                                               0.7), stroke=ol(BRASS), width=2),
+                d.circle(6, 2, 3.5, fill=INK)]
     if n == 13:  # seat lever
         return [d.line(-30, 30, 24, -24, STEEL, 9), d.line(-30, 30, 24, -24, shade(STEEL, 0.4), 3),
                 rr(d, -44, 22, 26, 18, 6, shade(STEEL, -0.3)),
                 d.circle(30, -30, 15, fill=shade(WOOD, 0.1), stroke=ol(WOOD), width=2)]
     if n == 14:  # cord with a tassel
-        c = "#b8322a"
+        c = CORD
         return [d.path("M-30 -20 C-40 -50 20 -50 10 -20 C0 10 -40 0 -30 -20", stroke=c, width=5),
                 d.path("M10 -20 C30 10 20 20 20 26", stroke=c, width=5),
                 rr(d, 12, 22, 16, 10, 3, BRASS),
@@ -784,6 +837,16 @@ def item(d, n, frame=1):
 
 # ---------------------------------------------------------------------------- the panels' things
 
+PIN_BLUE = "#3d7ebf"   # the pin tool's head, and the rim of the hole it picks
+
+
+def pin_hole(d, x, y, s):
+    """The case's lock: a thin upright slot for a pin, ringed in the pin's blue."""
+    return [d.rrect(x - 7 * s, y - 22 * s, 14 * s, 44 * s, 7 * s, fill=PIN_BLUE,
+                    stroke=ol(PIN_BLUE), width=max(1, 2 * s)),
+            d.rrect(x - 2.5 * s, y - 16 * s, 5 * s, 32 * s, 2.5 * s, fill=INK)]
+
+
 def case_big(d, frame):
     """The case in its close-up, around (0, 0): 1 shut with its pin-hole clasp, 2 open."""
     c = "#7a2e3a"
@@ -795,7 +858,7 @@ def case_big(d, frame):
                 [d.circle(x, y, 2, fill=shade(c, 0.3)) for x in range(-150, 160, 20)
                  for y in (-70, 90)],
                 rr(d, -34, -44, 68, 64, 10, BRASS),
-                d.circle(0, -12, 7, fill=INK), d.circle(0, -12, 3, fill="#555555")]
+                pin_hole(d, 0, -12, 1)]
     return [d.shadow(0, 112, 190, 14, 0.3),
             d.polygon([-180, -10, 180, -10, 160, -170, -160, -170], fill=shade(c, 0.05),
                       stroke=ol(c), width=2),
@@ -849,14 +912,7 @@ def remote(d, frame, s=1.0):
     out.append(d.circle(S(70), S(-170), S(8), fill=lamp_c))
     if frame >= 3:
         out.append(d.circle(S(70), S(-170), S(18), fill=lamp_c, opacity=0.3))
-    if frame == 1:
-        out += [d.rrect(S(-70), S(96), S(140), S(96), S(10), fill="#15181b"),
-                d.rect(S(-50), S(110), S(100), S(4), fill="#b9b9b9"),
-                d.rect(S(-50), S(172), S(100), S(4), fill="#b9b9b9")]
-    else:
-        out += [d.rrect(S(-74), S(92), S(148), S(104), S(12), fill="#2b3036", stroke="#16191c",
-                        width=max(1, S(2))),
-                d.line(S(-40), S(144), S(40), S(144), "#3c4249", max(1, S(3)))]
+    out += battery_bay(d, frame >= 2, S)
     # the power button's place (the button itself is a clip on frame 4)
     out.append(d.circle(S(0), S(-150), S(36), fill="#5a2a2a" if frame < 4 else "#3a2020"))
     if s < 0.5:
@@ -864,6 +920,36 @@ def remote(d, frame, s=1.0):
         out.append(d.circle(0, S(-150), S(30), fill="#d64541" if frame >= 4 else "#7a3431"))
         if frame == 5:
             out.append(d.circle(0, S(-150), S(52), fill="#ff8a7a", opacity=0.35))
+    return out
+
+
+def battery_bay(d, full, S):
+    """The remote's battery compartment, open: a spring (-) at the left end, a plate (+) at
+    the right, the marks on its floor; full, the battery lies in it, + to the plate."""
+    out = [d.rrect(S(-74), S(92), S(148), S(104), S(12), fill="#15181b", stroke="#0b0d0f",
+                   width=max(1, S(2))),
+           d.rrect(S(-66), S(100), S(132), S(88), S(8), fill="#20252a"),
+           # the + plate and the - spring
+           d.rrect(S(54), S(122), S(8), S(44), S(2), fill="#d8c07a"),
+           d.path(" ".join("%s%s %s" % ("M" if i == 0 else "L", _n(S(-62 + (i % 2) * 10)),
+                                          _n(S(124 + i * 5))) for i in range(9)),
+                  stroke="#c9ccd0", width=max(1, S(3)))]
+    if full:
+        c = "#2d2d2d"
+        out += [d.rrect(S(-52), S(120), S(96), S(48), S(8), fill=d.vgrad(shade(c, 0.25), c),
+                        stroke="#000000", width=max(1, S(1.5))),
+                d.rrect(S(14), S(120), S(30), S(48), S(6), fill="#c77d2e"),
+                d.rrect(S(44), S(134), S(9), S(20), S(3), fill=STEEL),
+                d.rect(S(-34), S(142), S(16), S(4), fill="#ffffff"),
+                d.rect(S(24), S(142), S(14), S(4), fill="#ffffff"),
+                d.rect(S(29), S(137), S(4), S(14), fill="#ffffff")]
+    else:
+        # the marks: - by the spring, + by the plate, and the battery's place outlined
+        out += [d.rrect(S(-50), S(122), S(96), S(44), S(8), fill="none", stroke="#59606a",
+                        width=max(1, S(2))),
+                d.rect(S(-34), S(142), S(18), S(4), fill="#b9b9b9"),
+                d.rect(S(22), S(142), S(18), S(4), fill="#b9b9b9"),
+                d.rect(S(29), S(135), S(4), S(18), fill="#b9b9b9")]
     return out
 
 

@@ -59,7 +59,7 @@ for n in range(1, 17):
 # Pick-ups: the icon drawn at the size it has in its scene, with a pad for the finger; the
 # object alone, as in the strip (no shadow of its own).
 PICK_SCALE = {1: 0.95, 2: 0.95, 3: 0.95, 4: 1.0, 5: 1.0, 6: 1.0, 7: 0.9, 8: 0.75, 9: 1.1,
-              10: 0.85, 11: 1.3, 12: 1.0, 13: 1.0, 14: 0.85, 15: 1.0, 16: 0.9}
+              10: 0.85, 11: 1.3, 12: 1.25, 13: 1.0, 14: 0.85, 15: 1.0, 16: 0.9}
 for n in range(1, 17):
     s = PICK_SCALE[n]
     h = max(76, 96 * s)
@@ -391,7 +391,7 @@ HQ = {  # link -> hotspot rectangle on "s1", each over its object only
 }
 # Links over two things: further rectangles on "s1" (hq4 leads to the stove and the TV both;
 # the wall between them is not part of it).
-HQ_MORE = {4: [(1156, 284, 122, 170)]}
+HQ_MORE = {4: [(1154, 282, 126, 174)]}  # to the screen's edge
 for n, (x, y, w, h) in HQ.items():
     symbol("l1_hq%d" % n, [tap_area(0, 0, w, h, "#00000001")]
            + [tap_area(mx - x, my - y, mw, mh, "#00000001")

@@ -402,7 +402,8 @@ TEST_F(Level1Test, TheLampFlickersThenStaysOn) {
 // ------------------------------------------------------------------ tap areas
 
 // The overview's link to the stove and TV scene takes taps on the stove and on the TV with its
-// cabinet, not on the bare wall above or between them; the links of "s3" likewise.
+// cabinet out to the screen's edge, not on the bare wall above or between them nor on the sofa,
+// whose link takes none of the TV; the links of "s3" likewise.
 TEST_F(Level1Test, StoveAndTvLinksCoverTheirThingsOnly) {
     ASSERT_TRUE(loaded);
     struct Probe {
@@ -415,6 +416,13 @@ TEST_F(Level1Test, StoveAndTvLinksCoverTheirThingsOnly) {
         {"s1", "hq4", 1095, 420, true},    // the stove
         {"s1", "hq4", 1216, 330, true},    // the TV
         {"s1", "hq4", 1216, 420, true},    // its cabinet
+        {"s1", "hq4", 1158, 290, true},    // the TV's top left corner
+        {"s1", "hq4", 1279, 290, true},    // its top right corner, at the screen's edge
+        {"s1", "hq4", 1276, 448, true},    // the cabinet's foot at the edge
+        {"s1", "hq2", 1216, 330, false},   // the sofa's link stays off the TV
+        {"s1", "hq2", 1279, 330, false},
+        {"s1", "hq2", 880, 400, true},     // and on the sofa's right arm
+        {"s1", "hq4", 880, 400, false},
         {"s1", "hq4", 1125, 290, false},   // the wall above the stove
         {"s1", "hq4", 1060, 270, false},   // the wall left of the pipe
         {"s1", "hq7", 1160, 580, false},   // the floor above the pot
