@@ -298,9 +298,7 @@ int rssAfterEveryLevel() {
             out.next(rt.stage());
         }
         if (std::getenv("RSS_PER_LEVEL"))
-            std::printf("level %d: rss %.1f MB, parsed svg %.1f MB (estimated, %zu handles); %s\n", n,
-                        rssKb() / 1024.0, SvgDocument::parsedBytes() / 1048576.0, SvgDocument::parsedCount(),
-                        rssBreakdown().c_str());
+            std::printf("level %d: rss %.1f MB; %s\n", n, rssKb() / 1024.0, rssBreakdown().c_str());
     }
     const double inLevel = rssKb() / 1024.0;
     // Back to the level select: what the last level held goes.

@@ -12,6 +12,9 @@ drawing document with `art()`.
     doc.write(out_dir, "level1/drawers.svg")
     art("level1/drawers.svg", "drawer2-open", frames=[2])
 
+The game parses every file whole: when the drawing document is written (`Drawing.write`), each
+part drawn by id gets a file of its own (`split_sheets`) and the art items name that file.
+
 Coordinates are design pixels (the screen is 1280 x 800). A part is drawn where it stands in
 its sheet; `art(..., x, y)` moves the sheet's origin in the symbol's space, so a prop whose
 registration point sits at (px, py) in the scene places its scene-drawn parts with x=-px, y=-py.
@@ -1008,7 +1011,8 @@ def cut_piece(p, picture, col, row, cols, rows, w, h):
 class PaintedSheets:
     """The sheets of one art folder, one per drawn thing, each drawn by draw(Painter) around
     the thing's registration point; the folder is cleared when made. A multi-frame thing is one
-    sheet with a group per frame (id "f<N>"), each placed on its own frame."""
+    sheet with a group per frame (id "f<N>"), each placed on its own frame (and so a folder
+    of a file per frame once the document is written)."""
 
     def __init__(self, art_dir, folder):
         self.art_dir, self.folder = art_dir, folder

@@ -322,9 +322,7 @@ void DrawListBuilder::build(DisplayObject& root, DrawList& out, const Matrix& to
     }
     if (shown) {
         // Art met for the first time (a scene entered) is noted by the walk, measured and
-        // painted all together on several threads, and the walk is made again. What is
-        // parsed for it stays parsed until the frame is made.
-        ParsedSvg::Hold hold;
+        // painted all together on several threads, and the walk is made again.
         for (int round = 0;; ++round) {
             collecting_ = round < 2;
             walk(root, toOutput * root.globalMatrix(), alpha, out);
@@ -574,11 +572,11 @@ void DrawListBuilder::paintJobs() {
         while (root[i] != i) i = root[i] = root[root[i]];
         return i;
     };
-    std::unordered_map<const ParsedSvg*, size_t> bySource;
+    std::unordered_map<const SvgDocument*, size_t> bySource;
     for (size_t i = 0; i < jobs.size(); ++i)
         for (const ArtItem* it : jobs[i].items) {
             if (!it->svg) continue;
-            auto [at, fresh] = bySource.emplace(it->svg->parsedFrom(), i);
+            auto [at, fresh] = bySource.emplace(&it->svg->document(), i);
             if (!fresh) root[find(i)] = find(at->second);
         }
     std::unordered_map<size_t, size_t> laneOf;
@@ -598,15 +596,12 @@ void DrawListBuilder::paintJobs() {
     std::vector<Canvas> canvases;
     for (const Job& j : jobs) canvases.push_back(cache_.canvas(j.plan.w, j.plan.h));
     std::vector<std::shared_ptr<const RasterTiles>> tiles(jobs.size());
-    {
-        ParsedSvg::Hold hold;
-        workers::parallelFor(lanes.size(), [&](size_t l) {
-            for (size_t i : lanes[l]) {
-                raster::paintInto(canvases[i], jobs[i].items, jobs[i].plan);
-                tiles[i] = tilesOf(jobs[i], canvases[i]);
-            }
-        });
-    }
+    workers::parallelFor(lanes.size(), [&](size_t l) {
+        for (size_t i : lanes[l]) {
+            raster::paintInto(canvases[i], jobs[i].items, jobs[i].plan);
+            tiles[i] = tilesOf(jobs[i], canvases[i]);
+        }
+    });
     for (size_t i = 0; i < jobs.size(); ++i) store(jobs[i], canvases[i], std::move(tiles[i]));
 #if defined(__GLIBC__)
     // Painting and parsing on several threads leave freed memory in each thread's heap: give
