@@ -339,6 +339,8 @@ void DrawListBuilder::build(DisplayObject& root, DrawList& out, const Matrix& to
         }
         collecting_ = false;
     }
+    for (const auto& part : parsed_) part->letGo();
+    parsed_.clear();
     cache_.endFrame();
     for (auto it = glows_.begin(); it != glows_.end();) {
         if (it->second.lastUsed != pass_) {
@@ -424,6 +426,7 @@ void DrawListBuilder::emitArt(const std::vector<const ArtItem*>& group, const Ma
         for (const ArtItem* it : group)
             if (it->svg && !it->svg->measured()) {
                 unmeasured_.push_back(it->svg.get());
+                parsed_.push_back(it->svg);
                 unmeasured = true;
             }
         if (unmeasured) return;
@@ -500,7 +503,10 @@ RasterEntry* DrawListBuilder::store(const Job& job, Canvas& c, std::shared_ptr<c
     fresh.sy = job.plan.sy;
     fresh.origin = job.plan.origin;
     for (const ArtItem* it : job.items)
-        if (it->svg) fresh.keep.push_back(it->svg);
+        if (it->svg) {
+            fresh.keep.push_back(it->svg);
+            parsed_.push_back(it->svg);
+        }
     fresh.tiles = tiles ? std::move(tiles) : tilesOf(job, c);
     std::vector<uint64_t>& keys = held_[job.content];
     if (std::find(keys.begin(), keys.end(), job.key) == keys.end()) keys.push_back(job.key);
@@ -707,6 +713,7 @@ void DrawListBuilder::emitGlow(DisplayObject& o, const Matrix& m, double alpha, 
             cairo_matrix_t cm{pl.rel.a, pl.rel.b, pl.rel.c, pl.rel.d, pl.rel.tx, pl.rel.ty};
             cairo_transform(cr, &cm);
             one[0] = pl.item;
+            if (pl.item->svg) parsed_.push_back(pl.item->svg);
             raster::paintItems(cr, one, 1 / std::min(p.sx, p.sy));
             cairo_restore(cr);
         }

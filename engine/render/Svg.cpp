@@ -125,8 +125,13 @@ RsvgHandle* SvgDocument::parse(std::string* error) {
 
 // ---------------------------------------------------------------- SvgDocument
 
-SvgDocument::~SvgDocument() {
-    if (handle_) g_object_unref(handle_);
+SvgDocument::~SvgDocument() { release(); }
+
+void SvgDocument::release() {
+    if (!handle_) return;  // one that did not parse stays tried
+    g_object_unref(handle_);
+    handle_ = nullptr;
+    tried_ = false;
 }
 
 namespace {
@@ -297,8 +302,22 @@ void SvgPart::paintDetached(cairo_t* cr) const {
 }
 
 bool SvgPart::painted(Point user) const {
-    Rect ink = inkBounds();
+    if (!masked_ || !measured_) {
+        // Measured or masked here, outside a frame: what is parsed for it goes after it.
+        const bool wasParsed = doc_->handle_ != nullptr;
+        makeMask();
+        if (!wasParsed) doc_->release();
+    }
+    const Rect ink = ink_;
     if (!ink.contains(user)) return false;
+    int mx = std::clamp(int((user.x - ink.x) * maskScale_), 0, maskW_ - 1);
+    int my = std::clamp(int((user.y - ink.y) * maskScale_), 0, maskH_ - 1);
+    return mask_[size_t(my) * size_t(maskW_) + size_t(mx)] > kHitAlpha;
+}
+
+void SvgPart::makeMask() const {
+    const Rect ink = inkBounds();
+    if (!ink.valid) return;
     if (!masked_) {
         masked_ = true;
         maskScale_ = std::min(1.0, double(kMaskSide) / std::max(ink.w, ink.h));
@@ -318,9 +337,6 @@ bool SvgPart::painted(Point user) const {
             for (int y = 0; y < maskH_; ++y) std::copy(data + y * stride, data + y * stride + maskW_, &mask_[size_t(y) * maskW_]);
         cairo_surface_destroy(s);
     }
-    int mx = std::clamp(int((user.x - ink.x) * maskScale_), 0, maskW_ - 1);
-    int my = std::clamp(int((user.y - ink.y) * maskScale_), 0, maskH_ - 1);
-    return mask_[size_t(my) * size_t(maskW_) + size_t(mx)] > kHitAlpha;
 }
 
 }  // namespace engine

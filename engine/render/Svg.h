@@ -27,7 +27,9 @@ std::string svgTextProblem(const std::string& text);
 
 // One SVG document: a file of the art folder (one part of a drawing, written by the drawing
 // kit) or inline text. Shared by every art item that draws from it; parsed whole by librsvg
-// on first use and kept parsed while any item uses it.
+// when first measured or painted, and kept parsed until let go (the renderer lets go of what
+// it parsed when the frame is made: a part is parsed again only to paint it at another scale
+// or after its raster was evicted).
 class SvgDocument {
 public:
     ~SvgDocument();
@@ -54,6 +56,9 @@ public:
         return viewBox_;
     }
     uint64_t parses() const { return parses_; }
+    bool parsed() const { return handle_ != nullptr; }
+    // Frees the parsed handle; the next use parses the file again.
+    void release();
 
 private:
     friend class SvgPart;
@@ -94,9 +99,12 @@ public:
     // Whether the user-space point falls where the part is painted (alpha above a threshold),
     // read from a low-resolution mask made once.
     bool painted(Point user) const;
+    // Lets go of its document's parsed handle (SvgDocument::release).
+    void letGo() const { doc_->release(); }
 
 private:
     void measure() const;
+    void makeMask() const;
     std::shared_ptr<SvgDocument> doc_;
     std::string id_;
     mutable bool measured_ = false;

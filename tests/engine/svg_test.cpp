@@ -451,6 +451,35 @@ TEST_F(RasterTest, ScaleStepsRasteriseAgainAndRestingArtEndsSharp) {
     }
 }
 
+// A document is parsed for the frame that measures or paints it and let go when the frame is
+// made; it is parsed again only to paint a raster it has none of (another scale).
+TEST_F(RasterTest, ArtIsParsedForTheFrameThatPaintsItAndLetGoAfter) {
+    std::string err;
+    auto doc = SvgDocument::fromText(R"~(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 100 100">)~"
+                                     R"~(<circle cx="50" cy="50" r="40" fill="#fc0"/></svg>)~",
+                                     err);
+    ASSERT_TRUE(doc) << err;
+    ASSERT_EQ(doc->parses(), 1u);  // inline text is parsed when it loads
+    auto s = std::make_shared<Shape>();
+    ArtItem it;
+    it.kind = ArtKind::Svg;
+    it.svg = SvgPart::of(doc, "");
+    s->addArt(it);
+    rt.stage().addChild(s);
+    ASSERT_TRUE(renderer->draw(rt.stage()));
+    EXPECT_FALSE(doc->parsed());
+    EXPECT_EQ(pixel(surface, 50, 50).r, 255);
+    s->setPos(200, 100);  // the raster held is placed anew: nothing parsed
+    ASSERT_TRUE(renderer->draw(rt.stage()));
+    EXPECT_EQ(doc->parses(), 1u);
+    s->setScale(2);  // drawn scaled while it moves, painted sharp at rest
+    renderer->draw(rt.stage());
+    renderer->draw(rt.stage());
+    EXPECT_EQ(doc->parses(), 2u);
+    EXPECT_FALSE(doc->parsed());
+    EXPECT_EQ(pixel(surface, 300, 200).r, 255);
+}
+
 TEST_F(RasterTest, CacheStaysWithinItsByteBound) {
     const size_t bound = 1u << 20;
     renderer->setCacheBound(bound);
