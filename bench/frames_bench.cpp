@@ -3,7 +3,7 @@
 // scene of every level and of the shell touched but unchanged, each of its props showing its
 // next frame, one step of every close-up panel's slide from half way, every frame of the
 // options panel sliding in and out; the floor of compositing (one opaque full-screen copy) at
-// both sizes; a drawn room of svg art (a full-screen sheet with gradients and 60 parts); cold
+// both sizes; a drawn room of svg art (a full-screen back with gradients and 60 parts, a document each); cold
 // scene entry; the game binary's launch to its first frame; the memory after visiting every
 // level (in a process of its own). The last line printed is
 //   worst frame: A ms and B ms; full-screen copy: C ms and D ms
@@ -127,22 +127,26 @@ void BM_FullScreenCopy(benchmark::State& state) {
 }
 BENCHMARK(BM_FullScreenCopy)->Args({1280, 800})->Args({2560, 1600})->Unit(benchmark::kMillisecond);
 
-// A drawn room: a full-screen sheet with gradients and 60 parts, each its own clip.
-std::string roomSvg() {
+// A drawn room: a full-screen sheet with gradients and 60 parts, each its own clip and its own
+// document (the sheet's defs and the part, as the drawing kit writes a part's file);
+// `part` -1 is the room's back.
+std::string roomSvg(int part) {
     std::string s = R"x(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 1280 800"><defs>)x"
                     R"x(<linearGradient id="wall" x1="0" y1="0" x2="0" y2="1"><stop offset="0" stop-color="#c9b48a"/>)x"
                     R"x(<stop offset="1" stop-color="#a08858"/></linearGradient>)x"
                     R"x(<radialGradient id="lamp" cx="0.5" cy="0.5" r="0.5"><stop offset="0" stop-color="#fff6d0" stop-opacity="0.8"/>)x"
                     R"x(<stop offset="1" stop-color="#fff6d0" stop-opacity="0"/></radialGradient>)x"
                     R"x(<linearGradient id="wood" x1="0" y1="0" x2="0" y2="1"><stop offset="0" stop-color="#8a5a30"/>)x"
-                    R"x(<stop offset="1" stop-color="#5e3a1c"/></linearGradient></defs>)x"
-                    R"x(<g id="sheet"><rect width="1280" height="800" fill="url(#wall)"/>)x"
-                    R"x(<rect y="560" width="1280" height="240" fill="url(#wood)"/><circle cx="900" cy="150" r="220" fill="url(#lamp)"/>)x";
-    for (int i = 0; i < 40; ++i)
-        s += "<path d=\"M" + std::to_string(i * 32) + " 560 l16 -8 l16 8 z\" fill=\"#6b4423\" opacity=\"0.5\"/>";
-    s += "</g>";
-    for (int i = 0; i < 60; ++i) {
-        int x = 40 + (i % 10) * 120, y = 80 + (i / 10) * 110;
+                    R"x(<stop offset="1" stop-color="#5e3a1c"/></linearGradient></defs>)x";
+    if (part < 0) {
+        s += R"x(<g id="sheet"><rect width="1280" height="800" fill="url(#wall)"/>)x"
+             R"x(<rect y="560" width="1280" height="240" fill="url(#wood)"/><circle cx="900" cy="150" r="220" fill="url(#lamp)"/>)x";
+        for (int i = 0; i < 40; ++i)
+            s += "<path d=\"M" + std::to_string(i * 32) + " 560 l16 -8 l16 8 z\" fill=\"#6b4423\" opacity=\"0.5\"/>";
+        s += "</g>";
+    }
+    if (part >= 0) {
+        const int i = part, x = 40 + (i % 10) * 120, y = 80 + (i / 10) * 110;
         s += "<g id=\"p" + std::to_string(i) + "\"><ellipse cx=\"" + std::to_string(x + 40) + "\" cy=\"" +
              std::to_string(y + 84) + "\" rx=\"44\" ry=\"8\" fill=\"#000\" opacity=\"0.2\"/><rect x=\"" +
              std::to_string(x) + "\" y=\"" + std::to_string(y) +
@@ -153,13 +157,15 @@ std::string roomSvg() {
 }
 
 std::string roomDocument() {
-    std::string svg = roomSvg();
-    std::string esc;
-    for (char c : svg) esc += c == '"' ? std::string("\\\"") : std::string(1, c);
-    std::string doc = R"({"symbols": [{"name": "sheet", "art": [{"type": "svg", "svg": ")" + esc + R"(", "id": "sheet"}]},)";
+    auto escaped = [](const std::string& svg) {
+        std::string esc;
+        for (char c : svg) esc += c == '"' ? std::string("\\\"") : std::string(1, c);
+        return esc;
+    };
+    std::string doc = R"({"symbols": [{"name": "sheet", "art": [{"type": "svg", "svg": ")" + escaped(roomSvg(-1)) + R"("}]},)";
     for (int i = 0; i < 60; ++i)
-        doc += R"({"name": "part)" + std::to_string(i) + R"(", "art": [{"type": "svg", "svg": ")" + esc + R"(", "id": "p)" +
-               std::to_string(i) + R"("}]},)";
+        doc += R"({"name": "part)" + std::to_string(i) + R"(", "art": [{"type": "svg", "svg": ")" + escaped(roomSvg(i)) +
+               R"("}]},)";
     doc += R"({"name": "room", "children": [{"symbol": "sheet"})";
     for (int i = 0; i < 60; ++i) doc += R"(, {"name": "part)" + std::to_string(i) + R"(", "symbol": "part)" + std::to_string(i) + "\"}";
     return doc + "]}]}";
@@ -298,9 +304,7 @@ int rssAfterEveryLevel() {
             out.next(rt.stage());
         }
         if (std::getenv("RSS_PER_LEVEL"))
-            std::printf("level %d: rss %.1f MB, parsed svg %.1f MB (estimated, %zu handles); %s\n", n,
-                        rssKb() / 1024.0, SvgDocument::parsedBytes() / 1048576.0, SvgDocument::parsedCount(),
-                        rssBreakdown().c_str());
+            std::printf("level %d: rss %.1f MB; %s\n", n, rssKb() / 1024.0, rssBreakdown().c_str());
     }
     const double inLevel = rssKb() / 1024.0;
     // Back to the level select: what the last level held goes.

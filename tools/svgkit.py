@@ -12,6 +12,9 @@ drawing document with `art()`.
     doc.write(out_dir, "level1/drawers.svg")
     art("level1/drawers.svg", "drawer2-open", frames=[2])
 
+The game parses every file whole: when the drawing document is written (`Drawing.write`), each
+part drawn by id gets a file of its own (`split_sheets`) and the art items name that file.
+
 Coordinates are design pixels (the screen is 1280 x 800). A part is drawn where it stands in
 its sheet; `art(..., x, y)` moves the sheet's origin in the symbol's space, so a prop whose
 registration point sits at (px, py) in the scene places its scene-drawn parts with x=-px, y=-py.
@@ -28,6 +31,7 @@ import argparse
 import json
 import math
 import os
+import re
 import shutil
 
 
@@ -204,10 +208,82 @@ class Doc:
                 f'width="{self.w}" height="{self.h}" viewBox="0 0 {self.w} {self.h}">\n'
                 f'<defs>\n{defs}\n</defs>\n{self.root.svg()}\n</svg>\n')
 
-    def write(self, art_dir, rel):
-        """Writes the sheet to art_dir/rel (rel like "level1/drawers.svg"); returns rel."""
-        write_text(os.path.join(art_dir, rel), self.svg())
+    def part_svg(self, gid):
+        """The sheet with only its part gid (a group at its root) and the paints it uses: a
+        file of its own that draws the part where it stands in the sheet."""
+        part = next(p for p in self.root.parts if isinstance(p, Group) and p.gid == gid)
+        body = part.svg()
+        used = set(re.findall(r"url\(#([^)]+)\)", body))
+        defs = "\n".join(d for d in self.defs.values() if _def_id(d) in used)
+        return (f'<svg xmlns="http://www.w3.org/2000/svg" version="1.1" '
+                f'width="{self.w}" height="{self.h}" viewBox="0 0 {self.w} {self.h}">\n'
+                f'<defs>\n{defs}\n</defs>\n<g>\n{body}\n</g>\n</svg>\n')
+
+    def write(self, art_dir, rel, finish=None):
+        """Writes the sheet to art_dir/rel (rel like "level1/drawers.svg"), its text passed
+        through finish(text) when given; returns rel. A sheet whose parts are drawn by id is
+        cut into a file per part when the drawing document that draws them is written
+        (`Drawing.write`)."""
+        finish = finish or (lambda text: text)
+        write_text(os.path.join(art_dir, rel), finish(self.svg()))
+        _WRITTEN[os.path.join(os.path.abspath(art_dir), rel)] = (self, finish)
         return rel
+
+
+def _def_id(body):
+    return body.split('id="', 1)[1].split('"', 1)[0]
+
+
+# Sheets written in this run, by path: the drawing document cuts them into parts.
+_WRITTEN = {}
+
+
+def part_file(rel, gid):
+    """The file of part gid of sheet rel: <sheet's name>/<gid>.svg beside the sheet."""
+    return "%s/%s.svg" % (rel[:-len(".svg")], gid)
+
+
+def _svg_items(node, out):
+    if isinstance(node, dict):
+        if node.get("type") == "svg" and "src" in node:
+            out.append(node)
+        for v in node.values():
+            _svg_items(v, out)
+    elif isinstance(node, list):
+        for v in node:
+            _svg_items(v, out)
+    return out
+
+
+def split_sheets(art_dir, symbols):
+    """Gives every part a sheet's art items draw by id a file of its own and makes the items
+    draw that file whole: a sheet drawn by one id alone is rewritten as that part; one drawn
+    by several ids becomes a folder of parts (part_file) and goes. The parts keep the sheet's
+    viewBox, so the items' places stay."""
+    art_dir = os.path.abspath(art_dir)
+    items = _svg_items(symbols, [])
+    ids, whole = {}, set()
+    for a in items:
+        (ids.setdefault(a["src"], set()).add(a["id"]) if "id" in a else whole.add(a["src"]))
+    files = {}
+    for src, gids in sorted(ids.items()):
+        path = os.path.join(art_dir, src)
+        if path not in _WRITTEN:
+            raise ValueError(f"{src}: parts drawn by id from a sheet not written before the document")
+        doc, finish = _WRITTEN[path]
+        if len(gids) == 1 and src not in whole:
+            (gid,) = gids
+            write_text(path, finish(doc.part_svg(gid)))
+            files[src, gid] = src
+            continue
+        for gid in sorted(gids):
+            files[src, gid] = part_file(src, gid)
+            write_text(os.path.join(art_dir, files[src, gid]), finish(doc.part_svg(gid)))
+        if src not in whole:
+            os.remove(path)
+    for a in items:
+        if "id" in a:
+            a["src"] = files[a["src"], a.pop("id")]
 
 
 def span(frames):
@@ -388,6 +464,7 @@ class Drawing:
 
     def write(self, out, name):
         """Writes the document as out/drawings/<name>.json; returns its path."""
+        split_sheets(out.art, self.symbols)
         path = out.drawing(name)
         write_text(path, json.dumps({"symbols": self.symbols}, indent=1) + "\n")
         return path
@@ -934,7 +1011,8 @@ def cut_piece(p, picture, col, row, cols, rows, w, h):
 class PaintedSheets:
     """The sheets of one art folder, one per drawn thing, each drawn by draw(Painter) around
     the thing's registration point; the folder is cleared when made. A multi-frame thing is one
-    sheet with a group per frame (id "f<N>"), each placed on its own frame."""
+    sheet with a group per frame (id "f<N>"), each placed on its own frame (and so a folder
+    of a file per frame once the document is written)."""
 
     def __init__(self, art_dir, folder):
         self.art_dir, self.folder = art_dir, folder

@@ -322,9 +322,7 @@ void DrawListBuilder::build(DisplayObject& root, DrawList& out, const Matrix& to
     }
     if (shown) {
         // Art met for the first time (a scene entered) is noted by the walk, measured and
-        // painted all together on several threads, and the walk is made again. What is
-        // parsed for it stays parsed until the frame is made.
-        ParsedSvg::Hold hold;
+        // painted all together on several threads, and the walk is made again.
         for (int round = 0;; ++round) {
             collecting_ = round < 2;
             walk(root, toOutput * root.globalMatrix(), alpha, out);
@@ -341,6 +339,8 @@ void DrawListBuilder::build(DisplayObject& root, DrawList& out, const Matrix& to
         }
         collecting_ = false;
     }
+    for (const auto& part : parsed_) part->letGo();
+    parsed_.clear();
     cache_.endFrame();
     for (auto it = glows_.begin(); it != glows_.end();) {
         if (it->second.lastUsed != pass_) {
@@ -426,6 +426,7 @@ void DrawListBuilder::emitArt(const std::vector<const ArtItem*>& group, const Ma
         for (const ArtItem* it : group)
             if (it->svg && !it->svg->measured()) {
                 unmeasured_.push_back(it->svg.get());
+                parsed_.push_back(it->svg);
                 unmeasured = true;
             }
         if (unmeasured) return;
@@ -502,7 +503,10 @@ RasterEntry* DrawListBuilder::store(const Job& job, Canvas& c, std::shared_ptr<c
     fresh.sy = job.plan.sy;
     fresh.origin = job.plan.origin;
     for (const ArtItem* it : job.items)
-        if (it->svg) fresh.keep.push_back(it->svg);
+        if (it->svg) {
+            fresh.keep.push_back(it->svg);
+            parsed_.push_back(it->svg);
+        }
     fresh.tiles = tiles ? std::move(tiles) : tilesOf(job, c);
     std::vector<uint64_t>& keys = held_[job.content];
     if (std::find(keys.begin(), keys.end(), job.key) == keys.end()) keys.push_back(job.key);
@@ -574,11 +578,11 @@ void DrawListBuilder::paintJobs() {
         while (root[i] != i) i = root[i] = root[root[i]];
         return i;
     };
-    std::unordered_map<const ParsedSvg*, size_t> bySource;
+    std::unordered_map<const SvgDocument*, size_t> bySource;
     for (size_t i = 0; i < jobs.size(); ++i)
         for (const ArtItem* it : jobs[i].items) {
             if (!it->svg) continue;
-            auto [at, fresh] = bySource.emplace(it->svg->parsedFrom(), i);
+            auto [at, fresh] = bySource.emplace(&it->svg->document(), i);
             if (!fresh) root[find(i)] = find(at->second);
         }
     std::unordered_map<size_t, size_t> laneOf;
@@ -598,15 +602,12 @@ void DrawListBuilder::paintJobs() {
     std::vector<Canvas> canvases;
     for (const Job& j : jobs) canvases.push_back(cache_.canvas(j.plan.w, j.plan.h));
     std::vector<std::shared_ptr<const RasterTiles>> tiles(jobs.size());
-    {
-        ParsedSvg::Hold hold;
-        workers::parallelFor(lanes.size(), [&](size_t l) {
-            for (size_t i : lanes[l]) {
-                raster::paintInto(canvases[i], jobs[i].items, jobs[i].plan);
-                tiles[i] = tilesOf(jobs[i], canvases[i]);
-            }
-        });
-    }
+    workers::parallelFor(lanes.size(), [&](size_t l) {
+        for (size_t i : lanes[l]) {
+            raster::paintInto(canvases[i], jobs[i].items, jobs[i].plan);
+            tiles[i] = tilesOf(jobs[i], canvases[i]);
+        }
+    });
     for (size_t i = 0; i < jobs.size(); ++i) store(jobs[i], canvases[i], std::move(tiles[i]));
 #if defined(__GLIBC__)
     // Painting and parsing on several threads leave freed memory in each thread's heap: give
@@ -712,6 +713,7 @@ void DrawListBuilder::emitGlow(DisplayObject& o, const Matrix& m, double alpha, 
             cairo_matrix_t cm{pl.rel.a, pl.rel.b, pl.rel.c, pl.rel.d, pl.rel.tx, pl.rel.ty};
             cairo_transform(cr, &cm);
             one[0] = pl.item;
+            if (pl.item->svg) parsed_.push_back(pl.item->svg);
             raster::paintItems(cr, one, 1 / std::min(p.sx, p.sy));
             cairo_restore(cr);
         }

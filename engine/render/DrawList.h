@@ -171,6 +171,9 @@ private:
     bool collecting_ = false;  // this walk notes what is missing instead of making it
     std::vector<Job> jobs_;
     std::vector<const SvgPart*> unmeasured_;
+    // Parts measured or painted in this build: their documents' parsed handles are let go
+    // when it ends.
+    std::vector<std::shared_ptr<const SvgPart>> parsed_;
     class Background;
     std::unique_ptr<Background> background_;
     std::vector<uint64_t> pending_;  // keys being painted in the background

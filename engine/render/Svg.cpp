@@ -7,11 +7,9 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
-#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <map>
-#include <mutex>
 
 #include "engine/render/Workers.h"
 
@@ -78,293 +76,6 @@ std::string svgTextProblem(const std::string& text) {
 
 namespace {
 
-// Parsed handles, most recently used first, and the estimated bytes they hold.
-std::list<ParsedSvg*>& parsedList() {
-    static std::list<ParsedSvg*> list;
-    return list;
-}
-size_t& parsedTotal() {
-    static size_t bytes = 0;
-    return bytes;
-}
-// Guards the list, the total and the holds: handles are parsed on several threads at once.
-std::mutex& parsedLock() {
-    static std::mutex m;
-    return m;
-}
-int holds = 0;
-// What a parsed handle holds, measured on the game's sheets: some 2.0 to 2.4 KB for each
-// element, whatever its text.
-constexpr size_t kParsedBytesPerElement = 2560;
-
-size_t elementsIn(const std::string& t) {
-    size_t n = 0;
-    for (size_t at = t.find('<'); at != std::string::npos; at = t.find('<', at + 1))
-        if (at + 1 < t.size() && std::isalpha(static_cast<unsigned char>(t[at + 1]))) ++n;
-    return n;
-}
-
-// ---- excerpts: a minimal scan of well-formed SVG text (no DOCTYPE or entities: refused)
-
-struct Element {
-    size_t start = 0, openEnd = 0, end = 0;  // '<', after the start tag's '>', after the element
-    std::string name;
-    int parent = -1;
-    std::vector<int> children;
-};
-
-// The elements of the text in document order; false when it is not well formed.
-bool scanElements(const std::string& t, std::vector<Element>& out) {
-    std::vector<int> open;
-    size_t i = 0;
-    while ((i = t.find('<', i)) != std::string::npos) {
-        auto skipTo = [&](const char* close) {
-            size_t e = t.find(close, i);
-            if (e == std::string::npos) return false;
-            i = e + std::strlen(close);
-            return true;
-        };
-        if (t.compare(i, 4, "<!--") == 0) {
-            if (!skipTo("-->")) return false;
-            continue;
-        }
-        if (t.compare(i, 9, "<![CDATA[") == 0) {
-            if (!skipTo("]]>")) return false;
-            continue;
-        }
-        if (t.compare(i, 2, "<?") == 0 || t.compare(i, 2, "<!") == 0) {
-            if (!skipTo(">")) return false;
-            continue;
-        }
-        const bool closing = t.compare(i, 2, "</") == 0;
-        size_t n = i + (closing ? 2 : 1), ne = n;
-        while (ne < t.size() && isNameChar(t[ne])) ++ne;
-        if (ne == n) return false;
-        std::string name = t.substr(n, ne - n);
-        // The tag's end, past quoted attribute values.
-        size_t e = ne;
-        char quote = 0;
-        for (; e < t.size(); ++e) {
-            if (quote) {
-                if (t[e] == quote) quote = 0;
-            } else if (t[e] == '"' || t[e] == '\'') {
-                quote = t[e];
-            } else if (t[e] == '>') {
-                break;
-            }
-        }
-        if (e >= t.size()) return false;
-        if (closing) {
-            if (open.empty() || out[size_t(open.back())].name != name) return false;
-            out[size_t(open.back())].end = e + 1;
-            open.pop_back();
-        } else {
-            Element el;
-            el.start = i;
-            el.openEnd = e + 1;
-            el.name = std::move(name);
-            el.parent = open.empty() ? -1 : open.back();
-            const int index = int(out.size());
-            if (el.parent >= 0) out[size_t(el.parent)].children.push_back(index);
-            else if (!out.empty()) return false;  // a second root
-            const bool empty = t[e - 1] == '/';
-            if (empty) el.end = e + 1;
-            out.push_back(std::move(el));
-            if (!empty) open.push_back(index);
-        }
-        i = e + 1;
-    }
-    return open.empty() && !out.empty();
-}
-
-// The value of the id attribute in a start tag ("" when none), read attribute by attribute
-// (an "id=" inside another attribute's value is that value's text).
-std::string idOf(const std::string& t, const Element& el) {
-    const std::string tag = t.substr(el.start, el.openEnd - el.start);
-    size_t i = 1 + el.name.size();
-    for (;;) {
-        i = skipSpace(tag, i);
-        size_t ne = i;
-        while (ne < tag.size() && isNameChar(tag[ne])) ++ne;
-        if (ne == i) return "";  // the tag's end ('/' or '>')
-        const std::string name = tag.substr(i, ne - i);
-        i = skipSpace(tag, ne);
-        if (i >= tag.size() || tag[i] != '=') return "";
-        i = skipSpace(tag, i + 1);
-        if (i >= tag.size() || (tag[i] != '"' && tag[i] != '\'')) return "";
-        const size_t e = tag.find(tag[i], i + 1);
-        if (e == std::string::npos) return "";
-        if (name == "id") return tag.substr(i + 1, e - i - 1);
-        i = e + 1;
-    }
-}
-
-bool isDefinition(const std::string& name) {
-    static const char* const kinds[] = {"defs", "linearGradient", "radialGradient", "pattern", "clipPath",
-                                        "mask", "filter", "marker", "symbol"};
-    for (const char* k : kinds)
-        if (name == k) return true;
-    return false;
-}
-
-// Every id the text refers to (url(#id), href="#id").
-std::vector<std::string> referencesIn(const std::string& t) {
-    std::vector<std::string> out;
-    auto take = [&](size_t i) {
-        size_t e = i;
-        while (e < t.size() && t[e] != ')' && t[e] != '"' && t[e] != '\'' && !std::isspace(static_cast<unsigned char>(t[e]))) ++e;
-        out.push_back(t.substr(i, e - i));
-    };
-    for (size_t at = t.find("url(#"); at != std::string::npos; at = t.find("url(#", at + 5)) take(at + 5);
-    for (size_t at = t.find("url("); at != std::string::npos; at = t.find("url(", at + 4)) {
-        size_t i = skipSpace(t, at + 4);
-        if (i < t.size() && (t[i] == '"' || t[i] == '\'')) i = skipSpace(t, i + 1);
-        if (i < t.size() && t[i] == '#' && i != at + 4) take(i + 1);
-    }
-    for (size_t at = t.find("href"); at != std::string::npos; at = t.find("href", at + 4)) {
-        size_t i = skipSpace(t, at + 4);
-        if (i >= t.size() || t[i] != '=') continue;
-        i = skipSpace(t, i + 1);
-        if (i < t.size() && (t[i] == '"' || t[i] == '\'')) i = skipSpace(t, i + 1);
-        if (i < t.size() && t[i] == '#') take(i + 1);
-    }
-    return out;
-}
-
-}  // namespace
-
-std::string svgExcerpt(const std::string& text, const std::string& id) {
-    if (id.empty() || text.find("<style") != std::string::npos) return "";
-    std::vector<Element> els;
-    if (!scanElements(text, els)) return "";
-    // A prefixed element (a style sheet or a definition under another name) is not told apart.
-    for (const Element& e : els)
-        if (e.name.find(':') != std::string::npos) return "";
-    int target = -1;
-    for (size_t k = 0; k < els.size() && target < 0; ++k)
-        if (idOf(text, els[k]) == id) target = int(k);
-    if (target <= 0) return "";  // not found, or the root itself
-    std::vector<int> path;       // root first
-    for (int k = target; k >= 0; k = els[size_t(k)].parent) path.insert(path.begin(), k);
-    for (size_t k = 0; k + 1 < path.size(); ++k) {
-        const std::string& n = els[size_t(path[k])].name;
-        if (n == "switch" || n == "text" || n == "tspan" || n == "textPath") return "";
-    }
-    // Definitions on the way (children of the ancestors, and the children of their defs),
-    // taken only when referred to, following their own references.
-    std::map<std::string, int> byId;
-    for (size_t k = 0; k + 1 < path.size(); ++k)
-        for (int c : els[size_t(path[k])].children) {
-            if (c == path[k + 1]) continue;
-            const Element& ch = els[size_t(c)];
-            if (ch.name == "defs") {
-                for (int d : ch.children) byId.emplace(idOf(text, els[size_t(d)]), d);
-            } else if (isDefinition(ch.name)) {
-                byId.emplace(idOf(text, ch), c);
-            }
-        }
-    byId.erase("");
-    std::vector<char> taken(els.size(), 0);
-    std::vector<std::string> pending = referencesIn(text.substr(els[size_t(target)].start,
-                                                                els[size_t(target)].end - els[size_t(target)].start));
-    for (size_t k = 1; k + 1 < path.size(); ++k) {
-        const Element& at = els[size_t(path[k])];
-        for (std::string& r : referencesIn(text.substr(at.start, at.openEnd - at.start))) pending.push_back(std::move(r));
-    }
-    while (!pending.empty()) {
-        const std::string ref = std::move(pending.back());
-        pending.pop_back();
-        auto it = byId.find(ref);
-        if (it == byId.end() || taken[size_t(it->second)]) continue;
-        taken[size_t(it->second)] = 1;
-        const Element& d = els[size_t(it->second)];
-        for (std::string& r : referencesIn(text.substr(d.start, d.end - d.start))) pending.push_back(std::move(r));
-    }
-    std::string out = text.substr(0, els[0].openEnd);
-    std::vector<size_t> kept;  // elements written whole
-    auto whole = [&](int c) {
-        const Element& e = els[size_t(c)];
-        out.append(text, e.start, e.end - e.start);
-        kept.push_back(size_t(c));
-    };
-    for (size_t k = 0; k + 1 < path.size(); ++k) {
-        const Element& at = els[size_t(path[k])];
-        const int next = path[k + 1];
-        for (int c : at.children) {
-            const Element& ch = els[size_t(c)];
-            if (c == next) {
-                if (c == target) whole(c);
-                else out.append(text, ch.start, ch.openEnd - ch.start);
-            } else if (ch.name == "defs") {
-                bool any = false;
-                for (int d : ch.children) any = any || taken[size_t(d)];
-                if (!any) continue;
-                out.append(text, ch.start, ch.openEnd - ch.start);
-                for (int d : ch.children)
-                    if (taken[size_t(d)]) whole(d);
-                out += "</defs>";
-            } else if (taken[size_t(c)]) {
-                whole(c);
-            }
-        }
-    }
-    for (size_t k = path.size() - 1; k-- > 0;) out += "</" + els[size_t(path[k])].name + ">";
-    // Every reference must still find its element.
-    std::vector<std::string> ids;
-    for (int k : path) ids.push_back(idOf(text, els[size_t(k)]));
-    for (size_t k : kept)
-        for (size_t d = k; d < els.size() && els[d].start < els[k].end; ++d) ids.push_back(idOf(text, els[d]));
-    std::sort(ids.begin(), ids.end());
-    for (const std::string& ref : referencesIn(out))
-        if (!std::binary_search(ids.begin(), ids.end(), ref)) return "";
-    if (out.size() * 10 > text.size() * 7) return "";  // hardly smaller: the whole is shared
-    return out;
-}
-
-// ---------------------------------------------------------------- ParsedSvg
-
-ParsedSvg::~ParsedSvg() { release(); }
-
-void ParsedSvg::release() {
-    std::lock_guard<std::mutex> lock(parsedLock());
-    drop();
-}
-
-void ParsedSvg::trim(const ParsedSvg* keep) {
-    std::lock_guard<std::mutex> lock(parsedLock());
-    trimLocked(keep);
-}
-
-void ParsedSvg::trimLocked(const ParsedSvg* keep) {
-    auto& list = parsedList();
-    while (holds == 0 && parsedTotal() > SvgDocument::kMaxParsedBytes && !list.empty() && list.back() != keep)
-        list.back()->drop();
-}
-
-ParsedSvg::Hold::Hold() {
-    std::lock_guard<std::mutex> lock(parsedLock());
-    ++holds;
-}
-
-ParsedSvg::Hold::~Hold() {
-    std::lock_guard<std::mutex> lock(parsedLock());
-    --holds;
-    trimLocked(nullptr);
-}
-
-void ParsedSvg::drop() {
-    if (listed_) {
-        parsedList().erase(lru_);
-        parsedTotal() -= cost_;
-    }
-    listed_ = false;
-    if (handle_) g_object_unref(handle_);
-    handle_ = nullptr;
-    tried_ = false;
-}
-
-namespace {
-
 // Sets the handle up for drawing and returns the user space its art is drawn in (its viewBox,
 // else its width and height).
 Rect userSpaceOf(RsvgHandle* h) {
@@ -393,53 +104,34 @@ void renderLayer(RsvgHandle* h, cairo_t* cr, const std::string& id, const Rect& 
 
 }  // namespace
 
-RsvgHandle* ParsedSvg::get(const TextSource& textOf, const std::string& source, std::string* error) {
-    auto& list = parsedList();
-    {
-        std::lock_guard<std::mutex> lock(parsedLock());
-        if (handle_) {
-            list.splice(list.begin(), list, lru_);
-            return handle_;
-        }
-    }
-    if (tried_) return nullptr;  // did not parse: said once
+RsvgHandle* SvgDocument::parse(std::string* error) {
+    if (handle_ || tried_) return handle_;  // one that did not parse is said once
     tried_ = true;
     ++parses_;
-    const std::shared_ptr<const std::string> held = textOf();
-    static const std::string none;
-    const std::string& text = held ? *held : none;
+    const std::shared_ptr<const std::string> held = text();
     GError* err = nullptr;
-    handle_ = rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(text.data()), gsize(text.size()), &err);
+    handle_ = rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(held->data()), gsize(held->size()), &err);
     if (!handle_) {
         std::string why = err && err->message ? err->message : "cannot be parsed";
         if (err) g_error_free(err);
         while (!why.empty() && std::isspace(static_cast<unsigned char>(why.back()))) why.pop_back();
         if (error) *error = "not a valid SVG document: " + why;
-        else SDL_Log("svg %s: not a valid SVG document: %s", source.c_str(), why.c_str());
+        else SDL_Log("svg %s: not a valid SVG document: %s", source_.c_str(), why.c_str());
         return nullptr;
     }
     viewBox_ = userSpaceOf(handle_);
-    cost_ = elementsIn(text) * kParsedBytesPerElement;
-    std::lock_guard<std::mutex> lock(parsedLock());
-    list.push_front(this);
-    lru_ = list.begin();
-    listed_ = true;
-    parsedTotal() += cost_;
-    trimLocked(this);
     return handle_;
 }
 
 // ---------------------------------------------------------------- SvgDocument
 
-SvgDocument::~SvgDocument() = default;
+SvgDocument::~SvgDocument() { release(); }
 
-size_t SvgDocument::parsedCount() {
-    std::lock_guard<std::mutex> lock(parsedLock());
-    return parsedList().size();
-}
-size_t SvgDocument::parsedBytes() {
-    std::lock_guard<std::mutex> lock(parsedLock());
-    return parsedTotal();
+void SvgDocument::release() {
+    if (!handle_) return;  // one that did not parse stays tried
+    g_object_unref(handle_);
+    handle_ = nullptr;
+    tried_ = false;
 }
 
 namespace {
@@ -490,37 +182,6 @@ std::vector<std::string> idsIn(const std::string& t) {
     return out;
 }
 
-// Files' texts read most recently, within a bound of bytes (a level's sheets), kept so
-// that the parts of a scene read their sheets once (guarded by textLock).
-std::mutex& textLock() {
-    static std::mutex m;
-    return m;
-}
-constexpr size_t kKeptTextBytes = 1536u << 10;
-std::list<std::shared_ptr<const std::string>>& keptTexts() {
-    static std::list<std::shared_ptr<const std::string>> texts;
-    return texts;
-}
-// Keeps `t` as the most recently used (textLock held).
-void keepText(const std::shared_ptr<const std::string>& t) {
-    auto& kept = keptTexts();
-    size_t bytes = 0;
-    for (auto it = kept.begin(); it != kept.end();) {
-        if (*it == t) {
-            it = kept.erase(it);
-            continue;
-        }
-        bytes += (*it)->size();
-        ++it;
-    }
-    kept.push_front(t);
-    bytes += t->size();
-    while (kept.size() > 1 && bytes > kKeptTextBytes) {
-        bytes -= kept.back()->size();
-        kept.pop_back();
-    }
-}
-
 }  // namespace
 
 std::shared_ptr<SvgDocument> SvgDocument::fromFile(const std::string& path, std::string& error) {
@@ -540,12 +201,6 @@ std::shared_ptr<SvgDocument> SvgDocument::fromFile(const std::string& path, std:
     std::shared_ptr<SvgDocument> d(new SvgDocument());
     d->source_ = path;
     d->ids_ = idsIn(text);
-    auto held = std::make_shared<const std::string>(std::move(text));
-    d->read_ = held;
-    {
-        std::lock_guard<std::mutex> lock(textLock());
-        keepText(held);
-    }
     // Pruned here rather than on every destruction: the map only ever holds few files.
     for (auto it = docs.begin(); it != docs.end();) it = it->second.expired() ? docs.erase(it) : std::next(it);
     docs[key] = d;
@@ -565,28 +220,16 @@ std::shared_ptr<SvgDocument> SvgDocument::fromText(const std::string& text, std:
     std::shared_ptr<SvgDocument> d(new SvgDocument());
     d->source_ = "inline svg";
     d->inline_ = std::make_shared<const std::string>(text);
-    if (!d->parsed_.get([&] { return d->inline_; }, d->source_, &error)) return nullptr;
+    if (!d->parse(&error)) return nullptr;
     return d;
 }
 
 std::shared_ptr<const std::string> SvgDocument::text() const {
     if (inline_) return inline_;
-    std::lock_guard<std::mutex> lock(textLock());
-    if (auto t = read_.lock()) {
-        keepText(t);
-        return t;
-    }
     std::string error;
-    std::string text = readSvgFile(source_, error);
+    auto t = std::make_shared<const std::string>(readSvgFile(source_, error));
     if (!error.empty()) SDL_Log("svg %s: %s", source_.c_str(), error.c_str());
-    auto t = std::make_shared<const std::string>(std::move(text));
-    read_ = t;
-    keepText(t);
     return t;
-}
-
-RsvgHandle* SvgDocument::handle() {
-    return parsed_.get([this] { return text(); }, source_);
 }
 
 bool SvgDocument::mentionsId(const std::string& id) const {
@@ -608,55 +251,24 @@ std::shared_ptr<const SvgPart> SvgPart::of(std::shared_ptr<SvgDocument> doc, con
     return p;
 }
 
-bool SvgPart::excerpted() const {
-    if (!cut_) {
-        cut_ = true;
-        excerpt_ = svgExcerpt(*doc_->text(), id_);
-        excerpted_ = !excerpt_.empty();
-    }
-    return excerpted_;
-}
-
-const ParsedSvg* SvgPart::parsedFrom() const { return excerpted() ? &own_ : &doc_->parsed_; }
-
 void SvgPart::measureAll(const std::vector<const SvgPart*>& parts) {
-    std::map<const ParsedSvg*, std::vector<const SvgPart*>> bySource;
+    std::map<const SvgDocument*, std::vector<const SvgPart*>> byDocument;
     for (const SvgPart* p : parts)
-        if (!p->measured_) bySource[p->parsedFrom()].push_back(p);
+        if (!p->measured_) byDocument[&p->document()].push_back(p);
     std::vector<std::vector<const SvgPart*>> lanes;
-    for (auto& [src, ps] : bySource) lanes.push_back(std::move(ps));
-    ParsedSvg::Hold hold;
+    for (auto& [doc, ps] : byDocument) lanes.push_back(std::move(ps));
     workers::parallelFor(lanes.size(), [&](size_t i) {
         for (const SvgPart* p : lanes[i])
             if (!p->measured_) p->measure();
     });
 }
 
-RsvgHandle* SvgPart::handle(Rect& viewBox) const {
-    auto& doc = const_cast<SvgDocument&>(*doc_);
-    if (!excerpted()) {
-        RsvgHandle* h = doc.handle();
-        viewBox = doc.parsed_.viewBox();
-        return h;
-    }
-    // The excerpt's text is kept only until it is parsed, and cut again if parsed again.
-    RsvgHandle* h = own_.get(
-        [&] {
-            auto t = std::make_shared<const std::string>(excerpt_.empty() ? svgExcerpt(*doc.text(), id_) : std::move(excerpt_));
-            excerpt_ = std::string();
-            return t;
-        },
-        doc.source() + " #" + id_);
-    viewBox = own_.viewBox();
-    return h;
-}
-
 void SvgPart::measure() const {
     measured_ = true;
-    const SvgDocument& doc = *doc_;
-    Rect vb;
-    RsvgHandle* h = handle(vb);
+    SvgDocument& doc = *doc_;
+    RsvgHandle* h = doc.handle();
     if (!h) return;
+    const Rect vb = doc.viewBox_;
     RsvgRectangle viewport{vb.x, vb.y, vb.w, vb.h};
     RsvgRectangle ink{}, logical{};
     GError* err = nullptr;
@@ -677,9 +289,7 @@ Rect SvgPart::inkBounds() const {
 }
 
 void SvgPart::paint(cairo_t* cr) const {
-    Rect vb;
-    RsvgHandle* h = handle(vb);
-    if (h) renderLayer(h, cr, id_, vb, doc_->source());
+    if (RsvgHandle* h = doc_->handle()) renderLayer(h, cr, id_, doc_->viewBox_, doc_->source());
 }
 
 void SvgPart::paintDetached(cairo_t* cr) const {
@@ -692,8 +302,22 @@ void SvgPart::paintDetached(cairo_t* cr) const {
 }
 
 bool SvgPart::painted(Point user) const {
-    Rect ink = inkBounds();
+    if (!masked_ || !measured_) {
+        // Measured or masked here, outside a frame: what is parsed for it goes after it.
+        const bool wasParsed = doc_->handle_ != nullptr;
+        makeMask();
+        if (!wasParsed) doc_->release();
+    }
+    const Rect ink = ink_;
     if (!ink.contains(user)) return false;
+    int mx = std::clamp(int((user.x - ink.x) * maskScale_), 0, maskW_ - 1);
+    int my = std::clamp(int((user.y - ink.y) * maskScale_), 0, maskH_ - 1);
+    return mask_[size_t(my) * size_t(maskW_) + size_t(mx)] > kHitAlpha;
+}
+
+void SvgPart::makeMask() const {
+    const Rect ink = inkBounds();
+    if (!ink.valid) return;
     if (!masked_) {
         masked_ = true;
         maskScale_ = std::min(1.0, double(kMaskSide) / std::max(ink.w, ink.h));
@@ -713,9 +337,6 @@ bool SvgPart::painted(Point user) const {
             for (int y = 0; y < maskH_; ++y) std::copy(data + y * stride, data + y * stride + maskW_, &mask_[size_t(y) * maskW_]);
         cairo_surface_destroy(s);
     }
-    int mx = std::clamp(int((user.x - ink.x) * maskScale_), 0, maskW_ - 1);
-    int my = std::clamp(int((user.y - ink.y) * maskScale_), 0, maskH_ - 1);
-    return mask_[size_t(my) * size_t(maskW_) + size_t(mx)] > kHitAlpha;
 }
 
 }  // namespace engine

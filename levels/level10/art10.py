@@ -12,7 +12,7 @@ import sys
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "..", "tools"))
 import svgkit as kit  # noqa: E402
-from svgkit import Doc, dark, light, line_col, placed, poly_d, r2, seg, shade, span, write_text  # noqa: E402
+from svgkit import Doc, dark, light, line_col, placed, poly_d, r2, seg, shade, span  # noqa: E402
 
 FOLDER = "level10"
 
@@ -74,7 +74,7 @@ class Sheet(kit.Sheet):
                       digits=2)
 
     def write(self, art_dir):
-        write_text(os.path.join(art_dir, self.rel), straight_strokes(self.doc.svg()))
+        self.doc.write(art_dir, self.rel, straight_strokes)
         return self
 
 

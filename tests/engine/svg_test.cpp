@@ -156,105 +156,25 @@ TEST(SvgArt, BoundsAreTheInkOfThePartThroughPlacementAndScale) {
     EXPECT_NEAR(ring.h, 140, 1);
 }
 
-// Parsed handles are bounded by their estimated bytes, the least recently used let go first;
-// one let go parses again when next used.
-TEST(SvgArt, ParsedDocumentsAreBoundedAndParseAgainWhenNeeded) {
-    // Documents of many elements each (a parsed element counts some 2.5 KB): four fill the bound.
-    std::string filler;
-    for (size_t i = 0; i < SvgDocument::kMaxParsedBytes / 2560 / 4; ++i) filler += "<rect width=\"1\" height=\"1\"/>";
-    std::vector<std::shared_ptr<SvgDocument>> docs;
-    for (size_t i = 0; i < 20; ++i) {
-        std::string err;
-        auto d = SvgDocument::fromText("<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 10 10\">" + filler +
-                                           "<rect width=\"10\" height=\"" + std::to_string(i + 1) + "\"/></svg>",
-                                       err);
-        ASSERT_TRUE(d) << err;
-        ASSERT_NE(d->handle(), nullptr);
-        docs.push_back(d);
-        EXPECT_LE(SvgDocument::parsedBytes(), SvgDocument::kMaxParsedBytes);
-    }
-    EXPECT_LT(SvgDocument::parsedCount(), docs.size());
-    SvgDocument& first = *docs.front();
-    EXPECT_EQ(first.parses(), 1u);
-    ASSERT_NE(first.handle(), nullptr);  // let go of, so parsed again
-    EXPECT_EQ(first.parses(), 2u);
-    EXPECT_EQ(first.viewBox().w, 10);
-    SvgDocument& last = *docs.back();
-    ASSERT_NE(last.handle(), nullptr);  // still parsed
-    EXPECT_EQ(last.parses(), 1u);
-    EXPECT_LE(SvgDocument::parsedBytes(), SvgDocument::kMaxParsedBytes);
-    docs.clear();  // a document gone takes its handle off the list
-    EXPECT_EQ(SvgDocument::parsedBytes(), 0u);
-}
-
-// An element cut out of its sheet keeps what it draws with (its ancestors' transforms, the
-// definitions it refers to, and theirs) and drops the rest; what cannot be cut out safely
-// gives "" (the whole document is drawn instead).
-TEST(SvgExcerpt, KeepsWhatTheElementNeedsAndRefusesWhatIsNotSafe) {
+// The drawing kit gives each part of a sheet a file of its own: the sheet's root and viewBox,
+// the paints the part uses and the part alone. Drawn whole, that file paints exactly what the
+// part paints drawn by its id from the sheet, where it stands there; and it is parsed once.
+TEST(SvgArt, APartInAFileOfItsOwnPaintsAsInItsSheet) {
     const std::string head = R"~(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 100 100">)~";
-    const std::string defs = R"~(<defs><linearGradient id="base"><stop offset="0" stop-color="#f00"/></linearGradient>)~"
-                             R"~(<linearGradient id="used" href="#base"/><radialGradient id="unused"/></defs>)~";
-    const std::string filler = "<g id=\"other\">" + std::string(2000, ' ') + "<rect width=\"5\" height=\"5\"/></g>";
-    struct Case {
-        const char* what;
-        std::string text, id;
-        std::vector<std::string> has, hasNot;  // empty has: no excerpt
+    const std::string defs = R"~(<defs><linearGradient id="g" x1="0" y1="0" x2="1" y2="1"><stop offset="0" stop-color="#fc0"/>)~"
+                             R"~(<stop offset="1" stop-color="#06f" stop-opacity="0.5"/></linearGradient></defs>)~";
+    auto group = [](int i) {
+        return "<g id=\"p" + std::to_string(i) + "\" transform=\"rotate(" + std::to_string(i * 9) +
+               " 50 50)\"><path d=\"M10 10 Q50 0 90 40 T60 90 Z\" fill=\"url(#g)\" stroke=\"#123\" stroke-width=\"1.5\"/></g>";
     };
-    const Case cases[] = {
-        {"nested element with a gradient",
-         head + defs + filler + R"~(<g id="outer" transform="translate(5 5)"><g id="el"><rect fill="url(#used)"/></g><rect id="sib"/></g></svg>)~",
-         "el",
-         {"translate(5 5)", "id=\"el\"", "id=\"used\"", "id=\"base\""},
-         {"id=\"unused\"", "id=\"other\"", "id=\"sib\""}},
-        {"element drawing nothing referred", head + defs + filler + R"~(<circle id="c" r="3"/></svg>)~", "c",
-         {"id=\"c\""}, {"<defs", "id=\"other\""}},
-        {"a use of an element left out", head + filler + R"~(<use id="u" href="#other"/></svg>)~", "u", {}, {}},
-        {"a style sheet", head + "<style>rect{fill:red}</style>" + filler + R"~(<rect id="r"/></svg>)~", "r", {}, {}},
-        {"a style sheet in a prefixed element",
-         R"~(<svg xmlns="http://www.w3.org/2000/svg" xmlns:s="http://www.w3.org/2000/svg" viewBox="0 0 100 100">)~"
-         "<s:style>rect{fill:red}</s:style>" + filler + R"~(<rect id="r"/></svg>)~",
-         "r", {}, {}},
-        {"an id written inside another attribute's value",
-         head + filler + R"~(<g data-note=' id="r"'><circle r="4"/></g><rect id="r" width="3" height="3"/></svg>)~", "r",
-         {"<rect id=\"r\""}, {"data-note"}},
-        {"under a switch", head + filler + R"~(<switch><rect id="r"/><circle r="2"/></switch></svg>)~", "r", {}, {}},
-        {"no such element", head + filler + "</svg>", "missing", {}, {}},
-        {"not well formed", head + filler + R"~(<g><rect id="r"/></svg>)~", "r", {}, {}},
-        {"hardly smaller than the whole", head + R"~(<g id="all">)~" + filler + "</g></svg>", "all", {}, {}},
-    };
-    for (const Case& c : cases) {
-        const std::string cut = svgExcerpt(c.text, c.id);
-        if (c.has.empty()) {
-            EXPECT_EQ(cut, "") << c.what;
-            continue;
-        }
-        ASSERT_NE(cut, "") << c.what;
-        EXPECT_EQ(cut.rfind(head, 0), 0u) << c.what << ": the root element stays as it is";
-        for (const std::string& h : c.has) EXPECT_NE(cut.find(h), std::string::npos) << c.what << ": " << h;
-        for (const std::string& h : c.hasNot) EXPECT_EQ(cut.find(h), std::string::npos) << c.what << ": " << h;
-        std::string err;
-        EXPECT_TRUE(SvgDocument::fromText(cut, err)) << c.what << ": " << err;
-    }
-}
-
-// A part of a sheet is parsed from its excerpt alone, and paints exactly what it paints in the
-// whole sheet (a sheet that cannot be cut, by an empty style sheet, is the reference).
-TEST(SvgExcerpt, PartOfASheetParsesAloneAndPaintsTheSame) {
-    std::string body = R"~(<defs><linearGradient id="g" x1="0" y1="0" x2="1" y2="1"><stop offset="0" stop-color="#fc0"/>)~"
-                       R"~(<stop offset="1" stop-color="#06f" stop-opacity="0.5"/></linearGradient></defs>)~";
-    for (int i = 0; i < 40; ++i)
-        body += "<g id=\"p" + std::to_string(i) + "\" transform=\"rotate(" + std::to_string(i * 9) +
-                " 50 50)\"><path d=\"M10 10 Q50 0 90 40 T60 90 Z\" fill=\"url(#g)\" stroke=\"#123\" stroke-width=\"1.5\"/></g>";
-    const std::string head = R"~(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 100 100">)~";
+    std::string parts;
+    for (int i = 0; i < 40; ++i) parts += group(i);
     std::string err;
-    auto cut = SvgDocument::fromText(head + body + "</svg>", err);
-    auto whole = SvgDocument::fromText(head + "<style></style>" + body + "</svg>", err);
-    ASSERT_TRUE(cut && whole) << err;
-    auto part = SvgPart::of(cut, "p7");
-    auto ref = SvgPart::of(whole, "p7");
-    EXPECT_TRUE(part->excerpted());
-    EXPECT_FALSE(ref->excerpted());
-    const uint64_t wholeParses = cut->parses();
+    auto sheet = SvgDocument::fromText(head + defs + "<g>" + parts + "</g></svg>", err);
+    auto own = SvgDocument::fromText(head + defs + "<g>" + group(7) + "</g></svg>", err);
+    ASSERT_TRUE(sheet && own) << err;
+    auto fromSheet = SvgPart::of(sheet, "p7");
+    auto whole = SvgPart::of(own, "");
     auto paint = [](const SvgPart& p) {
         cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 200, 200);
         cairo_t* cr = cairo_create(s);
@@ -266,15 +186,17 @@ TEST(SvgExcerpt, PartOfASheetParsesAloneAndPaintsTheSame) {
         cairo_surface_destroy(s);
         return px;
     };
-    const auto got = paint(*part), want = paint(*ref);
+    const auto got = paint(*whole), want = paint(*fromSheet);
     EXPECT_EQ(got, want);
     EXPECT_GT(std::count(got.begin(), got.end(), 0), 0);  // something is left unpainted...
     EXPECT_LT(std::count(got.begin(), got.end(), 0), long(got.size()));  // ... and something painted
-    EXPECT_EQ(cut->parses(), wholeParses) << "the whole sheet is not parsed again for its part";
-    EXPECT_EQ(part->parses(), 1u);
-    Rect a = part->inkBounds(), b = ref->inkBounds();
+    Rect a = whole->inkBounds(), b = fromSheet->inkBounds();
     EXPECT_NEAR(a.x, b.x, 1e-9);
+    EXPECT_NEAR(a.y, b.y, 1e-9);
     EXPECT_NEAR(a.w, b.w, 1e-9);
+    EXPECT_TRUE(whole->painted(Point{a.x + a.w / 2, a.y + a.h / 2}) ==
+                fromSheet->painted(Point{a.x + a.w / 2, a.y + a.h / 2}));
+    EXPECT_EQ(own->parses(), 1u) << "measured, painted and hit from one parse";
 }
 
 // Many parts entering at once are measured and painted on several threads; the picture is
@@ -527,6 +449,35 @@ TEST_F(RasterTest, ScaleStepsRasteriseAgainAndRestingArtEndsSharp) {
         EXPECT_FALSE(renderer->draw(rt.stage())) << s.scale;  // at rest: no more frames
         EXPECT_EQ(rasters(), s.rastersAtRest) << s.scale;
     }
+}
+
+// A document is parsed for the frame that measures or paints it and let go when the frame is
+// made; it is parsed again only to paint a raster it has none of (another scale).
+TEST_F(RasterTest, ArtIsParsedForTheFrameThatPaintsItAndLetGoAfter) {
+    std::string err;
+    auto doc = SvgDocument::fromText(R"~(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 100 100">)~"
+                                     R"~(<circle cx="50" cy="50" r="40" fill="#fc0"/></svg>)~",
+                                     err);
+    ASSERT_TRUE(doc) << err;
+    ASSERT_EQ(doc->parses(), 1u);  // inline text is parsed when it loads
+    auto s = std::make_shared<Shape>();
+    ArtItem it;
+    it.kind = ArtKind::Svg;
+    it.svg = SvgPart::of(doc, "");
+    s->addArt(it);
+    rt.stage().addChild(s);
+    ASSERT_TRUE(renderer->draw(rt.stage()));
+    EXPECT_FALSE(doc->parsed());
+    EXPECT_EQ(pixel(surface, 50, 50).r, 255);
+    s->setPos(200, 100);  // the raster held is placed anew: nothing parsed
+    ASSERT_TRUE(renderer->draw(rt.stage()));
+    EXPECT_EQ(doc->parses(), 1u);
+    s->setScale(2);  // drawn scaled while it moves, painted sharp at rest
+    renderer->draw(rt.stage());
+    renderer->draw(rt.stage());
+    EXPECT_EQ(doc->parses(), 2u);
+    EXPECT_FALSE(doc->parsed());
+    EXPECT_EQ(pixel(surface, 300, 200).r, 255);
 }
 
 TEST_F(RasterTest, CacheStaysWithinItsByteBound) {

@@ -83,6 +83,53 @@ class OutFolderTest(Folders):
                                                   "fill": "#00000001"}])
 
 
+class PartFilesTest(Folders):
+    """Every part drawn by id becomes a file of its own when the document is written."""
+
+    def test_parts_drawn_by_id_get_files_of_their_own(self):
+        out = svgkit.Output(os.path.join(self.tmp, "o"))
+        props = svgkit.Sheet("lv/props.svg", 300, 200)
+        warm, cold = props.doc.vgrad("#ff8800", "#aa4400"), props.doc.vgrad("#0088ff", "#0044aa")
+        props.stand("lid", 100, 50, "translate(100,50)").add(props.doc.rect(0, 0, 10, 10, fill=warm))
+        props.stand("box", 200, 150, "translate(200,150)").add(props.doc.rect(0, 0, 10, 10, fill=cold))
+        props.stand("unused", 0, 0).add(props.doc.circle(5, 5, 5, fill="#000000"))
+        props.write(out.art)
+        scene = svgkit.Doc()
+        scene.group("scene").add(scene.rect(0, 0, 1280, 800, fill="#123456"))
+        scene.write(out.art, "lv/scene.svg")
+        whole = svgkit.Doc(10, 10)
+        whole.group("a").add(whole.rect(0, 0, 10, 10, fill="#ffffff"))
+        whole.write(out.art, "lv/whole.svg")
+        doc = svgkit.Drawing()
+        doc.symbol("s", [props.place("lid", 1, x=5), props.place("box", 2),
+                         svgkit.art("lv/scene.svg", "scene"), svgkit.art("lv/whole.svg")])
+        doc.write(out, "lv")
+        # a sheet of several parts drawn by id becomes a folder of them; one drawn by one id
+        # is that part; one drawn whole stays
+        self.assertEqual(sorted(check_drawings.files_under(os.path.join(out.art, "lv"))),
+                         [os.path.join("props", "box.svg"), os.path.join("props", "lid.svg"),
+                          "scene.svg", "whole.svg"])
+        art = doc.symbols[0]["art"]
+        self.assertEqual(art, [{"type": "svg", "src": "lv/props/lid.svg", "x": -95, "y": -50, "frames": [1, 1]},
+                               {"type": "svg", "src": "lv/props/box.svg", "x": -200, "y": -150, "frames": [2, 2]},
+                               {"type": "svg", "src": "lv/scene.svg"}, {"type": "svg", "src": "lv/whole.svg"}])
+        with open(os.path.join(out.art, "lv", "props", "lid.svg"), encoding="utf-8") as f:
+            lid = f.read()
+        # the sheet's user space (the item's place stays), the part and only the paints it uses
+        self.assertIn('viewBox="0 0 300 200"', lid)
+        self.assertIn('<g id="lid" transform="translate(100,50)">', lid)
+        self.assertIn(warm[5:-1], lid)
+        self.assertNotIn(cold[5:-1], lid)
+        self.assertNotIn('id="box"', lid)
+
+    def test_a_part_of_a_sheet_not_yet_written_is_refused(self):
+        out = svgkit.Output(os.path.join(self.tmp, "o"))
+        doc = svgkit.Drawing()
+        doc.symbol("s", [svgkit.art("lv/never.svg", "p")])
+        with self.assertRaises(ValueError):
+            doc.write(out, "lv")
+
+
 class PlacingTest(unittest.TestCase):
     def test_a_part_is_placed_by_its_spot_and_scale(self):
         sheet = svgkit.Sheet("lv/a.svg")
