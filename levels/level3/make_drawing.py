@@ -242,10 +242,11 @@ def dial(name, drum, values, w=100, h=120):
     """A dial of number drums: frame f shows values[f - 1], the values before and after it
     faint above and below, so the drum's run (1 under 10, 2 over 1) can be seen turning."""
     art_ = [sv(LOCKS, drum, (100 + 140 * int(drum[4:]), 700))]
+    side = "#5a6168" if drum == "drum0" else "#f4f1ea"   # on the pale drum or a coloured one
     for f, v in enumerate(values, 1):
         art_.append(label(-w / 2, -28, w, 56, v, 40 if len(v) < 2 else 34, "#1f2a30", frames=f))
-        art_.append(label(-w / 2, -56, w, 26, values[f - 2], 18, "#5a6168", frames=f))
-        art_.append(label(-w / 2, 30, w, 26, values[f % len(values)], 18, "#5a6168", frames=f))
+        art_.append(label(-w / 2, -56, w, 26, values[f - 2], 18, side, frames=f))
+        art_.append(label(-w / 2, 30, w, 26, values[f % len(values)], 18, side, frames=f))
     art_.append(tap_area(-w / 2, -h / 2, w, h))
     return sym(name, art_, frames=len(values))
 

@@ -356,10 +356,10 @@ def locks_sheet(art_dir):
             add(g, window_icon(doc, cx - 285, cy - 110, 1.1))
         if name == "puz3":
             # the colour card's picture in its corner: four squares, a number under each
-            add(g, doc.rrect(cx - 318, cy - 138, 64, 44, 5, fill=PAPER, stroke=light(colour, 0.4), width=2))
+            add(g, doc.rrect(cx - 300, cy - 134, 64, 44, 5, fill=PAPER, stroke=light(colour, 0.4), width=2))
             for k, c in enumerate((BLUE, RED, YELLOW, GREEN)):
-                add(g, doc.rect(cx - 310 + 13 * k, cy - 130, 10, 10, fill=c))
-                add(g, doc.rect(cx - 309 + 13 * k, cy - 114, 8, 3, fill=INK))
+                add(g, doc.rect(cx - 292 + 13 * k, cy - 126, 10, 10, fill=c))
+                add(g, doc.rect(cx - 291 + 13 * k, cy - 110, 8, 3, fill=INK))
         gap = 170 if name == "puz5" else 150
         x0 = -gap * (cells - 1) / 2
         for k in range(cells):
