@@ -27,6 +27,8 @@ GREEN = "#2f9e57"
 BLUE = "#2f78c4"
 YELLOW = "#f2c53d"
 PAPER = "#f7f2e4"
+PLUM = "#5d4b72"        # the colour lock and its card
+STEEL = "#8c979d"       # the sign outside the window and its lock
 COLOURS = [RED, GREEN, BLUE, YELLOW]    # the colour box's cells, frames 1..4
 
 FLOOR_Y = 575
@@ -155,3 +157,30 @@ def cat(doc, cx, cy, s=1.0, colour="#2b2f33"):
 def dots_row(doc, cx, cy, n, r=6, fill=INK):
     gap = r * 3.4
     return [doc.circle(cx - gap / 2 * (n - 1) + gap * k, cy, r, fill=fill) for k in range(n)]
+
+
+def notches_row(doc, cx, cy, n, h=14, fill=INK):
+    """n upright notches side by side: the marks of the sign and its lock (the gallery's are dots)."""
+    w, gap = h * 0.32, h * 0.75
+    return [doc.rrect(cx - gap / 2 * (n - 1) + gap * k - w / 2, cy - h / 2, w, h, w / 2, fill=fill) for k in range(n)]
+
+
+def picture_icon(doc, cx, cy, s=1.0, wood=COPPER):
+    """A tiny framed picture (hills under a sky): the mark of the lock the gallery opens."""
+    w, h = 44 * s, 34 * s
+    x, y = cx - w / 2, cy - h / 2
+    b = 5 * s
+    return [doc.rect(x, y, w, h, fill=doc.vgrad(light(wood, 0.25), dark(wood)), stroke=line_col(wood), width=1.5),
+            doc.rect(x + b, y + b, w - 2 * b, h - 2 * b, fill="#bfe0f0"),
+            doc.path(poly_d([(x + b, y + h - b), (x + b, y + h * 0.62), (x + w * 0.4, y + h * 0.38), (x + w * 0.62, y + h * 0.56),
+                             (x + w * 0.78, y + h * 0.46), (x + w - b, y + h * 0.6), (x + w - b, y + h - b)]), fill="#7fb069")]
+
+
+def window_icon(doc, cx, cy, s=1.0):
+    """A tiny window with the sign's plate seen through it: the mark of the sign's lock."""
+    w, h = 40 * s, 44 * s
+    x, y = cx - w / 2, cy - h / 2
+    return [doc.rect(x, y, w, h, fill="#cfe8f4", stroke=line_col(CREAM), width=2 * s),
+            doc.rrect(x + 7 * s, y + 13 * s, w - 14 * s, 12 * s, 2 * s, fill=STEEL, stroke=line_col(STEEL), width=1),
+            doc.rect(cx - 1.5 * s, y + 25 * s, 3 * s, h - 25 * s, fill="#6b4a2e"),
+            doc.rect(x, y, w, h, stroke=CREAM, width=3 * s)]

@@ -1,5 +1,5 @@
 """Level 3's twelve items: each drawn once, centred on its spot of the items sheet."""
-from draw3 import (seg, BLUE, COPPER, GOLD, GREEN, INK, PAPER, RED, SHAPE_COLOURS, SLATE, YELLOW,
+from draw3 import (seg, BLUE, COPPER, GOLD, GREEN, INK, PAPER, PLUM, RED, SHAPE_COLOURS, SLATE, YELLOW,
                    add, dark, gem, light, line_col, poly_d, rotate, shape)
 from svgkit import Doc
 
@@ -31,12 +31,12 @@ def book(doc, g, cx, cy, colour, opened):
 
 
 def colour_card(doc, g, cx, cy):
-    p = rotate([(cx - 36, cy - 28), (cx + 36, cy - 28), (cx + 36, cy + 28), (cx - 36, cy + 28)], -6, cx, cy)
-    g.add(doc.path(poly_d(p), fill=PAPER, stroke="#b9ad90", width=2))
+    """The colour card as it is up close: four squares on the paper, a number under each (the
+    numbers are the drawing's labels), edged in the colour lock's plum."""
+    add(g, doc.rrect(cx - 40, cy - 30, 80, 60, 5, fill=PAPER, stroke=PLUM, width=3))
     for k, c in enumerate((BLUE, RED, YELLOW, GREEN)):
-        q = rotate([(cx - 28 + 15 * k, cy - 12), (cx - 16 + 15 * k, cy - 12), (cx - 16 + 15 * k, cy + 12),
-                    (cx - 28 + 15 * k, cy + 12)], -6, cx, cy)
-        g.add(doc.path(poly_d(q), fill=c, stroke=line_col(c), width=1))
+        x = cx - 27 + 18 * k
+        add(g, doc.rrect(x - 7, cy - 22, 14, 14, 2, fill=c, stroke=line_col(c), width=1))
 
 
 def symbol_card(doc, g, cx, cy):

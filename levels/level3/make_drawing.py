@@ -85,7 +85,7 @@ def item_art(n, scale=1, frames=None, read=False):
 
 def icon(n):
     frames = ICON_FRAMES.get(n, 1)
-    art_ = [item_art(n, frames=1 if frames > 1 else None)]
+    art_ = [item_art(n, frames=1 if frames > 1 else None)] + (card_numbers() if n == 3 else [])
     if frames > 1:
         art_.append(item_art(n, frames=2, read=True))
     art_.append(tap_area(-48, -48, 96, 96))
@@ -93,9 +93,19 @@ def icon(n):
     sym("l3_stobj%d" % n, children=[place("obj%d" % n, "l3_icon%d" % n)])
 
 
+# The colour card's numbers, under its squares as up close.
+CARD_DIGITS = [5, 3, 6, 8]
+
+
+def card_numbers(scale=1.0):
+    return [label((-27 + 18 * k - 8) * scale, -6 * scale, 16 * scale, 26 * scale, str(d), 17 * scale, "#2a2a2a")
+            for k, d in enumerate(CARD_DIGITS)]
+
+
 for n in range(1, ITEM_COUNT + 1):
     icon(n)
-    sym("l3_thing%d" % n, [item_art(n, PICKUP_SCALE[n]), tap_area(-50, -34, 100, 68)])
+    sym("l3_thing%d" % n, [item_art(n, PICKUP_SCALE[n])] + (card_numbers(PICKUP_SCALE[n]) if n == 3 else [])
+        + [tap_area(-50, -34, 100, 68)])
 sym("l3_picture1", [item_art(1, 0.9)])
 sym("l3_picture7", [sv(HOLESHEET, "keyshadow", (BA_AT[0] - 70, BA_AT[1] + 12))])
 
@@ -139,7 +149,6 @@ sym("qwear_161", PANEL_ART,
      place("close2_mc", "l3_close", 200, -222)], cls="qwear_161")
 # Panels 3 and 4: pictures of the cards. The colour card's numbers stand under its colours
 # (blue 5, red 3, yellow 6, green 8); the colour dials run red, green, blue, yellow.
-CARD_DIGITS = [5, 3, 6, 8]
 sym("l3_panel3", PANEL_ART + [sv(PANELS, "colourcard", PANEL_AT)]
     + [label(-165 + 110 * k - 45, 20, 90, 70, str(d), 54, "#2a2a2a") for k, d in enumerate(CARD_DIGITS)],
     [place("close3_mc", "l3_close", 200, -222)])
@@ -230,10 +239,14 @@ sym("lj_nm_nm__30", [sv(CLOCK, "clock", CLOCK_AT), sv(CLOCK, "face", CLOCK_AT, f
 
 
 def dial(name, drum, values, w=100, h=120):
-    """A dial of number drums: frame f shows values[f - 1]."""
+    """A dial of number drums: frame f shows values[f - 1], the values before and after it
+    faint above and below, so the drum's run (1 under 10, 2 over 1) can be seen turning."""
     art_ = [sv(LOCKS, drum, (100 + 140 * int(drum[4:]), 700))]
+    side = "#5a6168" if drum == "drum0" else "#f4f1ea"   # on the pale drum or a coloured one
     for f, v in enumerate(values, 1):
         art_.append(label(-w / 2, -28, w, 56, v, 40 if len(v) < 2 else 34, "#1f2a30", frames=f))
+        art_.append(label(-w / 2, -56, w, 26, values[f - 2], 18, side, frames=f))
+        art_.append(label(-w / 2, 30, w, 26, values[f % len(values)], 18, side, frames=f))
     art_.append(tap_area(-w / 2, -h / 2, w, h))
     return sym(name, art_, frames=len(values))
 
@@ -285,8 +298,8 @@ art_ = [art(SCENE["bg1"], "scene", frames=[1, 1])]
 art_ += [art(SCENE["zoom%d" % k], "scene", frames=[k + 1, k + 1]) for k in range(1, 20)]
 
 kids = []
-# "bg1": the overview. Wide views (no taps) under transparent links; the colour box view on
-# top of its link is the same puzzle and takes taps.
+# "bg1": the overview. Wide views (no taps) under transparent links, the colour box's too: its
+# link covers the banner and the box, and the box is played up close.
 RW, RH = 290, 240
 RX = [30, 340, 650, 960]
 RY = [70, 330]
@@ -314,13 +327,13 @@ kids.append(place("window", "l3_window", x, y, 1, scaleX=0.42, scaleY=0.42, **st
 # the wall of holes and the brick; the four pictures; the clock; the banner and the colour
 # box's side and stool (the box itself, on top, takes its own taps); the window; the arch.
 LINK_AREAS = {1: (35, 62, 280, 268), 2: (345, 125, 280, 185), 3: (660, 108, 280, 108),
-              4: (1010, 100, 190, 205), 5: (40, 345, 210, 230), 6: (358, 370, 256, 194),
+              4: (1010, 100, 190, 205), 5: (40, 345, 285, 230), 6: (358, 370, 256, 194),
               7: (698, 342, 194, 232)}
 for n, (ax, ay, aw, ah) in LINK_AREAS.items():
     hotspot("l3_hit%d" % n, aw, ah)
     kids.append(place("hit%d" % n, "l3_hit%d" % n, ax, ay, 1, hand=True))
 x, y = centre(5)
-kids.append(place("colorbox", "puz6", x + 70, y + 6, 1, scaleX=0.33, scaleY=0.33))
+kids.append(place("colorbox", "puz6", x + 70, y + 6, 1, scaleX=0.33, scaleY=0.33, **still()))
 # The eighth corner: a bench with the hammer.
 kids.append(place("thing5", "l3_thing5", RX[3] + RW / 2, RY[1] + RH / 2, 1, hand=True))
 

@@ -1,7 +1,8 @@
 """Level 3's props, drawn where each stands in its main zoom scene (the *_AT points)."""
 import math
 
-from draw3 import (dots_row, seg, BLUE, BRICK, COLOURS, COPPER, CREAM, GOLD, GREEN, INK, PAPER, RED, SHAPE_COLOURS,
+from draw3 import (dots_row, notches_row, picture_icon, seg, window_icon, BLUE, BRICK, COLOURS, COPPER, CREAM, GOLD,
+                   GREEN, INK, PAPER, PLUM, RED, SHAPE_COLOURS, STEEL,
                    SHAPES, SLATE, STONE, YELLOW, add, dark, knob, light, line_col, poly_d, rotate,
                    screw, shape)
 from svgkit import Doc
@@ -54,41 +55,59 @@ def cupboard_sheet(art_dir):
     add(g, doc.rrect(cx - 296, cy - 176, 592, 30, 8, fill=doc.vgrad(CREAM, dark(CREAM, -0.2)), stroke=line_col(CREAM), width=2))
     for k, (x, y) in CUPS.items():
         add(g, doc.rrect(x - 126, y - 110, 252, 220, 12, fill=dark(CREAM, -0.25)))
-    # on the wall over the left cup, the code box of its lock, wired down to the cup
+    # on the wall over the left cup, the code box of its lock, wired down to the cup: framed
+    # as the gallery's pictures are, a little picture beside its dials
     bx, by = CODEBOX_AT
     add(g, doc.rect(bx - 5, by + 30, 10, cy - 176 - by - 30, fill=dark(COPPER)))
-    add(g, doc.rrect(bx - 80, by - 38, 160, 76, 12, fill=doc.vgrad(light(COPPER, 0.25), dark(COPPER)),
-                     stroke=line_col(COPPER), width=2.5))
+    add(g, doc.rect(bx - 96, by - 38, 192, 76, fill=doc.vgrad(light(COPPER, 0.2), dark(COPPER)),
+                    stroke=line_col(COPPER), width=2.5))
+    add(g, doc.rect(bx - 88, by - 30, 176, 60, fill=dark(COPPER, -0.3)))
+    add(g, picture_icon(doc, bx - 62, by, 0.8))
     for k in range(4):
-        add(g, doc.rrect(bx - 62 + 32 * k, by - 20, 26, 40, 5, fill="#f7f2e4", stroke=line_col(COPPER), width=1.5))
-        add(g, seg(doc, bx - 49 + 32 * k, by - 9, bx - 49 + 32 * k, by + 9, INK, 3))   # each dial on 1
-    # on top of the cupboard, the copper key cup of "zoom3" with its keyhole plate, smaller
+        add(g, doc.rrect(bx - 30 + 30 * k, by - 20, 24, 40, 5, fill="#f7f2e4", stroke=line_col(COPPER), width=1.5))
+        add(g, seg(doc, bx - 18 + 30 * k, by - 9, bx - 18 + 30 * k, by + 9, INK, 3))   # each dial on 1
+    # on top of the cupboard, the copper key cup of "zoom3", smaller (its keyhole plate is the
+    # right cup's: it shows whether the key has turned)
     px, py, f = POT_AT[0], POT_AT[1], POT_SCALE
     add(g, [doc.path(f"M{px - 150 * f} {py + 110 * f} L{px - 120 * f} {py - 120 * f} L{px + 120 * f} {py - 120 * f} "
                      f"L{px + 150 * f} {py + 110 * f} Z", fill=doc.hgrad(dark(COPPER), light(COPPER, 0.3)),
                      stroke=line_col(COPPER), width=2),
             doc.ellipse(px, py - 120 * f, 120 * f, 22 * f, fill=dark(COPPER, -0.45), stroke=line_col(COPPER), width=2),
-            doc.rect(px + 140 * f, py + 3 * f, 100 * f, 14 * f, fill=dark(COPPER)),
-            doc.rrect(px + 240 * f, py - 60 * f, 240 * f, 120 * f, 8, fill=doc.vgrad(light(COPPER, 0.3), dark(COPPER)),
-                      stroke=line_col(COPPER), width=2),
-            doc.circle(px + 360 * f, py, 36 * f, fill=dark(COPPER, -0.2), stroke=line_col(COPPER), width=1.5),
-            doc.circle(px + 360 * f, py - 3, 4, fill=INK),
-            doc.rect(px + 360 * f - 2.5, py - 2, 5, 8, fill=INK)])
+            doc.rect(px + 140 * f, py + 3 * f, 100 * f, 14 * f, fill=dark(COPPER))])
     for state in ("shut", "open"):
         compartment(doc, doc.group("cup1-" + state), *CUPS[1], state=state)
     x, y = CUPS[2]
-    # the right cup: fastened from below, its bolt turning, then open
-    for f in range(1, 5):
-        gg = doc.group("cup2-%d" % f)
-        compartment(doc, gg, x, y, state="open" if f == 4 else "shut")
-        if f < 4:
-            ang = (0, 45, 90)[f - 1]
-            add(gg, doc.circle(x, y + 72, 16, fill=doc.rgrad(light(COPPER, 0.4), dark(COPPER)), stroke=line_col(COPPER), width=2))
-            a, b = rotate([(x - 12, y + 72), (x + 12, y + 72)], ang, x, y + 72)
-            add(gg, seg(doc, a[0], a[1], b[0], b[1], INK, 4))
-        if f == 3:
+    # the right cup: bolted at its top by a rod from the key cup's plate; the key turns the
+    # plate's lever, the rod draws the bolt up, the door opens
+    hx, hy = px + 360 * f, py                    # the plate's keyhole
+    rod_x = hx
+    for fr in range(1, 5):
+        gg = doc.group("cup2-%d" % fr)
+        compartment(doc, gg, x, y, state="open" if fr == 4 else "shut")
+        lift = (0, 10, 22, 22)[fr - 1]
+        top = y - 110
+        add(gg, doc.rect(rod_x - 3, hy + 14, 6, top - hy - 14 + 12 - lift, fill=doc.hgrad(light(COPPER, 0.3), dark(COPPER)),
+                         stroke=line_col(COPPER), width=1))
+        add(gg, doc.rrect(rod_x - 16, top - 8, 32, 12, 3, fill=dark(COPPER), stroke=line_col(COPPER), width=1.5))
+        if fr < 4:
+            # the bolt, down into the door while shut
+            add(gg, doc.rrect(rod_x - 7, top - 4 - lift, 14, 28, 3, fill=doc.hgrad(light(COPPER, 0.4), dark(COPPER)),
+                              stroke=line_col(COPPER), width=1.5))
+            add(gg, doc.rrect(rod_x - 16, top + 10, 32, 20, 3, fill=dark(SLATE, -0.1), stroke=line_col(SLATE), width=1.5))
+        if fr == 3:
             add(gg, doc.path(f"M{x - 115} {y - 100} L{x - 125} {y - 96} L{x - 125} {y + 96} L{x - 115} {y + 100} Z",
                              fill="#161d22"))
+        add(gg, [doc.rrect(px + 240 * f, py - 60 * f, 240 * f, 120 * f, 8, fill=doc.vgrad(light(COPPER, 0.3), dark(COPPER)),
+                           stroke=line_col(COPPER), width=2),
+                 doc.circle(hx, hy, 36 * f, fill=dark(COPPER, -0.2), stroke=line_col(COPPER), width=1.5)])
+        if fr == 1:
+            add(gg, [doc.circle(hx, hy - 3, 4, fill=INK), doc.rect(hx - 2.5, hy - 2, 5, 8, fill=INK)])
+        else:
+            # as on "zoom3" once the key has turned: the lever across, the green light
+            p_ = rotate([(hx - 2.5, hy - 18), (hx + 2.5, hy - 18), (hx + 2.5, hy), (hx - 2.5, hy)], 90, hx, hy)
+            add(gg, doc.path(poly_d(p_), fill=light(COPPER, 0.3), stroke=line_col(COPPER), width=1))
+            add(gg, doc.circle(hx + 23, hy, 6, fill=light(COPPER, 0.3), stroke=line_col(COPPER), width=1))
+            add(gg, doc.circle(hx + 32, hy - 14, 4.5, fill=doc.rgrad("#e3ffe6", GREEN, 0.4, 0.4, 0.7), stroke=dark(GREEN), width=1))
     # the key cup of "zoom3": a copper cup on a plate, its keyhole on the right
     kx, ky = KEYCUP_AT
     for f in range(1, 4):
@@ -98,6 +117,8 @@ def cupboard_sheet(art_dir):
                          fill=doc.hgrad(dark(COPPER), light(COPPER, 0.3)), stroke=line_col(COPPER), width=3))
         add(gg, doc.ellipse(kx, ky - 120, 120, 22, fill=doc.vgrad(dark(COPPER, -0.45), dark(COPPER, -0.2)), stroke=line_col(COPPER), width=3))
         add(gg, doc.rect(kx + 140, ky + 3, 100, 14, fill=dark(COPPER)))
+        # the rod from the plate down through the top, to the right cup's bolt
+        add(gg, doc.rect(kx + 352, ky + 40, 16, 80, fill=doc.hgrad(light(COPPER, 0.3), dark(COPPER)), stroke=line_col(COPPER), width=2))
         add(gg, doc.rrect(kx + 240, ky - 60, 240, 120, 16, fill=doc.vgrad(light(COPPER, 0.3), dark(COPPER)), stroke=line_col(COPPER), width=3))
         hx, hy = kx + 360, ky
         add(gg, doc.circle(hx, hy, 36, fill=dark(COPPER, -0.2), stroke=line_col(COPPER), width=2))
@@ -184,15 +205,15 @@ def window_sheet(art_dir):
                          f"L{cx + 260} {cy + 190} L{cx - 260} {cy + 190} Z", fill="#7fb069"))
         add(gg, doc.ellipse(cx + 150, cy - 110, 60, 18, fill="#ffffff", opacity=0.8))
         if sign:
-            # a plate in the silver of the first hole's lock, its four digits out of order, the
-            # dots under each (as over that lock's dials) saying which dial it is for
-            steel = "#8c979d"
+            # a plate in the steel of the first hole's lock, its four digits out of order, the
+            # notches under each (as over that lock's dials) saying which dial it is for
+            steel = STEEL
             add(gg, [doc.rect(cx - 6, cy + 50, 12, 100, fill="#6b4a2e"),
                      doc.rrect(cx - 180, cy - 84, 360, 136, 12, fill=doc.vgrad(light(steel, 0.25), dark(steel)),
                                stroke=line_col(steel), width=3)])
             for k, n in enumerate(SIGN_DOTS):
                 add(gg, doc.rrect(cx - 135 + 90 * k - 34, cy - 74, 68, 76, 8, fill="#f7f2e4", stroke=line_col(steel), width=2))
-                add(gg, dots_row(doc, cx - 135 + 90 * k, cy + 30, n, 5))
+                add(gg, notches_row(doc, cx - 135 + 90 * k, cy + 30, n, 16))
             for x in (-166, 166):
                 for y in (-70, 38):
                     add(gg, screw(doc, cx + x, cy + y, 5, "#c9ced1"))
@@ -249,6 +270,14 @@ def clock_sheet(art_dir):
                            INK, 10 if h % 3 == 0 else 4))
     for (x, y), rim in zip(LIGHTS, SOCKET_RIMS):
         add(face, doc.circle(cx + x, cy + y, 36, fill="#2a3238", stroke=rim, width=6))
+    # round the hand's pin, a pip for each gem: the hand goes on once the three are in
+    # (a groove from each socket to its pip)
+    for (x, y), rim in zip(LIGHTS, SOCKET_RIMS):
+        a = math.atan2(y, x)
+        d = math.hypot(x, y)
+        add(face, seg(doc, cx + math.cos(a) * 30, cy + math.sin(a) * 30, cx + math.cos(a) * (d - 36),
+                      cy + math.sin(a) * (d - 36), rim, 3, opacity=0.45))
+        add(face, doc.circle(cx + math.cos(a) * 28, cy + math.sin(a) * 28, 7, fill=rim, stroke=line_col(rim), width=1.5))
     add(face, doc.circle(cx, cy, 14, fill=COPPER, stroke=line_col(COPPER), width=2))
     # the clock's one hand, which the centre pin takes (drawn faint until it is there)
     g = doc.group("hand")
@@ -290,6 +319,11 @@ def colourbox_sheet(art_dir):
         # each colour carries its own mark, so the four tell apart without colour too
         mark = ("circle", "square", "triangle", "star")[f - 1]
         add(gg, shape(doc, mark, x, y + 6, 12, light(c, 0.45)))
+        # along its foot, the four colours a tap steps through, in turn, this one ringed
+        add(gg, doc.rrect(x - 29, y + 21, 58, 14, 7, fill="#1e262b", opacity=0.55))
+        for i, cc in enumerate(COLOURS):
+            add(gg, doc.circle(x - 21 + 14 * i, y + 28, 4.5, fill=cc, stroke="#ffffff" if i == f - 1 else line_col(cc),
+                               width=2.5 if i == f - 1 else 1))
     g = doc.group("open")
     add(g, doc.rrect(cx - 202, cy - 190, 404, 400, 16, fill="#000000", opacity=0.22))
     add(g, doc.rrect(cx - 200, cy - 200, 400, 400, 16, fill=doc.vgrad("#1e262b", "#3a4750"), stroke=line_col(SLATE), width=4))
@@ -304,25 +338,42 @@ def colourbox_sheet(art_dir):
 def locks_sheet(art_dir):
     doc = Doc()
     cx, cy = LOCK_AT
-    bodies = {"puz1": (COPPER, 4, True), "puz2": ("#8c979d", 4, True), "puz3": ("#5d4b72", 4, False),
-              "puz4": ("#8e2f2a", 2, False), "puz5": ("#2f6a5c", 4, False)}
-    for name, (colour, cells, numbered) in bodies.items():
+    bodies = {"puz1": (COPPER, 4, "dots"), "puz2": (STEEL, 4, "notches"), "puz3": (PLUM, 4, None),
+              "puz4": ("#8e2f2a", 2, None), "puz5": ("#2f6a5c", 4, None)}
+    for name, (colour, cells, marks) in bodies.items():
         g = doc.group(name)
         add(g, doc.rrect(cx - 352, cy - 170, 720, 360, 24, fill="#000000", opacity=0.25))
-        add(g, doc.rrect(cx - 360, cy - 180, 720, 360, 24, fill=doc.vgrad(light(colour, 0.25), dark(colour)), stroke=line_col(colour), width=4))
-        add(g, doc.rrect(cx - 340, cy - 160, 680, 320, 16, stroke=light(colour, 0.3), width=2))
+        if name == "puz1":
+            # framed as the gallery's pictures are: a wooden frame round a dark mount, a
+            # little picture in its corner, dots over its dials as under the pictures
+            add(g, doc.rect(cx - 360, cy - 180, 720, 360, fill=doc.vgrad(light(colour, 0.2), dark(colour)), stroke=line_col(colour), width=4))
+            add(g, doc.rect(cx - 334, cy - 154, 668, 308, fill=dark(colour, -0.3), stroke=line_col(colour), width=2))
+            add(g, picture_icon(doc, cx - 290, cy - 116, 1.2))
+        else:
+            add(g, doc.rrect(cx - 360, cy - 180, 720, 360, 24, fill=doc.vgrad(light(colour, 0.25), dark(colour)), stroke=line_col(colour), width=4))
+            add(g, doc.rrect(cx - 340, cy - 160, 680, 320, 16, stroke=light(colour, 0.3), width=2))
+        if name == "puz2":
+            add(g, window_icon(doc, cx - 285, cy - 110, 1.1))
+        if name == "puz3":
+            # the colour card's picture in its corner: four squares, a number under each
+            add(g, doc.rrect(cx - 300, cy - 134, 64, 44, 5, fill=PAPER, stroke=light(colour, 0.4), width=2))
+            for k, c in enumerate((BLUE, RED, YELLOW, GREEN)):
+                add(g, doc.rect(cx - 292 + 13 * k, cy - 126, 10, 10, fill=c))
+                add(g, doc.rect(cx - 291 + 13 * k, cy - 110, 8, 3, fill=INK))
         gap = 170 if name == "puz5" else 150
         x0 = -gap * (cells - 1) / 2
         for k in range(cells):
             dx = cx + x0 + gap * k
             w = 146 if name == "puz5" else 116
             add(g, doc.rrect(dx - w / 2, cy - 60, w, 140, 14, fill=dark(colour, -0.45)))
-            if numbered:
-                for i in range(k + 1):
-                    add(g, doc.circle(dx - 11 * k + 22 * i, cy - 90, 7, fill=INK))
-        for x in (-320, 320):
-            for y in (-140, 140):
-                add(g, screw(doc, cx + x, cy + y, 8, "#c9ced1"))
+            if marks == "dots":
+                add(g, dots_row(doc, dx, cy - 90, k + 1, 7, "#ffffff"))
+            elif marks == "notches":
+                add(g, notches_row(doc, dx, cy - 92, k + 1, 22))
+        if name != "puz1":
+            for x in (-320, 320):
+                for y in (-140, 140):
+                    add(g, screw(doc, cx + x, cy + y, 8, "#c9ced1"))
     # a number drum and the shape drum
     for k, (c, ink) in enumerate((("#f7f2e4", INK), (RED, INK), (GREEN, INK), (BLUE, INK), (YELLOW, INK))):
         g = doc.group("drum%d" % k)
@@ -390,8 +441,6 @@ def door_sheet(art_dir):
                          fill=doc.vgrad("#6e7b82", "#a8b2b7")))
         add(gg, doc.path(poly_d([(ex - 300, ey - 200), (ex - 70, ey - 100), (ex + 70, ey - 100), (ex + 300, ey - 200)]),
                          fill="#2b363d"))
-        add(gg, doc.path(poly_d([(ex - 40, ey + 200), (ex - 14, ey + 40), (ex + 14, ey + 40), (ex + 40, ey + 200)]),
-                         fill=doc.vgrad("#7a2f2a", "#a8443c")))
         for side in (-1, 1):
             add(gg, doc.path(poly_d([(ex + side * 300, ey - 200), (ex + side * 70, ey - 100), (ex + side * 70, ey + 40),
                                      (ex + side * 300, ey + 200)]), fill="#46545c" if side < 0 else "#3e4b52"))
@@ -482,7 +531,7 @@ def panels_sheet(art_dir):
     # the colour card: four colours, each with its number, not in the dials' order
     gg = doc.group("colourcard")
     add(gg, doc.rect(px - 226, py - 146, 460, 300, fill="#000000", opacity=0.2))
-    add(gg, doc.rrect(px - 230, py - 150, 460, 300, 10, fill=PAPER, stroke="#b9ad90", width=3))
+    add(gg, doc.rrect(px - 230, py - 150, 460, 300, 10, fill=PAPER, stroke=PLUM, width=8))
     for k, c in enumerate((BLUE, RED, YELLOW, GREEN)):
         x = px - 165 + 110 * k
         add(gg, doc.rrect(x - 45, py - 110, 90, 90, 10, fill=doc.vgrad(light(c, 0.2), dark(c)), stroke=line_col(c), width=3))

@@ -2,7 +2,7 @@
 gallery's four pictures and the striped banner over the colour box."""
 import math
 
-from draw3 import (seg, BLUE, BRICK, COLOURS, COPPER, CREAM, FLOOR_Y, GOLD, GREEN, INK, RED,
+from draw3 import (seg, BLUE, BRICK, COLOURS, COPPER, CREAM, FLOOR_Y, GOLD, GREEN, INK, PLUM, RED, STEEL,
                    SHAPE_COLOURS, SLATE, STONE, YELLOW, add, bird, candle, cat, dark,
                    dots_row, light, line_col, poly_d, room_back, shape, star, wall_only)
 from svgkit import write_scenes
@@ -82,8 +82,8 @@ def picture(doc, g, k, x, y, w, h):
             add(g, cat(doc, cx, cy, 1.7 * s))
     else:
         g.add(doc.rect(x, y, w, h, fill=doc.vgrad("#142040", "#2e3f6e")))
-        spots = [(0.12, 0.2), (0.3, 0.12), (0.52, 0.22), (0.74, 0.1), (0.88, 0.26), (0.2, 0.44), (0.42, 0.4),
-                 (0.64, 0.46), (0.84, 0.52), (0.1, 0.66)]
+        # two even rows of five, to count at a glance
+        spots = [(0.14 + 0.18 * i, 0.2 + 0.22 * r) for r in range(2) for i in range(5)]
         for fx, fy in spots[:n]:
             g.add(star(doc, x + w * fx, y + h * fy, 22 * s, "#f6e27a"))
         g.add(doc.path(f"M{x} {y + h} L{x} {y + h * 0.82} Q{x + w * 0.5} {y + h * 0.72} {x + w} {y + h * 0.84} L{x + w} {y + h} Z",
@@ -146,13 +146,24 @@ def bench(doc, cx, top, w, floor_y):
 
 
 def banner(doc, x, y, w, h):
-    """The banner of four stripes, one colour each: how the colour box wants its rows."""
+    """The banner of four stripes, one colour each: how the colour box wants its rows. It is
+    hemmed in the box's slate, riveted as the box is, and each stripe is four squares, as a row
+    of the box is four buttons."""
     out = [seg(doc, x - 6, y, x + w + 6, y, dark(COPPER), 4)]
     sh = h / 4
+    b = max(3, w * 0.06)
+    out.append(doc.rrect(x - b, y + 4 - b, w + 2 * b, h + 2 * b, b, fill=doc.vgrad(light(SLATE, 0.15), dark(SLATE)),
+                         stroke=line_col(SLATE), width=1.5))
+    cw = w / 4
     for k, c in enumerate((BLUE, YELLOW, RED, GREEN)):
-        out.append(doc.rect(x, y + 4 + sh * k, w, sh, fill=c, stroke=line_col(c), width=1))
-    out.append(doc.path(f"M{x} {y + 4 + h} L{x + w / 2} {y + h + 4 + w * 0.3} L{x + w} {y + 4 + h} Z", fill=GREEN,
-                        stroke=line_col(GREEN), width=1))
+        for i in range(4):
+            out.append(doc.rrect(x + cw * i + cw * 0.08, y + 4 + sh * k + sh * 0.1, cw * 0.84, sh * 0.8, cw * 0.12,
+                                 fill=doc.vgrad(light(c, 0.2), dark(c)), stroke=line_col(c), width=1))
+    out.append(doc.path(f"M{x - b} {y + 4 + h + b} L{x + w / 2} {y + h + 4 + b + w * 0.3} L{x + w + b} {y + 4 + h + b} Z",
+                        fill=doc.vgrad(light(SLATE, 0.15), dark(SLATE)), stroke=line_col(SLATE), width=1.5))
+    for px in (x - b / 2, x + w + b / 2):
+        for py in (y + 4 - b / 2, y + 4 + h + b / 2):
+            out.append(doc.circle(px, py, max(1.5, b * 0.35), fill="#c9ced1"))
     return out
 
 
@@ -199,14 +210,14 @@ def zoom4(doc, g):
                 continue
             add(g, doc.rrect(x, 420 + row * 30, 66, 26, 3, fill=light(BRICK, 0.05 * ((k + row) % 3)), stroke=dark(BRICK, -0.35), width=1))
     # the locks under the four holes: digits, two digits, symbols, colours
-    for col in range(4):
+    for col, colour in enumerate((STEEL, "#8e2f2a", "#2f6a5c", PLUM)):
         cx = 250 + 260 * col
-        add(g, [doc.rrect(cx - 100, 340, 200, 60, 12, fill=doc.vgrad(light(COPPER, 0.25), dark(COPPER)), stroke=line_col(COPPER), width=2)])
+        add(g, [doc.rrect(cx - 100, 340, 200, 60, 12, fill=doc.vgrad(light(colour, 0.25), dark(colour)), stroke=line_col(colour), width=2)])
         cells = 2 if col == 1 else 4
         for i in range(cells):
             px = cx - (cells - 1) * 22 + 44 * i
             fill = COLOURS[i] if col == 3 else "#f7f2e4"
-            add(g, doc.rrect(px - 17, 350, 34, 40, 5, fill=fill, stroke=line_col(COPPER), width=1.5))
+            add(g, doc.rrect(px - 17, 350, 34, 40, 5, fill=fill, stroke=line_col(colour), width=1.5))
             if col == 2:
                 add(g, shape(doc, "circle", px, 370, 9, SHAPE_COLOURS["circle"]))
             elif col < 2:   # the digit dials, on 1 as their locks start
