@@ -38,24 +38,37 @@ puzzles::ColouringParams dollhouse() {
     return p;
 }
 
+// A dial lock of the later rooms whose dials start on `start` (none on its answer, so that no
+// dial looks right before it was turned there; the small padlock on what it locks shows these).
+puzzles::DialLockParams startingOn(puzzles::DialLockParams p, std::vector<int> start) {
+    p.startFrames = std::move(start);
+    return p;
+}
+
 }  // namespace
 
 const framework::ClassTable& puzzles() {
     static const framework::ClassTable table = {
         // "s6": symbols (circle, square, triangle, star); the poster of "s4" gives star,
-        // triangle, square, circle.
-        {"puzzleh1", made<DialLock>(runningCountLock(4, {4, 3, 2, 1}, {"ph4"},
-                                                     {.openFlag = "opendesign", .scene = "s5"}))},
-        // "s7": GRAVEL, once the diary was read and the UV pen showed the word.
-        {"puzzleh2", made<DialLock>(runningCountLock(26, {7, 18, 1, 22, 5, 12}, {"ph5", "use1"},
-                                                     {.openFlag = "openpaper", .freefun = 1, .scene = "s5"}))},
+        // triangle, square, circle. It starts on circle, circle, circle, star.
+        {"puzzleh1", made<DialLock>(startingOn(runningCountLock(4, {4, 3, 2, 1}, {"ph4"},
+                                                                {.openFlag = "opendesign", .scene = "s5"}),
+                                               {1, 1, 1, 4}))},
+        // "s7": GRAVEL, once the diary was read and the UV pen showed the word; it starts on
+        // ZZZZZZ.
+        {"puzzleh2", made<DialLock>(startingOn(runningCountLock(26, {7, 18, 1, 22, 5, 12}, {"ph5", "use1"},
+                                                                {.openFlag = "openpaper", .freefun = 1,
+                                                                 .scene = "s5"}),
+                                               {26, 26, 26, 26, 26, 26}))},
         // The black box in panel 8: TULIP.
         {"puzzleh3", made<DialLock>(runningCountLock(26, {20, 21, 12, 9, 16}, {"ph9"},
                                                      {.openFlag = "openblack", .freefun = 2,
                                                       .prop = "panel8_mc.blackbox", .propFrame = 3}))},
-        // "s20": 3 1 2 7 from the pink file.
-        {"puzzleh4", made<DialLock>(runningCountLock(10, {3, 1, 2, 7}, {"ph11"},
-                                                     {.openFlag = "openfile", .freefun = 3, .scene = "s10"}))},
+        // "s20": 3 1 2 7 from the pink file; it starts on 0 0 0 0.
+        {"puzzleh4", made<DialLock>(startingOn(runningCountLock(10, {3, 1, 2, 7}, {"ph11"},
+                                                                {.openFlag = "openfile", .freefun = 3,
+                                                                 .scene = "s10"}),
+                                               {10, 10, 10, 10}))},
         // The round box in panel 6: four discs.
         {"puzzleh5", made<puzzles::Disc>(puzzles::DiscParams{
                          .discs = 4, .gates = {"ph7"},

@@ -4,9 +4,9 @@ and the view copies show the same drawing scaled down.
 """
 import math
 
-from svgkit import (at, keyhole, line_col, lit_box, lock_symbol, note_paper,
-                    screwdriver as kit_screwdriver, shade, slot_screw, soft_glow, star_points,
-                    upright_key)
+from svgkit import (LOCK_SYMBOL_COLOURS, LOCK_SYMBOLS, at, keyhole, line_col, lit_box, lock_symbol,
+                    note_paper, screwdriver as kit_screwdriver, shade, slot_screw, soft_glow,
+                    star_points, upright_key)
 
 WALL = "#c9b4d8"
 WALL_DOT = "#dccbe6"
@@ -187,22 +187,38 @@ def desk(d):
 
 
 def glyph(d, kind, cx, cy, h, c):
-    """A small face of a lock's wheel drawn as shapes: a circle, the letter A or the digit 1."""
-    if kind == "circle":
-        return d.circle(cx, cy, h * 0.32, fill="#f5a25d", stroke=shade("#f5a25d", -0.45), width=1)
+    """A small face of a lock's wheel drawn as shapes: a lock symbol ("circle", "star"), the
+    letters A and Z or the digits 0 and 1."""
+    if kind in LOCK_SYMBOLS:
+        col = LOCK_SYMBOL_COLOURS[LOCK_SYMBOLS.index(kind)]
+        return lock_symbol(d, kind, cx, cy, h * 0.4, col)
     w = max(1.2, h * 0.2)
     if kind == "A":
         return [d.line(cx - h * 0.3, cy + h * 0.42, cx, cy - h * 0.42, c, w),
                 d.line(cx, cy - h * 0.42, cx + h * 0.3, cy + h * 0.42, c, w),
                 d.line(cx - h * 0.16, cy + h * 0.08, cx + h * 0.16, cy + h * 0.08, c, w)]
+    if kind == "Z":
+        return d.path(f"M{cx - h * 0.26} {cy - h * 0.4} L{cx + h * 0.26} {cy - h * 0.4} "
+                      f"L{cx - h * 0.26} {cy + h * 0.4} L{cx + h * 0.26} {cy + h * 0.4}",
+                      stroke=c, width=w)
+    if kind == "0":
+        return d.ellipse(cx, cy, h * 0.24, h * 0.4, fill="none", stroke=c, width=w)
     return [d.line(cx + h * 0.04, cy - h * 0.42, cx + h * 0.04, cy + h * 0.42, c, w),
             d.line(cx - h * 0.16, cy - h * 0.24, cx + h * 0.04, cy - h * 0.42, c, w)]
 
 
-def dial_windows(d, cx, cy, n, pitch, h, kind, c=INK):
-    """n wheel windows in a row around (cx, cy), each showing `kind`."""
+# The faces the dial locks start on (the small padlocks draw them; none is its dial's answer).
+SYMBOL_LOCK_START = ("circle", "circle", "circle", "star")
+LETTER_LOCK_START = "ZZZZZZ"
+NUMBER_LOCK_START = "0000"
+BLACK_BOX_START = "AAAAA"
+
+
+def dial_windows(d, cx, cy, faces, pitch, h, c=INK):
+    """A row of wheel windows around (cx, cy), one per face in `faces`, each showing its face."""
     out = []
-    for i in range(n):
+    n = len(faces)
+    for i, kind in enumerate(faces):
         x = cx + pitch * (i - (n - 1) / 2)
         out += [d.rect(x - pitch * 0.4, cy - h / 2, pitch * 0.8, h, fill="#ffffff"),
                 glyph(d, kind, x, cy, h * 0.8, c)]
@@ -218,15 +234,15 @@ def drawer(d, opened=False, lock="symbol"):
                d.rrect(-104, -70, 208, 140, 6, fill="none", stroke=shade(c, -0.2), width=2),
                lit_box(d, -40, -40, 80, 18, 9, BRASS)]
         # the lock on the front: a hasp with its small dial padlock, its wheels as the close-up
-        # shows them when it is first seen (four circles; six A's)
+        # shows them when it is first seen
         if lock == "symbol":
             out += [d.path("M-22 0 Q-22 -22 0 -22 Q22 -22 22 0", stroke=STEEL, width=7),
                     lit_box(d, -34, 0, 68, 54, 10, "#7d6bb0"),
-                    dial_windows(d, 0, 27, 4, 14, 18, "circle")]
+                    dial_windows(d, 0, 27, SYMBOL_LOCK_START, 14, 18)]
         else:
             out += [d.path("M-26 0 Q-26 -24 0 -24 Q26 -24 26 0", stroke=STEEL, width=7),
                     lit_box(d, -46, 0, 92, 54, 10, "#4f9a94"),
-                    dial_windows(d, 0, 27, 6, 13, 18, "A")]
+                    dial_windows(d, 0, 27, LETTER_LOCK_START, 13, 18)]
         return out
     inner = shade(c, -0.55)
     return [d.rrect(-122, -87, 244, 60, 6, fill=shade(c, -0.65)),
@@ -312,7 +328,7 @@ def card_cup(d, opened=False):
     return [lit_box(d, -120, -85, 240, 170, 8, WHITE),
             d.rrect(-104, -70, 208, 140, 6, fill="none", stroke=shade(WHITE, -0.2), width=2),
             lit_box(d, -70, -30, 140, 60, 10, c),
-            dial_windows(d, 0, 0, 4, 29, 36, "1")]
+            dial_windows(d, 0, 0, NUMBER_LOCK_START, 29, 36)]
 
 
 def side_cabinet(d):
@@ -349,21 +365,30 @@ def box_shelf(d):
             [d.path(f"M{x} 274 L{x} 288 L{x + 12} 274", fill=shade(WOOD, -0.2)) for x in (1006, 1102)]]
 
 
+PHOTO_SCREWS = [(-150, -92), (150, -92), (150, 92), (-150, 92)]  # in the order they come out
+
+
 def photo_frame(d, f):
-    """The photo frame, 340 x 220: frames 1-5 with 4..0 screws left, 6 off the wall."""
+    """The photo frame, 340 x 220: frame 1 with its four screws; frames 2-5 the screwdriver on
+    the next screw, clockwise from the top left, those before it out; 6 off the wall."""
     if f == 6:
         return [d.rrect(-150, -90, 300, 180, 6, fill=shade(WALL, -0.5)),
                 d.rrect(-140, -80, 280, 160, 4, fill=d.vgrad(shade(WALL, -0.7), shade(WALL,
                                                                                      -0.5))),
                 at(frame_picture(d), 250, 40, 0.55, 12)]
     out = frame_picture(d)
-    left = 5 - f
-    corners = [(-150, -92), (150, -92), (-150, 92), (150, 92)]
-    for i, (x, y) in enumerate(corners):
-        if i < left:
-            out += slot_screw(d, x, y, 9)
-        else:
+    turning = f - 2  # the screw the screwdriver is on (none on frame 1)
+    for i, (x, y) in enumerate(PHOTO_SCREWS):
+        if i < turning:
             out.append(d.circle(x, y, 5, fill=shade(WALL, -0.6)))
+        else:
+            out += slot_screw(d, x, y, 9)
+    if turning >= 0:
+        x, y = PHOTO_SCREWS[turning]
+        # the handle out past the frame's corner, the tip in the screw's slot
+        rot = {(-1, -1): 45, (1, -1): 135, (1, 1): -135, (-1, 1): -45}[(x > 0) * 2 - 1,
+                                                                      (y > 0) * 2 - 1]
+        out.append(at(at(screwdriver(d), -96, 0), x, y, 0.8, rot))
     return out
 
 
@@ -421,8 +446,23 @@ def coin_box(d, f):
     return out
 
 
+def screen_digits(d, cx, cy, n, h, c):
+    """A row of n small glowing digits too small to read: each a faint eight of seven bars."""
+    w, t = h * 0.5, max(1.5, h * 0.14)
+    out = [soft_glow(d, cx, cy, h * n * 0.45, c, 0.35)]
+    for i in range(n):
+        x = cx + (i - (n - 1) / 2) * h * 0.9 - w / 2
+        y = cy - h / 2
+        bars = [(x, y, w, t), (x, y + h / 2 - t / 2, w, t), (x, y + h - t, w, t),
+                (x, y, t, h / 2), (x + w - t, y, t, h / 2),
+                (x, y + h / 2, t, h / 2), (x + w - t, y + h / 2, t, h / 2)]
+        out += [d.rect(bx, by, bw, bh, fill=c, opacity=0.55) for bx, by, bw, bh in bars]
+    return out
+
+
 def card_reader(d, f):
-    """The card reader, 300 x 200 around (0, 0): the screen above, the slot below."""
+    """The card reader, 300 x 200 around (0, 0): the screen above, the slot below, a small
+    status light; once the card was read (frame 4) the screen shows a row of small digits."""
     c = "#e8e3ec"
     lamp = {1: "#5b5566", 2: "#f4d03f", 3: "#f5a25d", 4: "#58d68d"}[f]
     out = [d.rrect(-144, -92, 300, 200, 18, fill="#000000", opacity=0.18),
@@ -431,14 +471,14 @@ def card_reader(d, f):
                    stroke="#555566", width=3),
            lit_box(d, -130, 30, 260, 20, 8, shade(c, -0.5)),
            d.rect(-120, 37, 240, 6, fill="#111111"),
-           d.circle(110, 76, 12, fill=lamp, stroke=line_col(lamp), width=2)]
+           d.circle(116, 78, 7, fill=lamp, stroke=line_col(lamp), width=1.5)]
     if f in (2, 3):
         out.append(at(card(d), -30 + 40 * (f - 2), 40, 0.7))
-        out.append(soft_glow(d, 110, 76, 28, lamp, 0.6))
+        out.append(soft_glow(d, 116, 78, 20, lamp, 0.6))
     if f == 4:
-        out += [soft_glow(d, 110, 76, 30, lamp, 0.6),
-                [d.rect(-100 + 40 * i, -60, 26, 26, fill="#58d68d", opacity=0.6)
-                 for i in range(5)]]
+        out += [soft_glow(d, 116, 78, 22, lamp, 0.6),
+                [d.line(-114, y, 114, y, "#7dffb0", 1, opacity=0.15) for y in range(-76, -14, 6)],
+                screen_digits(d, 0, -47, 5, 16, "#9dffc8")]
     return out
 
 
@@ -664,6 +704,10 @@ def disc_face(d, r, grooves=True):
     return out
 
 
+DISC_START = (0, 0, 0, 180)  # each disc's turn as the box opens: every mark up, the fourth down
+DISC_TURNS = (1, 2, 3, 2)    # the quarter turns clockwise from there to the disc's target
+
+
 def disc_note(d, opened=False):
     """The disc note: four discs, each with its mark where it has to end."""
     if not opened:
@@ -679,8 +723,9 @@ def disc_note(d, opened=False):
                 d.line(cx, 0, cx + ex * 30, ey * 30, "#1b4f72", 2),
                 d.rect(cx + ex * 34 - 8, ey * 34 - 8, 16, 16, fill="#e74c3c",
                        stroke="#ffffff", width=1.5)]
-        for k in range(i + 1):
-            out.append(d.circle(cx - 7 * i + 14 * k, 72, 5, fill="#1b4f72"))
+        n = DISC_TURNS[i]
+        for k in range(n):
+            out.append(d.circle(cx - 7 * (n - 1) + 14 * k, 72, 5, fill="#1b4f72"))
     return out
 
 
@@ -702,14 +747,39 @@ def flower_note(d, opened=False):
 
 
 def pink_file(d, opened=False):
+    """The pink file: shut, a folder 200 x 150 with its tab, the sheets inside peeking out over
+    the front cover and the fold along its foot; open, the spread cover."""
     c = "#ef7fa6"
     if not opened:
-        return [d.rrect(-96, -66, 200, 140, 10, fill="#000000", opacity=0.2),
-                lit_box(d, -100, -70, 200, 140, 10, c),
-                lit_box(d, -100, -86, 80, 24, 8, c),
-                d.rect(-70, -20, 140, 40, fill=shade(c, 0.5), opacity=0.7)]
-    return [lit_box(d, -200, -130, 400, 260, 12, c),
-            d.rrect(-188, -118, 376, 236, 8, fill=shade(c, -0.2))]
+        back = shade(c, -0.2)
+        return [d.rrect(-96, -56, 200, 140, 10, fill="#000000", opacity=0.2),
+                # the back cover with its tab at the top left
+                d.path("M-100 -60 L-100 -80 Q-100 -88 -92 -88 L-46 -88 Q-38 -88 -34 -80 L-28 -68 "
+                       "L92 -68 Q100 -68 100 -60 L100 70 L-100 70 Z", fill=back,
+                       stroke=line_col(c), width=2),
+                # the sheets inside
+                d.rect(-86, -62, 168, 40, fill="#fdf8f4", stroke="#c9b8b0", width=1.5),
+                d.rect(-80, -56, 168, 34, fill="#ffffff", stroke="#c9b8b0", width=1.5),
+                [d.line(-68, y, 60, y, "#b8a8b0", 2) for y in (-48, -40)],
+                # the front cover, lower than the back, slightly open at its top edge
+                d.path("M-100 -36 L100 -42 L100 64 Q100 70 94 70 L-94 70 Q-100 70 -100 64 Z",
+                       fill=d.vgrad(shade(c, 0.2), c), stroke=line_col(c), width=2),
+                d.line(-96, -34, 96, -40, "#ffffff", 2, opacity=0.5),
+                # the fold along the foot
+                d.line(-98, 58, 98, 58, shade(c, -0.35), 2),
+                d.line(-98, 61, 98, 61, "#ffffff", 1.5, opacity=0.45),
+                # a small label
+                d.rect(-30, -6, 60, 22, fill="#ffffff", opacity=0.8),
+                d.line(-22, 5, 22, 5, shade(c, -0.3), 2)]
+    # open: the two covers spread about the fold in the middle, the tab up on the left one
+    return [d.rrect(-194, -122, 400, 260, 12, fill="#000000", opacity=0.2),
+            d.path("M-200 -116 L-200 -140 Q-200 -148 -192 -148 L-132 -148 Q-124 -148 -120 -140 "
+                   "L-114 -130 L-8 -130 L-8 130 L-188 130 Q-200 130 -200 118 Z",
+                   fill=d.vgrad(shade(c, 0.1), shade(c, -0.15)), stroke=line_col(c), width=2),
+            d.path("M8 -130 L188 -130 Q200 -130 200 -118 L200 118 Q200 130 188 130 L8 130 Z",
+                   fill=d.vgrad(shade(c, 0.2), c), stroke=line_col(c), width=2),
+            d.rect(-8, -130, 16, 260, fill=shade(c, -0.35)),
+            d.line(0, -130, 0, 130, shade(c, -0.55), 2)]
 
 
 def black_box(d, opened=False):
@@ -725,4 +795,4 @@ def black_box(d, opened=False):
             lit_box(d, -130, -70, 260, 150, 12, c),
             d.rrect(-124, -66, 248, 10, 5, fill=shade(c, 0.4), opacity=0.5),
             lit_box(d, -50, -10, 100, 40, 8, "#6c7285"),
-            dial_windows(d, 0, 10, 5, 17, 24, "A")]
+            dial_windows(d, 0, 10, BLACK_BOX_START, 17, 24)]

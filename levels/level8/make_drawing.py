@@ -164,6 +164,7 @@ for k, cls in ((3, "luil_2462"), (4, "iuo_2465"), (5, "oip_2468"), (7, "kiulk_24
 boxx = sym("l8_boxx", [drawn("rbox", lambda d: A.round_box(d), 1.3), tap_pad(-180, -120, 360, 240)])
 # The disc puzzle puzzleh5: four discs, each with its red mark; every disc's rim has four
 # notches, one of them (drawn the same as the others) its target, so only the disc note tells.
+# The marks start up, the fourth down (up is its target: no disc starts where it ends).
 DISC_R = 54  # with its notches a disc keeps clear of its neighbours and of the board's edge
 TARGETS = [(DISC_R + 2, 0), (0, DISC_R + 2), (-DISC_R - 2, 0), (0, -DISC_R - 2)]
 discs = sheet("discs.svg", 640, 300, cols=4)
@@ -195,7 +196,8 @@ for i in range(1, 5):
             disc_kids.append(place("n%d%d" % (i, j + 1), "l8_target", DISC_X[i - 1] + ox,
                                    -10 + oy, **still()))
     disc_kids += [place("b%d" % i, "l8_target", DISC_X[i - 1] + tx, -10 + ty, **still()),
-                  place("z%d" % i, "l8_disc%d" % i, DISC_X[i - 1], -10, hand=True),
+                  place("z%d" % i, "l8_disc%d" % i, DISC_X[i - 1], -10, hand=True,
+                        rotation=A.DISC_START[i - 1]),
                   place("s%d" % i, "l8_lamp", DISC_X[i - 1], 110, **still())]
 sym("l8_puzzleh5", [discs.use("board")], disc_kids, cls="puzzleh5")
 sym("l8_lkuol_2471", [drawn("rbox-open", lambda d: A.round_box(d, True), 1.3, frames=[3, 3])],
@@ -381,10 +383,12 @@ sym("l8_v_coinbox", small(CB, 0.3),
     [place("object11", "l8_pic11", 0, -4, 16, scaleX=0.4, scaleY=0.4, **still())], frames=16,
     cls="sdfsgdf_2310")
 
-# The swipe machine (s21): ki8iok_2521 reads the card; its lit screen then leads to "s22".
+# The swipe machine (s21): ki8iok_2521 reads the card; its lit screen, with its small digits,
+# then leads to "s22": the link covers the whole screen and its rim.
 SW = [prop("reader", A.card_reader, f, frames=f) for f in range(1, 5)]
-zoom1 = hotspot("l8_zoom1", 240, 74)
-sym("l8_swipemachine", SW, [place("zoom1", zoom1, -120, -84, frames=4, hand=True)],
+READER_SCREEN = (-130, -92, 260, 90)  # the screen (-120, -82, 240 x 70) and its rim
+zoom1 = hotspot("l8_zoom1", *READER_SCREEN[2:])
+sym("l8_swipemachine", SW, [place("zoom1", zoom1, *READER_SCREEN[:2], frames=4, hand=True)],
     frames=4, cls="ki8iok_2521")
 view("l8_v_swipemachine", None, small(SW, 0.28), 4)
 
@@ -752,6 +756,13 @@ ART.append(clue_text(360, 260, 560, 140, "5 5 6 1 1", 96, "#9dffc8", frames=f["s
 hotspot("l8_hita4", 170, 120)
 
 
+READER_S23 = 0.65 * S23_K
+sym("l8_readershade", [props.drawn("reader-shade", lambda d: [
+    d.ellipse(0, 0, 120, 90, fill=d.rgrad("#2a2236", "#2a2236", 0.5, 0.5, 0.5, 0.4, 0)),
+    d.rrect(-300 * 0.28 * READER_S23 / 2, -200 * 0.28 * READER_S23 / 2, 300 * 0.28 * READER_S23,
+            200 * 0.28 * READER_S23, 6, fill="#2a2236", opacity=0.3)])])
+
+
 def hidden():
     """A view copy out of this view: it keeps its frame from the flags but is not seen."""
     return dict(still(), visible=False)
@@ -759,8 +770,11 @@ def hidden():
 
 kids += [place("pinkpillow", "l8_v_pinkpillow", *door_view(*PILLOW_AT), f["s23"], scaleX=S23_K,
                scaleY=S23_K, **still()),
+         # the reader is worked from its own close-up: here it is drawn small, up in the shade
+         # of the door's corner, so that it does not ask for a tap
          place("swipemachine", "l8_v_swipemachine", *door_view(*READER_AT), f["s23"],
-               scaleX=S23_K, scaleY=S23_K, **still()),
+               scaleX=READER_S23, scaleY=READER_S23, **still()),
+         place("readershade", "l8_readershade", *door_view(*READER_AT), f["s23"], **still()),
          # the key drawer, the card cup, the coin box, the dollhouse and the chest's black box
          # are across the room, out of this view
          place("keydraw", "l8_v_keydraw", *KEYDRAW_AT, f["s23"], **hidden()),

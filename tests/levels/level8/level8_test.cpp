@@ -9,6 +9,7 @@
 
 #include "engine/Runtime.h"
 #include "engine/display/Shape.h"
+#include "engine/input/HitTest.h"
 #include "engine/services/Fakes.h"
 #include "tests/levels/LevelFixture.h"
 #include "levels/level8/level8.h"
@@ -199,6 +200,16 @@ TEST_F(Level8Test, TheCardReaderLinksToItsScreenOnceTheCardWasSwiped) {
     rt.advance(2 * 310);
     EXPECT_EQ(frameOf("swipemachine"), 4);
     EXPECT_FALSE(shown("stop_mc"));
+    // A press anywhere on the lit screen (the reader's screen spans -120..120 x -82..-12 of
+    // its own drawing) reaches the link, with nothing above it.
+    engine::DisplayObject* reader = level->part("swipemachine");
+    engine::DisplayObject* link = level->part("swipemachine.zoom1");
+    for (engine::Point p : std::vector<engine::Point>{{-116, -78}, {116, -78}, {0, -47}, {-116, -16}, {116, -16}}) {
+        const engine::Point at = reader->localToGlobal(p);
+        engine::DisplayObject* o = engine::hitTargetAt(rt.stage(), at);
+        while (o && o != link) o = o->parent();
+        EXPECT_EQ(o, link) << p.x << ", " << p.y;
+    }
     pressPart("swipemachine.zoom1");
     EXPECT_EQ(level->currentLabel(), "s22");
     rt.handle([&] { level->back(); });
@@ -504,6 +515,8 @@ struct LockRow {
     const char* name;
     const char* where;   // scene, or "" for the black box's lock in panel 8
     const char* path;
+    int frames;
+    std::vector<int> start;  // the dials' frames as the lock appears
     std::vector<int> answers;
     std::vector<std::string> gates;
     const char* openFlag;
@@ -526,7 +539,8 @@ protected:
     }
     void dial(const LockRow& r) {
         for (size_t k = 0; k < r.answers.size(); ++k)
-            pressTimes(std::string(r.path) + ".z" + std::to_string(k + 1), r.answers[k] - 1);
+            pressTimes(std::string(r.path) + ".z" + std::to_string(k + 1),
+                       (r.answers[k] - r.start[k] + r.frames) % r.frames);
     }
 };
 
@@ -570,19 +584,39 @@ TEST_P(Level8Locks, TapsInTheFirst300MsTurnNothing) {
     }
     const std::string z1 = std::string(r.path) + ".z1";
     pressPart(z1);
-    EXPECT_EQ(frameOf(z1), 1);
+    EXPECT_EQ(frameOf(z1), r.start[0]);
     rt.advance(320);
     pressPart(z1);
-    EXPECT_EQ(frameOf(z1), 2);
+    EXPECT_EQ(frameOf(z1), r.start[0] % r.frames + 1);
+}
+
+// Every dial appears on a face that is not its answer, so that none looks right before it was
+// turned there, and again so when the lock is met afresh.
+TEST_P(Level8Locks, NoDialStartsOnItsAnswer) {
+    const LockRow& r = GetParam();
+    ASSERT_TRUE(loaded);
+    for (int visit = 0; visit < 2; ++visit) {
+        enter(r);
+        for (size_t k = 0; k < r.answers.size(); ++k) {
+            const std::string z = std::string(r.path) + ".z" + std::to_string(k + 1);
+            EXPECT_EQ(frameOf(z), r.start[k]) << z;
+            EXPECT_NE(frameOf(z), r.answers[k]) << z;
+        }
+        pressPart(std::string(r.path) + ".z1");
+        go("bg1");
+        closePanel(8);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Room8, Level8Locks,
     ::testing::ValuesIn(std::vector<LockRow>{
-        {"puzzleh1", "s6", "puzzleh1", {4, 3, 2, 1}, {"ph4"}, "opendesign", "s5"},
-        {"puzzleh2", "s7", "puzzleh2", {7, 18, 1, 22, 5, 12}, {"ph5", "use1"}, "openpaper", "s5"},
-        {"puzzleh3", "", "panel8_mc.blackbox.lock", {20, 21, 12, 9, 16}, {"ph9"}, "openblack", ""},
-        {"puzzleh4", "s20", "puzzleh4", {3, 1, 2, 7}, {"ph11"}, "openfile", "s10"},
+        {"puzzleh1", "s6", "puzzleh1", 4, {1, 1, 1, 4}, {4, 3, 2, 1}, {"ph4"}, "opendesign", "s5"},
+        {"puzzleh2", "s7", "puzzleh2", 26, {26, 26, 26, 26, 26, 26}, {7, 18, 1, 22, 5, 12}, {"ph5", "use1"},
+         "openpaper", "s5"},
+        {"puzzleh3", "", "panel8_mc.blackbox.lock", 26, {1, 1, 1, 1, 1}, {20, 21, 12, 9, 16}, {"ph9"},
+         "openblack", ""},
+        {"puzzleh4", "s20", "puzzleh4", 10, {10, 10, 10, 10}, {3, 1, 2, 7}, {"ph11"}, "openfile", "s10"},
     }),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -627,15 +661,15 @@ TEST_F(Level8Discs, EachDiscIsRightAfterItsOwnNumberOfQuarterTurnsAndAllFourOpen
     ASSERT_TRUE(loaded);
     set({"ph7"});
     open();
+    // No disc starts on its target; the fourth starts pointing down, half a turn from it.
+    for (int i = 1; i <= 4; ++i) EXPECT_FALSE(disc->onTarget(i)) << i;
     for (int i = 1; i <= 3; ++i) {
         turn(i, i);
         EXPECT_TRUE(disc->right(i)) << i;
         EXPECT_EQ(frameOf("panel6_mc.roundbox.disc.s" + std::to_string(i)), 2);
     }
-    // The fourth starts on its target: it counts only once turned all the way round.
-    EXPECT_TRUE(disc->onTarget(4));
     EXPECT_FALSE(disc->right(4));
-    turn(4, 3);
+    turn(4, 1);
     EXPECT_FALSE(disc->right(4));
     EXPECT_FALSE(level->flag("openround"));
     turn(4, 1);
