@@ -25,7 +25,7 @@ def corkscrew(doc, g):
 
 
 def remote(doc, g, back=0):
-    """back 0: the front; 1, 2: the back open with that many batteries in."""
+    """back 0: the front; 1, 2: the back open with that many batteries in (A, then B), the other slot empty."""
     g.add(doc.ellipse(4, 44, 22, 4, fill="#000000", opacity=0.18))
     g.add(doc.rrect(-20, -44, 40, 88, 12, fill=doc.vgrad("#3a3f47", BLACK), stroke="#0e1012", width=1.5))
     if back == 0:
@@ -42,9 +42,9 @@ def remote(doc, g, back=0):
             x = -8 + k * 16
             if k < back:
                 battery_body(doc, g, x, 0, 6, 27, ("#d4ac0d", "#2b2b2b") if k == 0 else ("#2e6fb0", "#c9d3dc"))
-            else:
-                g.add(doc.rect(x - 1, -24, 2, 48, fill="#3a3f47"))
-                g.add(doc.circle(x, -25, 2, fill=STEEL))
+            else:   # an empty slot, a battery's size: its well and its plus mark
+                g.add(doc.rrect(x - 6, -27, 12, 54, 4, fill="#1c1f24", stroke="#6a717b", width=1))
+                g.add(doc.rect(x - 3, -19, 6, 1.6, fill="#6a717b"), doc.rect(x - 0.8, -21.2, 1.6, 6, fill="#6a717b"))
 
 
 def battery_body(doc, g, x, y, rw, rh, colours, vertical=True):
@@ -145,9 +145,17 @@ def bottle(doc, g, state=0):
     g.add(doc.ellipse(0, 42, 30, 5, fill="#000000", opacity=0.2))
     g.add(doc.path("M-9 -26 L-9 -14 Q-28 -8 -28 8 L-28 34 Q-28 40 -22 40 L22 40 Q28 40 28 34 L28 8 Q28 -8 9 -14 L9 -26 Z",
                    fill=doc.hgrad(light(glass, 0.2), dark(glass, -0.25)), stroke=line_col(glass), width=1.5))
+    if state == 1:   # the ink dropper standing in the bottle, seen through the glass
+        g.add(doc.rrect(-5, -25, 10, 12, 5, fill="#d04a3a", stroke="#5e1a14", width=1, opacity=0.9))
+        g.add(doc.rrect(-6, -14, 12, 3, 1, fill="#8e2a20", opacity=0.9))
+        g.add(doc.path("M-3 -11 L3 -11 L2 12 L-2 12 Z", fill=GLASS, stroke=line_col(GLASS), width=0.8, opacity=0.8))
+        g.add(doc.rect(-9, -12, 18, 26, fill=glass, opacity=0.25))
     g.add(doc.path("M-24 10 L-24 30", stroke="#ffffff", width=3, opacity=0.3))
-    g.add(doc.rrect(-20, 6, 40, 24, 3, fill=PAPER, stroke=dark(PAPER, -0.3), width=1))
-    g.add(doc.path("M-8 24 Q0 10 8 24 Q0 30 -8 24 Z", fill=INK))   # an ink drop on the label
+    # the label: a pen nib and a drop of ink
+    g.add(doc.rrect(-19, 13, 38, 22, 3, fill=PAPER, stroke=dark(PAPER, -0.3), width=1))
+    g.add(doc.path("M-8 16 Q-2 22 -3 27 L-8 33 L-13 27 Q-14 22 -8 16 Z", fill=INK))
+    g.add(seg(doc, -8, 24, -8, 31, PAPER, 1), doc.circle(-8, 23.5, 1.3, fill=PAPER))
+    g.add(doc.path("M8 17 Q13 25 13 28 Q13 32 8 32 Q3 32 3 28 Q3 25 8 17 Z", fill=INK))
     g.add(doc.rrect(-11, -30, 22, 5, 2, fill=light(glass, 0.2), stroke=line_col(glass), width=1))
     if state == 0:
         g.add(doc.path("M-11 -29 L-11 -46 Q0 -52 11 -46 L11 -29 Q14 -22 10 -20 Q8 -26 4 -22 Q0 -28 -6 -22 Q-9 -26 -12 -21 Z",

@@ -129,9 +129,22 @@ symbol("_223323copy2_2967", [CABINET.at("cabinet%d" % f, frames=f) for f in (1, 
         child("object4", "l10_object4", -80, 20, [2, 2], 0.75, hand=True),
         child("object5", "l10_object5", 150, 0, [3, 3], 0.9, hand=True)],
        frames=3, cls="_223323copy2_2967")
+
+def tv_keypad_text():
+    """The TV's last picture is the keypad box itself: its keys' digits and, on its display, the code."""
+    kx0, ky0, k = props10.TV_KEYPAD
+    out = [text(kx0 + (x - 40) * k, ky0 + (y - 30) * k, round(80 * k, 2), round(60 * k, 2), str(dgt),
+                round(40 * k, 2), "#23262b", frames=5)
+           for dgt, (x, y) in props10.KEY_AT.items()]
+    dx, dy, dw, dh = props10.DISPLAY
+    out.append(text(kx0 + dx * k, ky0 + dy * k, round(dw * k, 2), round(dh * k, 2), "8 8 2", round(76 * k, 2), "#58d68d", frames=5))
+    return out
+
+
+TV_KEYPAD_TEXT = tv_keypad_text()
 symbol("fdhgjhfkjgk_2965",
        [TV.at("tv%d" % f, frames=f) for f in range(1, 6)]
-       + [text(-226, -230, 452, 114, "8  8  2", 96, "#58d68d", frames=5)],
+       + TV_KEYPAD_TEXT,
        [child("tv1", "_223323copy2_2967", *CAB_AT),
         child("hitobj7", "l10_hitobj7", 200, -300, [2, 2], hand=True),
         child("hitobj8", "l10_hitobj8", 235, 5, [3, 3], hand=True)],
@@ -163,7 +176,7 @@ hotspot("l10_hita3", 130, 190)
 symbol("wirecopy2_3091", [WIRE.at("wire%d" % f, frames=f) for f in (1, 2, 3)],
        [child("object12", "l10_object12", 200, 240, [3, 3], 0.9, hand=True)], frames=3,
        cls="wirecopy2_3091")
-hotspot("l10_hitobj5", 300, 150)
+hotspot("l10_hitobj5", 880, 480)   # the whole run, from the outlet box to the plug
 
 symbol("Symbol2ff_3082", [DOOR.at("door%d" % f, frames=f) for f in (1, 2, 3)], frames=3,
        cls="Symbol2ff_3082")
@@ -173,9 +186,8 @@ hotspot("l10_hitobj9", 200, 240)
 dial_art = [DIAL.at("drum")]
 for f in range(1, 11):
     digit = f % 10
-    dial_art += [text(-50, -76, 100, 40, str((digit + 9) % 10), 26, "#d5d9dd", frames=f),
-                 text(-50, -36, 100, 72, str(digit), 60, "#1f2328", frames=f),
-                 text(-50, 36, 100, 40, str((digit + 1) % 10), 26, "#d5d9dd", frames=f)]
+    dial_art += [text(-50, -76, 100, 40, str((digit + 1) % 10), 26, "#d5d9dd", frames=f),
+                 text(-50, -36, 100, 72, str(digit), 60, "#1f2328", frames=f)]
 dial_art.append(centred_tap(132, 170))
 symbol("l10_dial", dial_art, frames=10)
 symbol("numPzl1_lvl1", [tap_area(-330, -100, 660, 240)],
@@ -189,12 +201,11 @@ symbol("boxcopy2_3102", [CASE.at("case%d" % f, frames=f) for f in (1, 2)],
 # The keypad box: 1 the pad n0..n9, clr and the display letter_txt; 2 open with the key.
 pad = []
 symbol("l10_clr", [KEYPAD.at("clr"), centred_tap(90, 70)])
-for dgt in range(10):
-    row, col = (3, 1) if dgt == 0 else divmod(dgt - 1, 3)
+for dgt, (kx, ky) in props10.KEY_AT.items():
     symbol("l10_key%d" % dgt, [KEYPAD.at("key"), text(-40, -30, 80, 60, str(dgt), 40, "#23262b"),
                                centred_tap(90, 70)])
-    pad.append(child("n%d" % dgt, "l10_key%d" % dgt, -110 + 110 * col, -90 + 80 * row, [1, 1], hand=True))
-pad.append(child("clr", "l10_clr", 110, 150, [1, 1], hand=True))
+    pad.append(child("n%d" % dgt, "l10_key%d" % dgt, kx, ky, [1, 1], hand=True))
+pad.append(child("clr", "l10_clr", *props10.CLR_AT, [1, 1], hand=True))
 pad.append({"name": "letter_txt", "frames": [1, 1], "x": -240, "y": -254,
             "text": {"text": "", "size": 44, "color": "#58d68d", "w": 480, "h": 64,
                      "align": "center", "bold": True}})
@@ -210,7 +221,7 @@ v2 = [put(VIEW2, 1, "lamp", "qmmqjwjwwwwcopy3_3094"),
       put(VIEW2, 4, "cse", "boxcopy2_3102", 0, 20),
       put(VIEW2, 5, "bro", "rerrcopy8_3062"),
       put(VIEW2, 6, "wire", "wirecopy2_3091"),
-      put(VIEW2, 6, "hitobj5", "l10_hitobj5", -60, 0, hand=True),
+      put(VIEW2, 6, "hitobj5", "l10_hitobj5", -80, 80, hand=True),
       put(VIEW2, 7, "object11", "l10_object11", -210, -14, hand=True)]
 symbol("fghdgdtjh_3061", [VIEW2_ART.at("room")], v2, cls="fghdgdtjh_3061")
 

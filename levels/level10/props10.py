@@ -12,6 +12,7 @@ from svgkit import dark, light, line_col, poly_d, seg
 # ---------------------------------------------------------------------------- the TV
 
 SOCKET = (390, 186)     # the wall socket in the TV's space (the background draws it)
+TV_KEYPAD = (0, -143, 0.4)   # the keypad box drawn on the TV screen: its middle and scale
 
 
 def tv_sheet(art_dir):
@@ -51,13 +52,8 @@ def tv_sheet(art_dir):
             if f == 4:   # loading
                 g.add(d.rrect(-200, -60, 400, 20, 10, fill="#0e2236", stroke="#8fb8dc", width=3))
                 g.add(d.rrect(-196, -56, 230, 12, 6, fill="#8fd0ff"))
-        if f == 5:   # the card's picture: the keypad box, its display showing the code
-            body = "#4a5560"
-            g.add(d.rrect(-250, -256, 500, 222, 16, fill=d.vgrad(light(body, 0.15), dark(body, -0.2)),
-                          stroke=line_col(body), width=4))
-            g.add(d.rrect(-226, -236, 452, 126, 10, fill="#0b1a10", stroke="#1d2a20", width=4))
-            for k in range(6):
-                g.add(d.rrect(-150 + 52 * k, -96, 40, 26, 5, fill=d.vgrad("#f2f2ec", "#c9cbc4"), stroke="#5a5e63", width=2))
+        if f == 5:   # the card's picture: the keypad box on the wall, its display showing the code
+            keypad_box(d, d.group(None, parent=g, transform="translate(%g,%g) scale(%g)" % TV_KEYPAD), keys=True)
         # the front: a brand strip, a power lamp and the card slot
         g.add(d.rect(-300, -10, 600, 4, fill="#2a2e34"))
         lamp_col = "#c0392b" if f == 1 else "#4cd964"
@@ -150,6 +146,15 @@ def wire_sheet(art_dir):
         for p in paths:
             g.add(d.path(p, stroke=cable_dark, width=22), d.path(p, stroke=cable, width=10))
             g.add(d.path(p, stroke="#ffffff", width=3, opacity=0.15))
+        if f <= 2:   # the free end: a mains plug resting on the skirting
+            g.add(d.rrect(314, 250, 32, 42, 7, fill=d.hgrad("#f2f2ee", "#bdbdb6"), stroke="#7d7d76", width=3))
+            g.add(d.rect(320, 292, 6, 20, fill=STEEL, stroke=line_col(STEEL), width=1.5),
+                  d.rect(334, 292, 6, 20, fill=STEEL, stroke=line_col(STEEL), width=1.5))
+        if f == 1:   # the worn stretch where it cuts: cracked sheath, copper showing
+            g.add(d.rrect(-104, -18, 88, 36, 10, fill="#6b6156", stroke="#2a2622", width=3))
+            for x in (-94, -74, -54, -34):
+                g.add(seg(d, x, -13, x + 10, 13, "#2a2622", 3))
+            g.add(d.rrect(-80, -5, 40, 10, 4, fill="#c8772a", stroke="#7a4210", width=2))
         if f >= 2:   # the cut copper ends
             g.add(d.circle(-88, 0, 6, fill="#b5651d"))
         if f == 2:
@@ -230,7 +235,7 @@ def case_sheet(art_dir):
 
 
 def dial_sheet(art_dir):
-    """One dial drum per digit: frame n shows n (frame 10 shows 0), its neighbours half seen."""
+    """One dial drum per digit: frame n shows n (frame 10 shows 0), the next digit half seen above."""
     s = Sheet("dial", 200, 240, 100, 120)
     d = s.doc
     g = s.part("drum")
@@ -240,37 +245,61 @@ def dial_sheet(art_dir):
     g.add(d.rrect(-54, 35, 108, 40, 10, fill="#000000", opacity=0.35))
     g.add(d.rect(-54, -30, 108, 60, fill="#ffffff", opacity=0.5))
     g.add(d.path("M-66 -20 L-76 0 L-66 20 Z M66 -20 L76 0 L66 20 Z", fill=RED))
+    # a tap rolls the drum on to the next digit, the one shown over the window, marked by an up arrow
+    g.add(d.path("M-40 -46 L-30 -64 L-20 -46 Z M30 -46 L40 -64 L50 -46 Z", fill="#f4f4f0"))
     return s.write(art_dir)
+
+
+KEYPAD_BODY = "#4a5560"
+# the keys' middles on the box: digit -> (x, y); 0 under 8, the clear key right of it
+KEY_AT = {dgt: ((-110 + 110 * ((dgt - 1) % 3), -90 + 80 * ((dgt - 1) // 3)) if dgt else (0, 150))
+          for dgt in range(10)}
+CLR_AT = (110, 150)
+DISPLAY = (-256, -262, 512, 80)   # the display's x, y, w, h on the box
+
+
+def keypad_key(d, g, x, y, clear=False):
+    if clear:
+        g.add(d.rrect(x - 45, y - 35, 90, 70, 12, fill=d.vgrad("#e06a5c", "#a83226"), stroke="#5e1a14", width=3))
+        g.add(d.path(f"M{x - 16} {y - 16} L{x + 16} {y + 16} M{x + 16} {y - 16} L{x - 16} {y + 16}", stroke="#ffffff", width=9))
+    else:
+        g.add(d.rrect(x - 45, y - 35, 90, 70, 12, fill=d.vgrad("#f2f2ec", "#c9cbc4"), stroke="#5a5e63", width=3))
+        g.add(d.rrect(x - 38, y - 30, 76, 16, 8, fill="#ffffff", opacity=0.5))
+
+
+def keypad_box(d, g, shut=True, keys=False):
+    """The keypad box on its wall plate; shut, its face (keys=True draws the keys too); else open."""
+    body = KEYPAD_BODY
+    g.add(d.rect(-390, -300, 780, 590, fill="#000000", opacity=0.18))
+    g.add(d.rrect(-380, -300, 760, 580, 22, fill=d.vgrad(light(body, 0.15), dark(body, -0.2)), stroke=line_col(body), width=5))
+    for x, y in ((-350, -270), (350, -270), (-350, 250), (350, 250)):
+        g.add(d.circle(x, y, 9, fill=STEEL, stroke=line_col(STEEL), width=2))
+    if shut:
+        dx, dy, dw, dh = DISPLAY
+        g.add(d.rrect(-330, -270, 660, 520, 16, fill=d.vgrad(light(body, 0.05), dark(body, -0.1)), stroke=dark(body, -0.4), width=4))
+        g.add(d.rrect(dx, dy, dw, dh, 10, fill="#0b1a10", stroke="#1d2a20", width=5))
+        g.add(d.rrect(dx + 10, dy + 8, dw - 20, 16, 6, fill="#ffffff", opacity=0.06))
+        g.add(d.rect(-190, -160, 380, 370, fill=dark(body, -0.35), rx=16))
+        g.add(d.circle(270, -150, 12, fill="#7a1f16", stroke="#0b0c0e", width=2))
+        g.add(d.rrect(240, -40, 40, 120, 12, fill=d.hgrad(light(STEEL, 0.3), dark(STEEL, -0.3)), stroke=line_col(STEEL), width=3))
+        if keys:
+            for x, y in KEY_AT.values():
+                keypad_key(d, g, x, y)
+            keypad_key(d, g, *CLR_AT, clear=True)
+    else:
+        g.add(d.rrect(-330, -270, 660, 520, 16, fill=d.vgrad("#1c2126", "#2e353c")))
+        g.add(d.rect(-320, 120, 640, 16, fill="#3a434c"))
+        leaf = [(-330, -270), (-470, -320), (-470, 300), (-330, 250)]
+        g.add(d.path(poly_d(leaf), fill=d.hgrad(dark(body, -0.25), light(body, 0.1)), stroke=line_col(body), width=4))
 
 
 def keypad_sheet(art_dir):
     s = Sheet("keypad", 900, 720, 450, 330)
     d = s.doc
-    body = "#4a5560"
     for f in (1, 2):
-        g = s.part("box%d" % f)
-        g.add(d.rect(-390, -300, 780, 590, fill="#000000", opacity=0.18))
-        g.add(d.rrect(-380, -300, 760, 580, 22, fill=d.vgrad(light(body, 0.15), dark(body, -0.2)), stroke=line_col(body), width=5))
-        for x, y in ((-350, -270), (350, -270), (-350, 250), (350, 250)):
-            g.add(d.circle(x, y, 9, fill=STEEL, stroke=line_col(STEEL), width=2))
-        if f == 1:
-            g.add(d.rrect(-330, -270, 660, 520, 16, fill=d.vgrad(light(body, 0.05), dark(body, -0.1)), stroke=dark(body, -0.4), width=4))
-            g.add(d.rrect(-256, -262, 512, 80, 10, fill="#0b1a10", stroke="#1d2a20", width=5))
-            g.add(d.rrect(-246, -254, 492, 16, 6, fill="#ffffff", opacity=0.06))
-            g.add(d.rect(-190, -160, 380, 370, fill=dark(body, -0.35), rx=16))
-            g.add(d.circle(270, -150, 12, fill="#7a1f16", stroke="#0b0c0e", width=2))
-            g.add(d.rrect(240, -40, 40, 120, 12, fill=d.hgrad(light(STEEL, 0.3), dark(STEEL, -0.3)), stroke=line_col(STEEL), width=3))
-        else:
-            g.add(d.rrect(-330, -270, 660, 520, 16, fill=d.vgrad("#1c2126", "#2e353c")))
-            g.add(d.rect(-320, 120, 640, 16, fill="#3a434c"))
-            leaf = [(-330, -270), (-470, -320), (-470, 300), (-330, 250)]
-            g.add(d.path(poly_d(leaf), fill=d.hgrad(dark(body, -0.25), light(body, 0.1)), stroke=line_col(body), width=4))
-    k = s.part("key")
-    k.add(d.rrect(-45, -35, 90, 70, 12, fill=d.vgrad("#f2f2ec", "#c9cbc4"), stroke="#5a5e63", width=3))
-    k.add(d.rrect(-38, -30, 76, 16, 8, fill="#ffffff", opacity=0.5))
-    c = s.part("clr")
-    c.add(d.rrect(-45, -35, 90, 70, 12, fill=d.vgrad("#e06a5c", "#a83226"), stroke="#5e1a14", width=3))
-    c.add(d.path("M-16 -16 L16 16 M16 -16 L-16 16", stroke="#ffffff", width=9))
+        keypad_box(d, s.part("box%d" % f), shut=f == 1)
+    keypad_key(d, s.part("key"), 0, 0)
+    keypad_key(d, s.part("clr"), 0, 0, clear=True)
     return s.write(art_dir)
 
 
@@ -322,14 +351,18 @@ def remote_sheet(art_dir):
                 g.add(d.rrect(46 + k * 8, -30, 3, 60, 1.5, fill="#5d6570"))
         else:
             g.add(d.rrect(-150, -60, 240, 120, 10, fill="#101215", stroke="#5a616b", width=2))
+            # two battery slots, the same size: opened empty, then battery A, then battery B
+            held = {2: 0, 3: 1}.get(f, 2)
             for k in range(2):
                 y = -30 + k * 60
-                if k < min(f - 1, 2):
+                if k < held:
                     grp = d.group(None, parent=g, transform=f"translate(-30,{y}) rotate(90)")
                     items10.battery_body(d, grp, 0, 0, 22, 110, items10.BAT_A if k == 0 else items10.BAT_B)
-                else:
-                    g.add(d.rect(-130, y - 2, 200, 4, fill="#2a2f35"))
-                    g.add(d.rrect(-144, y - 12, 10, 24, 3, fill=STEEL), d.rrect(74, y - 12, 10, 24, 3, fill="#8a6a2a"))
+                else:   # an empty slot: a battery-shaped well, its spring and its contact
+                    g.add(d.rrect(-140, y - 23, 220, 46, 12, fill="#1c1f24", stroke="#4a515b", width=2))
+                    g.add(d.path(f"M-136 {y - 10} l6 5 l-6 5 l6 5 l-6 5", stroke=STEEL, width=3))
+                    g.add(d.rrect(76, y - 10, 8, 20, 3, fill="#8a6a2a"))
+                    g.add(d.rect(34, y - 2, 16, 4, fill="#4a515b"), d.rect(40, y - 8, 4, 16, fill="#4a515b"))
         # the card tray at the right end: shut, sliding, out
         if f >= 4:
             out = 50 if f == 4 else 110

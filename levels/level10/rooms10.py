@@ -91,8 +91,6 @@ def bookshelf(d, g):
             x += w + rnd.uniform(0.2, 1.0)
         g.add(d.rect(x0 + 5, b, x1 - x0 - 10, 6, fill=d.vgrad(light(WOOD, 0.2), dark(WOOD, -0.1)), stroke=line_col(WOOD), width=0.5))
         prev = b + 6
-    # a small brass bookend and a candle holder on the corkscrew's shelf
-    g.add(d.path("M124 345 L124 322 L130 322 L130 340 L140 340 L140 345 Z", fill=BRASS, stroke=line_col(BRASS), width=0.4))
     g.add(d.rect(x0, FLOOR_Y - 8, x1 - x0, 8, fill=dark(WOOD, -0.2)))
 
 
@@ -204,8 +202,8 @@ def switch(d, g):
     cx, cy = 1063.5, 250
     g.add(d.rrect(cx - 8 + 1, cy - 12 + 1.5, 16, 24, 2, fill="#000000", opacity=0.25))
     g.add(d.rrect(cx - 8, cy - 12, 16, 24, 2, fill=d.vgrad("#fbf8f0", "#d8d2c2"), stroke="#9a9282", width=0.5))
-    g.add(d.rrect(cx - 3, cy - 6, 6, 12, 1.2, fill="#e9e4d8", stroke="#9a9282", width=0.4))
-    g.add(d.rrect(cx - 2.4, cy - 5.6, 4.8, 5, 1, fill="#ffffff"))
+    # a blank cover plate, painted over: nothing on it to press
+    g.add(d.rrect(cx - 5, cy - 7, 10, 14, 1.5, fill="#e4dfd2", opacity=0.6))
     for y in (cy - 9.5, cy + 9.5):
         g.add(d.circle(cx, y, 1, fill="#b8b0a0"), seg(d, cx - 0.7, y, cx + 0.7, y, "#6f6a60", 0.3))
 
@@ -219,7 +217,7 @@ def radiator(d, g):
         g.add(d.rrect(x, y0, 9, h, 4, fill=d.hgrad("#f4f2ec", "#bdb9ae"), stroke="#8e8a80", width=0.5))
         g.add(d.rect(x + 2, y0 + 6, 1.2, h - 12, fill="#ffffff", opacity=0.8))
     g.add(d.rect(x0 - 2, y0 + 8, w + 4, 3, fill="#d8d4ca"), d.rect(x0 - 2, y0 + h - 11, w + 4, 3, fill="#d8d4ca"))
-    g.add(d.rect(x0 + w + 2, y0 + h - 14, 10, 5, fill=STEEL), d.circle(x0 + w + 12, y0 + h - 18, 4, fill=RED, stroke=line_col(RED), width=0.5))
+    g.add(d.rect(x0 + w + 2, y0 + h - 14, 10, 5, fill=STEEL), d.rect(x0 + w + 9, y0 + h - 19, 6, 5, fill=dark(STEEL, -0.15)))
     g.add(d.rect(x0 + w + 10, y0 + h - 9, 4, FLOOR_Y - (y0 + h) + 9, fill=STEEL))
     g.add(d.rect(x0 + 8, y0 + h, 5, FLOOR_Y - y0 - h, fill="#bdb9ae"), d.rect(x0 + w - 13, y0 + h, 5, FLOOR_Y - y0 - h, fill="#bdb9ae"))
 
@@ -343,8 +341,8 @@ def side_table(d, g):
     g.add(d.ellipse(130, 438, 70, 8, fill="#000000", opacity=0.3))
     for x in (76, 178):
         g.add(d.path(f"M{x} 378 L{x + 6} 378 L{x + 8 if x > 100 else x - 2} 436 L{x + 4 if x > 100 else x + 2} 436 Z", fill=dark(OAK, -0.15), stroke=line_col(OAK), width=0.5))
-    g.add(d.rect(78, 380, 104, 14, fill=d.vgrad(OAK, dark(OAK, -0.2)), stroke=line_col(OAK), width=0.6))
-    g.add(d.rrect(124, 384, 12, 5, 2, fill=BRASS))
+    # a plain apron under the top: no drawer, nothing to open
+    g.add(d.rect(78, 380, 104, 8, fill=d.vgrad(dark(OAK, -0.1), dark(OAK, -0.25))))
     g.add(d.path("M66 372 L194 372 L188 366 L72 366 Z", fill=light(OAK, 0.25), stroke=line_col(OAK), width=0.6))
     g.add(d.rect(66, 372, 128, 8, fill=d.vgrad(OAK, dark(OAK, -0.15)), stroke=line_col(OAK), width=0.6))
     # a small glass dish
@@ -373,13 +371,6 @@ def key_rack(d, g):
         hx = x0 + 11 + k * 15.5
         g.add(d.circle(hx, y0 + 11, 2, fill=BRASS, stroke=line_col(BRASS), width=0.4))
         g.add(d.path(f"M{hx} {y0 + 11} L{hx} {y0 + 28} Q{hx} {y0 + 33} {hx + 4} {y0 + 30}", stroke=BRASS, width=1.6))
-    # the dust shadow of a key that hung on the last hook
-    kx = x0 + 57.5
-    g.add(d.circle(kx, y0 + 34, 2.8, fill="#000000", opacity=0.1))
-    g.add(d.path(f"M{kx - 0.8} {y0 + 36.5} L{kx + 0.8} {y0 + 36.5} L{kx + 0.8} {y0 + 46} L{kx - 0.8} {y0 + 46} Z "
-                 f"M{kx + 0.8} {y0 + 41.5} L{kx + 3} {y0 + 41.5} L{kx + 3} {y0 + 43} L{kx + 0.8} {y0 + 43} Z "
-                 f"M{kx + 0.8} {y0 + 44.5} L{kx + 2.4} {y0 + 44.5} L{kx + 2.4} {y0 + 46} L{kx + 0.8} {y0 + 46} Z",
-                 fill="#000000", opacity=0.1))
     g.add(d.circle(x0 + 34, y0 - 6, 1.2, fill="#6f7478"))
 
 

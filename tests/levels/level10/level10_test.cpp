@@ -210,6 +210,24 @@ TEST_F(Level10Test, DialLockOpensOnlyOnceThePaperIsPaintedThenTheCaseOpens) {
     EXPECT_EQ(level->slotFree(1), 0);
 }
 
+// The cutters take the wire anywhere along its drawn run, from the outlet box's plug across the
+// clips and down to the plug on the skirting, not only at the worn stretch where it parts.
+TEST_F(Level10Test, WireTakesTheCuttersAlongItsWholeRun) {
+    ASSERT_TRUE(loaded);
+    go("s1");
+    engine::DisplayObject* bg = level->part("baseImage");
+    engine::DisplayObject* spot = level->part("baseImage.hitobj5");
+    engine::DisplayObject* wire = level->part("baseImage.wire");
+    ASSERT_TRUE(bg && spot && wire);
+    ASSERT_TRUE(spot->visible());
+    engine::Rect hot = spot->getBounds(bg), run = wire->getBounds(bg);
+    ASSERT_GT(run.w, 0);
+    EXPECT_LE(hot.x, run.x + run.w * 0.02);                     // the outlet box's side
+    EXPECT_GE(hot.x + hot.w, run.x + run.w * 0.98);             // the drop to the skirting
+    EXPECT_LE(hot.y, run.y + run.h * 0.2);                      // the cable leaving the outlet
+    EXPECT_GE(hot.y + hot.h, run.y + run.h * 0.98);             // the plug at its end
+}
+
 TEST_F(Level10Test, AntennaZoomsViewOneOutWhetherZoomedOrAtRest) {
     ASSERT_TRUE(loaded);
     engine::DisplayObject* bg = level->part("baseImage");
