@@ -98,6 +98,7 @@ engine::Library::OwnFactory needle(const Fields& f) {
     p.needle = f.path("needle");
     p.tip = f.path("tip");
     p.offset = f.numberOr("offset", p.offset, -360, 360);
+    p.glowMs = f.numberOr("glowMs", p.glowMs, 50, 5000);
     p.success = successOf(f);
     return framework::made<puzzles::Needle>(p);
 }

@@ -33,7 +33,7 @@ std::string packageUrl(int level) {
 // A package whose bytes differ is never hosted; change these with the files.
 std::string packageDigest(int level) {
     if (level == 11) return "1e15ee81c8894538517ba9d45ddd4d45c877350b44c32e1a11d2ef924ba40413";
-    if (level == 12) return "1d04d2c8c8b3a8d0400510ea227c4998fc97aa86e1d7c28f7def401d2830125f";
+    if (level == 12) return "c3a639537a04efdfe3266d9583a6f66e1c8c8b150a0d2d59bb0b550a8a8d883d";
     return "";
 }
 

@@ -244,6 +244,9 @@ def gauge_case(d, state):
     out = [d.rrect(420, 20, 440, 500, 24, fill=d.vgrad("#5a3a22", "#3a2414"), stroke=INK, width=3)]
     if state == 1:
         out += gauge_face(d, 640, 220, R)
+        # the needle behind the glass, pointing up as the room's copy shows it
+        out += [d.polygon([640, 50, 650, 220, 640, 240, 630, 220], fill="#2a2a2a"),
+                d.circle(640, 220, 14, fill=GOLD, stroke=INK, width=2)]
         out += [d.rrect(460, 60, 360, 340, 20, fill="#c8e0f0", opacity=0.35, stroke="#8aa0b0", width=3),
                 d.circle(800, 230, 10, fill=GOLD, stroke=INK, width=2), d.rect(797, 232, 6, 12, fill=INK)]
     out += [d.rrect(470, 430, 340, 70, 8, fill=d.vgrad("#7a4e2a", "#5a361c") if state < 3 else "#1a0e06", stroke=INK, width=2)]
@@ -464,7 +467,7 @@ ROOM = {
         {"class": "l12_gauge", "family": "needle",
          "params": {"steps": [{"mark": "a%d" % m, "lights": ["s%d" % j for j in range(1, n + 1)]}
                               for n, m in enumerate(NEEDLE_ORDER, 1)],
-                    "gates": ["cl1"], "needle": "smallneedle", "tip": "h3",
+                    "gates": ["cl1"], "needle": "smallneedle", "tip": "h3", "glowMs": 1500,
                     "success": {"delayMs": 0, "openFlag": "open2", "freefun": 1, "prop": "cover", "propFrame": 3}}},
         {"class": "l12_safe", "family": "keypad",
          "params": {"digitPrefix": "g", "clear": "clr", "display": "swp_txt", "code": CODE, "gates": ["cl2"],
