@@ -33,7 +33,7 @@ std::string packageUrl(int level) {
 // A package whose bytes differ is never hosted; change these with the files.
 std::string packageDigest(int level) {
     if (level == 11) return "1e15ee81c8894538517ba9d45ddd4d45c877350b44c32e1a11d2ef924ba40413";
-    if (level == 12) return "c3a639537a04efdfe3266d9583a6f66e1c8c8b150a0d2d59bb0b550a8a8d883d";
+    if (level == 12) return "c781e8240f76a31c0d2d43e38097979126cdf3ff78e11fac557dd2cd4aa05b3d";
     return "";
 }
 

@@ -237,7 +237,18 @@ gauge_kids = [child("a%d" % (k + 1), P + "mark", round(math.cos(math.radians(-90
                     round(math.sin(math.radians(-90 + 60 * k)) * R * 0.8, 1)) for k in range(MARKS)]
 gauge_kids += [child("s%d" % k, P + "lamp", -60 + 60 * (k - 1), R + 50) for k in range(1, 4)]
 gauge_kids += [child("smallneedle", P + "needle", 0, 0, hand=True)]
-sym(P + "gauge", [part(400, 460, lambda d: gauge_face(d, 200, 200, R), 200, 200)], gauge_kids, cls="l12_gauge")
+def turn_cue(d, cx, cy, r):
+    """A faint curved arrow beside the face: the needle is turned round, dragged."""
+    a0, a1 = math.radians(200), math.radians(245)
+    x0, y0 = cx + math.cos(a0) * r, cy + math.sin(a0) * r
+    x1, y1 = cx + math.cos(a1) * r, cy + math.sin(a1) * r
+    tip = [x1 + 10, y1 - 2, x1 - 6, y1 - 12, x1 - 2, y1 + 8]
+    return [d.path("M%.1f %.1f A%.1f %.1f 0 0 1 %.1f %.1f" % (x0, y0, r, r, x1, y1), stroke=GOLD, width=5, opacity=0.55),
+            d.polygon(tip, fill=GOLD, opacity=0.55)]
+
+
+sym(P + "gauge", [part(400, 460, lambda d: gauge_face(d, 200, 200, R) + turn_cue(d, 200, 200, R * 1.25), 200, 200)],
+    gauge_kids, cls="l12_gauge")
 
 
 def gauge_case(d, state):
@@ -339,16 +350,20 @@ def parchment(d):
 def slate(d):
     """The slate: tally marks in four groups, 4 2 6 1."""
     out = panel_frame(d, "#2e3438")
-    x = 70
+    chalk, step, gap = "#e8e8e0", 22, 100
+
+    def width(n):
+        return step * (min(n, 4) - 1) + (36 * (n - 5) if n > 5 else 0) if n > 1 else 0
+
+    x = (624 - sum(width(int(c)) for c in CODE) - gap * (len(CODE) - 1)) / 2
     for n in (int(c) for c in CODE):
-        for k in range(n):
-            if k == 4:
-                out.append(d.line(x - 4 * 22 - 6, 290, x + 4, 190, "#e8e8e0", 5))
-                x += 22
-                continue
-            out.append(d.line(x, 180, x, 300, "#e8e8e0", 5))
-            x += 22
-        x += 40
+        for k in range(min(n, 4)):
+            out.append(d.line(x + k * step, 180, x + k * step, 300, chalk, 5))
+        if n >= 5:   # the fifth stroke across the first four, the rest close beside the gate
+            out.append(d.line(x - 10, 290, x + 3 * step + 10, 190, chalk, 5))
+            for k in range(n - 5):
+                out.append(d.line(x + 3 * step + 36 * (k + 1), 180, x + 3 * step + 36 * (k + 1), 300, chalk, 5))
+        x += width(n) + gap
     return out
 
 
