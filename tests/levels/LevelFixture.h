@@ -29,6 +29,14 @@ inline void PrintTo(const RestoreRow& r, std::ostream* os) {
     for (auto& f : r.flags) *os << " " << f;
 }
 
+// A point of a scene where the tap area `part` takes a tap (`takes`) or lets it by.
+struct TapProbe {
+    const char* scene;
+    const char* part;
+    double x, y;
+    bool takes;
+};
+
 template <class L>
 class LevelTest : public ::testing::Test {
 protected:
@@ -55,6 +63,16 @@ protected:
         rt.handle([&] { level->goScene(label); });
     }
     engine::Clip* clip(const std::string& path) { return level->clipPart(path); }
+    // Each probe's part, on its scene, takes a tap at its point or does not, as it says.
+    void expectTaps(const std::vector<TapProbe>& probes) {
+        for (const TapProbe& p : probes) {
+            go(p.scene);
+            engine::DisplayObject* part = level->part(p.part);
+            ASSERT_NE(part, nullptr) << p.part;
+            EXPECT_EQ(part->hitTestPoint({p.x, p.y}), p.takes)
+                << p.scene << " " << p.part << " at " << p.x << ", " << p.y;
+        }
+    }
     // Runs the `type` listeners of the part at `path`, as the pointer there would.
     void firePart(const std::string& path, engine::EventType type) {
         engine::DisplayObject* o = level->part(path);

@@ -406,13 +406,7 @@ TEST_F(Level1Test, TheLampFlickersThenStaysOn) {
 // whose link takes none of the TV; the links of "s3" likewise.
 TEST_F(Level1Test, StoveAndTvLinksCoverTheirThingsOnly) {
     ASSERT_TRUE(loaded);
-    struct Probe {
-        const char* scene;
-        const char* link;
-        double x, y;
-        bool takes;
-    };
-    const Probe probes[] = {
+    expectTaps({
         {"s1", "hq4", 1095, 420, true},    // the stove
         {"s1", "hq4", 1216, 330, true},    // the TV
         {"s1", "hq4", 1216, 420, true},    // its cabinet
@@ -432,14 +426,7 @@ TEST_F(Level1Test, StoveAndTvLinksCoverTheirThingsOnly) {
         {"s3", "zhit2", 850, 330, true},   // the TV
         {"s3", "zhit2", 850, 180, false},  // the wall above it
         {"s3", "zhit2", 620, 300, false},  // the picture beside it
-    };
-    for (const Probe& p : probes) {
-        go(p.scene);
-        engine::DisplayObject* link = level->part(p.link);
-        ASSERT_NE(link, nullptr) << p.link;
-        EXPECT_EQ(link->hitTestPoint({p.x, p.y}), p.takes)
-            << p.scene << " " << p.link << " at " << p.x << ", " << p.y;
-    }
+    });
 }
 
 }  // namespace

@@ -335,27 +335,14 @@ INSTANTIATE_TEST_SUITE_P(Rows, Level9Locks, ::testing::Values(
 // the desk, the wardrobe right of the taped box.
 TEST_F(Level9Test, LinksCoverTheirThingsWhereTheViewsDrawThem) {
     ASSERT_TRUE(loaded);
-    struct Probe {
-        const char* scene;
-        const char* link;
-        double x, y;
-        bool takes;
-    };
-    const Probe probes[] = {
+    expectTaps({
         {"s1", "hitj3", 720, 110, true},    // the lamps
         {"s1", "hitj3", 720, 178, true},    // their switch
         {"s13", "hita4", 960, 360, true},   // the screwed panel, right of the desk
         {"s13", "hita4", 260, 400, false},  // the desk's drawers
         {"s30", "hita8", 860, 330, true},   // the wardrobe
         {"s30", "hita8", 330, 450, false},  // the taped box left of it
-    };
-    for (const Probe& p : probes) {
-        go(p.scene);
-        engine::DisplayObject* link = level->part(p.link);
-        ASSERT_NE(link, nullptr) << p.link;
-        EXPECT_EQ(link->hitTestPoint({p.x, p.y}), p.takes)
-            << p.scene << " " << p.link << " at " << p.x << ", " << p.y;
-    }
+    });
 }
 
 }  // namespace
