@@ -29,32 +29,18 @@
 #include "framework/Params.h"
 #include "shell/Main.h"
 #include "tools/roomescape-play/Runner.h"
+#include "bench/SoftwareOutput.h"
 
 using namespace engine;
 
 namespace {
 
-double nowMs() {
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch()).count();
-}
+using bench::nowMs;
 
 // A software output of one size, with a renderer whose caches persist across frames.
-struct Output {
-    int w, h;
-    SDL_Surface* surface;
-    SDL_Renderer* sdl;
-    std::unique_ptr<Renderer> renderer;
+struct Output : bench::SoftwareOutput {
     long pixels = 0;  // repainted by the frame change() timed
-    Output(int w_, int h_) : w(w_), h(h_) {
-        surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
-        sdl = SDL_CreateSoftwareRenderer(surface);
-        renderer = std::make_unique<Renderer>(sdl);
-    }
-    ~Output() {
-        renderer.reset();
-        SDL_DestroyRenderer(sdl);
-        SDL_FreeSurface(surface);
-    }
+    Output(int w_, int h_) : SoftwareOutput(w_, h_) {}
     // One frame drawn in full (forced), in ms.
     double frame(DisplayObject& root) {
         double t0 = nowMs();

@@ -32,33 +32,20 @@
 #include "framework/Level.h"
 #include "shell/Main.h"
 #include "tools/roomescape-play/Runner.h"
+#include "bench/SoftwareOutput.h"
 
 using namespace engine;
 
 namespace {
 
-double nowMs() {
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch()).count();
-}
+using bench::nowMs;
 
-// A software output of one size with a renderer kept across frames.
-struct Output {
-    int w, h;
-    SDL_Surface* surface;
-    SDL_Renderer* sdl;
-    std::unique_ptr<Renderer> renderer;
+// A software output of one size with a renderer kept across frames, drawing as the app does.
+struct Output : bench::SoftwareOutput {
     size_t peak = 0;  // the most the renderer's caches held
-    Output(int w_, int h_) : w(w_), h(h_) {
-        surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
-        sdl = SDL_CreateSoftwareRenderer(surface);
-        renderer = std::make_unique<Renderer>(sdl);
+    Output(int w_, int h_) : SoftwareOutput(w_, h_) {
         renderer->setBackgroundSharpening(true);  // as the app draws
         if (const char* mb = std::getenv("PLAY_FRAMES_CACHE_MB")) renderer->setCacheBound(size_t(std::atol(mb)) << 20);
-    }
-    ~Output() {
-        renderer.reset();
-        SDL_DestroyRenderer(sdl);
-        SDL_FreeSurface(surface);
     }
     // One frame as the app's loop draws it; ms, and whether it drew anything.
     double frame(DisplayObject& root, bool& drew) {
