@@ -3,6 +3,7 @@
 // renderer keeps its caches across frames.
 #include <SDL.h>
 
+#include <algorithm>
 #include <chrono>
 #include <memory>
 
@@ -32,5 +33,25 @@ struct SoftwareOutput {
     SoftwareOutput(const SoftwareOutput&) = delete;
     SoftwareOutput& operator=(const SoftwareOutput&) = delete;
 };
+
+// One opaque full-screen copy at w x h through the software renderer, best of 20, in ms: the
+// unit the benchmarks state frame costs in.
+inline double copyMs(int w, int h) {
+    SoftwareOutput o(w, h);
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_FillRect(s, nullptr, 0xFF336699);
+    SDL_Texture* t = SDL_CreateTextureFromSurface(o.sdl, s);
+    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_NONE);
+    SDL_FreeSurface(s);
+    double best = 1e9;
+    for (int i = 0; i < 20; ++i) {
+        const double t0 = nowMs();
+        SDL_RenderCopy(o.sdl, t, nullptr, nullptr);
+        SDL_RenderFlush(o.sdl);
+        best = std::min(best, nowMs() - t0);
+    }
+    SDL_DestroyTexture(t);
+    return best;
+}
 
 }  // namespace bench

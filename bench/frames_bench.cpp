@@ -35,6 +35,7 @@ using namespace engine;
 
 namespace {
 
+using bench::copyMs;
 using bench::nowMs;
 
 // A software output of one size, with a renderer whose caches persist across frames.
@@ -79,24 +80,6 @@ struct Output : bench::SoftwareOutput {
         return change(root, [] { DisplayObject::markDirty(); }, [] { DisplayObject::markDirty(); });
     }
 };
-
-double copyMs(int w, int h) {
-    Output o(w, h);
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
-    SDL_FillRect(s, nullptr, 0xFF336699);
-    SDL_Texture* t = SDL_CreateTextureFromSurface(o.sdl, s);
-    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_NONE);
-    SDL_FreeSurface(s);
-    double best = 1e9;
-    for (int i = 0; i < 20; ++i) {
-        double t0 = nowMs();
-        SDL_RenderCopy(o.sdl, t, nullptr, nullptr);
-        SDL_RenderFlush(o.sdl);
-        best = std::min(best, nowMs() - t0);
-    }
-    SDL_DestroyTexture(t);
-    return best;
-}
 
 void BM_FullScreenCopy(benchmark::State& state) {
     const int w = int(state.range(0)), h = int(state.range(1));

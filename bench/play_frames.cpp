@@ -38,6 +38,7 @@ using namespace engine;
 
 namespace {
 
+using bench::copyMs;
 using bench::nowMs;
 
 // A software output of one size with a renderer kept across frames, drawing as the app does.
@@ -56,24 +57,6 @@ struct Output : bench::SoftwareOutput {
         return nowMs() - t0;
     }
 };
-
-double copyMs(int w, int h) {
-    Output o(w, h);
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
-    SDL_FillRect(s, nullptr, 0xFF336699);
-    SDL_Texture* t = SDL_CreateTextureFromSurface(o.sdl, s);
-    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_NONE);
-    SDL_FreeSurface(s);
-    double best = 1e9;
-    for (int i = 0; i < 20; ++i) {
-        const double t0 = nowMs();
-        SDL_RenderCopy(o.sdl, t, nullptr, nullptr);
-        SDL_RenderFlush(o.sdl);
-        best = std::min(best, nowMs() - t0);
-    }
-    SDL_DestroyTexture(t);
-    return best;
-}
 
 // The tree painted whole by cairo (svg parts by librsvg) into one surface, text left out.
 void paintTree(cairo_t* cr, DisplayObject& o, const Matrix& m, double alpha) {
