@@ -57,6 +57,14 @@ def hotspot(drawing, name, w, h):
     return drawing.symbol(name, [tap(-w / 2, -h / 2, w, h)])
 
 
+def pickup(drawing, prefix, n, scale, icon):
+    """The pick-up of item n where it lies (symbol prefix + "thing<n>"): icon(doc, n, scale, cx,
+    cy) draws the item itself, a finger's tap around it."""
+    half = max(34, 40 * scale)
+    return drawing.symbol(prefix + "thing%d" % n, [tap(-half, -half, 2 * half, 2 * half),
+                                                   part(120, 120, lambda d: icon(d, n, scale, 60, 60))])
+
+
 def controls(drawing, prefix, colour, items, icon, panels):
     """The level-wide clips of the layout: returns their placements (above the scenes).
     icon(doc, n, frame) draws item n's icon around (0, 0) at slot size; panels is a list of

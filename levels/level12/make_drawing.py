@@ -20,7 +20,7 @@ import sys
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "..", "tools"))
 from svgkit import Drawing, child, out_folder, shade, text_art  # noqa: E402
-from packagekit import H, W, controls, hotspot, panel_frame, part, scene_part, tap, write_package  # noqa: E402
+from packagekit import H, W, controls, pickup, hotspot, panel_frame, part, scene_part, tap, write_package  # noqa: E402
 
 OUT = out_folder(description="Writes level 12's package.")
 DOC = Drawing()
@@ -172,9 +172,8 @@ def item_icon(d, n, s=1.0, cx=50, cy=50):
 
 
 def thing(n, scale):
-    half = max(34, 40 * scale)
-    return sym(P + "thing%d" % n, [tap(-half, -half, 2 * half, 2 * half),
-                                   part(120, 120, lambda d: item_icon(d, n, scale, 60, 60))])
+    """The pick-up of item n where it lies."""
+    return pickup(DOC, P, n, scale, item_icon)
 
 
 def door_picture(d, x, y, w, h, opened=False):
