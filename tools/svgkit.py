@@ -1138,6 +1138,33 @@ def painted_pick_mark(drawing, sheets, name, w, h, radius):
     drawing.symbol(name, sheets.one(name, w + 24, h + 24, draw))
 
 
+def painted_clue_lamp(drawing, sheets, name, emblem, ring, r=40):
+    """The lamp on a lock that waits for a clue: a round window of radius r showing emblem(p)
+    (the clue's own picture, drawn about 2r across around (0, 0)). Frame 1: unlit, the emblem
+    grey behind dark glass (the lock turns but cannot open yet); frame 2: lit, a glowing ring
+    of colour `ring` round the emblem in its colours (the clue was read). It takes no taps
+    (place it with `still_child`)."""
+    def unlit(p):
+        p.circle(0, 3, r + 8, "#000000", op=0.3)
+        p.circle(0, 0, r + 8, ("v", "#6a6f76", "#3a3e44"), ol="#1a1c20", lw=3)
+        p.circle(0, 0, r, "#2a2d33")
+        emblem(p.sub(0, 0, 1, op=0.6))
+        p.circle(0, 0, r, "#10141a", op=0.4)
+        p.path(f"M{-r * 0.6},{-r * 0.55} Q0,{-r * 0.95} {r * 0.6},{-r * 0.55}", None, "#ffffff",
+               3, op=0.25)
+
+    def lit(p):
+        p.circle(0, 0, r + 22, ring, op=0.25)
+        p.circle(0, 0, r + 14, ring, op=0.35)
+        p.circle(0, 0, r + 8, ("v", shade(ring, 0.35), shade(ring, -0.25)), ol="#1a1c20", lw=3)
+        p.circle(0, 0, r, ("r", "#fffdf2", "#f3e7b8"))
+        emblem(p)
+        p.path(f"M{-r * 0.6},{-r * 0.55} Q0,{-r * 0.95} {r * 0.6},{-r * 0.55}", None, "#ffffff",
+               3, op=0.6)
+    drawing.symbol(name, sheets.frames(name, 2 * r + 52, 2 * r + 52, {1: unlit, 2: lit}),
+                   frames=2)
+
+
 def painted_table(p, y, x0, x1, colour, apron, shadow_dy):
     """A table seen from the front, its top at y from x0 to x1: top, apron `apron` high, two
     legs down to the bottom of the scene, its shadow `shadow_dy` below the top."""

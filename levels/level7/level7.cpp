@@ -87,6 +87,12 @@ level7::level7() : Level(levels::row(7)) {
         // the door: frame 4 ends the level (on "bg1" and "s29"; "s30" stops at 3)
         {.path = "escapeway", .frames = {{"use11", 2}, {"openphone", 3}, {"ph12", 4}}, .scenes = {"bg1", "s29"}},
         {.path = "escapeway", .frames = {{"use11", 2}, {"openphone", 3}}, .scenes = {"s30"}},
+        // each scene lock's lamp: lit once the clue it waits for has been read
+        {.path = "cluelamp", .frames = {{"ph2", 2}}, .scenes = {"s13"}},
+        {.path = "cluelamp", .frames = {{"ph7", 2}}, .scenes = {"s18"}},
+        {.path = "cluelamp", .frames = {{"ph5", 2}}, .scenes = {"s22"}},
+        {.path = "cluelamp", .frames = {{"ph8", 2}}, .scenes = {"s25"}},
+        {.path = "cluelamp", .frames = {{"phm", 2}}, .scenes = {"s31"}},
     };
     props.insert(props.end(), more.begin(), more.end());
     restores(std::move(props));

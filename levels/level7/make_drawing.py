@@ -18,7 +18,8 @@ sys.path.insert(0, os.path.join(HERE, "..", "..", "tools"))
 
 from svgkit import (ControlSkin, Drawing, PaintedSheets, child, close_up_labels, cut_piece,  # noqa: E402
                     finger_area, icon_draw, oval_points, out_folder, page_arrows,
-                    painted_close_button, painted_pick_mark, painted_table, rect_art,
+                    painted_close_button, painted_clue_lamp, painted_pick_mark, painted_table,
+                    rect_art,
                     scaled_draw as scaled, shade, still, tap_symbol, text_art as text)
 import items7  # noqa: E402
 import rooms7 as rooms  # noqa: E402
@@ -437,12 +438,16 @@ for cls, view in (("uiol_2202", False), ("fdgdfdsfdsacopy3_2052", True)):
 DOOR = "#a0603a"
 
 
-def wall_phone(p, lamp):
+def wall_phone(p, lamp, live=True):
+    """The door's keypad phone, wired to the door's lock: dark (its screen off, its keys dim)
+    until the door has its handle."""
+    p.path("M-40,30 Q-60,30 -76,30", None, "#2a2f36", 5)  # its cable into the door frame
     p.rect(-40, -60, 80, 120, ("v", "#5a6470", "#3a424c"), 10, ol=True)
     p.rect(-30, -50, 20, 90, ("v", "#2a2f36", "#1a1d21"), 8)
+    p.rect(0, -52, 32, 14, ("v", "#9fd9a8", "#6ab27a") if live else "#14171b", 2, ol=True, lw=1)
     for i in range(3):
         for j in range(3):
-            p.rect(2 + 11 * i, -30 + 12 * j, 8, 9, "#d0d6dc", 2)
+            p.rect(2 + 11 * i, -30 + 12 * j, 8, 9, "#d0d6dc" if live else "#6f7780", 2)
     if lamp:
         p.circle(20, -46, 6, ("r", "#ff8a7a", "#c0281c") if lamp == 1 else ("r", "#9cf59a",
                                                                             "#2f9f3a"), ol=True)
@@ -464,7 +469,8 @@ def door(state):
                 p.circle(100, 10, 18, None, ol="#c9a54a", lw=3)
             else:
                 icon_draw(items7.door_handle, -0.9)(p.sub(112, 10))
-        wall_phone(p.sub(230, -20, 0.9), 0 if state == 4 else (2 if state == 3 else 1))
+        wall_phone(p.sub(230, -20, 0.9), 0 if state == 4 else (2 if state == 3 else 1),
+                   live=state > 1)
     return draw
 
 
@@ -508,6 +514,16 @@ symbol("l7_zoomw", [finger_area(260, 190, -130, -240)])
 symbol("l7_zoomw1", [finger_area(260, 190, -130, -240)])
 
 
+# Frame 1 of the close-up: the keypad is dead (screen off, keys dim) until the handle is in.
+def phone_off(p):
+    p.rect(-20, -70, 130, 34, "#14171b", 4, ol=True)
+    p.rect(-22, -40, 136, 80, "#1a1d21", 6, op=0.55)
+    p.rect(-112, -74, 70, 150, "#1a1d21", 30, op=0.35)
+
+
+symbol("l7_phone_off", drawn("phone_off", 270, 190, phone_off))
+
+
 def door_close(state):
     def draw(p):
         p.rect(-350, -230, 330, 460, ("v", shade(DOOR, 0.1), shade(DOOR, -0.2)), 0, ol=True)
@@ -520,6 +536,10 @@ def door_close(state):
             p.circle(-100, 0, 30, None, ol="#7a5a2a", lw=4)
         else:
             icon_draw(items7.door_handle, -1.5)(p.sub(-88, 0))
+        # the keypad's cable into the lock's strike plate on the door frame
+        p.path("M24,70 Q8,70 8,50 L8,14", None, "#2a2f36", 7)
+        p.rect(-22, -22, 30, 44, ("v", "#d0d6dc", "#8a939c"), 4, ol=True)
+        p.rect(-16, -10, 14, 20, "#3a424c", 2)
         p.circle(150, -110, 12, ("r", "#9cf59a", "#2f9f3a") if state == 3 else
                  ("r", "#ff8a7a", "#c0281c"), ol=True)
     return draw
@@ -527,6 +547,7 @@ def door_close(state):
 
 symbol("uio_2209", prop_sheet("door_close", 700, 460, {f: door_close(f) for f in range(1, 4)}),
     [child("phonee", "l7_phonee", 150, 20, mouseChildren=False),
+     child("phoneoff", "l7_phone_off", 150, 20, 1, **still()),
      child("zoomw", "l7_zoomw", 150, 170, 2, hand=True),
      child("zoomw1", "l7_zoomw1", 150, 170, 3, hand=True)], frames=3, cls="uio_2209")
 
@@ -589,6 +610,35 @@ for cls, (cells, dsym, base) in LOCKS.items():
     kids = [child("z%d" % k, dsym, x0 + gap_x * (k - 1), 10, hand=True)
             for k in range(1, cells + 1)]
     symbol(cls, drawn("lock_" + cls, 780, 400, lock_plate(base), cx=392, cy=202), kids, cls=cls)
+
+
+# Each scene lock waits for its clue: the lamp above its dials shows that clue's picture, dark
+# until the clue has been read (the folded note, the painting, the diary, the wall of notes, the
+# matchbox), lit from then on (the level sets it on entering the lock's scene).
+def lamp_notes(p):
+    for k, c in enumerate(("#fff59d", "#a5d6a7")):
+        g = p.sub(-14 + 28 * k, 2 * k, 1, [-6, 5][k])
+        g.rect(-16, -18, 32, 34, c, 3, ol=True)
+        g.circle(0, -14, 3.5, "#c0392b")
+        for i in range(2):
+            g.line(-9, -4 + 8 * i, 9, -4 + 8 * i, shade(c, -0.35), 2)
+
+
+def lamp_painting(p):  # the stripes only as a frame of three bands, not their colours
+    p.rect(-28, -24, 56, 48, ("v", "#d9b56a", "#9a7a3a"), 4, ol=True)
+    for k in range(3):
+        p.rect(-20 + 13.3 * k, -16, 13.3, 32, "#e9e2d2" if k % 2 else "#d6cdb9")
+
+
+LAMPS = {  # lock -> its clue's picture
+    "puzzleg1": icon_draw(items7.folded_note, 0.72),
+    "puzzleg2": icon_draw(items7.diary, 0.72),
+    "puzzleg3": lamp_notes,
+    "puzzleg4": lamp_painting,
+    "puzzleg5": icon_draw(items7.matchbox, 0.72),
+}
+for cls, emblem in LAMPS.items():
+    painted_clue_lamp(DOC, SH, "l7_lamp_" + cls, emblem, "#ffcf40")
 
 # puzzleg6: eight discs, each with its arrow s; the button b1 turns the selected disc.
 DISC_COLOURS = ["#f5b7b1", "#abebc6", "#aed6f1", "#f9e79f"]
@@ -872,14 +922,20 @@ def notes(p, x, y, s=1.0):
 
 def painting(p, x, y, w, h, glare=False):
     """The painting of three stripes; from across the room (glare) the light on its glass
-    hides the colours: only close up can they be read."""
+    washes the three bands out to one pale tone: a picture of three painted bands, whose colours
+    only close up can be read."""
     p.rect(x + 6, y + 8, w, h, "#000000", 6, op=0.2)
     p.rect(x, y, w, h, ("v", "#d9b56a", "#9a7a3a"), 6, ol=True, lw=3)
     iw = (w - 40) / 3
     if glare:
-        p.rect(x + 20, y + 20, w - 40, h - 40, ("v", "#e9eef2", "#c9d2da"))
-        p.poly([(x + 20, y + h - 40), (x + w - 60, y + 20), (x + w - 20, y + 20),
-                (x + 40, y + h - 20), (x + 20, y + h - 20)], "#ffffff", op=0.8)
+        for k in range(3):
+            p.rect(x + 20 + iw * k, y + 20, iw, h - 40, ("v", "#d8cfbb", "#c4b99f"))
+            for j in range(4):  # brush strokes
+                p.line(x + 26 + iw * k, y + 32 + j * (h - 60) / 3, x + 14 + iw * (k + 1),
+                       y + 28 + j * (h - 60) / 3, "#b3a88e", 2, op=0.6)
+            if k:
+                p.line(x + 20 + iw * k, y + 20, x + 20 + iw * k, y + h - 20, "#9a8f76", 2)
+        p.poly([(x + 20, y + 20), (x + 50, y + 20), (x + 20, y + 50)], "#ffffff", op=0.6)
     else:
         for k, c in enumerate(("#f7dc6f", "#58d68d", "#5dade2")):
             p.rect(x + 20 + iw * k, y + 20, iw, h - 40, c)
@@ -1084,21 +1140,25 @@ kids += close_up(on("s10"), "hitobj6", (100, 100), ("draw1", "kik_2172"), (640, 
 # "s11": the sofa and the link to its lock; "s13": the lock.
 kids += close_up(on("s11"), "hita1", (150, 90), ("soffa", "kiyhk_2175"), (560, 330), (560, 421))
 kids.append(child("puzzleg1", "puzzleg1", 640, 340, on("s13")))
+kids.append(child("cluelamp", "l7_lamp_puzzleg1", 640, 200, on("s13"), **still()))
 
 # "s17": the side cabinet and its lock link; the cupboard, the phone table, the drawer chest.
 kids += close_up(on("s17"), "hita3", (130, 90), ("draws1", "_869_2181"), (800, 330), (891, 278),
                  [(*CUPBOARD, 80, 410, 0.55), (*PHONE, 250, 412, 0.55), (*CABINET, 440, 415, 0.5)])
 kids.append(child("puzzleg4", "puzzleg4", 640, 340, on("s18")))
+kids.append(child("cluelamp", "l7_lamp_puzzleg4", 640, 200, on("s18"), **still()))
 
 # "s21": the phone table and its lock link; the cupboard. "s22": the lock.
 kids += close_up(on("s21"), "hita2", (130, 90), ("phonedraw", "kilko_2193"), (720, 330), (785, 326),
                  [(*CUPBOARD, 260, 405, 0.6)])
 kids.append(child("puzzleg2", "puzzleg2", 640, 340, on("s22")))
+kids.append(child("cluelamp", "l7_lamp_puzzleg2", 640, 200, on("s22"), **still()))
 
 # "s24": the cupboard and its lock link; the phone table, the drawer chest, the cabinet.
 kids += close_up(on("s24"), "hita4", (150, 90), ("mancupboard", "iuol_2197"), (480, 320), (480, 307),
                  [(*PHONE, 850, 412, 0.55), (*CABINET, 1010, 415, 0.5), (*DRAWERS, 1170, 410, 0.55)])
 kids.append(child("puzzleg3", "puzzleg3", 640, 340, on("s25")))
+kids.append(child("cluelamp", "l7_lamp_puzzleg3", 640, 200, on("s25"), **still()))
 
 # "s26": the bed's pillow and its seam.
 kids += close_up(on("s26"), "hitobj7", (300, 70), ("pillow", "lkulo_2200"), (560, 320), (560, 398))
@@ -1119,7 +1179,8 @@ kids += [child("escapeway", "io_2207", 560, 330, on("s29")),
          child("hita7", "l7_hita7", 620, 330, on("s29"), hand=True),
          child("escapeway", "uio_2209", 560, 330, on("s30")),
          child("hitobj11", "l7_hitobj11", 460, 330, on("s30"), hand=True),
-         child("puzzleg5", "puzzleg5", 640, 340, on("s31"))]
+         child("puzzleg5", "puzzleg5", 640, 340, on("s31")),
+         child("cluelamp", "l7_lamp_puzzleg5", 640, 200, on("s31"), **still())]
 
 # Level-wide clips, above the scenes: the back button on every zoom scene, the blockers, the
 # panels (out of view), the strip and its arrows.

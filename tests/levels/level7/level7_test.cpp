@@ -282,6 +282,20 @@ const std::vector<RestoreRow>& restoreRows() {
         {"DoorPhoneOpen", {"use11", "openphone"}, "s29", {{"escapeway", 3}}, {{"hita7", true}}},
         {"CloseUpHandleOn", {"use11"}, "s30", {{"escapeway", 2}}, {{"hitobj11", false}}},
         {"CloseUpPhoneOpen", {"use11", "openphone"}, "s30", {{"escapeway", 3}}, {}},
+        // a scene lock's lamp shows whether the clue it waits for has been read; another
+        // lock's clue lights nothing
+        {"SofaLampDark", {"ph5", "ph7", "ph8", "phm"}, "s13", {{"cluelamp", 1}}, {}},
+        {"SofaLampLit", {"ph2"}, "s13", {{"cluelamp", 2}}, {}},
+        {"CabinetLampDark", {"ph2", "ph5", "ph8", "phm"}, "s18", {{"cluelamp", 1}}, {}},
+        {"CabinetLampLit", {"ph7"}, "s18", {{"cluelamp", 2}}, {}},
+        {"PhoneTableLampDark", {"ph2", "ph7", "ph8", "phm"}, "s22", {{"cluelamp", 1}}, {}},
+        {"PhoneTableLampLit", {"ph5"}, "s22", {{"cluelamp", 2}}, {}},
+        {"CupboardLampDark", {"ph2", "ph5", "ph7", "phm"}, "s25", {{"cluelamp", 1}}, {}},
+        {"CupboardLampLit", {"ph8"}, "s25", {{"cluelamp", 2}}, {}},
+        {"PhoneLockLampDark", {"ph2", "ph5", "ph7", "ph8"}, "s31", {{"cluelamp", 1}}, {}},
+        {"PhoneLockLampLit", {"phm"}, "s31", {{"cluelamp", 2}}, {}},
+        // the keypad by the door is dead until the door has its handle
+        {"CloseUpKeypadDead", {}, "s30", {{"escapeway", 1}}, {{"escapeway.phoneoff", true}}},
     };
     return rows;
 }
