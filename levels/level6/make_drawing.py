@@ -19,8 +19,8 @@ sys.path.insert(0, os.path.join(HERE, "..", "..", "tools"))
 
 from svgkit import (ControlSkin, Drawing, PaintedSheets, child, close_up_labels, cut_piece,  # noqa: E402
                     finger_area, icon_draw, out_folder, page_arrows, painted_close_button,
-                    painted_pick_mark, painted_table, rect_art, scaled_draw as scaled, shade,
-                    still_child, tap_symbol, text_art as text)
+                    painted_clue_lamp, painted_pick_mark, painted_table, rect_art, scaled_draw as scaled, shade,
+                    still, still_child, tap_symbol, text_art as text)
 import boards  # noqa: E402
 import items  # noqa: E402
 import rooms  # noqa: E402
@@ -299,9 +299,18 @@ symbol("l6_pipetile", [], [child("t%d" % k, "l6_pipepiece%d" % k, 0, 0, frames=[
                            for k in range(1, 17)], frames=16)
 
 
-def static_board(name, cls, tile, picture):
+def hex_badge(p, x, y, r=16):
+    """The teal hexagon that pairs the way card (item 7) with the pipe board it shows whole and
+    with the pipe box that board opens."""
+    p.ngon(x, y, r + 5, 6, shade(items.TEAL, -0.35))
+    p.ngon(x, y, r + 2, 6, ("v", shade(items.TEAL, 0.25), shade(items.TEAL, -0.1)))
+    p.ngon(x, y, r * 0.85, 6, "#ffffff")
+    p.ngon(x, y, r * 0.5, 6, items.TEAL)
+
+
+def static_board(name, cls, tile, picture, badge=False):
     """A framed board on the wall: frame 1 jumbled (its class deals the tiles), frame 2 the
-    whole picture, once the board's puzzle is solved."""
+    whole picture, once the board's puzzle is solved; `badge`: the hexagon on its frame."""
     kids = [still_child("s%d" % k, tile, grid4(k, 46)[0], grid4(k, 46)[1] + 5,
                         frames=[1, 1], scaleX=0.64, scaleY=0.64) for k in range(1, 17)]
 
@@ -309,6 +318,8 @@ def static_board(name, cls, tile, picture):
         p.rect(-104, -102, 216, 220, "#000000", 8, op=0.25)
         p.rect(-110, -110, 220, 220, ("v", "#a8773f", "#7a5028"), 8, ol=True, lw=3)
         p.rect(-96, -91, 192, 192, "#1d2127", 3)
+        if badge:
+            hex_badge(p, 0, -108, 15)
 
     def whole(p):
         frame(p)
@@ -323,7 +334,7 @@ def static_board(name, cls, tile, picture):
 
 
 static_board("l6_board422", "GFDJHcopy_422", "l6_swaptile", boards.BOX_PICTURE)
-static_board("l6_board430", "gsfcopy_430", "l6_pipetile", boards.PIPE_PICTURE)
+static_board("l6_board430", "gsfcopy_430", "l6_pipetile", boards.PIPE_PICTURE, badge=True)
 
 # The drag board: tiles c1..c16 (frame p: piece p as child "q<p>", frame 17: the hole), each
 # with its small overlap area `hit`; "addpuzzle" is the floating copy (frame p: piece p).
@@ -356,6 +367,7 @@ def drag_frame(p):
     p.rect(-m + 8, -m + 10, 2 * m, 2 * m, "#000000", 14, op=0.3)
     p.rect(-m, -m, 2 * m, 2 * m, ("v", "#7c8a96", "#4e5a66"), 14, ol=True, lw=3)
     p.rect(-2 * DS - 2, -2 * DS - 2, 4 * DS + 4, 4 * DS + 4, "#15191e", 6)
+    hex_badge(p, 0, -m + 2, 18)
 
 
 symbol("l6_pusept1", drawn("drag_board", 4 * DS + 34, 4 * DS + 36, drag_frame),
@@ -363,13 +375,39 @@ symbol("l6_pusept1", drawn("drag_board", 4 * DS + 34, 4 * DS + 36, drag_frame),
         for k in range(1, 17)])
 
 
+def finger(p, x, y, s=1.0):
+    """A fingertip pressing down at (x, y), the hand coming from below right."""
+    g = p.sub(x, y, s, -25)
+    g.rect(-13, -6, 26, 70, ("h", "#f6d7bd", "#e0b394"), 13, ol="#8a5a3a", lw=2)
+    g.ellipse(0, 4, 8, 6, "#ffffff", op=0.5)
+    g.rect(-22, 48, 44, 50, ("h", "#f6d7bd", "#e0b394"), 16, ol="#8a5a3a", lw=2)
+
+
+def slide_hint(p):
+    """Press a tile and slide it: a row of three places, the first left empty where the press
+    began, the pressed tile lifted under the finger over the third, a dotted trail between."""
+    w = 54
+    for i in (0, 1, 2):
+        p.rect(-w * 1.5 + w * i - w / 2 + 3, -w / 2 + 3, w - 6, w - 6,
+               "#15191e" if i != 1 else ("v", "#6f8fb0", "#3e5a7a"), 5, ol="#0b0d10")
+    for k in range(5):  # the trail from the empty place to the lifted tile
+        p.circle(-w * 1.5 + 18 * k, -w * 0.85, 3.5, "#ffd23f")
+    p.poly([(w * 0.35, -w * 0.85), (w * 0.05, -w * 1.05), (w * 0.05, -w * 0.65)], "#ffd23f")
+    p.rect(w * 0.5 - w / 2 + 9, -w / 2 - 3, w - 6, w - 6, "#000000", 5, op=0.35)
+    p.rect(w * 0.5 - w / 2 + 3, -w / 2 - 9, w - 6, w - 6, ("v", "#f0c75a", "#c28a2a"), 5,
+           ol="#ffd23f", lw=3)
+    finger(p, w * 0.5 + 6, -6, 0.8)
+
+
 def drag_wall(p):
-    """The pipes running into the board from both sides."""
+    """The pipes running into the board from both sides; under the left ones, how its tiles
+    move: pressed and slid, not tapped."""
     for y in (-120, 140):
         p.rect(-420, y - 14, 220, 28, ("v", "#b9c3cc", "#7a858f"), 6, ol=True)
         p.rect(200, y - 14, 220, 28, ("v", "#b9c3cc", "#7a858f"), 6, ol=True)
         for x in (-230, 214):
             p.rect(x, y - 20, 16, 40, ("v", "#d0a24a", "#8e6a26"), 3, ol=True)
+    slide_hint(p.sub(-310, 20))
 
 
 symbol("l6_puzzlefdrag", drawn("drag_pipes", 860, 320, drag_wall, cy=140),
@@ -592,6 +630,7 @@ def way_front(p):
             cut_piece(g.sub(-1.5 * size + size * c, -1.5 * size + size * r), boards.PIPE_PICTURE,
                       c, r, 4, 4, size + 0.6, size + 0.6)
     g.rect(-2 * size - 4, -2 * size - 4, 4 * size + 8, 4 * size + 8, None, 4, ol="#5a4a32", lw=4)
+    hex_badge(p, 0, -2 * size - 4, 16)
 
 
 clue_card("l6_kyuk", "kyuk_533", "waycl", way_back, way_front)
@@ -1275,11 +1314,12 @@ def pipe(p, opened):
     p.shadow(0, 130, 170, 12, 0.2)
     p.rect(-150, -90, 300, 200, ("v", "#9aa5ae", "#5f6a73"), 14, ol=True, lw=3)
     p.rect(-130, -70, 260, 160, ("v", "#2a2f34", "#3a4148"), 8)
-    if not opened:
+    if not opened:  # welded shut (plain rivets), held by the hexagon board beside it
         p.rect(-130, -70, 260, 160, ("v", "#b4bec6", "#7d8891"), 8, ol=True)
         for x in (-110, 110):
             for y in (-50, 70):
-                screw(p, x, y, 8)
+                p.circle(x, y, 7, ("v", "#d6dde3", "#8a949c"), ol=True)
+        hex_badge(p, 0, 10, 30)
     else:
         p.poly([(-130, -70), (130, -70), (150, -150), (-110, -150)], ("v", "#c9d1d8", "#8a939c"),
                ol=True)
@@ -1513,6 +1553,8 @@ def s11_bg(p):
     p.rect(196, 190, 60, 50, ("v", "#c3ccd4", "#7a858f"), 10, ol=True)
     p.rect(196, 200, 50, 330, ("h", "#c3ccd4", "#7a858f"), 8, ol=True)
     p.rect(188, 520, 66, 34, ("v", "#d0a24a", "#8e6a26"), 4, ol=True)
+    p.path("M400,350 L400,300 Q400,280 420,280 L492,280", None, shade(items.TEAL, -0.35), 10)
+    p.path("M400,350 L400,300 Q400,280 420,280 L492,280", None, items.TEAL, 6)
 
 
 def s13_bg(p):
@@ -1686,7 +1728,19 @@ view("s7", "draw2", "l6_draw2_view", 1150, 175, scaleX=0.7, scaleY=0.7)
 at("s8", "draw2", "l6_draw2", 460, 300)
 link("s8", "hita1", 586, 300, 150, 100)
 view("s8", "draw1", "l6_draw1_view", 1010, 500)
+# Each scene lock that waits for something has a lamp showing what (the bulb in the lamp, the
+# poster's leaf, the green code card): dark until then, lit from then on.
+def lamp_card(p):
+    p.rect(-30, -20, 60, 40, ("v", "#3f9a66", "#2e7d4f"), 5, ol=True)
+    p.rect(-12, -13, 22, 28, ("v", "#9aa3ab", "#6a737b"), 3, ol=True)
+    p.circle(5, 1, 2.5, "#2b2f33")
+
+
+painted_clue_lamp(DOC, SH, "l6_lamp_f2", lambda p: items.bulb(p.sub(0, 4, 0.8)), "#ffcf40")
+painted_clue_lamp(DOC, SH, "l6_lamp_f3", lambda p: maple_leaf(p.sub(0, -2, 0.3)), "#ffcf40")
+painted_clue_lamp(DOC, SH, "l6_lamp_f4", lamp_card, "#ffcf40", r=34)
 at("s9", "lock", "l6_puzzlef2", 640, 320)
+at("s9", "cluelamp", "l6_lamp_f2", 830, 226, **still())
 at("s11", "pipepuz", "l6_pipepuz", 640, 245)
 view("s11", "board", "l6_board430", 400, 470)
 link("s11", "hita2", 400, 470, 230, 230)
@@ -1701,6 +1755,7 @@ at("s29", "locker", "l6_locker", 380, 320)
 spot("s29", "hitobj10", 500, 320, 110, 110)
 at("s29", "exxit", "l6_exxit", 380, 548, mouseEnabled=False)
 at("s29", "code", "l6_puzzlef4", 880, 380)
+at("s29", "cluelamp", "l6_lamp_f4", 880, 266, **still())
 at("s30", "sec_bg", "l6_secbg30", 560, 320)
 spot("s30", "hitobj3", 640, 320, 120, 120)
 
@@ -1724,6 +1779,7 @@ at("s23", "starr", "l6_starr", 500, 320)
 link("s23", "hitb", 1000, 320, 250, 200)
 at("s24", "star", "l6_puzzlefarray", 640, 330)
 at("s26", "lock", "l6_puzzlef3", 640, 320)
+at("s26", "cluelamp", "l6_lamp_f3", 640, 232, **still())
 
 # Level-wide clips, on every frame, above the scenes.
 PANEL_OUT = (-675.25, 365.55)
