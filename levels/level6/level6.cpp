@@ -104,11 +104,12 @@ level6::level6() : Level(levels::row(6)) {
         {.path = "tubeclue.button4", .frames = {{"use9", 3}}},
         {.path = "tubeclue", .frames = {{kAllSockets, 2}}},
         {.path = "starr", .frames = {{"openstar", 2}}},
-        // the lamp on each scene lock that waits: lit once the bulb is in, the poster seen,
-        // the code card read
+        // the lamp on each scene lock or board that waits: lit once the bulb is in, the poster
+        // seen, the code card read, the star card read
         {.path = "cluelamp", .frames = {{"use5", 2}}, .scenes = {"s9"}},
         {.path = "cluelamp", .frames = {{"ph9", 2}}, .scenes = {"s26"}},
         {.path = "cluelamp", .frames = {{"ph8", 2}}, .scenes = {"s29"}},
+        {.path = "cluelamp", .frames = {{"ph7", 2}}, .scenes = {"s24"}},
         // the two framed boards whole once solved: in the room, and up close where each is played
         {.path = "swapboard", .frames = {{"openswap", 2}}},
         {.path = "pipeboard", .frames = {{"opendrag", 2}}},

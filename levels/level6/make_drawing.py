@@ -1728,8 +1728,9 @@ view("s7", "draw2", "l6_draw2_view", 1150, 175, scaleX=0.7, scaleY=0.7)
 at("s8", "draw2", "l6_draw2", 460, 300)
 link("s8", "hita1", 586, 300, 150, 100)
 view("s8", "draw1", "l6_draw1_view", 1010, 500)
-# Each scene lock that waits for something has a lamp showing what (the bulb in the lamp, the
-# poster's leaf, the green code card): dark until then, lit from then on.
+# Each scene lock or board that waits for something has a lamp showing what (the bulb in the
+# lamp, the poster's leaf, the green code card, the star card): dark until then, lit from then
+# on.
 def lamp_card(p):
     p.rect(-30, -20, 60, 40, ("v", "#3f9a66", "#2e7d4f"), 5, ol=True)
     p.rect(-12, -13, 22, 28, ("v", "#9aa3ab", "#6a737b"), 3, ol=True)
@@ -1739,6 +1740,14 @@ def lamp_card(p):
 painted_clue_lamp(DOC, SH, "l6_lamp_f2", lambda p: items.bulb(p.sub(0, 4, 0.8)), "#ffcf40")
 painted_clue_lamp(DOC, SH, "l6_lamp_f3", lambda p: maple_leaf(p.sub(0, -2, 0.3)), "#ffcf40")
 painted_clue_lamp(DOC, SH, "l6_lamp_f4", lamp_card, "#ffcf40", r=34)
+
+
+def lamp_star_card(p):
+    p.rect(-30, -20, 60, 40, ("v", shade(items.NAVY, 0.2), shade(items.NAVY, -0.2)), 5, ol=True)
+    p.star(0, 1, 15, "#f4d03f", ol=True)
+
+
+painted_clue_lamp(DOC, SH, "l6_lamp_star", lamp_star_card, "#ffcf40")
 at("s9", "lock", "l6_puzzlef2", 640, 320)
 at("s9", "cluelamp", "l6_lamp_f2", 830, 226, **still())
 at("s11", "pipepuz", "l6_pipepuz", 640, 245)
@@ -1778,6 +1787,7 @@ for k, cls in enumerate(("hghcopy3_681", "kyihk_686", "kiy_687", "kyi_688"), 1):
 at("s23", "starr", "l6_starr", 500, 320)
 link("s23", "hitb", 1000, 320, 250, 200)
 at("s24", "star", "l6_puzzlefarray", 640, 330)
+at("s24", "cluelamp", "l6_lamp_star", 1010, 160, **still())
 at("s26", "lock", "l6_puzzlef3", 640, 320)
 at("s26", "cluelamp", "l6_lamp_f3", 640, 232, **still())
 

@@ -208,7 +208,7 @@ INSTANTIATE_TEST_SUITE_P(
                       RestoreRow{"bg1", {"openswap"}, "swapboard", 2, true},
                       RestoreRow{"bg1", {}, "pipeboard", 1, true},
                       RestoreRow{"bg1", {"opendrag"}, "pipeboard", 2, true},
-                      // each waiting scene lock's lamp: dark until what it waits for, and
+                      // each waiting lock's or board's lamp: dark until what it waits for, and
                       // only that, has happened
                       RestoreRow{"s9", {"ph8", "ph9"}, "cluelamp", 1, true},
                       RestoreRow{"s9", {"use5"}, "cluelamp", 2, true},
@@ -216,6 +216,8 @@ INSTANTIATE_TEST_SUITE_P(
                       RestoreRow{"s26", {"ph9"}, "cluelamp", 2, true},
                       RestoreRow{"s29", {"use5", "ph9"}, "cluelamp", 1, true},
                       RestoreRow{"s29", {"ph8"}, "cluelamp", 2, true},
+                      RestoreRow{"s24", {"use5", "ph8", "ph9"}, "cluelamp", 1, true},
+                      RestoreRow{"s24", {"ph7"}, "cluelamp", 2, true},
                       // button 3's gleam on the floor is part of it and goes with it
                       RestoreRow{"bg1", {"k11"}, "button11", 0, false},
                       RestoreRow{"s8", kDone, "hita1", 0, false},
