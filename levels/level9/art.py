@@ -567,9 +567,10 @@ def lamp_box(d, opened=False):
         return [d.path("M-150 -20 L-130 -120 L130 -120 L150 -20 Z", fill=d.vgrad(shade(c, -0.2), c),
                        stroke=line_col(c), width=2),
                 lit_box(d, -150, -20, 300, 110, 10, c), d.rrect(-136, -14, 272, 40, 6, fill=shade(c, -0.6))]
+    # on its lid four grey lamps, as the lamp board's are before they are lit: no colours to read
     return [lit_box(d, -150, -70, 300, 150, 12, c), d.line(-150, -20, 150, -20, shade(c, -0.35), 2),
-            [d.circle(-60 + 40 * i, 30, 14, fill=cc, stroke="#ffffff", width=2)
-             for i, cc in enumerate(("#e0443a", "#3fb86a", "#3a7bd5", "#f4d03f"))]]
+            [d.circle(-60 + 40 * i, 30, 14, fill=d.rgrad(shade("#8a8f96", 0.5), "#8a8f96"),
+                      stroke=line_col("#8a8f96"), width=2) for i in range(4)]]
 
 
 def lamp(d):
