@@ -167,8 +167,9 @@ clock = sheet("clock.svg", 640, 640, cols=3)
 d = clock.doc
 # a mark is printed on the face, flat (a ring round a dot, as on the clock card), not a button
 clock.part("mark", A.face_mark(d, 18))
-# the lights are dark glass until a right drop makes three of them glow
-clock.part("light", [d.circle(0, 0, 16, fill=d.rgrad("#4a6278", "#1e2a36"), stroke="#8aa0b4", width=2)])
+# the lights are small bulbs, dark until a right drop makes three of them glow
+clock.part("light", [d.circle(0, 0, 16, fill=d.rgrad("#4a6278", "#1e2a36"), stroke="#8aa0b4", width=2),
+                     d.path("M-5 12 L-5 2 Q-5 -7 0 -7 Q5 -7 5 2 L5 12", stroke="#c8a060", width=2)])
 clock.part("tip", [d.circle(0, 0, 8, fill="#c0392b")])
 clock.part("needle", [d.polygon([-8, 0, 0, -R + 6, 8, 0, 0, 14], fill="#2a2320"),
                       d.circle(0, 0, 14, fill=d.rgrad("#e8c060", "#a07820"), stroke="#2a2320", width=2)])
@@ -184,7 +185,9 @@ clock.part("dial", [d.circle(6, 10, 232, fill="#000000", opacity=0.3),
                            opacity=0.6),
                     d.polygon([30, -66, 48, -50, 24, -40], fill="#a07820", opacity=0.6)])
 clock.part("lightbar", [d.rrect(-290, -26, 580, 52, 26, fill=d.vgrad(shade(A.WOOD, 0.1), shade(A.WOOD, -0.2)),
-                                stroke=shade(A.WOOD, -0.45), width=2)])
+                                stroke=shade(A.WOOD, -0.45), width=2),
+                        # the bulbs sit behind a strip of glass, set in the wood
+                        d.rrect(-272, -21, 544, 42, 21, fill="#141c22", stroke=shade(A.WOOD, -0.5), width=2)])
 sym("l9_mark", [clock.use("mark")])
 for k in range(1, 9):  # a brass stud beside each mark
     sym("l9_markn%d" % k, [{"type": "ellipse", "x": -4, "y": -4, "w": 8, "h": 8, "fill": "#a07820"}])
@@ -636,9 +639,6 @@ ov = [A.study(d, 500), A.bulb(d, 640, 60),
       at(poster(d, dots=False), 325, 165, 0.38),
       at(calendar(d), 480, 155, 0.25),
       [d.circle(455 + 16 * (i % 5), 140 + 14 * (i // 5), 3, fill="#3a2d24") for i in range(20)],
-      # from afar some days are ringed, which ones is too small to see
-      [d.circle(455 + 16 * (i % 5), 140 + 14 * (i // 5), 6, fill="none", stroke=CAL_INK, width=1.5,
-                opacity=0.6) for i in (3, 6, 8, 9)],
       at(picture(d), 925, 150, 0.27),
       far_birds(d, 925, 150, 0.27),
       lit_box(d, 860, 285, 160, 10, 3, A.OAK),
