@@ -154,10 +154,16 @@ def clock_needle(d, rotation):
               0, -5, CLOCK_NEEDLE, rotation)
 
 
+def face_mark(d, r):
+    """One of the clock's eight marks, printed flat on its face: a thin ring round a dot."""
+    return [d.circle(0, 0, r - 1.5, fill="#f3e6c4", stroke="#8a6a30", width=3),
+            d.circle(0, 0, r * 0.3, fill="#8a6a30")]
+
+
 def wall_clock(d, f):
-    """The wall clock, 230 x 200, the needle dial up close: eight brass studs round the face
+    """The wall clock, 230 x 200, the needle dial up close: eight printed marks round the face
     and one needle. Frames 1-5 its glass door shut (5 the latch springing), frame 6 open, its
-    needle (a separate drawing) left where the last stud was."""
+    needle (a separate drawing) left where the last mark was."""
     c = WOOD
     out = [d.rrect(-108, -92, 230, 200, 20, fill="#000000", opacity=0.25),
            lit_box(d, -115, -100, 230, 200, 20, c),
@@ -168,8 +174,7 @@ def wall_clock(d, f):
                           -5 - 76 * math.cos(a), "#4d5656", 1.2))
     for k in range(8):
         a = math.radians(k * 45)
-        out.append(d.circle(58 * math.sin(a), -5 - 58 * math.cos(a), 7,
-                            fill=d.rgrad("#fff3b0", "#e0b83a"), stroke=INK, width=1))
+        out.append(at(face_mark(d, 18), 58 * math.sin(a), -5 - 58 * math.cos(a), 7 / 18))
     if f < 6:
         shift = [0, 0, 3, 6, 10, 14][f - 1]
         out += [clock_needle(d, CLOCK_START),
@@ -325,22 +330,48 @@ def taped_box(d, f):
     return out
 
 
+def lamp_top(d, y, lit):
+    """The light box's lamp holder standing on its top edge y: a steel hood and socket; empty,
+    a dashed outline shows the lamp that goes in; lit, the lamp glows in it."""
+    out = [lit_box(d, -40, y - 16, 80, 18, 6, STEEL),
+           lit_box(d, -18, y - 36, 36, 22, 4, STEEL),
+           [d.line(-14, y - 30 + 6 * i, 14, y - 30 + 6 * i, IRON, 2) for i in range(3)]]
+    cy = y - 36 - 28
+    if lit:
+        out += [soft_glow(d, 0, cy, 90, GLOW, 0.7),
+                d.circle(0, cy, 30, fill=d.rgrad("#fffbe8", "#f4d03f"), stroke="#b7950b", width=2)]
+    else:
+        out.append(d.path(f"M-12 {y - 36} C-44 {cy + 10} -34 {cy - 30} 0 {cy - 30} "
+                          f"C34 {cy - 30} 44 {cy + 10} 12 {y - 36}", stroke="#f4ead2", width=4,
+                          opacity=0.9).replace("<path ", '<path stroke-dasharray="9 7" ', 1))
+    return out
+
+
 def board_frame(d, f):
-    """The board frame on the table, 320 x 200: 1 empty, 2 the tiles in, 3 the frame opened."""
+    """The light box on the table, 320 x 200 and its lamp holder on top: 1 dark, its holder
+    empty; 2 the lamp in, the screen lit with the scrambled picture; 3 the screen swung open
+    on its dark inside."""
     out = [d.rrect(-154, -94, 320, 200, 12, fill="#000000", opacity=0.25),
            lit_box(d, -160, -100, 320, 200, 12, WOOD),
-           d.rrect(-100, -90, 200, 180, 6, fill=shade(WOOD, -0.6))]
-    if f == 1:
-        # an empty bulb socket at the top of the dark frame: a lamp goes in there
-        out += [lit_box(d, -20, -92, 40, 22, 4, STEEL),
-                [d.line(-16, -84 + 6 * i, 16, -84 + 6 * i, IRON, 2) for i in range(3)],
-                d.ellipse(0, -68, 14, 5, fill=IRON)]
+           lamp_top(d, -100, f > 1)]
+    if f == 1:  # the frosted screen, unlit
+        out += [d.rrect(-104, -86, 208, 172, 8, fill=d.vgrad("#5d6770", "#3a4048"), stroke=shade(WOOD, -0.5), width=3),
+                # a picture in nine parts waits on it, too dark to see
+                [d.line(-104 + 208 * i / 3, -82, -104 + 208 * i / 3, 82, "#8a96a0", 1.5, opacity=0.5)
+                 for i in (1, 2)],
+                [d.line(-100, -86 + 172 * i / 3, 100, -86 + 172 * i / 3, "#8a96a0", 1.5, opacity=0.5)
+                 for i in (1, 2)],
+                d.polygon([-98, -80, -30, -80, -98, 10], fill="#ffffff", opacity=0.12)]
     if f == 2:
+        out += [soft_glow(d, 0, 0, 150, GLOW, 0.4),
+                d.rrect(-104, -86, 208, 172, 8, fill="#fffbe8", stroke=shade(WOOD, -0.5), width=3)]
         for k in range(9):
-            out.append(d.rect(-96 + 64 * (k % 3), -86 + 58 * (k // 3), 60, 54, fill=TILE_COLOURS[k],
-                              opacity=0.8))
+            out.append(d.rect(-96 + 64 * (k % 3), -80 + 54 * (k // 3), 60, 50, fill=TILE_COLOURS[k],
+                              opacity=0.85))
     if f == 3:
-        out.append(d.rrect(-80, -70, 160, 140, 6, fill=d.vgrad("#1a120c", "#3a2a20")))
+        out += [d.rrect(-104, -86, 208, 172, 8, fill=d.vgrad("#1a120c", "#3a2a20"), stroke=shade(WOOD, -0.5), width=3),
+                d.polygon([-104, -86, -150, -70, -150, 100, -104, 86], fill="#fffbe8", stroke=shade(WOOD, -0.5),
+                          width=2, opacity=0.9)]
     return out
 
 
@@ -470,17 +501,36 @@ def bolt_cutter(d):
             d.path("M10 4 L70 14 L90 4", stroke=STEEL, width=10), d.circle(10, 0, 8, fill=IRON)]
 
 
+def turning_card(d, c, back="#f4f6f7", face=()):
+    """A card 160 x 112 around (0, 0) in colour c whose bottom right corner curls up to show
+    its pale other side, a curved arrow beside the curl: it turns over. face: what its front
+    shows."""
+    x0, y0, x1, y1, k = -80, -56, 80, 56, 34
+    outline = [x0, y0, x1, y0, x1, y1 - k, x1 - k, y1, x0, y1]
+    return [d.polygon([v + 4 for v in outline], fill="#000000", opacity=0.25),
+            d.polygon(outline, fill=d.vgrad(shade(c, 0.14), shade(c, -0.14)), stroke=line_col(c), width=2),
+            face,
+            # the curl: the corner lifted, its pale back showing, its shadow on the card
+            d.polygon([x1 - k, y1, x1, y1 - k, x1 - k * 1.05, y1 - k * 1.05], fill="#000000", opacity=0.3),
+            d.polygon([x1 - k, y1, x1, y1 - k, x1 - k * 0.92, y1 - k * 0.92], fill=back,
+                      stroke=shade(back, -0.3), width=1.5),
+            # the arrow: turn me
+            d.path(f"M{x1 - 70} {y1 - 10} Q{x1 - 66} {y1 - 52} {x1 - 28} {y1 - 60}", stroke="#ffffff",
+                   width=5, opacity=0.85),
+            d.polygon([x1 - 30, y1 - 72, x1 - 14, y1 - 60, x1 - 32, y1 - 50], fill="#ffffff", opacity=0.85)]
+
+
 def clock_card(d, opened=False):
     """The clock card: a small clock face with three dots beside the marks, one, two and three
     dots for the first, second and last mark."""
     if not opened:
-        return [lit_box(d, -80, -56, 160, 112, 10, "#1f5f8b"), d.circle(0, 0, 34, fill=CREAM, stroke=INK, width=2),
-                d.line(0, 0, 0, -22, INK, 3), d.line(0, 0, 16, 8, INK, 3)]
+        return turning_card(d, "#1f5f8b", face=[d.circle(-16, -6, 34, fill=CREAM, stroke=INK, width=2),
+                                                 d.line(-16, -6, -16, -28, INK, 3), d.line(-16, -6, 0, 2, INK, 3)])
     out = [note_paper(d, -220, -150, 440, 300, "#f4f8fb", fold=False),
            d.circle(0, 0, 120, fill=CREAM, stroke=INK, width=4), d.circle(0, 0, 8, fill=INK)]
     for k in range(1, 9):
         a = math.radians(-90 + 45 * (k - 1))
-        out.append(d.circle(95 * math.cos(a), 95 * math.sin(a), 11, fill="#f7dc6f", stroke=INK, width=2))
+        out.append(at(face_mark(d, 18), 95 * math.cos(a), 95 * math.sin(a), 12 / 18))
     for step, k in enumerate((8, 5, 4), 1):
         a = math.radians(-90 + 45 * (k - 1))
         cx, cy = 145 * math.cos(a), 145 * math.sin(a)
@@ -517,9 +567,10 @@ def lamp_box(d, opened=False):
         return [d.path("M-150 -20 L-130 -120 L130 -120 L150 -20 Z", fill=d.vgrad(shade(c, -0.2), c),
                        stroke=line_col(c), width=2),
                 lit_box(d, -150, -20, 300, 110, 10, c), d.rrect(-136, -14, 272, 40, 6, fill=shade(c, -0.6))]
+    # on its lid four grey lamps, as the lamp board's are before they are lit: no colours to read
     return [lit_box(d, -150, -70, 300, 150, 12, c), d.line(-150, -20, 150, -20, shade(c, -0.35), 2),
-            [d.circle(-60 + 40 * i, 30, 14, fill=cc, stroke="#ffffff", width=2)
-             for i, cc in enumerate(("#e0443a", "#3fb86a", "#3a7bd5", "#f4d03f"))]]
+            [d.circle(-60 + 40 * i, 30, 14, fill=d.rgrad(shade("#8a8f96", 0.5), "#8a8f96"),
+                      stroke=line_col("#8a8f96"), width=2) for i in range(4)]]
 
 
 def lamp(d):
@@ -544,10 +595,8 @@ SYMBOL_CARD = (("circle", 4), ("triangle", 1), ("square", 3), ("star", 2))  # sh
 
 def symbol_card(d, opened=False):
     c = "#5a3a5e"  # the colour of the cupboard whose lock it opens
-    if not opened:
-        return [lit_box(d, -80, -56, 160, 112, 10, c),
-                [lock_symbol(d, k, -45 + 30 * i, 0, 11, "#ffffff") for i, k in
-                 enumerate(("circle", "square", "triangle", "star"))]]
+    if not opened:  # its front: one white symbol, no row to read
+        return turning_card(d, c, "#f7f1fa", [lock_symbol(d, "star", -18, -8, 26, "#ffffff")])
     out = [note_paper(d, -220, -130, 440, 260, "#f7f1fa", fold=False)]
     cols = {"triangle": "#f08cae", "star": "#f4d03f", "square": "#7fd1c7", "circle": "#f5a25d"}
     for i, (k, order) in enumerate(SYMBOL_CARD):
@@ -561,7 +610,7 @@ def symbol_card(d, opened=False):
 def digit_card(d, opened=False, dots=False):
     c = "#4a4f57"  # the colour of the lock in the taped box
     if not opened:
-        return [lit_box(d, -80, -56, 160, 112, 10, c), scribble(d, -60, -24, 110, 3, 22, "#ffffff", 4)]
+        return turning_card(d, c, "#f3f4f6", scribble(d, -60, -30, 90, 3, 20, "#ffffff", 4))
     return [note_paper(d, -200, -130, 400, 260, "#f3f4f6", fold=False),
             order_dots(d, DIGIT_CARD, "#3a3f47") if dots else ""]
 

@@ -84,7 +84,7 @@ def tap(name, x, y, frames=None):
 
 # ---------------------------------------------------------------------------- hotspots
 
-USE = {1: (130, 100), 2: (200, 120), 3: (320, 240), 4: (300, 280), 5: (440, 280),
+USE = {1: (130, 100), 2: (200, 120), 3: (320, 240), 4: (300, 280), 5: (340, 300),
        6: (320, 220), 7: (380, 280), 8: (230, 110), 9: (140, 120), 10: (230, 110)}
 for k, (w, h) in USE.items():
     hotspot("l9_hitobj%d" % k, w, h)
@@ -134,7 +134,12 @@ LOCKS = {  # class -> (cells, dial symbol, body colour)
 }
 
 
-def lock_body(key, w, h, c, hasp=True):
+DIAL_UP = -25  # a lock with an emblem has its dials this much higher
+
+
+def lock_body(key, w, h, c, hasp=True, emblem=()):
+    """A lock's body w x h in colour c, with its shackle (hasp), its window of dials and, under
+    the window, the emblem of its clue on a sunk plate: the thing to look at for its code."""
     if key not in locks.spots:
         d = locks.doc
         shackle = (f"M{-w * 0.3} {-h / 2 + 10} L{-w * 0.3} {-h / 2 - 50} Q{-w * 0.3} {-h / 2 - 120} "
@@ -145,18 +150,11 @@ def lock_body(key, w, h, c, hasp=True):
                          d.path(shackle, stroke="#e4e8ec", width=10, opacity=0.6) if hasp else "",
                          lit_box(d, -w / 2, -h / 2, w, h, 30, c),
                          d.rrect(-w / 2 + 14, -h / 2 + 10, w - 28, 16, 8, fill="#ffffff", opacity=0.18),
-                         d.rrect(-w / 2 + 26, -80, w - 52, 170, 14, fill=shade(c, -0.55))])
+                         d.rrect(-w / 2 + 26, -80 + DIAL_UP * bool(emblem), w - 52, 170, 14,
+                                 fill=shade(c, -0.55)),
+                         [d.rrect(-84, 78, 168, 94, 12, fill=shade(c, -0.4), stroke=shade(c, 0.25),
+                                  width=2), at(emblem, 0, 125, 1.3)] if emblem else ""])
     return locks.use(key)
-
-
-for cls, (cells, dsym, colour) in LOCKS.items():
-    gap = 150 if dsym == "l9_dial10" else 165
-    x0 = -gap * (cells - 1) / 2
-    small = cls == "puzzlei5"  # sits in a panel: a little smaller
-    w, h = (700, 260) if small else (720, 360)
-    sym(cls, [lock_body(cls, w, h, colour, not small)],
-        [place("z%d" % k, dsym, x0 + gap * (k - 1), 5, hand=True) for k in range(1, cells + 1)],
-        cls=cls)
 
 # ---------------------------------------------------------------------------- the needle clock
 
@@ -167,8 +165,11 @@ for k in range(1, 9):  # a1 at the top, clockwise every 45 degrees
     MARKS[k] = (round(R * math.cos(ang), 2), round(R * math.sin(ang), 2))
 clock = sheet("clock.svg", 640, 640, cols=3)
 d = clock.doc
-clock.part("mark", [d.circle(0, 0, 18, fill=d.rgrad("#fff3b0", "#e0b83a"), stroke="#2a2320", width=2)])
-clock.part("light", [d.circle(0, 0, 16, fill=d.rgrad("#dff2ff", "#6aa8d8"), stroke="#ffffff", width=2)])
+# a mark is printed on the face, flat (a ring round a dot, as on the clock card), not a button
+clock.part("mark", A.face_mark(d, 18))
+# the lights are small bulbs, dark until a right drop makes three of them glow
+clock.part("light", [d.circle(0, 0, 16, fill=d.rgrad("#4a6278", "#1e2a36"), stroke="#8aa0b4", width=2),
+                     d.path("M-5 12 L-5 2 Q-5 -7 0 -7 Q5 -7 5 2 L5 12", stroke="#c8a060", width=2)])
 clock.part("tip", [d.circle(0, 0, 8, fill="#c0392b")])
 clock.part("needle", [d.polygon([-8, 0, 0, -R + 6, 8, 0, 0, 14], fill="#2a2320"),
                       d.circle(0, 0, 14, fill=d.rgrad("#e8c060", "#a07820"), stroke="#2a2320", width=2)])
@@ -181,10 +182,12 @@ clock.part("dial", [d.circle(6, 10, 232, fill="#000000", opacity=0.3),
                             "#4d5656", 2) for a in range(0, 360, 15)],
                     # a faint arrow round the pivot: the needle turns
                     d.path("M-52 -30 A60 60 0 1 0 30 -52", stroke="#a07820", width=5,
-                           opacity=0.45),
-                    d.polygon([30, -66, 48, -50, 24, -40], fill="#a07820", opacity=0.45)])
+                           opacity=0.6),
+                    d.polygon([30, -66, 48, -50, 24, -40], fill="#a07820", opacity=0.6)])
 clock.part("lightbar", [d.rrect(-290, -26, 580, 52, 26, fill=d.vgrad(shade(A.WOOD, 0.1), shade(A.WOOD, -0.2)),
-                                stroke=shade(A.WOOD, -0.45), width=2)])
+                                stroke=shade(A.WOOD, -0.45), width=2),
+                        # the bulbs sit behind a strip of glass, set in the wood
+                        d.rrect(-272, -21, 544, 42, 21, fill="#141c22", stroke=shade(A.WOOD, -0.5), width=2)])
 sym("l9_mark", [clock.use("mark")])
 for k in range(1, 9):  # a brass stud beside each mark
     sym("l9_markn%d" % k, [{"type": "ellipse", "x": -4, "y": -4, "w": 8, "h": 8, "fill": "#a07820"}])
@@ -219,10 +222,22 @@ sym("l9_addpuzzle", tile_art[:9] + [tiles.use("lift")], [place("hit", "l9_hit", 
     frames=9)
 board = sheet("board.svg", 440, 440, cols=2)
 d = board.doc
-board.part("board", [d.rrect(-166, -160, 340, 340, 16, fill="#000000", opacity=0.3),
-                     d.rrect(-170, -170, 340, 340, 16, fill=d.vgrad(shade(A.WOOD, 0.15), shade(A.WOOD, -0.2)),
+def drag_sign(d, y):
+    """Burnt into the board's lower rim: a fingertip on a tile, a dotted trail to another
+    place: the tiles are dragged."""
+    ink = shade(A.WOOD, 0.55)
+    return [d.rrect(-78, y - 14, 28, 28, 3, fill="none", stroke=ink, width=3),
+            d.rrect(50, y - 14, 28, 28, 3, fill="none", stroke=ink, width=3, opacity=0.6),
+            [d.circle(-34 + 14 * i, y, 3, fill=ink) for i in range(6)],
+            d.polygon([44, y, 34, y - 7, 34, y + 7], fill=ink),
+            d.circle(-64, y + 4, 10, fill=ink, opacity=0.8)]
+
+
+board.part("board", [d.rrect(-166, -160, 340, 384, 16, fill="#000000", opacity=0.3),
+                     d.rrect(-170, -170, 340, 384, 16, fill=d.vgrad(shade(A.WOOD, 0.15), shade(A.WOOD, -0.2)),
                              stroke=shade(A.WOOD, -0.45), width=3),
-                     d.rect(-152, -152, 304, 304, fill="#140e0a")])
+                     d.rect(-152, -152, 304, 304, fill="#140e0a"),
+                     drag_sign(d, 182)])
 board.part("torn", [d.rect(-160, -160, 320, 320, fill="#f4ead2", stroke="#c9b48a", width=3),
                     d.polygon([-160, -160, -120, -175, -60, -162, 0, -176, 60, -160, 120, -172, 160, -160],
                               fill="#f4ead2")])
@@ -365,7 +380,8 @@ BF = frames_of("boardframe", A.board_frame, 3)
 sym("fewt_2879", BF, [pick(15, 0, 20, 3)], frames=3, cls="fewt_2879")
 sym("g_2608", BF, [view_of(15, 0, 20, 3)], frames=3, cls="g_2608")
 # In "s28" the board itself stands on frame 2.
-sym("l9_swappuz28", [BF[0], BF[2]],
+# on frame 2 the lit lamp stands in its holder above the board
+sym("l9_swappuz28", [BF[0], BF[2], prop("lamptop-lit", lambda d: A.lamp_top(d, -150, True), frames=2)],
     [place("puzzleidrag", "puzzleidrag", 0, 20, frames=2), pick(15, 0, 20, 3)],
     frames=3, cls="fewt_2879")
 
@@ -496,6 +512,8 @@ def poster(d, dots=True):
         if dots:
             for j in range(order):
                 out.append(d.circle(40 + 18 * j, y, 6, fill="#f4ead2"))
+        else:  # from afar: something small beside each symbol, too small to count
+            out.append(d.rrect(30, y - 4, 46, 8, 4, fill="#f4ead2", opacity=0.35))
     return out
 
 
@@ -539,7 +557,7 @@ def calendar_marks(d):
 def picture(d):
     """The painting of s16: three hills, with 8, 6 and 4 birds over them."""
     out = [d.rect(-250, -170, 500, 340, fill="#000000", opacity=0.2),
-           lit_box(d, -260, -180, 520, 360, 8, A.BRASS),
+           lit_box(d, -260, -180, 520, 360, 8, LOCKS["puzzlei3"][2]),  # its lock's brown
            d.rect(-230, -150, 460, 300, fill=d.vgrad("#f6d7a7", "#a8cfe6")),
            d.path("M-230 150 L-230 60 Q-140 -60 -50 60 Q20 -90 100 60 Q170 -20 230 40 L230 150 Z",
                   fill=d.vgrad("#7aa56c", "#4f7a40")),
@@ -574,6 +592,32 @@ def far_birds(d, cx, cy, s):
     """The painting's birds seen from afar: a smudge for each flock, too small to count."""
     return [d.ellipse(cx + x * s * 1.2, cy - 58 * s * 1.2, 34 * s, 9 * s, fill="#2a2320", opacity=0.3)
             for _, x in BIRDS]
+
+
+def lock_emblems(d):
+    """Each lock's emblem: a small picture of its clue as the room shows it, unreadable at that
+    size (no order dots, no digits). The lamp box's lock has its lamps' colours on its dials."""
+    return {"puzzlei1": at(poster(d, dots=False), 0, 0, 0.14),
+            "puzzlei2": at(calendar(d) + [d.circle(-130 + 65 * (i % 5), -110 + 60 * (i // 5), 11,
+                                                   fill="#3a2d24") for i in range(20)], 0, 6, 0.14),
+            "puzzlei3": at(picture(d) + far_birds(d, 0, 0, 1), 0, 0, 0.17),
+            "puzzlei4": at(A.glass(d, 5) + [d.path("M-60 20 Q-20 -30 10 10 Q40 40 60 -20", stroke="#d0303a",
+                                                   width=12, opacity=0.8)], 0, 0, 0.3),
+            "puzzlei6": at(A.number_note(d), 0, 0, 0.5),
+            "puzzlei7": at(A.symbol_card(d), 0, 0, 0.5),
+            "puzzlei8": at(A.digit_card(d), 0, 0, 0.5)}
+
+
+EMBLEMS = lock_emblems(locks.doc)
+for cls, (cells, dsym, colour) in LOCKS.items():
+    gap = 150 if dsym == "l9_dial10" else 165
+    x0 = -gap * (cells - 1) / 2
+    small = cls == "puzzlei5"  # sits in a panel: a little smaller
+    w, h = (700, 260) if small else (720, 360)
+    sym(cls, [lock_body(cls, w, h, colour, not small, EMBLEMS.get(cls, ()))],
+        [place("z%d" % k, dsym, x0 + gap * (k - 1), 5 + DIAL_UP * (cls in EMBLEMS), hand=True)
+         for k in range(1, cells + 1)],
+        cls=cls)
 
 
 DESK_S13 = (51, 219, 0.55)  # the desk on "s13": its move and scale (its drawers at x 380)
@@ -704,7 +748,7 @@ for n, (x, y, w, h) in OVJ.items():
     kids.append(place("hitj%d" % n, "l9_hitj%d" % n, x, y, f1, hand=True))
 
 LINKS = {"hita": (130, 100), "hita1": (130, 100), "hita2": (130, 100), "hita3": (300, 240),
-         "hita4": (300, 220), "hita5": (200, 220), "hita6": (200, 220), "hita7": (340, 220),
+         "hita4": (300, 220), "hita5": (200, 220), "hita6": (200, 220), "hita7": (340, 300),
          "hita8": (240, 260), "hita9": (200, 220), "hitb1": (280, 400)}
 for name, (w, h) in LINKS.items():
     hotspot("l9_" + name, w, h)
@@ -752,11 +796,11 @@ kids += [place("glass", "dfwerf_2869", 420, 300, f, scaleX=1.4, scaleY=1.4),
 kids.append(place("lamps", "r45_2875", 640, 300, F["s25"], scaleX=1.5, scaleY=1.5))
 f = F["s27"]
 kids += [place("swappuz", "fewt_2879", 460, 300, f),
-         tap("hita7", 460 - 170, 300 - 110, f),
+         tap("hita7", 460 - 170, 300 - 200, f),  # the light box and its lamp holder
          place("picture", "Symbol1copy12_2610", *TILE_PICTURE_S27, f, scaleX=0.55, scaleY=0.55)]
 f = F["s28"]
 kids += [place("swappuz", "l9_swappuz28", 440, 330, f),
-         tap("hitobj5", 440 - 220, 330 - 140, f)]
+         tap("hitobj5", 440 - 170, 330 - 200, f)]  # the light box and its lamp holder
 kids.append(pick(10, 640, 380, F["s29"]))
 f = F["s30"]
 WARDROBE_S30 = (860, 320)

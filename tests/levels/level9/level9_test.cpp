@@ -332,7 +332,8 @@ INSTANTIATE_TEST_SUITE_P(Rows, Level9Locks, ::testing::Values(
 
 // The links of the overviews and zoom scenes take taps on their things, as each view draws
 // them where the room has them: the lamps' link with their switch, the screwed panel right of
-// the desk, the wardrobe right of the taped box.
+// the desk, the wardrobe right of the taped box, the light box with the lamp holder on its top
+// (and not the wall beside it, nor the tile picture).
 TEST_F(Level9Test, LinksCoverTheirThingsWhereTheViewsDrawThem) {
     ASSERT_TRUE(loaded);
     expectTaps({
@@ -342,6 +343,13 @@ TEST_F(Level9Test, LinksCoverTheirThingsWhereTheViewsDrawThem) {
         {"s13", "hita4", 260, 400, false},  // the desk's drawers
         {"s30", "hita8", 860, 330, true},   // the wardrobe
         {"s30", "hita8", 330, 450, false},  // the taped box left of it
+        {"s27", "hita7", 460, 140, true},   // the light box's empty lamp holder
+        {"s27", "hita7", 460, 330, true},   // its screen
+        {"s27", "hita7", 210, 300, false},  // the tile picture beside it
+        {"s28", "hitobj5", 440, 170, true},   // the lamp holder, where the lamp goes
+        {"s28", "hitobj5", 440, 380, true},   // the screen
+        {"s28", "hitobj5", 240, 330, false},  // the bare wall left of the box
+        {"s28", "hitobj5", 640, 330, false},  // and right of it
     });
 }
 
