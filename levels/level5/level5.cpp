@@ -64,6 +64,9 @@ level5::level5() : Level(levels::row(5)) {
         {.path = "cp", .frames = {{"open4", 2}}},
         {.path = "shcup.s1", .frames = {{"open6", 2}}},
         {.path = "shcup.s2", .frames = {{"use3", 4}}},
+        // the colour box's buttons dark until the monitor is on, its lock's gate
+        {.path = "shcup.s1.unlit", .hiddenWhen = "open3"},
+        {.path = "sol1.unlit", .hiddenWhen = "open3"},
         {.path = "bgbox", .frames = {{"use1", 2}}},
         // the tile panel's end picture (frame 5, no script); "zoom18" shows ch3 and ch4 of it
         {.path = "ch1", .frames = {{"use4", 5}}},

@@ -332,6 +332,10 @@ INSTANTIATE_TEST_SUITE_P(
         RestoreRow{"bg1", {"use5"}, "cup.cu2", 4, true},
         RestoreRow{"bg1", {"open6"}, "shcup.s1", 2, true},
         RestoreRow{"bg1", {"use3"}, "shcup.s2", 4, true},
+        // the colour box lies dark in every view until the monitor, its lock's gate, is on
+        RestoreRow{"bg1", {}, "shcup.s1.unlit", 0, true}, RestoreRow{"bg1", {"open3"}, "shcup.s1.unlit", 0, false},
+        RestoreRow{"zoom5", {}, "shcup.s1.unlit", 0, true}, RestoreRow{"zoom5", {"open3"}, "shcup.s1.unlit", 0, false},
+        RestoreRow{"zoom6", {}, "sol1.unlit", 0, true}, RestoreRow{"zoom6", {"open3"}, "sol1.unlit", 0, false},
         RestoreRow{"bg1", {"use3"}, "shcup.s2.thing5", 0, true},
         RestoreRow{"bg1", {"use3", "th5"}, "shcup.s2.thing5", 0, false},
         RestoreRow{"bg1", {"use3", "th5"}, "shcup.s2.thing6", 0, true},
