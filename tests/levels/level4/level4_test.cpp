@@ -224,6 +224,14 @@ std::vector<RestoreRow> restoreRows() {
         {"zoom18", {"open12", "th9"}, "cuckoo_clock.mouth.thing9", 0, false},
         {"zoom13", {}, "s2", 1, true},
         {"zoom13", {"use4"}, "s2", 2, true},
+        // the face lies dark, stopped, in every view until the clock is whole and wound
+        {"bg1", {}, "cuckoo_clock.unlit", 0, true},
+        {"zoom10", {"use3", "use4", "use5"}, "cuckoo_clock.unlit", 0, true},
+        {"zoom10", {"use4", "use7"}, "cuckoo_clock.unlit", 0, false},
+        {"zoom11", {}, "cuckoo_clock.unlit", 0, true},
+        {"zoom18", {"use4", "use7"}, "cuckoo_clock.unlit", 0, false},
+        {"zoom13", {"use3", "use4", "use5"}, "solve4.unlit", 0, true},
+        {"zoom13", {"use4", "use7"}, "solve4.unlit", 0, false},
         // pick-ups on their scenes; items 2 and 4 shown on the overview until taken
         {"zoom5", {"th4"}, "thing4", 0, false},
         {"zoom16", {"th2"}, "thing2", 0, false},
