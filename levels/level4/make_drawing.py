@@ -555,7 +555,7 @@ s, d = scene(9)
 s.add(A.room_back(d, 680, rail=420, step=96))
 s.add(A.side_table(d, 40, BOCUP_AT[1] + 176 * BOCUP_SC, 980, 300, 2.8))
 art.append(s.place([9, 9]))
-PLATE_W, PLATE_H = round(216 * BOCUP_SC, 2), round(204 * BOCUP_SC, 2)
+PLATE_W, PLATE_H = round(216 * BOCUP_SC + 12, 2), round(204 * BOCUP_SC + 12, 2)  # the rim included
 hotspot("l4_hitstobj2", 0, 0, PLATE_W, PLATE_H)  # the screws of the plate
 kids += [child("bocup", "l4_bocup", *BOCUP_AT, frames=[9, 9], scale=BOCUP_SC),
          child("hitstobj2", "l4_hitstobj2", round(700 - PLATE_W / 2, 2), round(310 - PLATE_H / 2, 2), frames=[9, 9],
@@ -617,7 +617,7 @@ kids += [child("hitstobj5", "l4_hitstobj5", px - 70, PERCH_TOP, frames=[11, 11],
 # zoom11's hotspots over s1 and s2, as large as the slots are drawn there.
 p1x, p1y = on_clock(*S1_AT, WORKS_AT, WORKS_SC)
 p2x, p2y = on_clock(*S2_AT, WORKS_AT, WORKS_SC)
-SLOT_W, SLOT_H = round(110 * WORKS_SC, 2), round(90 * WORKS_SC, 2)
+SLOT_W, SLOT_H = round(110 * WORKS_SC + 12, 2), round(90 * WORKS_SC + 12, 2)  # the rim included
 hotspot("l4_hitstobj3", 0, 0, SLOT_W, SLOT_H)  # the pendulum slot
 hotspot("l4_hitstobj4", 0, 0, SLOT_W, SLOT_H)  # the gear slot
 kids += [child("hitstobj3", "l4_hitstobj3", round(p1x - SLOT_W / 2, 2), round(p1y - SLOT_H / 2, 2), frames=[12, 12], hand=True),

@@ -481,7 +481,9 @@ symbol("l5_cp", [PROPS.place("cu1-1", [1, 1], scale=0.9), PROPS.place("knob", [1
 
 # "zoom11": the wall clock vn, with its pendulum al and its key key (drawn transparent).
 WALL_S = 1.3   # the wall clock is drawn this much larger than its pictures in study.py
-symbol("l5_bi", [drawn(PROPS, "minutehand", [turned(S.wall_clock_minute_hand(dp), 0, 0, 0, WALL_S)])])
+# The minute hand, once put on, points where the hands' close-up starts its big hand (145
+# degrees on from twelve), so the clock and its close-up agree.
+symbol("l5_bi", [drawn(PROPS, "minutehand", [turned(S.wall_clock_minute_hand(dp), 145, 0, 0, WALL_S)])])
 symbol("l5_lm", [], [child("bi", "l5_bi", 0, 0, alpha=0)])
 symbol("l5_jk", [], [child("lm", "l5_lm", 0, 0)])
 VN_FACE = (0, -40 * WALL_S)

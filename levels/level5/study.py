@@ -616,8 +616,9 @@ def wall_clock(d, f):
 
 
 def wall_clock_minute_hand(d):
-    """The minute hand's picture on the wall clock (transparent until it is put on)."""
-    return [d.path("M-6,0 L-3,-86 Q0,-98 3,-86 L6,0 Z", fill="#1a1208"), d.circle(0, 0, 8, fill=BRASS)]   # at twelve
+    """The minute hand's picture on the wall clock (transparent until it is put on), drawn
+    pointing at twelve (the drawing turns it)."""
+    return [d.path("M-6,0 L-3,-86 Q0,-98 3,-86 L6,0 Z", fill="#1a1208"), d.circle(0, 0, 8, fill=BRASS)]
 
 
 def door_frame(d, f, w=340, h=500):

@@ -194,6 +194,14 @@ TEST_F(Level5Test, BackDuringTheDoorClipReachesTheExitSceneAndEndsTheLevel) {
 
 // ------------------------------------------------------------------ links
 
+// The colour box lies dark until the monitor is on, and its buttons still take their taps
+// under the dark veil (the lock refuses the colours, it does not stop turning them).
+TEST_F(Level5Test, TheDarkColourBoxsButtonsStillTakeTheirTaps) {
+    go("zoom6");
+    ASSERT_TRUE(shown("sol1.unlit"));
+    for (const char* cell : {"sol1.color.c1", "sol1.color.c2", "sol1.color.c3"}) EXPECT_TRUE(reaches(cell, centreOf(cell))) << cell;
+}
+
 TEST_F(Level5Test, OverviewLinksFollowTheLinkTableAndZoomTwoOnlyOpensWithTheCrate) {
     ASSERT_TRUE(loaded);
     const std::vector<std::string> table = {"zoom3", "zoom4", "zoom5", "zoom8", "zoom9",
