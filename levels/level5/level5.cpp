@@ -83,6 +83,9 @@ level5::level5() : Level(levels::row(5)) {
         {.path = "cl.key", .opaqueWhen = "use8+!open12"},
         {.path = "cl", .frames = {{"open12", 7}}, .scenes = {"bg1", "zoom18"}},
         {.path = "cl.bigStroke", .opaqueWhen = "use6", .scenes = {"zoom19"}},
+        // the wall clock stands stopped, its face dark, until its key has wound it
+        {.path = "vn.unlit", .hiddenWhen = "use8"},
+        {.path = "cl.unlit", .hiddenWhen = "use8"},  // its view copy, and its hands up close
     });
 }
 

@@ -237,7 +237,9 @@ for h in range(1, 13):
 dial.append(drawn(LOCKS, "wallface-pin", [dl.circle(0, 0, 16, fill=S.BRASS, stroke=S.BRASS_DARK, width=2)]))
 t1x, t1y = tip(-90, 150)   # the big hand's place: twelve
 t2x, t2y = tip(30, 90)     # the small hand's place: four
+symbol("l5_dial_unlit", [drawn(LOCKS, "dial-unlit", [dl.circle(0, 0, 236, fill="#0e0604", opacity=0.55)])])
 symbol("l5_sol4", dial, [
+    child("unlit", "l5_dial_unlit", 0, 0, mouseEnabled=False),   # dark until the clock is wound
     still("hit1", "l5_target", t1x, t1y, alpha=0),
     still("hit2", "l5_target", t2x, t2y, alpha=0),
     child("smallStroke", "l5_smallhand", 0, 0, rotation=200, hand=True),
@@ -487,8 +489,12 @@ symbol("l5_bi", [drawn(PROPS, "minutehand", [turned(S.wall_clock_minute_hand(dp)
 symbol("l5_lm", [], [child("bi", "l5_bi", 0, 0, alpha=0)])
 symbol("l5_jk", [], [child("lm", "l5_lm", 0, 0)])
 VN_FACE = (0, -40 * WALL_S)
+# Until its key has wound it (use8) the wall clock stands stopped, its face dark under a veil
+# that takes no taps, in the room, its close view and its hands' close-up alike.
+symbol("l5_face_unlit", [drawn(PROPS, "face-unlit", [dp.circle(0, 0, round(100 * WALL_S, 2), fill="#0e0604", opacity=0.55)])])
 symbol("etryrj_1783", frames_of(PROPS, "wallclock", [(f, f, [turned(S.wall_clock(dp, f), 0, 0, 0, WALL_S)]) for f in (1, 2)]),
-       [child("jk", "l5_jk", *VN_FACE, frames=[1, 1]),
+       [child("unlit", "l5_face_unlit", *VN_FACE, frames=[1, 1], mouseEnabled=False),
+        child("jk", "l5_jk", *VN_FACE, frames=[1, 1]),
         child("thing14", "l5_thing14", *VN_FACE, frames=[2, 2], hand=True)], frames=2,
        cls="etryrj_1783")
 symbol("l5_al", [drawn(PROPS, "clockpendulum", S.disc_pendulum(dp, 130))])
@@ -503,9 +509,11 @@ symbol("l5_al_view", [PROPS.place("clockpendulum", scale=V_WALL)])
 symbol("l5_key_view", [PROPS.place("windingkey", scale=V_WALL)])
 AL_AT = (0, 145 * WALL_S)         # the pendulum's place, in the clock's window
 KEY_AT = (55 * WALL_S, -5 * WALL_S)  # the winding hole
+symbol("l5_face_unlit_view", [PROPS.place("face-unlit", scale=V_WALL)])
 symbol("lj_nm_nm__1791", [PROPS.place("wallclock-1", [1, 6], scale=V_WALL),
                           PROPS.place("wallclock-2", [7, 7], scale=V_WALL)],
-       [child("vn", "l5_vn_view", VN_FACE[0] * V_WALL, VN_FACE[1] * V_WALL, frames=[1, 6]),
+       [child("unlit", "l5_face_unlit_view", VN_FACE[0] * V_WALL, VN_FACE[1] * V_WALL, frames=[1, 6], mouseEnabled=False),
+        child("vn", "l5_vn_view", VN_FACE[0] * V_WALL, VN_FACE[1] * V_WALL, frames=[1, 6]),
         child("al", "l5_al_view", AL_AT[0] * V_WALL, AL_AT[1] * V_WALL, frames=[1, 6], alpha=0),
         child("key", "l5_key_view", KEY_AT[0] * V_WALL, KEY_AT[1] * V_WALL, frames=[1, 6], alpha=0),
         child("thing14", mini(14), 0, VN_FACE[1] * V_WALL, frames=[7, 7])], frames=7, cls="lj_nm_nm__1791")

@@ -380,6 +380,10 @@ INSTANTIATE_TEST_SUITE_P(
         RestoreRow{"zoom11", kHands, "al", -1, true, 1},
         RestoreRow{"zoom11", {"use7"}, "key", -1, true, 0},
         RestoreRow{"zoom11", {}, "zss8", 0, true},
+        // the wall clock's face dark in every view until its key has wound it
+        RestoreRow{"zoom11", {"use7"}, "vn.unlit", 0, true}, RestoreRow{"zoom11", {"use7", "use8"}, "vn.unlit", 0, false},
+        RestoreRow{"bg1", {}, "cl.unlit", 0, true}, RestoreRow{"bg1", {"use7", "use8"}, "cl.unlit", 0, false},
+        RestoreRow{"zoom19", {"use6"}, "cl.unlit", 0, true}, RestoreRow{"zoom19", {"use7", "use8"}, "cl.unlit", 0, false},
         RestoreRow{"zoom11", {"open12"}, "vn", 2, true},
         RestoreRow{"zoom11", {"open12"}, "zss8", 0, false},
         RestoreRow{"zoom11", {"open12", "th14"}, "vn.thing14", 0, false},
