@@ -10,7 +10,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tools"))
-from svgkit import (book, clock_dial, clock_hands, gear, heart, key, open_book, pendulum, pts,  # noqa: E402
+from svgkit import (book, clock_dial, clock_hands, gear, gear_path, heart, key, open_book, pendulum, pts,  # noqa: E402
                     r2, screwhead, shade, spring, star_points, turned)
 
 # ---------------------------------------------------------------------------- palette
@@ -179,8 +179,10 @@ def cabinet_carcass(d, x, y, w, h, s=1.0):
     return [d.ellipse(x + w / 2, y + h + 4 * s, w * 0.55, 12 * s, fill="#000000", opacity=0.25),
             d.rect(x, y, w, h, fill=d.vgrad(shade(PINE, 0.05), shade(PINE, -0.2)), stroke=shade(PINE, -0.5), width=2),
             d.rrect(x - 10 * s, y - 14 * s, w + 20 * s, 18 * s, 4 * s, fill=d.vgrad(shade(PINE, 0.25), PINE_DARK), stroke=shade(PINE, -0.5), width=2),
-            d.rect(x + 10 * s, y + h - 40 * s, w - 20 * s, 30 * s, fill=shade(PINE, -0.12), stroke=shade(PINE, -0.45), width=1.5, rx=4 * s),
-            heart(d, x + w / 2, y + h - 25 * s, 9 * s, shade(PINE, -0.5)),
+            # a plain plinth board with a carved line: no drawer (the cabinet has none to open)
+            d.rect(x, y + h - 22 * s, w, 22 * s, fill=d.vgrad(shade(PINE, -0.08), shade(PINE, -0.3)), stroke=shade(PINE, -0.5), width=1.5),
+            d.path(f"M{r2(x + 14 * s)},{r2(y + h - 11 * s)} q{r2(w / 8)},{r2(-7 * s)} {r2(w / 4)},0 t{r2(w / 4)},0 t{r2(w / 4)},0 "
+                   f"t{r2(w / 4 - 28 * s)},0", stroke=shade(PINE, -0.5), width=1.5 * s, opacity=0.7),
             d.rect(x + 8 * s, y + h, 20 * s, 16 * s, fill=PINE_DARK),
             d.rect(x + w - 28 * s, y + h, 20 * s, 16 * s, fill=PINE_DARK)]
 
@@ -268,7 +270,10 @@ def item_art(d, n, state=1):
     if n in (1, 2, 3):
         colour = ITEM_COLOURS[n]
         if state == 1:
-            return book(d, 0, 0, 62, 84, colour)
+            out = book(d, 0, 0, 62, 84, colour)
+            if n == 3:  # the green book's cover: the pendulum it holds, in gold
+                out += pendulum_mark(d, 4, 20, 30)
+            return out
         # read / opened: the book lying open, a ribbon bookmark out
         out = open_book(d, 0, 4, 92, 60, colour)
         out.append(d.path("M8,-22 v40 l5,-6 l5,6 v-40 Z", fill=BRASS if n != 3 else "#e0c050"))
@@ -613,9 +618,32 @@ def works_slot(d):
     return [d.rrect(-55, -45, 110, 90, 8, fill=d.vgrad("#120a04", "#2a1a0c"), stroke=shade(CARVED, 0.3), width=3)]
 
 
+def pendulum_mark(d, cx, cy, L, colour="#e8c55a", opacity=None):
+    """A pendulum's flat silhouette (rod and leaf bob, centred on (cx, cy)): the green book's
+    cover emblem, and the faint outline in the empty slot that waits for it."""
+    top = cy - L / 2
+    return [d.rect(cx - L * 0.035, top, L * 0.07, L * 0.6, fill=colour, opacity=opacity),
+            d.path(f"M{r2(cx)},{r2(top + L * 0.5)} C{r2(cx + L * 0.3)},{r2(top + L * 0.6)} {r2(cx + L * 0.3)},{r2(top + L * 0.9)} {r2(cx)},{r2(top + L)} "
+                   f"C{r2(cx - L * 0.3)},{r2(top + L * 0.9)} {r2(cx - L * 0.3)},{r2(top + L * 0.6)} {r2(cx)},{r2(top + L * 0.5)} Z",
+                   fill=colour, opacity=opacity)]
+
+
+def ghost_spring(d, cx, cy, w, h, turns):
+    """The faint outline of a coiled spring: where the spring goes once the gear is in."""
+    parts = [f"M{r2(cx)},{r2(cy - h / 2)}"]
+    step, y = h / (turns * 2), cy - h / 2
+    for i in range(turns * 2):
+        x = cx + (w / 2 if i % 2 == 0 else -w / 2)
+        parts.append(f"Q{r2(x)},{r2(y + step / 2)} {r2(cx)},{r2(y + step)}")
+        y += step
+    return [d.path(" ".join(parts), stroke="#dfe3e6", width=w * 0.12, opacity=0.3)]
+
+
 def s1_frame(d, f):
     out = works_slot(d)
     out.append(d.circle(0, -36, 5, fill=BRASS))
+    if f == 1:  # empty: the pendulum's faint outline on its hook
+        out += pendulum_mark(d, 0, 2, 78, "#f4ecd8", 0.16)
     if f == 2:
         out += pendulum(d, 0, 2, 78)
     elif f == 3:
@@ -628,8 +656,12 @@ def s2_frame(d, f):
     """The gear slot: empty axle; gear; gear and a loose spring; half wound; fully wound."""
     out = works_slot(d)
     out.append(d.circle(-10, 0, 6, fill="#8a9094", stroke="#4a5054", width=1.5))
+    if f == 1:  # empty: the gear's faint outline on its axle
+        out.append(d.path(gear_path(-10, 0, 36, 28.8, 12, hole=8), fill="#f4ecd8", opacity=0.16))
     if f >= 2:
         out += gear(d, -10, 0, 36, 12, "#a9b0b4")
+    if f == 2:  # the gear in: the spring's faint outline beside it, the last part to go in
+        out += ghost_spring(d, 36, 0, 16, 56, 4)
     if f == 3:
         out.append(turned(spring(d, 34, 0, 14, 70, 5, "#b9bec2"), 40, 34, 0))
     elif f == 4:

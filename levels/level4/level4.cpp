@@ -34,6 +34,9 @@ level4::level4() : Level(levels::row(4)) {
         {.path = "colorcup.co", .frames = {{"open9", 2}, {"th6", 3}}},
         {.path = "colorcup.num", .frames = {{"open10", 2}, {"th11", 3}}},
         {.path = "s2", .frames = {{"use4", 2}}},  // the clock's part on "zoom13"
+        // the clock's face stays dark, stopped, until the clock is whole and wound
+        {.path = "cuckoo_clock.unlit", .hiddenWhen = "use7"},
+        {.path = "solve4.unlit", .hiddenWhen = "use7"},
         // the fan runs once switched on, its ribbons showing the colours
         {.path = "fan.fr", .frames = {{"open13", 15}}},
         {.path = "fan.sw", .frames = {{"open13", 2}}},

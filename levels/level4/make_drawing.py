@@ -17,7 +17,7 @@ sys.path.insert(0, os.path.join(HERE, "..", "..", "tools"))
 import svgkit as kit  # noqa: E402
 import art as A  # noqa: E402
 from svgkit import CentredSheet as Sheet, SceneSheet as Scene  # noqa: E402
-from svgkit import (ControlSkin, Drawing, child, controls, hand_shape, out_folder, page_arrows, round_button,  # noqa: E402,F401
+from svgkit import (ControlSkin, Drawing, child, controls, hand_shape, out_folder, page_arrows, r2, round_button,  # noqa: E402,F401
                     scene_labels, shade)
 
 OUT = out_folder(description="Writes level 4's drawings.")
@@ -151,13 +151,14 @@ compartment("jbvcbvbcopy_791", 1, A.screw_panel(d_props), A.cavity(d_props), shu
             offers=4, frames=4, at=(0, 10))
 case("l4_boxx", A.wooden_box(d_props), ("box", "hcvnxvcvcvcopy_789"),
      ("boxr", "jbvcbvbcopy_791"), cls="hvbcxbvmbvcbvccopy_788")
-# -- bocup: the same box seen from behind; its boxr unscrews and sends the level round.
+# -- bocup: the same box seen closer, at its screwed plate; its boxr unscrews and sends the
+# level back to the whole box. Its screws stand as they do on the box itself.
 symbol("jbvcbvbcopy_954", [
-    drawn(PROPS, "backplate-1", A.screw_panel(d_props, 20), [1, 1]),
+    drawn(PROPS, "backplate-1", A.screw_panel(d_props), [1, 1]),
     drawn(PROPS, "backplate-2", A.screw_panel(d_props, 80, 0.8), [2, 2]),
     drawn(PROPS, "backplate-3", A.screw_panel_dropping(d_props), [3, 3]),
 ], frames=3, cls="jbvcbvbcopy_954")
-case("l4_bocup", A.wooden_box(d_props, back=True), ("box", "hcvnxvcvcvcopy_789"),
+case("l4_bocup", A.wooden_box(d_props), ("box", "hcvnxvcvcvcopy_789"),
      ("boxr", "jbvcbvbcopy_954"), cls="hvbcxbvmbvcbvccopy_788")
 
 SAGE_DOOR = "#4f8a5a"  # the painted door of the symbol compartment
@@ -193,8 +194,12 @@ symbol("jvxmcvnxcv_844", states(PROPS, "mouth", 2, lambda f: A.mouth_frame(d_pro
        [child("thing9", "l4_thing9", 0, 0, frames=[2, 2], hand=True)], frames=2,
        cls="jvxmcvnxcv_844")
 MOUTH_AT, S1_AT, S2_AT = (0, -190), (-90, 130), (90, 130)
+# Until the clock is whole and wound (use7) its face lies dark, stopped: a veil over it that
+# takes no taps, hidden by the restores; the face's close-up shows the same.
+symbol("l4_face_unlit", [drawn(PROPS, "face-unlit", [d_props.circle(0, 0, A.CLOCK_FACE[2], fill="#0e0804", opacity=0.55)])])
 symbol("l4_cuckoo", [drawn(PROPS, "clock-1", A.cuckoo_house(d_props, False), [1, 1]),
                      drawn(PROPS, "clock-2", A.cuckoo_house(d_props, True), [2, 2])], [
+    child("unlit", "l4_face_unlit", A.CLOCK_FACE[0], A.CLOCK_FACE[1], frames=[1, 1], mouseEnabled=False),
     child("mouth", "jvxmcvnxcv_844", *MOUTH_AT),
     child("s1", "xnvmnxcmvxcv_839", *S1_AT, frames=[1, 1]),
     child("s2", "xbmcvbcvbcopy9_840", *S2_AT, frames=[1, 1]),
@@ -276,7 +281,10 @@ for h in range(1, 13):
     dial.append(text(round(126 * math.cos(a) - 24, 1), round(126 * math.sin(a) - 17, 1), 48,
                      34, str(h), 28, "#2b1a0e", "center", True))
 dial.append(drawn(LOCKS, "clockpin", [d_locks.circle(0, 0, 16, fill=A.BRASS, stroke="#5a4410", width=2)]))
+symbol("l4_dial_unlit", [drawn(LOCKS, "dial-unlit", [d_locks.circle(0, 0, 236, fill="#0e0804", opacity=0.55)])])
 symbol("solve4", dial, [
+    # the face dark, stopped, until the clock is whole and wound (use7), as in the room
+    child("unlit", "l4_dial_unlit", 0, 0, mouseEnabled=False),
     child("hit1", "l4_target", 0, -BIG_LEN, alpha=0, mouseEnabled=False),
     child("hit2", "l4_target", SMALL_LEN, 0, alpha=0, mouseEnabled=False),
     # they start at ten past ten, the time the clock shows in the room
@@ -290,12 +298,16 @@ panel_bg = drawn(PANELS, "frame", A.panel_frame(d_panels))
 CLOSE_AT = (238, -200)
 
 
-def book(name, n, page, cls=None, kids=()):
-    """A book in its panel: the closed cover (frame 1), open on its clue page (frame 2)."""
+def book(name, n, page, cls=None, kids=(), page_text=()):
+    """A book in its panel: the closed cover (frame 1), open on its clue page (frame 2), with
+    the page's game text (page_text, art items on frame 2)."""
     colour = A.ITEM_COLOURS[n]
-    closed = drawn(PANELS, f"book{n}-closed", A.book(d_panels, 0, 0, 220, 300, colour), [1, 1])
+    cover = A.book(d_panels, 0, 0, 220, 300, colour)
+    if n == 3:  # the green book's cover shows, in gold, the pendulum it holds
+        cover += A.pendulum_mark(d_panels, 14, 70, 106)
+    closed = drawn(PANELS, f"book{n}-closed", cover, [1, 1])
     spread = drawn(PANELS, f"book{n}-open", A.open_book(d_panels, 0, 0, 500, 330, colour) + page, [2, 2])
-    return symbol(name, [tap_area(-110, -150, 220, 300, [1, 1]), closed, spread], list(kids),
+    return symbol(name, [tap_area(-110, -150, 220, 300, [1, 1]), closed, spread] + list(page_text), list(kids),
                   frames=2, cls=cls)
 
 
@@ -309,14 +321,23 @@ def page_lines(d, x0, y0, w, rows, gap=22):
     return [d.path(" ".join(segs), stroke="#6a5a44", width=2, opacity=0.7)]
 
 
-# Panel 1, the red book: what the clock must show, to be worked out: a dial with only its long
-# hand, on the hour, and under it the cuckoo calling three times (three o'clock).
+# Panel 1, the red book: what the clock must show, to be worked out: the clock's own numbered
+# dial with only its long hand, on the hour, and under it the cuckoo calling three times, each
+# call drawn (three o'clock).
 red_page = (page_lines(d_panels, -210, -110, 180, 9)
             + A.clock_dial(d_panels, 120, -40, 80)
-            + [d_panels.line(120, -40, 120, -40 - 66, "#2b1a0e", 6),
+            + [d_panels.line(120, -40, 120, -40 - 66, "#2b1a0e", 5),
                d_panels.circle(120, -40, 7, fill="#d4a640", stroke="#2b1a0e", width=1)]
-            + [part for k in (-1, 0, 1) for part in A.bird(d_panels, 120 + 62 * k, 100, 0.55)])
-book("l4_bookm", 1, red_page)
+            + [part for k in (-1, 0, 1) for part in A.bird(d_panels, 112 + 62 * k, 100, 0.55)]
+            + [d_panels.path(" ".join(f"M{r2(x + 14)},{r2(y - 9)} q5,5 0,10 M{r2(x + 20)},{r2(y - 14)} q8,9 0,20"
+                                      for x, y in ((112 + 62 * k, 86) for k in (-1, 0, 1))),
+                             stroke="#8e2a21", width=2.5)])
+red_numerals = []
+for h in range(1, 13):
+    a = math.radians(-90 + 30 * h)
+    red_numerals.append(text(round(120 + 46 * math.cos(a) - 12, 1), round(-40 + 46 * math.sin(a) - 9, 1), 24,
+                             18, str(h), 13, "#2b1a0e", "center", True, [2, 2]))
+book("l4_bookm", 1, red_page, page_text=red_numerals)
 symbol("adsegcopy_923", [panel_bg], [child("bookm", "l4_bookm", 0, 0, hand=True),
                                      child("close1_mc", "l4_close", *CLOSE_AT)], cls="adsegcopy_923")
 
@@ -379,14 +400,11 @@ for n, (x, y, w, h) in HIT.items():
 symbol("l4_zss1", [tap_area(10, -150, 230, 220)])   # over the colour compartment
 symbol("l4_zss2", [tap_area(10, -150, 230, 220)])   # over the number compartment
 symbol("l4_zss5", [tap_area(10, -150, 230, 220)])   # over the symbol compartment
-UI.part("round").add(round_button(UI.doc, 0, 0, 50, "#8a5a2e", "round"))
 UI.part("down").add(round_button(UI.doc, 0, 0, 50, "#8a5a2e", "down"))
-symbol("l4_zss3", [tap_area(60, 0, 110, 110), UI.place("round", dx=115, dy=55)])   # go round
+UI.part("zoom").add(round_button(UI.doc, 0, 0, 50, "#8a5a2e", "zoom"))
+symbol("l4_zss3", [tap_area(60, 0, 110, 110), UI.place("zoom", dx=115, dy=55)])   # look closer at the plate
 symbol("l4_zss4", [tap_area(60, 0, 110, 110), UI.place("down", dx=115, dy=55)])    # look under
 symbol("l4_zss6", [tap_area(-10, -320, 240, 400)])  # over the door across the room
-hotspot("l4_hitstobj2", 0, 0, 200, 180)  # the screws of the back panel
-hotspot("l4_hitstobj3", 0, 0, 120, 110)  # the pendulum slot
-hotspot("l4_hitstobj4", 0, 0, 120, 110)  # the gear slot
 hotspot("l4_hitstobj6", 0, 0, 120, 100)  # the door's lock
 
 # ---------------------------------------------------------------------------- the scenes
@@ -426,7 +444,7 @@ s.add([d.rect(1012, 400, 232, 140, fill=d.vgrad(shade(A.GREEN, -0.1), shade(A.GR
 s.add(A.cupboard_foot(d, 1012, 538, 232, 0.8))
 s.add(A.rug(d, 122, 700, 210, 120))
 # the card lying on the rug, left of the book, as on "zoom16" (too small here to read)
-s.add([d.rrect(40, 674, 84, 48, 6, fill="#e9d8b0", stroke="#8e2a21", width=2)])
+s.add([d.rrect(40, 674, 84, 48, 6, fill="#e9d8b0", stroke="#1f3f8a", width=2)])
 s.add([d.polygon([1046, 800, 1140, 596, 1280, 596, 1280, 800], fill="#000000", opacity=0.12)])
 art.append(s.place([1, 1]))
 for n, (x, y, w, h) in HIT.items():
@@ -441,6 +459,23 @@ kids.append(child("cuckoo_clock", "l4_cuckoo", CLOCK_X, 118, frames=[1, 1], scal
 kids.append(child("cup", "l4_cup", 1128, 468, frames=[1, 1], scale=0.38))
 kids.append(child("thing2", "l4_view2", 178, 694, frames=[1, 1], mouseEnabled=False))
 
+def drum_row(d, cx, cy, k, digits, frame, size):
+    """The number lock's four digit drums in their dark window, drawn small on a clue (the note,
+    the rug's card), the digits it gives written on them (None: a blank drum): the clue and its
+    lock one pair. Gives the shapes and the digits' text items."""
+    gap = 100 * k
+    shapes = [d.rrect(cx - 2 * gap - 10 * k, cy - 70 * k, 4 * gap + 20 * k, 140 * k, 12 * k, fill="#3a2a12", stroke="#6e5514",
+                      width=max(1.5, 3 * k))]
+    texts = []
+    for i, digit in enumerate(digits):
+        x = cx + (i - 1.5) * gap
+        shapes.append(f'<g transform="translate({r2(x)},{r2(cy)}) scale({r2(k)})">' + "".join(A.digit_drum(d)) + "</g>")
+        if digit is not None:
+            texts.append(text(round(x - 40 * k, 2), round(cy - 30 * k, 2), round(80 * k, 2), round(60 * k, 2), str(digit),
+                              size, "#1f3f8a", "center", True, [frame, frame]))
+    return shapes, texts
+
+
 # -- zoom1 (frame 2): the shelf over the cabinet, as in the room but half as large again: the
 # note leaning on it beside the candle and the little frame, the cabinet under it.
 s, d = scene(2)
@@ -450,14 +485,16 @@ s.add(A.shelf(d, 505, 250, 270, 1.2))
 s.add(A.note_paper(d, 500, 98, 140, 152, tilt=-5))
 s.add([d.rrect(667, 181, 24, 69, 5, fill="#e9e0c8"), d.path("M679,181 q-6,-15 0,-24 q6,9 0,24", fill="#ffb030"),
        d.rect(715, 196, 45, 54, fill=A.BLUE, rx=4), d.rect(721, 202, 33, 42, fill="#e9d8b0")])
+drums, digits = drum_row(d, 570, 176, 0.3, [5, 8, None, None], 2, 24)
+s.add(drums)
 art.append(s.place([2, 2]))
-art.append(text(502, 140, 136, 60, "5 8 _ _", 40, "#1f3f8a", "center", True, [2, 2]))
+art += digits
 kids.append(child("colorcup", "l4_colorcup", 640, 433, frames=[2, 2], scale=0.48))
 
 # -- zoom2 (frame 3): the cabinet close up; a link over each locked compartment.
 s, d = scene(3)
 s.add(A.room_back(d, 640, rail=430, step=96))
-s.add(A.cabinet_carcass(d, 336, 150, 608, 470, 1.6))
+s.add(A.cabinet_carcass(d, 336, 150, 608, 410, 1.6))  # its plinth and feet above the strip
 art.append(s.place([3, 3]))
 kids += [child("colorcup", "l4_colorcup", 640, 320, frames=[3, 3]),
          child("zss1", "l4_zss1", 640 - 140 - 125, 320 + 25 + 40, frames=[3, 3], hand=True),
@@ -510,13 +547,18 @@ kids += [child("boxx", "l4_boxx", 640, 310, frames=[8, 8]),
          child("zss4", "l4_zss4", 40, 230, frames=[8, 8], hand=True),
          child("zss3", "l4_zss3", 1010, 230, frames=[8, 8], hand=True)]
 
-# -- zoom8 (frame 9): the box from behind, its screws a use hotspot.
+# -- zoom8 (frame 9): the box closer, its screwed plate large in the middle; the screws are a
+# use hotspot over the whole plate.
+BOCUP_SC = 1.3
+BOCUP_AT = (round(700 - 140 * BOCUP_SC, 2), round(310 - 25 * BOCUP_SC, 2))
 s, d = scene(9)
 s.add(A.room_back(d, 680, rail=420, step=96))
-s.add(A.side_table(d, 210, 486, 700, 194, 2.2))
+s.add(A.side_table(d, 40, BOCUP_AT[1] + 176 * BOCUP_SC, 980, 300, 2.8))
 art.append(s.place([9, 9]))
-kids += [child("bocup", "l4_bocup", 560, 310, frames=[9, 9]),
-         child("hitstobj2", "l4_hitstobj2", 560 + 140 - 100, 310 + 25 - 60 - 30, frames=[9, 9],
+PLATE_W, PLATE_H = round(216 * BOCUP_SC + 12, 2), round(204 * BOCUP_SC + 12, 2)  # the rim included
+hotspot("l4_hitstobj2", 0, 0, PLATE_W, PLATE_H)  # the screws of the plate
+kids += [child("bocup", "l4_bocup", *BOCUP_AT, frames=[9, 9], scale=BOCUP_SC),
+         child("hitstobj2", "l4_hitstobj2", round(700 - PLATE_W / 2, 2), round(310 - PLATE_H / 2, 2), frames=[9, 9],
                hand=True)]
 
 # -- zoom9 (frame 10): under the box, a label glued to its bottom boards.
@@ -533,42 +575,53 @@ s.add(four_boxes(d, 640, 390, [None, None, "circle", "triangle"], 2.0))
 s.add([d.path("M0,0 L1280,0 L1280,60 Q640,110 0,60 Z", fill="#000000", opacity=0.35)])
 art.append(s.place([10, 10]))
 
-# -- zoom10 (frame 11): the clock, its perch, its face and its works.
-CLOCK_AT, CLOCK_SC = (640, 320), 0.9
+# -- zoom10 (frame 11): the clock, its perch, its face and its works, with its chains and
+# weights above the strip.
+CLOCK_AT, CLOCK_SC = (640, 212), 0.7
+# -- zoom11 (frame 12): the clock's works close up (the same clock larger, its face above the
+# view), the pendulum slot and the gear slot large.
+WORKS_AT, WORKS_SC = (640, 96), 1.6
 
 
-def on_clock(lx, ly):
-    return CLOCK_AT[0] + lx * CLOCK_SC, CLOCK_AT[1] + ly * CLOCK_SC
+def on_clock(lx, ly, at=CLOCK_AT, sc=CLOCK_SC):
+    return at[0] + lx * sc, at[1] + ly * sc
 
 
-for f in (11, 12):
-    s, d = scene(f)
-    s.add(A.room_back(d, 700, rail=520, step=90))
-    s.add(A.clock_chains(d, 640, on_clock(0, 212)[1], 150, 1.4))
-    art.append(s.place([f, f]))
+s, d = scene(11)
+s.add(A.room_back(d, 700, rail=520, step=90))
+s.add(A.clock_chains(d, 640, on_clock(0, 212)[1], 128, 1.0))
+art.append(s.place([11, 11]))
+s, d = scene(12)
+s.add(A.room_back(d, 700, rail=520, step=90))
+s.add(A.clock_chains(d, 640, on_clock(0, 212, WORKS_AT, WORKS_SC)[1], 520, 1.6))  # they run on below
+art.append(s.place([12, 12]))
 # One placement per scene: each entry makes its own clock.
-kids += [child("cuckoo_clock", "l4_cuckoo", CLOCK_AT[0], CLOCK_AT[1], frames=[f, f],
-               scale=CLOCK_SC) for f in (11, 12)]
+kids += [child("cuckoo_clock", "l4_cuckoo", CLOCK_AT[0], CLOCK_AT[1], frames=[11, 11], scale=CLOCK_SC),
+         child("cuckoo_clock", "l4_cuckoo", WORKS_AT[0], WORKS_AT[1], frames=[12, 12], scale=WORKS_SC)]
 # The perch hotspot between the face and the works; the face and the works are links.
 px, py = on_clock(*STI_AT)
+PERCH_TOP = round(py - 42, 2)  # the bird's head; the hotspot is 64 high at least
 fx, fy = on_clock(A.CLOCK_FACE[0], A.CLOCK_FACE[1])
 fr_ = (A.CLOCK_FACE[2] + 18) * CLOCK_SC
 ZSS7_AT, ZSS8_AT = (100, 220), (960, 220)
 symbol("l4_zss7", [tap_area(round(fx - fr_ - ZSS7_AT[0], 2), round(fy - fr_ - ZSS7_AT[1], 2),
-                            round(2 * fr_, 2), round(fr_ + (py - 36 - fy), 2))])
+                            round(2 * fr_, 2), round(fr_ + (PERCH_TOP - fy), 2))])
 wx0, wy0 = on_clock(-150, 75)
 wx1, wy1 = on_clock(150, 187)
 symbol("l4_zss8", [tap_area(round(wx0 - ZSS8_AT[0], 2), round(wy0 - ZSS8_AT[1], 2),
                             round(wx1 - wx0, 2), round(wy1 - wy0, 2))])
-hotspot("l4_hitstobj5", 0, 0, 140, round(wy0 + 4 - (py - 36), 2))
-kids += [child("hitstobj5", "l4_hitstobj5", px - 70, round(py - 36, 2), frames=[11, 11], hand=True),
+hotspot("l4_hitstobj5", 0, 0, 140, round(wy0 + 4 - PERCH_TOP, 2))
+kids += [child("hitstobj5", "l4_hitstobj5", px - 70, PERCH_TOP, frames=[11, 11], hand=True),
          child("zss7", "l4_zss7", *ZSS7_AT, frames=[11, 11], hand=True),
          child("zss8", "l4_zss8", *ZSS8_AT, frames=[11, 11], hand=True)]
-# -- zoom11 (frame 12): the clock's works: hotspots over s1 and s2.
-p1x, p1y = on_clock(*S1_AT)
-p2x, p2y = on_clock(*S2_AT)
-kids += [child("hitstobj3", "l4_hitstobj3", p1x - 60, p1y - 55, frames=[12, 12], hand=True),
-         child("hitstobj4", "l4_hitstobj4", p2x - 60, p2y - 55, frames=[12, 12], hand=True)]
+# zoom11's hotspots over s1 and s2, as large as the slots are drawn there.
+p1x, p1y = on_clock(*S1_AT, WORKS_AT, WORKS_SC)
+p2x, p2y = on_clock(*S2_AT, WORKS_AT, WORKS_SC)
+SLOT_W, SLOT_H = round(110 * WORKS_SC + 12, 2), round(90 * WORKS_SC + 12, 2)  # the rim included
+hotspot("l4_hitstobj3", 0, 0, SLOT_W, SLOT_H)  # the pendulum slot
+hotspot("l4_hitstobj4", 0, 0, SLOT_W, SLOT_H)  # the gear slot
+kids += [child("hitstobj3", "l4_hitstobj3", round(p1x - SLOT_W / 2, 2), round(p1y - SLOT_H / 2, 2), frames=[12, 12], hand=True),
+         child("hitstobj4", "l4_hitstobj4", round(p2x - SLOT_W / 2, 2), round(p2y - SLOT_H / 2, 2), frames=[12, 12], hand=True)]
 
 # -- zoom12 (frame 13): nothing leads here; a bare stretch of wall.
 s, d = scene(13)
@@ -605,9 +658,11 @@ kids.append(child("solve3", "solve3", 640, 310, frames=[16, 16]))
 s, d = scene(17)
 s.add(A.floor(d, 0, board=110))
 s.add(A.rug(d, 560, 330, 1040, 560))
-s.add([d.rrect(150, 190, 420, 240, 30, fill="#e9d8b0", stroke="#8e2a21", width=6)])
+s.add([d.rrect(150, 190, 420, 240, 30, fill="#e9d8b0", stroke="#1f3f8a", width=6)])
+drums, digits = drum_row(d, 360, 310, 0.85, [None, None, 3, 0], 17, 60)
+s.add(drums)
 art.append(s.place([17, 17]))
-art.append(text(170, 250, 380, 100, "_ _ 3 0", 80, "#8e2a21", "center", True, [17, 17]))
+art += digits
 kids.append(child("thing2", "l4_thing2", 880, 300, frames=[17, 17], hand=True))
 
 # -- zoom17 (frame 18): the door, its lock a use hotspot.

@@ -64,6 +64,9 @@ level5::level5() : Level(levels::row(5)) {
         {.path = "cp", .frames = {{"open4", 2}}},
         {.path = "shcup.s1", .frames = {{"open6", 2}}},
         {.path = "shcup.s2", .frames = {{"use3", 4}}},
+        // the colour box's buttons dark until the monitor is on, its lock's gate
+        {.path = "shcup.s1.unlit", .hiddenWhen = "open3"},
+        {.path = "sol1.unlit", .hiddenWhen = "open3"},
         {.path = "bgbox", .frames = {{"use1", 2}}},
         // the tile panel's end picture (frame 5, no script); "zoom18" shows ch3 and ch4 of it
         {.path = "ch1", .frames = {{"use4", 5}}},
@@ -80,6 +83,9 @@ level5::level5() : Level(levels::row(5)) {
         {.path = "cl.key", .opaqueWhen = "use8+!open12"},
         {.path = "cl", .frames = {{"open12", 7}}, .scenes = {"bg1", "zoom18"}},
         {.path = "cl.bigStroke", .opaqueWhen = "use6", .scenes = {"zoom19"}},
+        // the wall clock stands stopped, its face dark, until its key has wound it
+        {.path = "vn.unlit", .hiddenWhen = "use8"},
+        {.path = "cl.unlit", .hiddenWhen = "use8"},  // its view copy, and its hands up close
     });
 }
 

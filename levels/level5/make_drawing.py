@@ -161,7 +161,10 @@ symbol("l5_sol5", [drawn(LOCKS, "boxtop", S.puzzle_box_top(dl), [1, 1]),
 
 # The tile chart (panel 3): the goal layout, drawn with the puzzle box's own tiles.
 GOAL = S.CHART
-chart = [dq.rrect(-210, -170, 420, 360, 8, fill=dq.vgrad("#fbf4e0", "#eadcb8"), stroke="#b9a27a", width=2)]
+chart = [dq.rrect(-210, -170, 420, 360, 8, fill=dq.vgrad("#fbf4e0", "#eadcb8"), stroke="#b9a27a", width=2),
+         # drawn in the puzzle box's wooden frame and dark well, so chart and box are one pair
+         dq.rrect(-196, -150, 392, 318, 16, fill=dq.vgrad(shade("#8a4a2a", 0.15), shade("#8a4a2a", -0.25)), stroke="#3a1a0a", width=3),
+         dq.rrect(-176, -130, 352, 278, 10, fill="#2a1208", stroke=S.BRASS_DARK, width=3)]
 for i, v in enumerate(GOAL):
     chart.append(f'<g transform="translate({COLS[i % 4] * 1.1},{ROWS[i // 4] * 1.1 - 2})">'
                  + "".join(S.tile_mark(dq, v, 70)) + "</g>")
@@ -183,9 +186,15 @@ symbol("l5_colourcell", [tap_area(-75, -75, 150, 150)]
        frames=3)
 symbol("l5_color", [], [child("c%d" % k, "l5_colourcell", -190 + 190 * (k - 1), 0, hand=True)
                         for k in range(1, 4)])
+# The box runs on the monitor's power: the monitor's power sign is set in its plate, and its
+# buttons lie dark under a veil (no taps) until the monitor is on (open3, its lock's gate).
+symbol("l5_sol1_unlit", [drawn(LOCKS, "colourbox-unlit", [dl.rrect(-290, -60, 580, 200, 100, fill="#0a040c", opacity=0.62)])])
 symbol("l5_sol1", [drawn(LOCKS, "colourbox-lock", S.lock_plate(dl, 620, 340, "#6a3a7a", "#2a1030")
-                         + [dl.rrect(-290, -60, 580, 200, 100, fill="#1a0c1e", stroke="#2a1030", width=3)])],
-       [child("color", "l5_color", 0, 40)], cls="sol1")
+                         + [dl.rrect(-290, -60, 580, 200, 100, fill="#1a0c1e", stroke="#2a1030", width=3)]
+                         # the power sign engraved in the plate (a mark, not a button)
+                         + [dl.path("M-10,-122 A16,16 0 1,0 10,-122", stroke="#2a1030", width=5),
+                            dl.line(0, -131, 0, -113, "#2a1030", 5)])],
+       [child("color", "l5_color", 0, 40), child("unlit", "l5_sol1_unlit", 0, 0, mouseEnabled=False)], cls="sol1")
 
 # sol2 on "zoom15": three digit wheels in `numcup` (frame k shows k, frame 10 shows 0).
 symbol("l5_digit", [tap_area(-55, -70, 110, 140), drawn(LOCKS, "codewheel", S.code_wheel(dl))]
@@ -228,7 +237,9 @@ for h in range(1, 13):
 dial.append(drawn(LOCKS, "wallface-pin", [dl.circle(0, 0, 16, fill=S.BRASS, stroke=S.BRASS_DARK, width=2)]))
 t1x, t1y = tip(-90, 150)   # the big hand's place: twelve
 t2x, t2y = tip(30, 90)     # the small hand's place: four
+symbol("l5_dial_unlit", [drawn(LOCKS, "dial-unlit", [dl.circle(0, 0, 236, fill="#0e0604", opacity=0.55)])])
 symbol("l5_sol4", dial, [
+    child("unlit", "l5_dial_unlit", 0, 0, mouseEnabled=False),   # dark until the clock is wound
     still("hit1", "l5_target", t1x, t1y, alpha=0),
     still("hit2", "l5_target", t2x, t2y, alpha=0),
     child("smallStroke", "l5_smallhand", 0, 0, rotation=200, hand=True),
@@ -254,25 +265,24 @@ def close_btn(k):
 symbol("l5_panel1", [PANEL_BG], [child("cbox", "l5_sol5", 0, 20), close_btn(1)])
 symbol("l5_panel2", [PANEL_BG], [child("wbox", "l5_sol3", 0, 20), close_btn(2)])
 symbol("l5_panel3", [PANEL_BG], [still("chart", "l5_chart", 0, 0), close_btn(3)])
-# Panel 4, the code note: the cupboard's code, and a doodle of the cupboard's left door.
+# Panel 4, the code note: the cupboard's code as tallies to count, one window for each wheel
+# (six strokes, none: an empty window is a nought, and five), drawn in the grey plate with three
+# white windows that the cupboard's code lock has, so the note and its lock are one pair. Nothing
+# else is on it: once the lock has taken the note there is nothing left to read again.
 note = [dq.polygon([-220, -160, 210, -170, 224, 150, -214, 160], fill=dq.vgrad("#fbf4df", "#e8dbb8"), stroke="#b9a27a", width=2),
-        dq.path("M-200,-100 H200 M-200,-40 H200 M-200,20 H200 M-200,80 H200", stroke="#a8c4dc", width=1.5, opacity=0.6)]
-for k in range(3):
-    x = -150 + 100 * k
-    note.append(dq.rrect(x - 40, 40, 80, 100, 6, fill="none", stroke="#6a5a44", width=3))
-note.append(dq.path("M-104,34 l8,-30 l-16,0 Z", fill="#b8372b"))
-note.append(dq.circle(-150 + 8, 90, 4, fill="#6a5a44"))
-# Over the doodle, the code as tallies to count, one box for each wheel: six strokes, none
-# (an empty box is a nought) and five.
+        dq.path("M-200,-100 H200 M-200,-40 H200 M-200,20 H200 M-200,80 H200", stroke="#a8c4dc", width=1.5, opacity=0.6),
+        dq.rrect(-200, -108, 400, 206, 16, fill=dq.vgrad("#b4babd", "#7e8488"), stroke="#3a3f42", width=3)]
+for sx_, sy_ in ((-186, -94), (186, -94), (-186, 84), (186, 84)):
+    note.append(dq.circle(sx_, sy_, 5, fill="#5a6064"))
 CODE_TALLIES = (6, 0, 5)
 ink = "#1f3f8a"
 for k, n in enumerate(CODE_TALLIES):
-    bx = -130 + 130 * k
-    note.append(dq.rrect(bx - 52, -140, 104, 110, 10, fill="none", stroke=ink, width=3))
-    strokes = [f"M{bx - 36 + 14 * i},-122 v74" for i in range(min(n, 4))]
+    bx = -126 + 126 * k
+    note.append(dq.rrect(bx - 52, -70, 104, 132, 10, fill="#fbf8ee", stroke="#3a3f42", width=3))
+    strokes = [f"M{bx - 36 + 14 * i},-50 v92" for i in range(min(n, 4))]
     if n >= 5:
-        strokes.append(f"M{bx - 44},-60 L{bx + 16},-112")   # the fifth stroke across the four
-    strokes += [f"M{bx + 30 + 14 * i},-122 v74" for i in range(max(0, n - 5))]
+        strokes.append(f"M{bx - 44},28 L{bx + 16},-36")   # the fifth stroke across the four
+    strokes += [f"M{bx + 30 + 14 * i},-50 v92" for i in range(max(0, n - 5))]
     if strokes:
         note.append(dq.path(" ".join(strokes), stroke=ink, width=6))
 symbol("l5_panel4", [PANEL_BG, drawn(PANELS, "codenote", note)], [close_btn(4)])
@@ -383,8 +393,12 @@ symbol("l5_sc_view", frames_of(PROPS, "screen", [(1, 1, None), (2, 2, None)], V_
 symbol("l5_screen_view", [PROPS.place("monitor", scale=V_SCREEN)], [child("sc", "l5_sc_view")])
 
 # shcup on "zoom5": the shelf with the colour box s1 and the drawer s2.
+# The colour box's buttons stay dark, a veil over them that takes no taps, until the monitor is
+# on (its lock refuses every colour until then); the restores hide the veil once open3.
+symbol("l5_unlit_box", [drawn(PROPS, "colourbox-unlit", [dp.rrect(-88, -12, 176, 64, 30, fill="#0a040c", opacity=0.62)])])
 symbol("sfd_1611", frames_of(PROPS, "colourbox", [(1, 1, S.colour_box(dp, False)), (2, 2, S.colour_box(dp, True))]),
-       [child("thing1", "l5_thing1", 0, 10, frames=[2, 2], hand=True)], frames=2, cls="sfd_1611")
+       [child("thing1", "l5_thing1", 0, 10, frames=[2, 2], hand=True),
+        child("unlit", "l5_unlit_box", 0, 0, frames=[1, 1], mouseEnabled=False)], frames=2, cls="sfd_1611")
 DRAWER_ITEMS = ((-80, -30), (80, -30))
 symbol("jvxcmvnxmnvcv_1604", frames_of(PROPS, "drawer", [(f, f, S.drawer(dp, f)) for f in (1, 2, 3, 4)]),
        [child("thing5", "l5_thing5", *DRAWER_ITEMS[0], frames=[4, 4], hand=True),
@@ -394,8 +408,10 @@ S1_AT, S2_AT = (0, -130), (0, 150)
 symbol("l5_shcup", [drawn(PROPS, "wallshelf", S.wall_cabinet(dp))],
        [child("s1", "sfd_1611", *S1_AT), child("s2", "jvxcmvnxmnvcv_1604", *S2_AT)])
 V_SHELF = 0.3
+symbol("l5_unlit_box_view", [PROPS.place("colourbox-unlit", scale=V_SHELF)])
 symbol("l5_s1_view", frames_of(PROPS, "colourbox", [(1, 1, None), (2, 2, None)], V_SHELF),
-       [child("thing1", mini(1), 0, 10 * V_SHELF, frames=[2, 2])], frames=2, cls="sfd_1611")
+       [child("thing1", mini(1), 0, 10 * V_SHELF, frames=[2, 2]),
+        child("unlit", "l5_unlit_box_view", 0, 0, frames=[1, 1], mouseEnabled=False)], frames=2, cls="sfd_1611")
 symbol("jvxcmvnxmnvcvcopy5_1807", frames_of(PROPS, "drawer", [(1, 1, None), (2, 2, None), (3, 3, None), (4, 4, None)], V_SHELF),
        [child("thing5", mini(5), DRAWER_ITEMS[0][0] * V_SHELF, DRAWER_ITEMS[0][1] * V_SHELF, frames=[4, 4]),
         child("thing6", mini(6), DRAWER_ITEMS[1][0] * V_SHELF, DRAWER_ITEMS[1][1] * V_SHELF, frames=[4, 4])],
@@ -467,12 +483,18 @@ symbol("l5_cp", [PROPS.place("cu1-1", [1, 1], scale=0.9), PROPS.place("knob", [1
 
 # "zoom11": the wall clock vn, with its pendulum al and its key key (drawn transparent).
 WALL_S = 1.3   # the wall clock is drawn this much larger than its pictures in study.py
-symbol("l5_bi", [drawn(PROPS, "minutehand", [turned(S.wall_clock_minute_hand(dp), 0, 0, 0, WALL_S)])])
+# The minute hand, once put on, points where the hands' close-up starts its big hand (145
+# degrees on from twelve), so the clock and its close-up agree.
+symbol("l5_bi", [drawn(PROPS, "minutehand", [turned(S.wall_clock_minute_hand(dp), 145, 0, 0, WALL_S)])])
 symbol("l5_lm", [], [child("bi", "l5_bi", 0, 0, alpha=0)])
 symbol("l5_jk", [], [child("lm", "l5_lm", 0, 0)])
 VN_FACE = (0, -40 * WALL_S)
+# Until its key has wound it (use8) the wall clock stands stopped, its face dark under a veil
+# that takes no taps, in the room, its close view and its hands' close-up alike.
+symbol("l5_face_unlit", [drawn(PROPS, "face-unlit", [dp.circle(0, 0, round(100 * WALL_S, 2), fill="#0e0604", opacity=0.55)])])
 symbol("etryrj_1783", frames_of(PROPS, "wallclock", [(f, f, [turned(S.wall_clock(dp, f), 0, 0, 0, WALL_S)]) for f in (1, 2)]),
-       [child("jk", "l5_jk", *VN_FACE, frames=[1, 1]),
+       [child("unlit", "l5_face_unlit", *VN_FACE, frames=[1, 1], mouseEnabled=False),
+        child("jk", "l5_jk", *VN_FACE, frames=[1, 1]),
         child("thing14", "l5_thing14", *VN_FACE, frames=[2, 2], hand=True)], frames=2,
        cls="etryrj_1783")
 symbol("l5_al", [drawn(PROPS, "clockpendulum", S.disc_pendulum(dp, 130))])
@@ -487,9 +509,11 @@ symbol("l5_al_view", [PROPS.place("clockpendulum", scale=V_WALL)])
 symbol("l5_key_view", [PROPS.place("windingkey", scale=V_WALL)])
 AL_AT = (0, 145 * WALL_S)         # the pendulum's place, in the clock's window
 KEY_AT = (55 * WALL_S, -5 * WALL_S)  # the winding hole
+symbol("l5_face_unlit_view", [PROPS.place("face-unlit", scale=V_WALL)])
 symbol("lj_nm_nm__1791", [PROPS.place("wallclock-1", [1, 6], scale=V_WALL),
                           PROPS.place("wallclock-2", [7, 7], scale=V_WALL)],
-       [child("vn", "l5_vn_view", VN_FACE[0] * V_WALL, VN_FACE[1] * V_WALL, frames=[1, 6]),
+       [child("unlit", "l5_face_unlit_view", VN_FACE[0] * V_WALL, VN_FACE[1] * V_WALL, frames=[1, 6], mouseEnabled=False),
+        child("vn", "l5_vn_view", VN_FACE[0] * V_WALL, VN_FACE[1] * V_WALL, frames=[1, 6]),
         child("al", "l5_al_view", AL_AT[0] * V_WALL, AL_AT[1] * V_WALL, frames=[1, 6], alpha=0),
         child("key", "l5_key_view", KEY_AT[0] * V_WALL, KEY_AT[1] * V_WALL, frames=[1, 6], alpha=0),
         child("thing14", mini(14), 0, VN_FACE[1] * V_WALL, frames=[7, 7])], frames=7, cls="lj_nm_nm__1791")

@@ -203,10 +203,12 @@ def puzzle_box(d, opened=False, w=84, h=64):
         out.append(d.rect(-w / 2 + 6, -h / 2 + 6, w - 12, 10, fill="#2a1208"))
     else:
         out.append(d.rrect(-w / 2 - 2, -h / 2, w + 4, 16, 5, fill=d.vgrad(shade(wood, 0.25), wood), stroke=shade(wood, -0.55), width=2))
+    # its board of twelve tiles, three rows of four, on their start faces
+    out.append(d.rect(-w / 2 + 7, -h / 2 + 19, w - 14, h - 24, fill="#2a1208"))
     for i in range(4):
-        for j in range(2):
-            c = TILE[(i + j * 2) % 4 + 1][0]
-            out.append(d.rect(-w / 2 + 10 + i * (w - 20) / 4, -h / 2 + 22 + j * 16, (w - 20) / 4 - 3, 13, fill=c, opacity=0.9))
+        for j in range(3):
+            c = TILE[BOX_START[4 * j + i]][0]
+            out.append(d.rect(-w / 2 + 9 + i * (w - 18) / 4, -h / 2 + 21 + j * 13, (w - 18) / 4 - 2, 11, fill=c))
     return out
 
 
@@ -223,6 +225,8 @@ def letter_case(d, opened=False, w=92, h=66):
     return out
 
 
+# The puzzle box's start faces, row by row (the shift board's own start layout).
+BOX_START = [1, 2, 3, 4, 3, 4, 4, 3, 1, 4, 2, 3]
 # The puzzle box's goal, row by row: the values (frames) of its twelve tiles, as the tile chart
 # shows them.
 CHART = [3, 4, 1, 3, 2, 4, 4, 2, 3, 1, 4, 3]
@@ -233,9 +237,12 @@ def tile_chart(d):
     out = [d.rect(-44, -34, 88, 68, fill=d.vgrad("#fbf4e0", "#eadcb8"), stroke="#b9a27a", width=1.5),
            d.ellipse(-44, 0, 8, 36, fill=d.hgrad("#d9c8a0", "#fbf4e0"), stroke="#b9a27a", width=1.5),
            d.ellipse(44, 0, 8, 36, fill=d.hgrad("#fbf4e0", "#d9c8a0"), stroke="#b9a27a", width=1.5)]
+    # the goal in the puzzle box's own wooden frame: the chart and the box are one pair
+    out.append(d.rrect(-35, -27, 70, 54, 4, fill="#8a4a2a", stroke="#3a1a0a", width=1.5))
+    out.append(d.rect(-31, -23, 62, 46, fill="#2a1208"))
     for i in range(4):
         for j in range(3):
-            out.append(d.rect(-30 + i * 16, -22 + j * 16, 12, 12, fill=TILE[CHART[4 * j + i]][0]))
+            out.append(d.rect(-29 + i * 15, -21 + j * 15, 13, 13, fill=TILE[CHART[4 * j + i]][0]))
     return out
 
 
@@ -296,11 +303,17 @@ def crowbar(d, L=100):
             d.path(f"M{r2(-L * 0.44)},{r2(L * 0.2)} q{r2(-L * 0.06)},{r2(L * 0.06)} {r2(-L * 0.02)},{r2(L * 0.1)}", stroke="#7a8084", width=L * 0.06)]
 
 
-def lever(d):
-    """A loose iron lever with a black ball grip."""
-    return [d.rrect(-30, -8, 70, 16, 6, fill=d.vgrad("#9aa0a4", "#4e5458"), stroke="#33373a", width=1.5),
-            d.rect(30, -14, 14, 28, fill="#5e6468", rx=3),
-            d.circle(-34, 0, 16, fill=d.rgrad("#6a6a6a", "#111111", 0.35, 0.35, 0.7))]
+def lever(d, ghost=False):
+    """The tile panel's lever: a flat steel blade, notched at its tip to fit the panel's slot,
+    with a wooden T grip. ghost: its faint outline, as the slot shows where it goes."""
+    if ghost:
+        o = 0.4
+        return [d.rrect(-46, -7, 72, 14, 3, fill="#c4cacd", opacity=o), d.rrect(24, -26, 20, 52, 7, fill="#b07a44", opacity=o),
+                d.rect(18, -5, 8, 10, fill="#c4cacd", opacity=o)]
+    return [d.rrect(-46, -7, 72, 14, 3, fill=d.vgrad("#c4cacd", "#6e767a"), stroke="#33373a", width=1.5),
+            d.rect(-46, -7, 8, 5, fill="#33373a"), d.rect(-34, 2, 8, 5, fill="#33373a"),
+            d.rrect(24, -26, 20, 52, 7, fill=d.vgrad("#b07a44", "#6a4424"), stroke="#3e2612", width=1.5),
+            d.rect(18, -5, 8, 10, fill="#5e6468")]
 
 
 def small_key(d):
@@ -416,7 +429,9 @@ def screen_face(d, lit):
         out += glow(d, 0, -36, 200, 0.25, "#a8d8ff")
         for k, c in enumerate((LOCK_COLOURS[3], LOCK_COLOURS[2], LOCK_COLOURS[1])):  # blue, green, red
             x = -110 + 110 * k
-            out.append(d.rrect(x - 42, -100, 84, 84, 12, fill=d.vgrad(shade(c, 0.3), shade(c, -0.15)), stroke=shade(c, 0.5), width=2))
+            # round, in a steel rim: the colour box's own buttons, so screen and box are one pair
+            out += [d.circle(x, -58, 44, fill=d.vgrad("#e4e6e8", "#6a7074"), stroke="#2a2e30", width=2),
+                    d.circle(x, -58, 36, fill=d.rgrad(shade(c, 0.55), shade(c, -0.35), 0.38, 0.32, 0.75), stroke=shade(c, -0.55), width=1.5)]
             for p in range(k + 1):  # one, two, three dots: which comes first
                 out.append(d.circle(x - 12 * k + 24 * p, 4, 7, fill="#e8f0f4"))
         out.append(d.circle(150, 83, 6, fill="#3fdc5a"))
@@ -523,7 +538,9 @@ def tile_board(d):
             d.rrect(-340, -130, 660, 420, 18, fill=d.vgrad(shade(OAK, 0.15), shade(OAK, -0.2)), stroke="#1a0e06", width=4),
             d.rrect(-320, -110, 620, 220, 10, fill="#1a120c", stroke=BRASS_DARK, width=3),
             d.rrect(-150, 150, 260, 90, 14, fill="#1a120c", stroke=BRASS_DARK, width=3),
-            d.rect(-110, 186, 180, 18, fill="#000000", rx=8)]
+            d.rect(-110, 186, 180, 18, fill="#000000", rx=8),
+            # the lever's outline over its slot: the slot takes that flat blade
+            '<g transform="translate(-14,195) scale(1.9)">' + "".join(q if isinstance(q, str) else q.svg() for q in lever(d, ghost=True)) + "</g>"]
 
 
 def cup_door(d, colour, kind, f_open=False):
@@ -588,8 +605,10 @@ def wall_clock(d, f):
            d.circle(0, -40, 124, fill=shade(wood, -0.3), stroke=shade(wood, 0.3), width=3)]
     if f == 1:
         out += clock_dial(d, 0, -40, 100, inner=0.78)
-        out += [d.line(0, -40, 34, 2, "#1a1208", 9), d.circle(0, -40, 10, fill=BRASS, stroke=BRASS_DARK, width=1.5),
-                d.circle(55, -5, 7, fill="#1a1208")]   # the hour hand (at seven) and the winding hole
+        # the hour hand where the hands' close-up starts it (70 degrees below the right, a
+        # little past five), and the winding hole
+        out += [d.line(0, -40, 18.47, 10.74, "#1a1208", 9), d.circle(0, -40, 10, fill=BRASS, stroke=BRASS_DARK, width=1.5),
+                d.circle(55, -5, 7, fill="#1a1208")]
     else:
         out += [d.circle(0, -40, 108, fill="#120a06"),   # the dial swung open on its hinge
                 d.ellipse(-118, -40, 26, 112, fill=d.hgrad("#d9cfb6", "#fffaf0"), stroke=BRASS_DARK, width=6)]
@@ -597,8 +616,9 @@ def wall_clock(d, f):
 
 
 def wall_clock_minute_hand(d):
-    """The minute hand's picture on the wall clock (transparent until it is put on)."""
-    return [d.path("M-6,0 L-3,-86 Q0,-98 3,-86 L6,0 Z", fill="#1a1208"), d.circle(0, 0, 8, fill=BRASS)]   # at twelve
+    """The minute hand's picture on the wall clock (transparent until it is put on), drawn
+    pointing at twelve (the drawing turns it)."""
+    return [d.path("M-6,0 L-3,-86 Q0,-98 3,-86 L6,0 Z", fill="#1a1208"), d.circle(0, 0, 8, fill=BRASS)]
 
 
 def door_frame(d, f, w=340, h=500):

@@ -73,6 +73,23 @@ protected:
                 << p.scene << " " << p.part << " at " << p.x << ", " << p.y;
         }
     }
+    // The centre of the stage bounds of the part at `path`.
+    engine::Point centreOf(const std::string& path) {
+        engine::DisplayObject* o = level->part(path);
+        EXPECT_NE(o, nullptr) << "no part at " << path;
+        if (!o) return {-1, -1};
+        const engine::Rect b = o->getBounds(&rt.stage());
+        return {b.x + b.w / 2, b.y + b.h / 2};
+    }
+    // Whether a pointer at `p` reaches the part at `path` (it or a part inside it takes it),
+    // past whatever lies above.
+    bool reaches(const std::string& path, engine::Point p) {
+        engine::DisplayObject* o = level->part(path);
+        EXPECT_NE(o, nullptr) << "no part at " << path;
+        engine::DisplayObject* hit = rt.hitTarget(p);
+        while (hit && hit != o) hit = hit->parent();
+        return o && hit == o;
+    }
     // Runs the `type` listeners of the part at `path`, as the pointer there would.
     void firePart(const std::string& path, engine::EventType type) {
         engine::DisplayObject* o = level->part(path);

@@ -224,6 +224,14 @@ std::vector<RestoreRow> restoreRows() {
         {"zoom18", {"open12", "th9"}, "cuckoo_clock.mouth.thing9", 0, false},
         {"zoom13", {}, "s2", 1, true},
         {"zoom13", {"use4"}, "s2", 2, true},
+        // the face lies dark, stopped, in every view until the clock is whole and wound
+        {"bg1", {}, "cuckoo_clock.unlit", 0, true},
+        {"zoom10", {"use3", "use4", "use5"}, "cuckoo_clock.unlit", 0, true},
+        {"zoom10", {"use4", "use7"}, "cuckoo_clock.unlit", 0, false},
+        {"zoom11", {}, "cuckoo_clock.unlit", 0, true},
+        {"zoom18", {"use4", "use7"}, "cuckoo_clock.unlit", 0, false},
+        {"zoom13", {"use3", "use4", "use5"}, "solve4.unlit", 0, true},
+        {"zoom13", {"use4", "use7"}, "solve4.unlit", 0, false},
         // pick-ups on their scenes; items 2 and 4 shown on the overview until taken
         {"zoom5", {"th4"}, "thing4", 0, false},
         {"zoom16", {"th2"}, "thing2", 0, false},
@@ -387,6 +395,46 @@ TEST_F(Level4Test, ClosingTheBookPanelsSetsTheirClues) {
 }
 
 // ------------------------------------------------------------------ the box and the door
+
+// A use hotspot covers the whole slot or plate it stands for, drawn as large as on its scene,
+// and the dark veil over the stopped clock face lets the hands take their presses.
+struct CoverRow {
+    const char* scene;
+    const char* hotspot;
+    const char* drawn;
+};
+
+void PrintTo(const CoverRow& r, std::ostream* os) { *os << r.scene << " " << r.hotspot; }
+
+class Level4Covers : public Level4Test, public ::testing::WithParamInterface<CoverRow> {};
+
+TEST_P(Level4Covers, TheHotspotCoversWhatItStandsFor) {
+    const CoverRow& r = GetParam();
+    go(r.scene);
+    engine::DisplayObject* spot = level->part(r.hotspot);
+    engine::DisplayObject* thing = level->part(r.drawn);
+    ASSERT_NE(spot, nullptr);
+    ASSERT_NE(thing, nullptr);
+    const engine::Rect s = spot->getBounds(&rt.stage()), t = thing->getBounds(&rt.stage());
+    EXPECT_LE(s.x, t.x + 1);
+    EXPECT_LE(s.y, t.y + 1);
+    EXPECT_GE(s.x + s.w, t.x + t.w - 1);
+    EXPECT_GE(s.y + s.h, t.y + t.h - 1);
+    EXPECT_LE(s.y + s.h, 578) << "under the strip";
+    EXPECT_TRUE(reaches(r.hotspot, centreOf(r.drawn))) << "a tap on the middle of what it stands for";
+}
+
+INSTANTIATE_TEST_SUITE_P(Level4, Level4Covers,
+                         ::testing::Values(CoverRow{"zoom11", "hitstobj3", "cuckoo_clock.s1"},
+                                           CoverRow{"zoom11", "hitstobj4", "cuckoo_clock.s2"},
+                                           CoverRow{"zoom8", "hitstobj2", "bocup.boxr"}));
+
+TEST_F(Level4Test, TheStoppedFacesHandsStillTakeTheirPresses) {
+    go("zoom13");
+    ASSERT_TRUE(visible("solve4.unlit"));
+    // the middle of each hand's bounds: a point along it, halfway out from the axis
+    for (const char* hand : {"solve4.bigStroke", "solve4.smallStroke"}) EXPECT_TRUE(reaches(hand, centreOf(hand))) << hand;
+}
 
 TEST_F(Level4Test, TheScrewdriverSendsTheLevelRoundOnlyWhileZoom8IsShown) {
     ASSERT_TRUE(loaded);

@@ -194,6 +194,14 @@ TEST_F(Level5Test, BackDuringTheDoorClipReachesTheExitSceneAndEndsTheLevel) {
 
 // ------------------------------------------------------------------ links
 
+// The colour box lies dark until the monitor is on, and its buttons still take their taps
+// under the dark veil (the lock refuses the colours, it does not stop turning them).
+TEST_F(Level5Test, TheDarkColourBoxsButtonsStillTakeTheirTaps) {
+    go("zoom6");
+    ASSERT_TRUE(shown("sol1.unlit"));
+    for (const char* cell : {"sol1.color.c1", "sol1.color.c2", "sol1.color.c3"}) EXPECT_TRUE(reaches(cell, centreOf(cell))) << cell;
+}
+
 TEST_F(Level5Test, OverviewLinksFollowTheLinkTableAndZoomTwoOnlyOpensWithTheCrate) {
     ASSERT_TRUE(loaded);
     const std::vector<std::string> table = {"zoom3", "zoom4", "zoom5", "zoom8", "zoom9",
@@ -332,6 +340,10 @@ INSTANTIATE_TEST_SUITE_P(
         RestoreRow{"bg1", {"use5"}, "cup.cu2", 4, true},
         RestoreRow{"bg1", {"open6"}, "shcup.s1", 2, true},
         RestoreRow{"bg1", {"use3"}, "shcup.s2", 4, true},
+        // the colour box lies dark in every view until the monitor, its lock's gate, is on
+        RestoreRow{"bg1", {}, "shcup.s1.unlit", 0, true}, RestoreRow{"bg1", {"open3"}, "shcup.s1.unlit", 0, false},
+        RestoreRow{"zoom5", {}, "shcup.s1.unlit", 0, true}, RestoreRow{"zoom5", {"open3"}, "shcup.s1.unlit", 0, false},
+        RestoreRow{"zoom6", {}, "sol1.unlit", 0, true}, RestoreRow{"zoom6", {"open3"}, "sol1.unlit", 0, false},
         RestoreRow{"bg1", {"use3"}, "shcup.s2.thing5", 0, true},
         RestoreRow{"bg1", {"use3", "th5"}, "shcup.s2.thing5", 0, false},
         RestoreRow{"bg1", {"use3", "th5"}, "shcup.s2.thing6", 0, true},
@@ -368,6 +380,10 @@ INSTANTIATE_TEST_SUITE_P(
         RestoreRow{"zoom11", kHands, "al", -1, true, 1},
         RestoreRow{"zoom11", {"use7"}, "key", -1, true, 0},
         RestoreRow{"zoom11", {}, "zss8", 0, true},
+        // the wall clock's face dark in every view until its key has wound it
+        RestoreRow{"zoom11", {"use7"}, "vn.unlit", 0, true}, RestoreRow{"zoom11", {"use7", "use8"}, "vn.unlit", 0, false},
+        RestoreRow{"bg1", {}, "cl.unlit", 0, true}, RestoreRow{"bg1", {"use7", "use8"}, "cl.unlit", 0, false},
+        RestoreRow{"zoom19", {"use6"}, "cl.unlit", 0, true}, RestoreRow{"zoom19", {"use7", "use8"}, "cl.unlit", 0, false},
         RestoreRow{"zoom11", {"open12"}, "vn", 2, true},
         RestoreRow{"zoom11", {"open12"}, "zss8", 0, false},
         RestoreRow{"zoom11", {"open12", "th14"}, "vn.thing14", 0, false},
