@@ -6,9 +6,11 @@
 #include <memory>
 
 #include "engine/Runtime.h"
+#include "engine/display/Container.h"
 #include "engine/display/Shape.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Renderer.h"
+#include "tests/engine/ShapeFixture.h"
 
 using namespace engine;
 
@@ -17,19 +19,6 @@ namespace {
 struct Rgb {
     int r, g, b;
 };
-
-std::shared_ptr<Shape> rectShape(double x, double y, double w, double h, uint32_t rgb) {
-    auto s = std::make_shared<Shape>();
-    ArtItem it;
-    it.kind = ArtKind::Rect;
-    it.x = x;
-    it.y = y;
-    it.w = w;
-    it.h = h;
-    it.fill = Color::rgb(rgb);
-    s->addArt(it);
-    return s;
-}
 
 class RenderTest : public ::testing::Test {
 protected:
@@ -647,6 +636,12 @@ TEST_F(WindowRendererTest, RepaintingWhatChangedShowsWhatAFullDrawingShows) {
     ASSERT_TRUE(renderer->draw(rt.stage()));
 
     std::shared_ptr<Shape> top, veil, panel;
+    // A group that moves with its children; one of them leaves it for the stage.
+    auto group = std::make_shared<Container>();
+    auto kidA = rectShape(0, 0, 120, 80, 0x8040C0), kidB = rectShape(140, 20, 60, 60, 0xC0C040);
+    auto kidC = rectShape(0, 100, 90, 40, 0x40C0C0, ArtKind::RoundRect);
+    for (auto kid : {kidA, kidB, kidC}) group->addChild(kid);
+    group->setPos(150, 450);
     // A room of one picture larger than the output, zoomed about a point of it.
     auto room = std::make_shared<Shape>();
     ArtItem wall;
@@ -710,6 +705,26 @@ TEST_F(WindowRendererTest, RepaintingWhatChangedShowsWhatAFullDrawingShows) {
         {"and on", [&] { panel->setPos(0, -420); }},
         {"the veil goes", [&] { veil->setVisible(false); }},
         {"the panel slides out", [&] { panel->setPos(0, -100); }},
+        {"a group comes in", [&] { rt.stage().addChild(group); }},
+        {"the group moves", [&] { group->setPos(180, 470); }},
+        {"a child leaves the moving group for the stage", [&] { group->setPos(210, 480); rt.stage().addChild(kidB); }},
+        {"a child of the group is removed", [&] { group->removeChild(kidA.get()); }},
+        {"the group hides", [&] { group->setVisible(false); }},
+        {"a child of the hidden group moves", [&] { kidC->setPos(30, 30); }},
+        {"the group shows again", [&] { group->setVisible(true); }},
+        {"faded to nothing", [&] { group->setAlpha(0); }},
+        {"a child of the faded group moves", [&] { kidC->setPos(20, 40); }},
+        {"and back", [&] { group->setAlpha(1); }},
+        {"the group glows", [&] { group->setGlow(Glow{}); }},
+        {"a child of the glowing group moves: the halo follows", [&] { kidC->setPos(60, 10); }},
+        {"a child comes back into the glowing group", [&] { group->addChild(kidA); }},
+        {"a child moves within the glowing group's bounds", [&] { kidC->setPos(60, 40); }},
+        {"a child of the glowing group gets new art", [&] { kidC->addArt(kidA->art()->front()); }},
+        {"sent to the back", [&] { rt.stage().setChildIndex(group.get(), 0); }},
+        {"and to the front", [&] { rt.stage().setChildIndex(group.get(), rt.stage().numChildren() - 1); }},
+        {"new art and a move at once", [&] { dialArt(260); dial->setPos(660, 150); }},
+        {"a move and new art at once", [&] { dial->setPos(640, 130); dialArt(300); }},
+        {"a frame whose picture grows", [&] { dialArt(200); ArtItem more = dial->art()->front(); more.x = 300; dial->addArt(more); }},
         {"a room over everything", [&] { rt.stage().addChild(room); }},
         {"the room zooms in", [&] { zoom(2); }, true},
         {"to where only a part of it is on screen", [&] { zoom(4.8); }, true},
