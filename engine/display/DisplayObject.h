@@ -83,7 +83,7 @@ public:
     bool hitTestPoint(Point stagePoint) const;
 
     // --- look
-    std::optional<Glow> glow;  // a glow filter, or none
+    std::optional<Glow> glow;  // a glow filter, or none (set with setGlow, so renderers are told)
     void setGlow(std::optional<Glow> g);
     bool buttonMode = false;   // hand cursor over it
 
