@@ -17,6 +17,10 @@ void Stage::addDamageSink(DamageSink* sink) {
 void Stage::removeDamageSink(DamageSink* sink) { std::erase(sinks_, sink); }
 
 void Stage::report(DisplayObject& o, Change c) {
+    // Under a hidden or faded-out ancestor nothing of it shows: when the ancestor shows
+    // again, all of it is drawn anew.
+    for (const Container* p = o.parent(); p; p = p->parent())
+        if (!p->visible() || p->alpha() <= 0) return;
     for (DamageSink* s : sinks_) {
         s->changed(o, o.drawn(*s), c);
         for (Container* p = o.parent(); p; p = p->parent()) {

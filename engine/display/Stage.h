@@ -35,7 +35,8 @@ public:
     void addDamageSink(DamageSink* sink);
     void removeDamageSink(DamageSink* sink);
     // `o`, on this stage, changed: each sink is told, and for each the path above it is marked
-    // (a glowing ancestor changes with what it glows around).
+    // (a glowing ancestor changes with what it glows around). Nothing is told of an object
+    // under a hidden or faded-out ancestor.
     void report(DisplayObject& o, Change c);
 
 private:

@@ -802,7 +802,7 @@ void Renderer::leave(DisplayObject&) {
 
 PixelBox Renderer::refresh(DisplayObject& o, bool moved) {
     Seen& d = seen(o);
-    if (!o.visible() || !(o.alpha() > 0)) {
+    if (!o.visible() || o.alpha() <= 0) {
         // Nothing of it shows (what it showed was marked when it went); what changes under
         // it waits until it shows again, and then all of it is walked.
         d.own = d.subtree = PixelBox{};
