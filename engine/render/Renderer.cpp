@@ -757,6 +757,7 @@ void Renderer::listenTo(Stage* s) {
         stage_->forgetDrawn(*this);
     }
     stage_ = s;
+    valid_ = false;
     if (stage_) stage_->addDamageSink(this);
 }
 

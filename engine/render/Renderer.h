@@ -209,7 +209,10 @@ private:
     // DamageSink
     std::unique_ptr<Drawn> newRecord() const override;
     void changed(DisplayObject& o, Drawn& d, Change c) override;
-    void stageGone() override { stage_ = nullptr; }
+    void stageGone() override {
+        stage_ = nullptr;
+        valid_ = false;  // what it drew is gone: the next draw paints everything
+    }
     // BuildFilter: a subtree is walked when it changed, holds a change, or meets the damage.
     bool enter(DisplayObject& o) override;
     void leave(DisplayObject& o) override;
