@@ -5,7 +5,6 @@
 
 #include <cmath>
 #include <algorithm>
-#include <cstring>
 #include <functional>
 #include <map>
 
@@ -266,18 +265,6 @@ const TextCache::Entry* TextCache::get(const std::string& text, int px, bool bol
 }
 
 // ---------------------------------------------------------------- Painter
-
-bool Placed::operator==(const Placed& o) const {
-    if (id != o.id || pixels != o.pixels || mode != o.mode || opaque != o.opaque) return false;
-    if (tint.r != o.tint.r || tint.g != o.tint.g || tint.b != o.tint.b || tint.a != o.tint.a) return false;
-    switch (mode) {
-        case Fill:
-        case Exact: return rect.x == o.rect.x && rect.y == o.rect.y && rect.w == o.rect.w && rect.h == o.rect.h;
-        case Scaled: return frect.x == o.frect.x && frect.y == o.frect.y && frect.w == o.frect.w && frect.h == o.frect.h;
-        case Turned: return std::memcmp(v, o.v, sizeof v) == 0;
-    }
-    return false;
-}
 
 bool Placed::covers(const SDL_Rect& r) const {
     if (r.w <= 0 || r.h <= 0) return false;

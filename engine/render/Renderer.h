@@ -96,7 +96,6 @@ struct Placed {
     std::shared_ptr<const RasterTiles> tiles;  // of the picture's pixels, when known
     DisplayObject* owner = nullptr;  // whose picture it is
     bool approx = false;             // drawn from a raster of another scale
-    bool operator==(const Placed& o) const;
     // Every pixel of r (inside the output) is painted opaque by this picture alone: what lies
     // under it there need not be painted.
     bool covers(const SDL_Rect& r) const;
@@ -238,11 +237,6 @@ private:
     // Paints the damage, each rectangle of it from its cover, in bands on several threads
     // when they are large.
     void repaint();
-    struct Noted {
-        SDL_Rect r;
-        long cover;
-    };
-    std::vector<Noted> noted_;
     SDL_Renderer* renderer_;
     Painter painter_;
     RasterCache cache_;
