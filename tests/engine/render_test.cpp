@@ -876,16 +876,22 @@ TEST_F(WindowRendererTest, AForcedDrawShowsTheWholePictureAgain) {
 
 TEST_F(WindowRendererTest, ASmallChangeRepaintsOnlyAroundIt) {
     rt.stage().addChild(rectShape(0, 0, 1280, 800, 0x203040));
+    auto row = std::make_shared<Container>();  // a row of boxes away from the change
+    for (int i = 0; i < 20; ++i) row->addChild(rectShape(40 + 60 * i, 100, 40, 40, 0x808080));
+    rt.stage().addChild(row);
     auto dot = rectShape(0, 0, 20, 20, 0xFFFFFF);
     dot->setPos(640, 400);
     rt.stage().addChild(dot);
     ASSERT_TRUE(renderer->draw(rt.stage()));
     EXPECT_EQ(renderer->lastRepaintedPixels(), 640L * 400);  // the first picture is whole
+    EXPECT_EQ(renderer->lastList().quads.size(), 22u);
     dot->setPos(660, 400);
     ASSERT_TRUE(renderer->draw(rt.stage()));
     // Old and new place of a 10 x 10 output-pixel square, a pixel of filtering around.
     EXPECT_GT(renderer->lastRepaintedPixels(), 0);
     EXPECT_LE(renderer->lastRepaintedPixels(), 24L * 14);
+    // Only what meets that was walked: the back and the square, not the row.
+    EXPECT_EQ(renderer->lastList().quads.size(), 2u);
     DisplayObject::markDirty();  // touched, but the picture is the same: nothing repainted
     ASSERT_TRUE(renderer->draw(rt.stage()));
     EXPECT_EQ(renderer->lastRepaintedPixels(), 0);
