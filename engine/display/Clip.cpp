@@ -96,7 +96,7 @@ void Clip::enterFrame(int frame) {
     int old = currentFrame_;
     currentFrame_ = frame;
     rebuildArt();
-    markDirty();
+    changed(Change::Art);
     if (symbol_ && library_) {
         const auto& pl = symbol_->children;
         auto holds = [](const Placement& p, int f) { return p.from <= f && f <= p.to; };

@@ -33,6 +33,7 @@ bool Container::contains(const DisplayObject* c) const {
 void Container::insertChild(DisplayPtr c, int index) {
     if (!c || c.get() == this) return;
     if (c->parent_) {
+        c->changed();  // it leaves its old place
         Container* old = c->parent_;
         int i = old->getChildIndex(c.get());
         if (i >= 0) old->children_.erase(old->children_.begin() + i);
@@ -41,7 +42,7 @@ void Container::insertChild(DisplayPtr c, int index) {
     index = std::clamp(index, 0, int(children_.size()));
     c->parent_ = this;
     children_.insert(children_.begin() + index, c);
-    markDirty();
+    c->changed();
     c->onAdded();
 }
 
@@ -60,10 +61,10 @@ DisplayObject* Container::addChildAt(DisplayPtr c, int index) {
 void Container::removeChildAt(int index) {
     if (index < 0 || index >= int(children_.size())) return;
     DisplayPtr c = children_[index];
+    c->changed();  // told while it is still on the stage: what it showed is to be painted over
     children_.erase(children_.begin() + index);
     c->parent_ = nullptr;
     c->bumpDetachEpoch();
-    markDirty();
     c->onRemoved();
     if (Runtime::exists()) Runtime::get().deferRelease(std::move(c));
 }
@@ -81,7 +82,7 @@ void Container::setChildIndex(DisplayObject* c, int index) {
     children_.erase(children_.begin() + i);
     index = std::clamp(index, 0, int(children_.size()));
     children_.insert(children_.begin() + index, p);
-    markDirty();
+    p->changed();
 }
 
 DisplayObject* Container::getChildByName(const std::string& n) const {

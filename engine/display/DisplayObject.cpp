@@ -27,21 +27,46 @@ Stage* DisplayObject::stage() const {
     return dynamic_cast<Stage*>(const_cast<DisplayObject*>(o));
 }
 
-void DisplayObject::setX(double v) { if (x_ != v) { x_ = v; markDirty(); } }
-void DisplayObject::setY(double v) { if (y_ != v) { y_ = v; markDirty(); } }
-void DisplayObject::setScaleX(double v) { if (scaleX_ != v) { scaleX_ = v; markDirty(); } }
-void DisplayObject::setScaleY(double v) { if (scaleY_ != v) { scaleY_ = v; markDirty(); } }
+void DisplayObject::changed(Change c) {
+    markDirty();
+    if (Stage* s = stage()) s->report(*this, c);
+}
+
+Drawn& DisplayObject::drawn(const DamageSink& sink) {
+    for (auto& d : drawn_)
+        if (d->by == &sink) return *d;
+    drawn_.push_back(sink.newRecord());
+    drawn_.back()->by = &sink;
+    return *drawn_.back();
+}
+
+Drawn* DisplayObject::drawnBy(const DamageSink& sink) const {
+    for (const auto& d : drawn_)
+        if (d->by == &sink) return d.get();
+    return nullptr;
+}
+
+void DisplayObject::forgetDrawn(const DamageSink& sink) {
+    std::erase_if(drawn_, [&](const std::unique_ptr<Drawn>& d) { return d->by == &sink; });
+    if (auto* c = dynamic_cast<Container*>(this))
+        for (auto& ch : c->children_) ch->forgetDrawn(sink);
+}
+
+void DisplayObject::setX(double v) { if (x_ != v) { x_ = v; changed(); } }
+void DisplayObject::setY(double v) { if (y_ != v) { y_ = v; changed(); } }
+void DisplayObject::setScaleX(double v) { if (scaleX_ != v) { scaleX_ = v; changed(); } }
+void DisplayObject::setScaleY(double v) { if (scaleY_ != v) { scaleY_ = v; changed(); } }
 void DisplayObject::setRotation(double deg) {
     double r = std::fmod(deg, 360.0);
     if (r > 180) r -= 360;
     if (r <= -180) r += 360;
-    if (rotation_ != r) { rotation_ = r; markDirty(); }
+    if (rotation_ != r) { rotation_ = r; changed(); }
 }
-void DisplayObject::setAlpha(double v) { if (alpha_ != v) { alpha_ = v; markDirty(); } }
-void DisplayObject::setVisible(bool v) { if (visible_ != v) { visible_ = v; markDirty(); } }
+void DisplayObject::setAlpha(double v) { if (alpha_ != v) { alpha_ = v; changed(); } }
+void DisplayObject::setVisible(bool v) { if (visible_ != v) { visible_ = v; changed(); } }
 void DisplayObject::setGlow(std::optional<Glow> g) {
     glow = g;
-    markDirty();
+    changed();
 }
 
 Matrix DisplayObject::matrix() const {
@@ -58,7 +83,7 @@ void DisplayObject::setMatrix(const Matrix& m) {
     double det = m.a * m.d - m.b * m.c;
     scaleY_ = std::sqrt(m.c * m.c + m.d * m.d) * (det < 0 ? -1 : 1);
     rotation_ = (m.b == 0 && m.a >= 0) ? 0 : std::atan2(m.b, m.a) * 180.0 / std::numbers::pi;
-    markDirty();
+    changed();
 }
 
 Matrix DisplayObject::globalMatrix() const {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/display/Art.h"
+#include "engine/display/Damage.h"
 #include "engine/display/Event.h"
 #include "engine/display/Geometry.h"
 
@@ -82,7 +83,7 @@ public:
     bool hitTestPoint(Point stagePoint) const;
 
     // --- look
-    std::optional<Glow> glow;  // a glow filter, or none
+    std::optional<Glow> glow;  // a glow filter, or none (set with setGlow, so renderers are told)
     void setGlow(std::optional<Glow> g);
     bool buttonMode = false;   // hand cursor over it
 
@@ -126,9 +127,14 @@ public:
     // --- content
     virtual Rect localContentBounds() const;      // own art + children, local space
     virtual const std::vector<ArtItem>* art() const { return nullptr; }
-    // Called when a frame of this object's content may need redrawing.
+    // Counts every change of what the tree shows (a renderer draws only when it moved).
     static void markDirty();
     static uint64_t dirtyCount();
+    // What `sink` remembers of this object (made on first use), or null when it has nothing.
+    Drawn& drawn(const DamageSink& sink);
+    Drawn* drawnBy(const DamageSink& sink) const;
+    // Forgets what `sink` remembers of this subtree.
+    void forgetDrawn(const DamageSink& sink);
 
     // Called by Container when attached / detached.
     virtual void onAdded() {}
@@ -137,6 +143,8 @@ public:
 protected:
     friend class Container;
     void bumpDetachEpoch();  // recursive over children in Container
+    // What this object shows changed: counted, and told to the stage's damage sinks.
+    void changed(Change c = Change::Place);
 
     Container* parent_ = nullptr;
     double x_ = 0, y_ = 0, scaleX_ = 1, scaleY_ = 1, rotation_ = 0, alpha_ = 1;
@@ -150,6 +158,7 @@ protected:
     };
     std::vector<Listener> listeners_;
     std::map<std::string, Field> fields_;
+    std::vector<std::unique_ptr<Drawn>> drawn_;  // one per sink that drew it (mostly one)
 };
 
 using DisplayPtr = std::shared_ptr<DisplayObject>;

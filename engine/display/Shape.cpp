@@ -6,7 +6,7 @@ Rect Shape::localContentBounds() const { return DisplayObject::localContentBound
 
 void Shape::addArt(const ArtItem& item) {
     items_.push_back(item);
-    markDirty();
+    changed(Change::Art);
 }
 
 void Shape::lineStyle(double width, Color color) {
@@ -35,7 +35,7 @@ void Shape::lineTo(double x, double y) {
             items_.push_back(std::move(it));
         }
         penDown_ = true;
-        markDirty();
+        changed(Change::Art);
     }
     pen_ = to;
 }
@@ -45,7 +45,7 @@ void Shape::clear() {
     lineWidth_ = 0;
     penDown_ = false;
     pen_ = {};
-    markDirty();
+    changed(Change::Art);
 }
 
 Text::Text() {
@@ -62,7 +62,7 @@ Rect Text::localContentBounds() const { return items_[0].bounds(); }
 void Text::setText(const std::string& t) {
     if (items_[0].text == t) return;
     items_[0].text = t;
-    markDirty();
+    changed(Change::Art);
 }
 
 void Text::setStyle(double size, Color color, Align align, bool bold) {
@@ -70,13 +70,13 @@ void Text::setStyle(double size, Color color, Align align, bool bold) {
     items_[0].fill = color;
     items_[0].align = align;
     items_[0].bold = bold;
-    markDirty();
+    changed(Change::Art);
 }
 
 void Text::setBox(double w, double h) {
     items_[0].w = w;
     items_[0].h = h;
-    markDirty();
+    changed(Change::Art);
 }
 
 std::optional<std::string> Text::fieldValue(const std::string& key) const {

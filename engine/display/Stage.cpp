@@ -1,8 +1,36 @@
 #include "engine/display/Stage.h"
 
+#include <algorithm>
+
 namespace engine {
 
 Stage::Stage() { name = "stage"; }
+
+Stage::~Stage() {
+    for (DamageSink* s : sinks_) s->stageGone();
+}
+
+void Stage::addDamageSink(DamageSink* sink) {
+    if (std::find(sinks_.begin(), sinks_.end(), sink) == sinks_.end()) sinks_.push_back(sink);
+}
+
+void Stage::removeDamageSink(DamageSink* sink) { std::erase(sinks_, sink); }
+
+void Stage::report(DisplayObject& o, Change c) {
+    // Under a hidden or faded-out ancestor nothing of it shows: when the ancestor shows
+    // again, all of it is drawn anew.
+    for (const Container* p = o.parent(); p; p = p->parent())
+        if (!p->visible() || p->alpha() <= 0) return;
+    for (DamageSink* s : sinks_) {
+        s->changed(o, o.drawn(*s), c);
+        for (Container* p = o.parent(); p; p = p->parent()) {
+            Drawn& d = p->drawn(*s);
+            if (p->glow) s->changed(*p, d, Change::Place);
+            if (d.below) break;  // marked on up by an earlier change
+            d.below = true;
+        }
+    }
+}
 
 Rect Stage::localContentBounds() const { return Rect::make(0, 0, kDesignWidth, kDesignHeight); }
 

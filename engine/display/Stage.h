@@ -14,6 +14,7 @@ constexpr int kDesignHeight = 800;
 class Stage : public Container {
 public:
     Stage();
+    ~Stage() override;
     Rect localContentBounds() const override;
     bool hitTestPoint(Point) const { return true; }
 
@@ -30,7 +31,16 @@ public:
     }
     void dispatchStage(Event& e);  // runs the stage listeners of e.type
 
+    // Sinks told of every change of what an object on the stage shows (renderers).
+    void addDamageSink(DamageSink* sink);
+    void removeDamageSink(DamageSink* sink);
+    // `o`, on this stage, changed: each sink is told, and for each the path above it is marked
+    // (a glowing ancestor changes with what it glows around). Nothing is told of an object
+    // under a hidden or faded-out ancestor.
+    void report(DisplayObject& o, Change c);
+
 private:
+    std::vector<DamageSink*> sinks_;
     struct StageListener {
         EventType type;
         HandlerKey key;

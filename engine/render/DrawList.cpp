@@ -305,8 +305,9 @@ void DrawListBuilder::clearGlows() {
 }
 
 void DrawListBuilder::build(DisplayObject& root, DrawList& out, const Matrix& toOutput, int outW, int outH,
-                            bool exact) {
+                            bool exact, BuildFilter* filter) {
     out.clear();
+    filter_ = filter;
     ++pass_;
     cache_.beginFrame();
     toOutput_ = toOutput;
@@ -343,7 +344,9 @@ void DrawListBuilder::build(DisplayObject& root, DrawList& out, const Matrix& to
     parsed_.clear();
     cache_.endFrame();
     for (auto it = glows_.begin(); it != glows_.end();) {
-        if (it->second.lastUsed != pass_) {
+        // A walk that skipped subtrees keeps the halos of what it did not reach.
+        const auto owner = it->second.owner.lock();
+        if (!owner || !owner->glow || (!filter_ && it->second.lastUsed != pass_)) {
             it->second.raster.release();
             glowBytes_ -= it->second.raster.bytes;
             it = glows_.erase(it);
@@ -357,6 +360,8 @@ void DrawListBuilder::walk(DisplayObject& o, const Matrix& m, double alpha, Draw
     if (!o.visible()) return;
     double a = alpha * std::clamp(o.alpha(), 0.0, 1.0);
     if (a <= 0) return;
+    if (filter_ && !filter_->enter(o)) return;
+    owner_ = &o;
     if (o.glow) emitGlow(o, m, a, out);
     if (const auto* art = o.art()) {
         // Runs of shapes become one raster each; text keeps its place between them.
@@ -378,12 +383,14 @@ void DrawListBuilder::walk(DisplayObject& o, const Matrix& m, double alpha, Draw
             t.color.a = uint8_t(std::lround(std::clamp(t.color.a * a, 0.0, 255.0)));
             t.box = Rect::make(it.x, it.y, it.w, it.h);
             t.matrix = m;
+            t.owner = &o;
             if (t.color.a > 0) out.addText(std::move(t));
         }
         if (!group.empty()) emitArt(group, m, a, out);
     }
     if (auto* c = dynamic_cast<Container*>(&o))
         for (const auto& ch : c->children()) walk(*ch, m * ch->matrix(), a, out);
+    if (filter_) filter_->leave(o);
 }
 
 // A lone opaque filled rectangle, upright, whose edges fall on whole output pixels: its
@@ -397,6 +404,7 @@ bool DrawListBuilder::emitFill(const ArtItem& it, const Matrix& m, double alpha,
     if (!whole(p0.x) || !whole(p0.y) || !whole(p1.x) || !whole(p1.y)) return false;
     DrawQuad q;
     q.fill = true;
+    q.owner = owner_;
     q.color = *it.fill;
     q.color.a = uint8_t(std::lround(std::clamp(q.color.a * std::clamp(alpha, 0.0, 1.0), 0.0, 255.0)));
     if (q.color.a == 0 || !(p1.x > p0.x) || !(p1.y > p0.y)) return true;  // nothing to see
@@ -453,15 +461,16 @@ void DrawListBuilder::emitArt(const std::vector<const ArtItem*>& group, const Ma
     }
     RasterEntry* e = cache_.find(h.h);
     RasterEntry* standIn = nullptr;  // what shows while the exact raster is painted
+    bool approx = false;
     if (e) {
         bool off = std::fabs(e->sx / kx - 1) > 0.002 || std::fabs(e->sy / ky - 1) > 0.002;
         if (off && exact_) standIn = e, e = nullptr;
-        else if (off) wantsExact_ = true;
+        else if (off) wantsExact_ = approx = true;
     }
     if (!e && !exact_) {
         // A scale on the move (a zoom, a tween): the raster already held is drawn scaled,
         // and the rest frame paints it sharp.
-        if ((e = held(content, shownPart(b, m), kx, ky))) wantsExact_ = true;
+        if ((e = held(content, shownPart(b, m), kx, ky))) wantsExact_ = approx = true;
     }
     if (!e && exact_ && background_ && long(p.w) * long(p.h) >= kBackgroundPixels) {
         if (!standIn) standIn = held(content, shownPart(b, m), kx, ky);
@@ -473,7 +482,7 @@ void DrawListBuilder::emitArt(const std::vector<const ArtItem*>& group, const Ma
                 background_->add(std::move(t));
             }
             wantsExact_ = true;
-            place(*standIn, m, alpha, out);
+            place(*standIn, m, alpha, out, true);
             return;
         }
     }
@@ -487,7 +496,7 @@ void DrawListBuilder::emitArt(const std::vector<const ArtItem*>& group, const Ma
         raster::paintInto(c, group, p);
         e = store(job, c);
     }
-    place(*e, m, alpha, out);
+    place(*e, m, alpha, out, approx);
 }
 
 std::shared_ptr<const RasterTiles> DrawListBuilder::tilesOf(const Job& job, const Canvas& c) {
@@ -616,7 +625,7 @@ void DrawListBuilder::paintJobs() {
 #endif
 }
 
-void DrawListBuilder::place(const RasterEntry& e, const Matrix& m, double alpha, DrawList& out) {
+void DrawListBuilder::place(const RasterEntry& e, const Matrix& m, double alpha, DrawList& out, bool approx) {
     if (!e.drawable()) return;
     const double x0 = e.origin.x, y0 = e.origin.y, x1 = x0 + e.w / e.sx, y1 = y0 + e.h / e.sy;
     DrawQuad q;
@@ -626,6 +635,8 @@ void DrawListBuilder::place(const RasterEntry& e, const Matrix& m, double alpha,
     q.h = e.h;
     q.opaque = e.opaque;
     q.tiles = e.tiles;
+    q.owner = owner_;
+    q.approx = approx;
     q.alpha = uint8_t(std::lround(std::clamp(alpha, 0.0, 1.0) * 255));
     const Point pts[4] = {m.apply(Point{x0, y0}), m.apply(Point{x1, y0}), m.apply(Point{x1, y1}), m.apply(Point{x0, y1})};
     double minX = pts[0].x, maxX = pts[0].x, minY = pts[0].y, maxY = pts[0].y;

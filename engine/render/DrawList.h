@@ -44,6 +44,7 @@ struct DrawText {
     Color color;      // alpha already multiplied by the object's alpha
     Rect box;         // local space
     Matrix matrix;    // local -> output pixels
+    DisplayObject* owner = nullptr;  // whose text it is
 };
 
 // A picture drawn as a quad: its corners on the output (top-left, top-right, bottom-right,
@@ -62,6 +63,10 @@ struct DrawQuad {
     bool fill = false;
     Color color;
     std::shared_ptr<const RasterTiles> tiles;  // of the picture's pixels, when known
+    DisplayObject* owner = nullptr;  // whose art (or glow) it is
+    // Drawn from a raster of another scale (a scale on the move, or one being sharpened):
+    // a draw at rest paints it again.
+    bool approx = false;
 };
 
 // One step of a frame, in paint order.
@@ -86,6 +91,16 @@ struct DrawList {
     void addText(DrawText t);
 };
 
+// Chooses the objects a build walks (a renderer repainting part of its output): `enter` is
+// asked for each visible object before its pictures, and `leave` after its subtree when it
+// was entered.
+class BuildFilter {
+public:
+    virtual ~BuildFilter() = default;
+    virtual bool enter(DisplayObject& o) = 0;
+    virtual void leave(DisplayObject& o) = 0;
+};
+
 // Walks a display tree into a draw list. Each object's art (its current items, text apart)
 // is rasterised once for its on-screen size and kept in the raster cache under its content,
 // its scale step and (for art far larger than the output) the part on screen; every frame
@@ -101,7 +116,9 @@ public:
     // `toOutput` maps stage (design) space to output pixels of an outW x outH output.
     // `exact`: art cached at a scale a little off its present one is rasterised again at
     // the present one (a frame where nothing moved: what rests is drawn sharp).
-    void build(DisplayObject& root, DrawList& out, const Matrix& toOutput, int outW, int outH, bool exact = false);
+    // `filter` (optional) skips subtrees; glows of objects it skips are kept.
+    void build(DisplayObject& root, DrawList& out, const Matrix& toOutput, int outW, int outH, bool exact = false,
+               BuildFilter* filter = nullptr);
     // Some art was drawn from a raster of a nearby scale; an exact build would sharpen it.
     bool wantsExact() const { return wantsExact_; }
 
@@ -134,7 +151,7 @@ private:
     void emitArt(const std::vector<const ArtItem*>& group, const Matrix& m, double alpha, DrawList& out);
     bool emitFill(const ArtItem& it, const Matrix& m, double alpha, DrawList& out);
     void emitGlow(DisplayObject& o, const Matrix& m, double alpha, DrawList& out);
-    void place(const RasterEntry& e, const Matrix& m, double alpha, DrawList& out);
+    void place(const RasterEntry& e, const Matrix& m, double alpha, DrawList& out, bool approx = false);
     // Output-space bounds that touch no output pixel (or are not valid).
     bool offOutput(const Rect& r) const;
     // A picture not in the cache, noted by a walk and painted with the others after it.
@@ -169,6 +186,8 @@ private:
     bool exact_ = false;
     bool wantsExact_ = false;
     bool collecting_ = false;  // this walk notes what is missing instead of making it
+    BuildFilter* filter_ = nullptr;
+    DisplayObject* owner_ = nullptr;  // whose pictures the walk is placing
     std::vector<Job> jobs_;
     std::vector<const SvgPart*> unmeasured_;
     // Parts measured or painted in this build: their documents' parsed handles are let go

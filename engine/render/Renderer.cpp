@@ -5,10 +5,10 @@
 
 #include <cmath>
 #include <algorithm>
-#include <cstring>
 #include <functional>
 #include <map>
 
+#include "engine/display/Container.h"
 #include "engine/display/Stage.h"
 #include "engine/render/Compose.h"
 
@@ -266,18 +266,6 @@ const TextCache::Entry* TextCache::get(const std::string& text, int px, bool bol
 
 // ---------------------------------------------------------------- Painter
 
-bool Placed::operator==(const Placed& o) const {
-    if (id != o.id || pixels != o.pixels || mode != o.mode || opaque != o.opaque) return false;
-    if (tint.r != o.tint.r || tint.g != o.tint.g || tint.b != o.tint.b || tint.a != o.tint.a) return false;
-    switch (mode) {
-        case Fill:
-        case Exact: return rect.x == o.rect.x && rect.y == o.rect.y && rect.w == o.rect.w && rect.h == o.rect.h;
-        case Scaled: return frect.x == o.frect.x && frect.y == o.frect.y && frect.w == o.frect.w && frect.h == o.frect.h;
-        case Turned: return std::memcmp(v, o.v, sizeof v) == 0;
-    }
-    return false;
-}
-
 bool Placed::covers(const SDL_Rect& r) const {
     if (r.w <= 0 || r.h <= 0) return false;
     if (mode == Scaled) {
@@ -297,61 +285,9 @@ bool Placed::covers(const SDL_Rect& r) const {
            tiles->solidOver(r.x - at.x, r.y - at.y, r.x + r.w - at.x, r.y + r.h - at.y);
 }
 
-// ---------------------------------------------------------------- Damage
-
 namespace {
 constexpr int kTile = RasterTiles::kSize;
-}
-
-void Damage::reset(int w, int h) {
-    outW = std::max(w, 0);
-    outH = std::max(h, 0);
-    cols = (outW + kTile - 1) / kTile;
-    rows = (outH + kTile - 1) / kTile;
-    tiles.assign(size_t(cols) * size_t(rows), 0);
-    bounds = SDL_Rect{0, 0, 0, 0};
-}
-
-bool Damage::add(const SDL_Rect& r) {
-    SDL_Rect all{0, 0, outW, outH}, in;
-    if (!SDL_IntersectRect(&r, &all, &in)) return false;
-    bool grew = false;
-    for (int y = in.y / kTile; y <= (in.y + in.h - 1) / kTile; ++y)
-        for (int x = in.x / kTile; x <= (in.x + in.w - 1) / kTile; ++x) {
-            uint8_t& t = tiles[size_t(y) * size_t(cols) + size_t(x)];
-            grew = grew || !t;
-            t = 1;
-        }
-    const SDL_Rect was = bounds;
-    if (empty()) bounds = in;
-    else SDL_UnionRect(&bounds, &in, &bounds);
-    return grew || bounds.x != was.x || bounds.y != was.y || bounds.w != was.w || bounds.h != was.h;
-}
-
-void Damage::addTile(int c, int r, const SDL_Rect& within) {
-    if (c < 0 || r < 0 || c >= cols || r >= rows) return;
-    const SDL_Rect t{c * kTile, r * kTile, kTile, kTile}, all{0, 0, outW, outH};
-    SDL_Rect part, in;
-    if (!SDL_IntersectRect(&t, &within, &part) || !SDL_IntersectRect(&part, &all, &in)) return;
-    tiles[size_t(r) * size_t(cols) + size_t(c)] = 1;
-    if (empty()) bounds = in;
-    else SDL_UnionRect(&bounds, &in, &bounds);
-}
-
-bool Damage::touches(const SDL_Rect& r) const {
-    SDL_Rect in;
-    if (empty() || !SDL_IntersectRect(&r, &bounds, &in)) return false;
-    for (int y = in.y / kTile; y <= (in.y + in.h - 1) / kTile; ++y)
-        for (int x = in.x / kTile; x <= (in.x + in.w - 1) / kTile; ++x)
-            if (tiles[size_t(y) * size_t(cols) + size_t(x)]) return true;
-    return false;
-}
-
-SDL_Rect Damage::tileRect(int c, int r) const {
-    SDL_Rect t{c * kTile, r * kTile, kTile, kTile}, out{0, 0, 0, 0};
-    if (!SDL_IntersectRect(&t, &bounds, &out)) return SDL_Rect{0, 0, 0, 0};
-    return out;
-}
+}  // namespace
 
 namespace {
 
@@ -487,6 +423,8 @@ void Painter::place(const DrawList& list, std::vector<Placed>& out) {
 
 void Painter::placeQuad(const DrawQuad& q, std::vector<Placed>& out) {
     Placed p;
+    p.owner = q.owner;
+    p.approx = q.approx;
     if (q.fill) {
         p.mode = Placed::Fill;
         p.tint = SDL_Color{q.color.r, q.color.g, q.color.b, q.color.a};
@@ -546,99 +484,34 @@ bool onTileGrid(const Placed& p) {
            ((p.rect.y - p.tiles->phaseY) % kTile + kTile) % kTile == 0;
 }
 
-// What pictures add to each output tile, in paint order, as one signature per tile; a tile
-// where a picture of unknown pixels falls is `unknown`.
-struct TileStacks {
-    const Damage& d;
-    std::vector<uint64_t> sig;
-    std::vector<uint8_t>& unknown;
-    TileStacks(const Damage& damage, std::vector<uint8_t>& unknownTiles)
-        : d(damage), sig(damage.tiles.size(), 0), unknown(unknownTiles) {}
-    // `inBoth`: the same picture has this place in the order of both frames; of unknown
-    // pixels, it still counts where it lies (what moves from under it to above it changes
-    // those pixels), without making them unknown.
-    void add(const Placed& p, bool inBoth) {
-        SDL_Rect all{0, 0, d.outW, d.outH}, in;
-        const bool grid = onTileGrid(p);
-        if (!SDL_IntersectRect(grid ? &p.rect : &p.bounds, &all, &in)) return;
-        const uint64_t tint = uint64_t(p.tint.r) << 24 | uint64_t(p.tint.g) << 16 | uint64_t(p.tint.b) << 8 | p.tint.a;
-        for (int r = in.y / kTile; r <= (in.y + in.h - 1) / kTile; ++r)
-            for (int c = in.x / kTile; c <= (in.x + in.w - 1) / kTile; ++c) {
-                const size_t i = size_t(r) * size_t(d.cols) + size_t(c);
-                if (!grid && !inBoth) {
-                    unknown[i] = 1;
-                    continue;
-                }
-                const uint64_t s = grid ? p.tiles->sigAt(c * kTile - p.rect.x, r * kTile - p.rect.y) : p.id * 0xc2b2ae3d27d4eb4full + 1;
-                if (!s) continue;  // all transparent here: adds nothing
-                uint64_t h = sig[i];
-                h = (h << 7 | h >> 57) ^ s ^ (tint * 0xff51afd7ed558ccdull);
-                sig[i] = h * 0x9e3779b97f4a7c15ull;
-            }
-    }
-};
+int tileOf(int v) { return v >= 0 ? v / kTile : -((-v + kTile - 1) / kTile); }
 
 }  // namespace
 
-void changedTiles(const std::vector<Placed>& before, const std::vector<Placed>& after, int outW, int outH,
-                  Damage& d, size_t* same) {
-    d.reset(outW, outH);
-    const size_t na = before.size(), nb = after.size(), n = std::min(na, nb);
-    size_t head = 0, tail = 0;
-    while (head < n && before[head] == after[head]) ++head;
-    if (same) *same = head;
-    while (tail < n - head && before[na - 1 - tail] == after[nb - 1 - tail]) ++tail;
-    if (head + tail == na && head + tail == nb) return;
-    // Between the same bottom and the same top, a tile shows the same pixels when the
-    // pictures there add the same pixels in the same order (a prop's frame whose parts are
-    // drawn alike, or a hand that moved: only the tiles it left and reached differ).
-    std::vector<uint8_t> unknown(d.tiles.size(), 0);
-    TileStacks was(d, unknown), now(d, unknown);
-    SDL_Rect reach{0, 0, 0, 0};  // of every picture between
-    auto note = [&reach](const Placed& p) {
-        const SDL_Rect& r = onTileGrid(p) ? p.rect : p.bounds;  // what it paints, or may
-        if (reach.w <= 0) reach = r;
-        else SDL_UnionRect(&reach, &r, &reach);
-    };
-    for (size_t i = head; i < na - tail; ++i) {
-        const bool inBoth = na == nb && before[i] == after[i];
-        was.add(before[i], inBoth);
-        if (!inBoth) note(before[i]);
-    }
-    for (size_t i = head; i < nb - tail; ++i) {
-        const bool inBoth = na == nb && before[i] == after[i];
-        now.add(after[i], inBoth);
-        if (!inBoth) note(after[i]);
-    }
-    SDL_Rect all{0, 0, outW, outH};
-    if (!SDL_IntersectRect(&reach, &all, &reach)) return;
-    for (int r = 0; r < d.rows; ++r)
-        for (int c = 0; c < d.cols; ++c) {
-            const size_t i = size_t(r) * size_t(d.cols) + size_t(c);
-            if (unknown[i] || was.sig[i] != now.sig[i]) d.addTile(c, r, reach);
+bool swappedTiles(const Placed& before, const Placed& after, int outW, int outH, std::vector<SDL_Rect>& out) {
+    out.clear();
+    if (!onTileGrid(before) || !onTileGrid(after)) return false;
+    const SDL_Color &t = before.tint, &u = after.tint;
+    if (t.r != u.r || t.g != u.g || t.b != u.b || t.a != u.a) return false;
+    SDL_Rect both, in;
+    const SDL_Rect all{0, 0, outW, outH};
+    SDL_UnionRect(&before.rect, &after.rect, &both);
+    if (!SDL_IntersectRect(&both, &all, &in)) return true;
+    for (int r = tileOf(in.y); r <= tileOf(in.y + in.h - 1); ++r)
+        for (int c = tileOf(in.x); c <= tileOf(in.x + in.w - 1); ++c) {
+            if (before.tiles->sigAt(c * kTile - before.rect.x, r * kTile - before.rect.y) ==
+                after.tiles->sigAt(c * kTile - after.rect.x, r * kTile - after.rect.y))
+                continue;
+            const SDL_Rect tile{c * kTile, r * kTile, kTile, kTile};
+            SDL_Rect part;
+            if (SDL_IntersectRect(&tile, &in, &part)) out.push_back(part);
         }
-    if (d.empty()) return;
-    // A scaled or turned picture repainted in part could land a pixel apart from its first
-    // painting: one that is cut is repainted whole.
-    for (bool grew = true; grew;) {
-        grew = false;
-        for (const Placed& p : after) {
-            if (p.mode == Placed::Exact || p.mode == Placed::Fill || !d.touches(p.bounds)) continue;
-            if (d.add(p.bounds)) grew = true;
-        }
-    }
+    return true;
 }
 
 void Painter::paintCopy(const std::vector<Placed>& placed, size_t i, const SDL_Rect& clip) {
     // Opaque where it covers: composing it there copies it.
     if (placed[i].mode != Placed::Turned) compose(placed, i, clip);
-}
-
-SDL_Rect changedPixels(const std::vector<Placed>& before, const std::vector<Placed>& after, int outW, int outH,
-                       size_t* same) {
-    Damage d;
-    changedTiles(before, after, outW, outH, d, same);
-    return d.bounds;
 }
 
 // Layout: one line when it fits the box width; wrapped at the box width when it does not
@@ -680,6 +553,7 @@ void Painter::placeText(const DrawText& t, std::vector<Placed>& out) {
     // Its copy in its colour is tinted only by its alpha.
     const SDL_Color c{255, 255, 255, t.color.a};
     Placed p;
+    p.owner = t.owner;
     p.pixels = e->pixels;
     p.id = e->id;
     if (m.b == 0 && m.c == 0 && m.a > 0 && m.d > 0) {
@@ -727,30 +601,35 @@ Renderer::Renderer(SDL_Renderer* r) : renderer_(r), painter_(r), cache_(24u << 2
     // the next (a GPU's back buffer does not).
     SDL_RendererInfo info;
     retained_ = SDL_GetRendererInfo(r, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+    pixman_region32_init(&damage_);
+    pixman_region32_init(&approx_);
 }
 
-Renderer::~Renderer() { releaseFrame(); }
+Renderer::~Renderer() {
+    listenTo(nullptr);
+    releaseFrame();
+    pixman_region32_fini(&damage_);
+    pixman_region32_fini(&approx_);
+}
 
 void Renderer::releaseFrame() {
     frame_.release();
-    base_.release();
     if (out_) SDL_DestroyTexture(out_);
     out_ = nullptr;
     frameW_ = frameH_ = 0;
-    frameValid_ = baseValid_ = false;
+    frameValid_ = false;
     shown_ = false;
 }
 
 size_t Renderer::keptPictureBytes() const {
     const size_t one = size_t(frameW_) * size_t(frameH_) * 4;
-    return (out_ ? one : 0) + (frame_.drawable() && !inTexture_ ? one : 0) + (base_.drawable() ? one : 0);
+    return (out_ ? one : 0) + (frame_.drawable() && !inTexture_ ? one : 0);
 }
 
 void Renderer::invalidate() {
     valid_ = false;
     shown_ = false;
     frameValid_ = false;
-    baseValid_ = false;
     cleared_ = false;  // nothing of the kept picture is trusted: it is cleared before the repaint
 }
 
@@ -792,8 +671,6 @@ bool Renderer::ensureFrame(int w, int h) {
             return false;
         }
     }
-    // The base is an extra: without it every repaint paints from the bottom.
-    base_.pixels = raster::newSurface(w, h);
     frameW_ = w;
     frameH_ = h;
     return true;
@@ -840,6 +717,168 @@ void Renderer::show(const SDL_Rect* r) {
     SDL_RenderCopy(renderer_, out_, &src, &in);
 }
 
+// ---------------------------------------------------------------- damage
+
+// What the renderer remembers of an object it drew, beyond its boxes.
+struct Renderer::Seen : Drawn {
+    PixelBox fresh;        // of its pictures in the latest placement
+    uint64_t freshAt = 0;  // the placement `fresh` and `now` belong to
+    int pictures = 0;      // ... how many it has there
+    Placed now;            // its first picture there
+    Placed last;           // its one picture when last drawn, when it had one (a frame swap
+    bool single = false;   // compares the two tile by tile)
+};
+
+namespace {
+PixelBox boxOf(const SDL_Rect& r) { return PixelBox{r.x, r.y, r.x + r.w, r.y + r.h}; }
+}  // namespace
+
+std::unique_ptr<Drawn> Renderer::newRecord() const { return std::make_unique<Seen>(); }
+
+Renderer::Seen& Renderer::seen(DisplayObject& o) { return static_cast<Seen&>(o.drawn(*this)); }
+
+void Renderer::listenTo(Stage* s) {
+    if (s == stage_) return;
+    if (stage_) {
+        stage_->removeDamageSink(this);
+        stage_->forgetDrawn(*this);
+    }
+    stage_ = s;
+    valid_ = false;
+    if (stage_) stage_->addDamageSink(this);
+}
+
+void Renderer::addBox(const PixelBox& b) {
+    if (b.empty()) return;
+    pixman_region32_union_rect(&damage_, &damage_, b.x0, b.y0, unsigned(b.x1 - b.x0), unsigned(b.y1 - b.y0));
+}
+
+void Renderer::changed(DisplayObject&, Drawn& d, Change c) {
+    if (d.changed) {
+        // Art changed first, now its place: what it showed is painted over whole.
+        if (c == Change::Place && d.artOnly) {
+            addBox(d.subtree);
+            d.artOnly = false;
+        }
+        return;
+    }
+    d.changed = true;
+    d.artOnly = c == Change::Art;
+    // A change of its own pictures alone waits for the draw: its next frame may differ from
+    // this one only in a few tiles.
+    if (!d.artOnly) addBox(d.subtree);
+}
+
+bool Renderer::enter(DisplayObject& o) {
+    Seen& d = seen(o);
+    if (force_ == 0 && !d.changed && !d.below) {
+        const pixman_box32_t b{d.subtree.x0, d.subtree.y0, d.subtree.x1, d.subtree.y1};
+        if (d.subtree.empty() || pixman_region32_contains_rectangle(&damage_, &b) == PIXMAN_REGION_OUT) return false;
+    }
+    if (d.walked != serial_) walked_.push_back(&o);
+    d.walked = serial_;
+    const bool moved = d.changed && !d.artOnly;
+    forcing_.push_back(moved);
+    if (moved) ++force_;
+    return true;
+}
+
+void Renderer::leave(DisplayObject&) {
+    if (forcing_.back()) --force_;
+    forcing_.pop_back();
+}
+
+PixelBox Renderer::refresh(DisplayObject& o, bool moved) {
+    Seen& d = seen(o);
+    if (!o.visible() || o.alpha() <= 0) {
+        // Nothing of it shows (what it showed was marked when it went); what changes under
+        // it waits until it shows again, and then all of it is walked.
+        d.own = d.subtree = PixelBox{};
+        d.changed = d.artOnly = d.below = d.single = false;
+        return {};
+    }
+    if (d.walked != serial_) return d.subtree;  // not reached: as it was
+    const bool placed = d.freshAt == placement_;
+    const PixelBox own = placed ? d.fresh : PixelBox{};
+    const bool single = placed && d.pictures == 1;
+    moved = moved || (d.changed && !d.artOnly);
+    if (moved) {
+        addBox(own);  // where it was is marked already
+    } else if (d.changed) {
+        // Its own pictures changed: one picture for another in the same place repaints the
+        // tiles where they differ.
+        std::vector<SDL_Rect> tiles;
+        if (d.single && single && swappedTiles(d.last, d.now, lastW_, lastH_, tiles)) {
+            for (const SDL_Rect& t : tiles) addBox(boxOf(t));
+        } else {
+            addBox(d.own);
+            addBox(own);
+        }
+    } else if (!(own == d.own)) {  // drawn anew elsewhere (sharpened at rest)
+        addBox(d.own);
+        addBox(own);
+    }
+    d.own = own;
+    d.single = single;
+    if (single) d.last = d.now;
+    PixelBox sub = own;
+    if (auto* c = dynamic_cast<Container*>(&o))
+        for (const auto& ch : c->children()) sub.unite(refresh(*ch, moved));
+    d.subtree = sub;
+    return sub;
+}
+
+void Renderer::gather(DisplayObject& root, int w, int h, bool exact, bool whole) {
+    const Matrix toOutput = designToOutput(w, h);
+    if (whole) addBox(PixelBox{0, 0, w, h});
+    pixman_region32_t before;
+    pixman_region32_init(&before);
+    for (int round = 0;; ++round) {
+        pixman_region32_copy(&before, &damage_);
+        ++serial_;
+        force_ = whole ? 1 : 0;
+        forcing_.clear();
+        walked_.clear();
+        builder_.build(root, list_, toOutput, w, h, exact, this);
+        painter_.place(list_, placed_);
+        ++placement_;
+        for (const Placed& p : placed_) {
+            if (!p.owner) continue;
+            Seen& d = seen(*p.owner);
+            if (d.freshAt != placement_) {
+                d.freshAt = placement_;
+                d.fresh = PixelBox{};
+                d.pictures = 0;
+            }
+            d.fresh.unite(boxOf(p.bounds));
+            if (d.pictures++ == 0) d.now = p;
+        }
+        refresh(root, whole);
+        // A scaled or turned picture repainted in part could land a pixel apart from its
+        // first painting: one the damage cuts is repainted whole.
+        for (const Placed& p : placed_) {
+            if (p.mode == Placed::Exact || p.mode == Placed::Fill) continue;
+            const pixman_box32_t b{p.bounds.x, p.bounds.y, p.bounds.x + p.bounds.w, p.bounds.y + p.bounds.h};
+            if (pixman_region32_contains_rectangle(&damage_, &b) == PIXMAN_REGION_PART) addBox(boxOf(p.bounds));
+        }
+        // What the damage grew to may meet subtrees this walk left: walked again.
+        if (whole || pixman_region32_equal(&before, &damage_)) break;
+        if (round == 3) {
+            whole = true;  // still growing: everything
+            addBox(PixelBox{0, 0, w, h});
+        }
+    }
+    pixman_region32_fini(&before);
+    for (DisplayObject* o : walked_) {
+        Drawn& d = seen(*o);
+        d.changed = d.artOnly = d.below = false;
+    }
+    walked_.clear();
+    pixman_region32_intersect_rect(&damage_, &damage_, 0, 0, unsigned(w), unsigned(h));
+}
+
+// ---------------------------------------------------------------- painting
+
 long Renderer::coverOf(const SDL_Rect& r) const {
     for (size_t i = placed_.size(); i-- > 0;) {
         const Placed& p = placed_[i];
@@ -849,34 +888,12 @@ long Renderer::coverOf(const SDL_Rect& r) const {
     return -1;
 }
 
-void Renderer::repaintRect(const SDL_Rect& r, long cover) {
-    repainted_ += long(r.w) * long(r.h);
-    painted_.push_back(r);
-    noted_.push_back(Noted{r, cover});
-}
-
-void Renderer::composeNoted(size_t same) {
-    std::vector<Noted> bands;
-    std::vector<SDL_Rect> cut;
-    for (const Noted& n : noted_) {
-        cutInBands(n.r, cut);
-        for (const SDL_Rect& b : cut) bands.push_back(Noted{b, n.cover});
-    }
-    noted_.clear();
-    painter_.prepare(placed_, &base_);  // pixman's views made once for every band
-    inParallel(repainted_, bands.size(), [&](size_t i) { paintRect(bands[i].r, bands[i].cover, same); });
-}
-
-void Renderer::paintRect(const SDL_Rect& r, long cover, size_t same) {
-    const bool fromBase = base_.drawable() && baseValid_ && baseCount_ <= same;
+void Renderer::paintRect(const SDL_Rect& r, long cover) {
     size_t from = 0;
-    if (cover >= 0 && (!fromBase || size_t(cover) >= baseCount_)) {
+    if (cover >= 0) {
         // Nothing under this picture shows here.
         painter_.paintCopy(placed_, size_t(cover), r);
         from = size_t(cover) + 1;
-    } else if (fromBase) {
-        painter_.copy(base_, &r);
-        from = baseCount_;
     } else {
         painter_.fill(&r, SDL_Color{0, 0, 0, 255});
     }
@@ -886,92 +903,70 @@ void Renderer::paintRect(const SDL_Rect& r, long cover, size_t same) {
 void Renderer::repaint() {
     repainted_ = 0;
     painted_.clear();
-    const SDL_Rect& b = damage_.bounds;
-    // Tile by tile (each pixel is sampled alike however a picture is cut), runs of marked tiles with the same covering picture merged
-    // across and down into rectangles.
-    struct Run {
-        int c0, c1, r0;
+    int n = 0;
+    const pixman_box32_t* boxes = pixman_region32_rectangles(&damage_, &n);
+    struct Band {
+        SDL_Rect r;
         long cover;
     };
-    std::vector<Run> open, next;
-    std::vector<long> covers(size_t(damage_.cols));
-    const int cols = damage_.cols;
-    auto flush = [&](const Run& o, int r1) {
-        SDL_Rect t{o.c0 * kTile, o.r0 * kTile, (o.c1 - o.c0) * kTile, (r1 - o.r0) * kTile}, in;
-        if (SDL_IntersectRect(&t, &b, &in)) repaintRect(in, o.cover);
-    };
-    for (int r = 0; r <= damage_.rows; ++r) {
-        next.clear();
-        if (r < damage_.rows) {
-            const uint8_t* row = &damage_.tiles[size_t(r) * size_t(cols)];
-            for (int c = 0; c < cols; ++c) {
-                SDL_Rect t = damage_.tileRect(c, r);
-                covers[size_t(c)] = row[c] && t.w > 0 ? coverOf(t) : -2;  // -2: not painted
-            }
-            for (int c = 0; c < cols;) {
-                if (covers[size_t(c)] == -2) {
-                    ++c;
-                    continue;
-                }
-                int c1 = c + 1;
-                while (c1 < cols && covers[size_t(c1)] == covers[size_t(c)]) ++c1;
-                next.push_back(Run{c, c1, r, covers[size_t(c)]});
-                c = c1;
-            }
-        }
-        for (const Run& o : open) {
-            auto it = std::find_if(next.begin(), next.end(),
-                                   [&](const Run& n) { return n.c0 == o.c0 && n.c1 == o.c1 && n.cover == o.cover; });
-            if (it != next.end()) it->r0 = o.r0;  // goes on down
-            else flush(o, r);
-        }
-        open.swap(next);
+    std::vector<Band> bands;
+    std::vector<SDL_Rect> cut;
+    for (int i = 0; i < n; ++i) {
+        const SDL_Rect r{boxes[i].x1, boxes[i].y1, boxes[i].x2 - boxes[i].x1, boxes[i].y2 - boxes[i].y1};
+        if (r.w <= 0 || r.h <= 0) continue;
+        repainted_ += long(r.w) * long(r.h);
+        painted_.push_back(r);
+        const long cover = coverOf(r);
+        cutInBands(r, cut);
+        for (const SDL_Rect& b : cut) bands.push_back(Band{b, cover});
     }
+    painter_.prepare(placed_);  // pixman's views made once for every band
+    inParallel(repainted_, bands.size(), [&](size_t i) { paintRect(bands[i].r, bands[i].cover); });
 }
 
 bool Renderer::draw(DisplayObject& root, bool force) {
     int ow = 0, oh = 0;
     SDL_GetRendererOutputSize(renderer_, &ow, &oh);
     if (ow <= 0 || oh <= 0) return false;
+    listenTo(root.stage());
     uint64_t dirty = DisplayObject::dirtyCount();
     bool resized = ow != lastW_ || oh != lastH_;
-    bool changed = !valid_ || dirty != lastDirty_ || resized;
+    bool changed = !valid_ || dirty != lastDirty_ || resized || &root != root_;
     // Nothing moved since the last frame, but some art was drawn from a raster of a nearby
     // scale: draw once more with every resting picture at its exact scale (large ones are
     // painted in the background, and drawn once they are done).
     const bool sharpened = builder_.collectSharpened();
-    bool sharpen = !changed && ((builder_.wantsExact() && !builder_.sharpening()) || sharpened);
+    bool sharpen = !changed && ((pixman_region32_not_empty(&approx_) && !builder_.sharpening()) || sharpened);
     if (!changed && !force && !sharpen) return false;
     SDL_SetRenderTarget(renderer_, nullptr);
     const bool kept = ensureFrame(ow, oh);
-    damage_.reset(ow, oh);
-    size_t same = placed_.size();  // pictures at the bottom unchanged since the last draw
-    bool appended = false;
     if (changed || sharpen) {
+        // Everything is painted when nothing of the kept picture can be trusted, when no
+        // stage tells what changes, and when what the caches hold is let go (a level left:
+        // what the next screen shows is what stays).
+        const bool whole = !kept || !frameValid_ || !valid_ || resized || !stage_ || &root != root_ || release_;
         lastDirty_ = dirty;
         lastW_ = ow;
         lastH_ = oh;
+        root_ = &root;
+        if (sharpen) pixman_region32_union(&damage_, &damage_, &approx_);
         cache_.setMaxBytes(bound_ ? bound_ : autoCacheBound(ow, oh));
-        builder_.build(root, list_, designToOutput(ow, oh), ow, oh, sharpen);
+        gather(root, ow, oh, sharpen, whole);
         if (release_) {
             release_ = false;
             cache_.releaseUnused();
             builder_.forgetReleased();
         }
-        painter_.place(list_, next_);
-        same = 0;
-        if (kept && frameValid_) changedTiles(placed_, next_, ow, oh, damage_, &same);
-        else damage_.add(SDL_Rect{0, 0, ow, oh});
-        // Pictures were only added on top: the kept picture is what lies under them.
-        appended = kept && frameValid_ && same == placed_.size() && same < next_.size() && same > 0;
-        placed_.swap(next_);
+        // What is drawn from a raster of another scale is painted again at rest.
+        pixman_region32_subtract(&approx_, &approx_, &damage_);
+        for (const Placed& p : placed_)
+            if (p.approx)
+                pixman_region32_union_rect(&approx_, &approx_, p.bounds.x, p.bounds.y, unsigned(p.bounds.w), unsigned(p.bounds.h));
         ++frames_;
         valid_ = true;
     }
     if (kept && !frameValid_) {
-        damage_.reset(ow, oh);
-        damage_.add(SDL_Rect{0, 0, ow, oh});
-        same = 0;
+        pixman_region32_union_rect(&damage_, &damage_, 0, 0, unsigned(ow), unsigned(oh));
     }
     repainted_ = kept ? 0 : long(ow) * long(oh);
     painted_.clear();
@@ -980,38 +975,8 @@ bool Renderer::draw(DisplayObject& root, bool force) {
         SDL_RenderClear(renderer_);  // no memory for the picture: black
         shown_ = false;
     } else {
-        if (out_ && !damage_.empty() && !lockFrame()) damage_.reset(ow, oh);  // nothing to paint into
-        if (!damage_.empty()) {
-            const SDL_Rect damage = damage_.bounds;
-            if (baseValid_ && baseCount_ > same) baseValid_ = false;  // something under the top changed
-            if (base_.drawable() && appended && !(baseValid_ && baseCount_ == same)) {
-                painter_.setTarget(&base_);
-                painter_.copy(frame_, nullptr);
-                baseCount_ = same;
-                baseValid_ = true;
-            }
-            const bool whole = damage.w == ow && damage.h == oh;
-            if (base_.drawable() && whole && same > 0 && !(baseValid_ && baseCount_ == same)) {
-                // Painted whole anyway: the unchanged bottom goes into the base on the way.
-                painter_.setTarget(&base_);
-                painter_.fill(nullptr, SDL_Color{0, 0, 0, 255});
-                painter_.paint(placed_, nullptr, 0, same);
-                baseCount_ = same;
-                baseValid_ = true;
-            }
-            if (base_.drawable() && whole && baseValid_ && baseCount_ == same) {
-                // New pictures over the whole output right above the base (a veil under a
-                // panel) join it: what slides over them then repaints from the base alone.
-                size_t top = baseCount_;
-                while (top < placed_.size() && placed_[top].bounds.x <= 0 && placed_[top].bounds.y <= 0 &&
-                       placed_[top].bounds.x + placed_[top].bounds.w >= ow && placed_[top].bounds.y + placed_[top].bounds.h >= oh)
-                    ++top;
-                if (top > baseCount_) {
-                    painter_.setTarget(&base_);
-                    painter_.paint(placed_, nullptr, baseCount_, top);
-                    baseCount_ = top;
-                }
-            }
+        if (out_ && pixman_region32_not_empty(&damage_) && !lockFrame()) pixman_region32_clear(&damage_);  // nothing to paint into
+        if (pixman_region32_not_empty(&damage_)) {
             // Only the pixels that changed are painted again, into the kept picture.
             painter_.setTarget(&frame_);
             if (!cleared_) {
@@ -1019,7 +984,6 @@ bool Renderer::draw(DisplayObject& root, bool force) {
                 cleared_ = true;
             }
             repaint();
-            composeNoted(same);
             painter_.setTarget(nullptr);
             unlockFrame();
             frameValid_ = true;
@@ -1032,6 +996,7 @@ bool Renderer::draw(DisplayObject& root, bool force) {
             shown_ = retained_;
         }
     }
+    pixman_region32_clear(&damage_);
     SDL_RenderPresent(renderer_);
     return true;
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include <SDL.h>
+#include <pixman.h>
 
 #include <cstdint>
 #include <cstddef>
@@ -93,29 +94,11 @@ struct Placed {
     bool opaque = false;
     SDL_Rect bounds{};  // output pixels it may touch
     std::shared_ptr<const RasterTiles> tiles;  // of the picture's pixels, when known
-    bool operator==(const Placed& o) const;
+    DisplayObject* owner = nullptr;  // whose picture it is
+    bool approx = false;             // drawn from a raster of another scale
     // Every pixel of r (inside the output) is painted opaque by this picture alone: what lies
     // under it there need not be painted.
     bool covers(const SDL_Rect& r) const;
-};
-
-// Output pixels to paint again: tiles of a RasterTiles::kSize grid over the output, marked,
-// within `bounds`.
-struct Damage {
-    int cols = 0, rows = 0;
-    std::vector<uint8_t> tiles;
-    SDL_Rect bounds{0, 0, 0, 0};  // w == 0: nothing to paint
-    int outW = 0, outH = 0;
-    void reset(int w, int h);
-    bool empty() const { return bounds.w <= 0 || bounds.h <= 0; }
-    // The pixels of r (cut to the output); whether that marked anything new.
-    bool add(const SDL_Rect& r);
-    // Tile (c, r), as far as it lies within `within`.
-    void addTile(int c, int r, const SDL_Rect& within);
-    // Some marked tile touches r within the bounds.
-    bool touches(const SDL_Rect& r) const;
-    // The output rectangle of tile (c, r) cut to the bounds (w == 0 when they do not meet).
-    SDL_Rect tileRect(int c, int r) const;
 };
 
 // A picture painted into and kept between draws: premultiplied pixels of the output's size.
@@ -164,21 +147,19 @@ private:
     std::vector<Placed> scratch_;
 };
 
-// The output pixels two frames' placed pictures differ in: the bounds of what changed,
-// widened to whole pictures where a scaled or turned one is cut (so a partial repaint
-// leaves no seam). Empty (w == 0) when both frames are the same. `same` (optional) is set to
-// how many pictures at the bottom of both frames are the same.
-SDL_Rect changedPixels(const std::vector<Placed>& before, const std::vector<Placed>& after, int outW, int outH,
-                       size_t* same = nullptr);
-// The same, tile by tile: a picture swapped for another at the same place on the output
-// (a prop's next frame) marks only the tiles where their pixels differ.
-void changedTiles(const std::vector<Placed>& before, const std::vector<Placed>& after, int outW, int outH,
-                  Damage& out, size_t* same = nullptr);
+// The output rectangles where picture `after`, shown in the place of `before` (a prop's next
+// frame), shows other pixels: the tiles of the output's RasterTiles::kSize grid whose
+// signatures differ, cut to the two pictures and the output. False when that cannot be told
+// (either is not a 1:1 picture of known pixels on the grid, or their tints differ).
+bool swappedTiles(const Placed& before, const Placed& after, int outW, int outH, std::vector<SDL_Rect>& out);
 
 // The window's renderer: draws the tree at the output's own pixels (the design stretched
 // over the whole output, aspect not kept), each object's art from the raster cache.
 // Nothing is drawn when nothing changed. Destroy it before the SDL_Renderer it draws with.
-class Renderer {
+// It listens to the stage of the tree it draws: each change marks the output boxes the object
+// was last drawn in, and the next draw adds where the changed objects are now, then repaints
+// that region alone, walking only the subtrees that meet it.
+class Renderer : private DamageSink, private BuildFilter {
 public:
     explicit Renderer(SDL_Renderer* r);
     ~Renderer();
@@ -223,6 +204,25 @@ public:
     long lastRepaintedPixels() const { return repainted_; }
 
 private:
+    struct Seen;
+    // DamageSink
+    std::unique_ptr<Drawn> newRecord() const override;
+    void changed(DisplayObject& o, Drawn& d, Change c) override;
+    void stageGone() override {
+        stage_ = nullptr;
+        valid_ = false;  // what it drew is gone: the next draw paints everything
+    }
+    // BuildFilter: a subtree is walked when it changed, holds a change, or meets the damage.
+    bool enter(DisplayObject& o) override;
+    void leave(DisplayObject& o) override;
+    Seen& seen(DisplayObject& o);
+    void listenTo(Stage* s);
+    void addBox(const PixelBox& b);
+    // Takes the boxes of the objects the last walk reached from what was placed, adding to the
+    // damage where they changed.
+    PixelBox refresh(DisplayObject& o, bool moved);
+    // Walks, places and widens the damage until it holds everything that changed.
+    void gather(DisplayObject& root, int w, int h, bool exact, bool whole);
     bool ensureFrame(int w, int h);
     void releaseFrame();
     bool lockFrame();
@@ -230,29 +230,28 @@ private:
     void unlockFrame();
     // Shows r of the frame on the output (null: all of it).
     void show(const SDL_Rect* r);
-    // Notes the damaged pixels of the kept picture as rectangles, each with the topmost
-    // picture that covers it (composeNoted paints them).
-    void repaint();
     // The topmost picture covering r, or -1.
     long coverOf(const SDL_Rect& r) const;
-    void repaintRect(const SDL_Rect& r, long cover);
-    // Paints r: from its cover, or the base, or black, then what lies above.
-    void paintRect(const SDL_Rect& r, long cover, size_t same);
-    // The rectangles noted by repaintRect, composed in bands on several
-    // threads when they are large.
-    void composeNoted(size_t same);
-    struct Noted {
-        SDL_Rect r;
-        long cover;
-    };
-    std::vector<Noted> noted_;
+    // Paints r: from its cover, or black, then what lies above.
+    void paintRect(const SDL_Rect& r, long cover);
+    // Paints the damage, each rectangle of it from its cover, in bands on several threads
+    // when they are large.
+    void repaint();
     SDL_Renderer* renderer_;
     Painter painter_;
     RasterCache cache_;
     DrawListBuilder builder_;
     DrawList list_;
-    std::vector<Placed> placed_, next_;
-    Damage damage_;
+    std::vector<Placed> placed_;
+    Stage* stage_ = nullptr;  // whose changes it is told of
+    const DisplayObject* root_ = nullptr;  // what it drew last
+    pixman_region32_t damage_;  // output pixels to paint again
+    pixman_region32_t approx_;  // ... once at rest: pictures drawn from a raster of another scale
+    uint64_t serial_ = 0;       // walks made
+    uint64_t placement_ = 0;    // placements made
+    int force_ = 0;             // entered subtrees that moved: everything below them is walked
+    std::vector<bool> forcing_;
+    std::vector<DisplayObject*> walked_;  // reached by the last walk
     Layer frame_;  // the picture kept between draws; only what changed is repainted
     // What shows the frame: a streaming texture. With the software renderer the frame is a
     // view of its own pixels (locked once, kept between locks); with any other, the frame
@@ -263,11 +262,6 @@ private:
     int frameW_ = 0, frameH_ = 0;
     bool frameValid_ = false;
     bool cleared_ = true;  // the kept picture holds nothing left from before an invalidate
-    // The bottom `baseCount_` pictures of the list composed alone (what lies under a sliding
-    // panel): a repaint above them starts from this instead of painting them again.
-    Layer base_;
-    size_t baseCount_ = 0;
-    bool baseValid_ = false;
     long repainted_ = 0;
     std::vector<SDL_Rect> painted_;  // the rectangles the last draw painted
     bool retained_ = false;  // the output keeps its pixels between presents (software renderer)

@@ -6,9 +6,11 @@
 #include <memory>
 
 #include "engine/Runtime.h"
+#include "engine/display/Container.h"
 #include "engine/display/Shape.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Renderer.h"
+#include "tests/engine/ShapeFixture.h"
 
 using namespace engine;
 
@@ -17,19 +19,6 @@ namespace {
 struct Rgb {
     int r, g, b;
 };
-
-std::shared_ptr<Shape> rectShape(double x, double y, double w, double h, uint32_t rgb) {
-    auto s = std::make_shared<Shape>();
-    ArtItem it;
-    it.kind = ArtKind::Rect;
-    it.x = x;
-    it.y = y;
-    it.w = w;
-    it.h = h;
-    it.fill = Color::rgb(rgb);
-    s->addArt(it);
-    return s;
-}
 
 class RenderTest : public ::testing::Test {
 protected:
@@ -428,8 +417,8 @@ TEST(RasterTiles, SignaturesFollowThePixelsOnTheOutput) {
     EXPECT_FALSE(t->solidOver(0, 0, 10, 10));
 }
 
-// Two frames' placed pictures: what has to be painted again.
-TEST(ChangedTiles, MarksOnlyWherePicturesAddDifferentPixels) {
+// One picture shown in the place of another (a prop's next frame): the tiles to paint again.
+TEST(SwappedTiles, MarksOnlyTheTilesWhereTheNewPictureDiffers) {
     constexpr int K = RasterTiles::kSize;
     auto whole = surfaceOf(100, 100, drawing);
     auto touched = surfaceOf(100, 100, [](int x, int y) { return drawing(x, y) | (x == 70 && y == 20 ? 0xFF0000FFu : 0); });
@@ -444,66 +433,51 @@ TEST(ChangedTiles, MarksOnlyWherePicturesAddDifferentPixels) {
         p.tiles = RasterTiles::of(s, x, y);
         return p;
     };
-    const Placed back = exact(surfaceOf(320, 192, [](int, int) { return 0xFF102030u; }).get(), 0, 0);
     const Placed a = exact(whole.get(), 64, 32), aAgain = exact(whole.get(), 64, 32);
-    Placed scaled = exact(whole.get(), 0, 0);
-    scaled.mode = Placed::Scaled;
-    scaled.frect = SDL_FRect{150, 40, 50, 50};
-    scaled.bounds = SDL_Rect{149, 39, 52, 52};
     Placed offGrid = a;  // a raster made for one place, shown 5 pixels on (a panel sliding)
     offGrid.id = ++nextId;
     offGrid.rect.x += 5;
     offGrid.bounds.x += 5;
-    // The same red square moves from under a blue one to above it; the blue one stays.
-    auto red = surfaceOf(K, K, [](int, int) { return 0xFFFF0000u; });
-    auto none = surfaceOf(K, K, [](int, int) { return 0u; });
-    const Placed blue = exact(surfaceOf(K, K, [](int, int) { return 0xFF0000FFu; }).get(), 64, 32);
-    Placed blueFill;
-    blueFill.mode = Placed::Fill;
-    blueFill.opaque = true;
-    blueFill.tint = SDL_Color{0, 0, 255, 255};
-    blueFill.rect = blueFill.bounds = SDL_Rect{64, 32, K, K};
-    const Placed under = exact(red.get(), 64, 32), over = exact(red.get(), 64, 32);
-    const Placed gone = exact(none.get(), 64, 32), notYet = exact(none.get(), 64, 32);
+    Placed scaled = a;
+    scaled.mode = Placed::Scaled;
+    scaled.frect = SDL_FRect{64, 32, 50, 50};
+    Placed faded = exact(touched.get(), 64, 32);
+    faded.tint.a = 128;
+    Placed edge = exact(whole.get(), 300, 32);  // cut by the output's right edge at 320
+    auto edgeTouched = surfaceOf(100, 100, [](int x, int y) { return drawing(x, y) | (x == 15 && y == 50 ? 0xFF0000FFu : 0); });
     struct Case {
         const char* what;
-        std::vector<Placed> before, after;
-        long pixels;       // marked, within the bounds
-        SDL_Rect bounds;
+        Placed before, after;
+        bool told;
+        long pixels;      // marked
+        SDL_Rect bounds;  // of what is marked
     };
     const Case cases[] = {
-        {"the same pictures", {back, a}, {back, a}, 0, {0, 0, 0, 0}},
-        {"the same pixels rastered again", {back, a}, {back, aAgain}, 0, {0, 0, 0, 0}},
-        {"one pixel of the frame differs", {back, a}, {back, exact(touched.get(), 64, 32)}, long(K) * K, {128, 32, K, K}},
-        {"a wider frame: only its new part", {back, a}, {back, exact(bigger.get(), 64, 32)}, 44 * 100, {160, 32, 44, 100}},
-        {"a picture added on top: its painted tiles", {back}, {back, a}, 96 * 96, {64, 32, 96, 96}},
+        {"the same pixels rastered again", a, aAgain, true, 0, {0, 0, 0, 0}},
+        {"one pixel of the frame differs", a, exact(touched.get(), 64, 32), true, long(K) * K, {128, 32, K, K}},
+        {"a wider frame: only its new part", a, exact(bigger.get(), 64, 32), true, 44 * 100, {160, 32, 44, 100}},
         // Where either paints, but for the two tiles of plain grey above and below the red.
-        {"moved by 5 and rastered there", {back, a}, {back, exact(whole.get(), 69, 32)}, 7 * K * K, {64, 32, 96, 96}},
-        {"moved by 5 off its tile grid: all it may touch", {back, a}, {back, offGrid}, 0, {64, 31, 106, 102}},
-        {"a picture moves from under one that stays to above it", {back, under, blue, notYet}, {back, gone, blue, over},
-         long(K) * K, {64, 32, K, K}},
-        {"... under a fill that stays", {back, under, blueFill, notYet}, {back, gone, blueFill, over}, long(K) * K,
-         {64, 32, K, K}},
-        {"a scaled picture the change reaches is painted whole", {back, a, scaled}, {back, exact(touched.get(), 64, 32), scaled},
-         0, {128, 32, 73, 59}},
+        {"moved by 5 and rastered there", a, exact(whole.get(), 69, 32), true, 7 * K * K, {64, 32, 96, 96}},
+        {"the tiles on the output only", edge, exact(edgeTouched.get(), 300, 32), true, 20L * K, {300, 64, 20, K}},
+        {"moved by 5 off its tile grid: cannot be told", a, offGrid, false, 0, {0, 0, 0, 0}},
+        {"scaled: cannot be told", a, scaled, false, 0, {0, 0, 0, 0}},
+        {"another tint: cannot be told", a, faded, false, 0, {0, 0, 0, 0}},
     };
     for (const Case& c : cases) {
-        Damage d;
-        size_t same = 0;
-        changedTiles(c.before, c.after, 320, 192, d, &same);
-        EXPECT_EQ(d.bounds.x, c.bounds.x) << c.what;
-        EXPECT_EQ(d.bounds.y, c.bounds.y) << c.what;
-        EXPECT_EQ(d.bounds.w, c.bounds.w) << c.what;
-        EXPECT_EQ(d.bounds.h, c.bounds.h) << c.what;
-        EXPECT_GE(same, 1u) << c.what;  // the back stays
-        if (c.pixels) {
-            long marked = 0;
-            for (int r = 0; r < d.rows; ++r)
-                for (int col = 0; col < d.cols; ++col)
-                    if (d.tiles[size_t(r) * size_t(d.cols) + size_t(col)]) marked += long(d.tileRect(col, r).w) * d.tileRect(col, r).h;
-            EXPECT_EQ(marked, c.pixels) << c.what;
+        std::vector<SDL_Rect> tiles;
+        EXPECT_EQ(swappedTiles(c.before, c.after, 320, 192, tiles), c.told) << c.what;
+        long marked = 0;
+        SDL_Rect bounds{0, 0, 0, 0};
+        for (const SDL_Rect& t : tiles) {
+            marked += long(t.w) * t.h;
+            if (bounds.w == 0) bounds = t;
+            else SDL_UnionRect(&bounds, &t, &bounds);
         }
-        EXPECT_EQ(changedPixels(c.before, c.after, 320, 192).w, c.bounds.w) << c.what;
+        EXPECT_EQ(marked, c.pixels) << c.what;
+        EXPECT_EQ(bounds.x, c.bounds.x) << c.what;
+        EXPECT_EQ(bounds.y, c.bounds.y) << c.what;
+        EXPECT_EQ(bounds.w, c.bounds.w) << c.what;
+        EXPECT_EQ(bounds.h, c.bounds.h) << c.what;
     }
 }
 
@@ -662,6 +636,12 @@ TEST_F(WindowRendererTest, RepaintingWhatChangedShowsWhatAFullDrawingShows) {
     ASSERT_TRUE(renderer->draw(rt.stage()));
 
     std::shared_ptr<Shape> top, veil, panel;
+    // A group that moves with its children; one of them leaves it for the stage.
+    auto group = std::make_shared<Container>();
+    auto kidA = rectShape(0, 0, 120, 80, 0x8040C0), kidB = rectShape(140, 20, 60, 60, 0xC0C040);
+    auto kidC = rectShape(0, 100, 90, 40, 0x40C0C0, ArtKind::RoundRect);
+    for (auto kid : {kidA, kidB, kidC}) group->addChild(kid);
+    group->setPos(150, 450);
     // A room of one picture larger than the output, zoomed about a point of it.
     auto room = std::make_shared<Shape>();
     ArtItem wall;
@@ -725,6 +705,27 @@ TEST_F(WindowRendererTest, RepaintingWhatChangedShowsWhatAFullDrawingShows) {
         {"and on", [&] { panel->setPos(0, -420); }},
         {"the veil goes", [&] { veil->setVisible(false); }},
         {"the panel slides out", [&] { panel->setPos(0, -100); }},
+        {"a group comes in", [&] { rt.stage().addChild(group); }},
+        {"the group moves", [&] { group->setPos(180, 470); }},
+        {"a child leaves the moving group for the stage", [&] { group->setPos(210, 480); rt.stage().addChild(kidB); }},
+        {"a child of the group is removed", [&] { group->removeChild(kidA.get()); }},
+        {"the group hides", [&] { group->setVisible(false); }},
+        {"a child of the hidden group moves", [&] { kidC->setPos(30, 30); }},
+        {"the group shows again", [&] { group->setVisible(true); }},
+        {"faded to nothing", [&] { group->setAlpha(0); }},
+        {"a child of the faded group moves", [&] { kidC->setPos(20, 40); }},
+        {"and back", [&] { group->setAlpha(1); }},
+        {"the group glows", [&] { group->setGlow(Glow{}); }},
+        {"a child of the glowing group moves: the halo follows", [&] { kidC->setPos(60, 10); }},
+        {"a child comes back into the glowing group", [&] { group->addChild(kidA); }},
+        {"a child moves over the other", [&] { kidC->setPos(60, -90); }},
+        {"a child moves within the glowing group's bounds: the halo changes there", [&] { kidC->setPos(60, -60); }},
+        {"a child of the glowing group gets new art", [&] { kidC->addArt(kidA->art()->front()); }},
+        {"sent to the back", [&] { rt.stage().setChildIndex(group.get(), 0); }},
+        {"and to the front", [&] { rt.stage().setChildIndex(group.get(), rt.stage().numChildren() - 1); }},
+        {"new art and a move at once", [&] { dialArt(260); dial->setPos(660, 150); }},
+        {"a move and new art at once", [&] { dial->setPos(640, 130); dialArt(300); }},
+        {"a frame whose picture grows", [&] { dialArt(200); ArtItem more = dial->art()->front(); more.x = 300; dial->addArt(more); }},
         {"a room over everything", [&] { rt.stage().addChild(room); }},
         {"the room zooms in", [&] { zoom(2); }, true},
         {"to where only a part of it is on screen", [&] { zoom(4.8); }, true},
@@ -875,16 +876,22 @@ TEST_F(WindowRendererTest, AForcedDrawShowsTheWholePictureAgain) {
 
 TEST_F(WindowRendererTest, ASmallChangeRepaintsOnlyAroundIt) {
     rt.stage().addChild(rectShape(0, 0, 1280, 800, 0x203040));
+    auto row = std::make_shared<Container>();  // a row of boxes away from the change
+    for (int i = 0; i < 20; ++i) row->addChild(rectShape(40 + 60 * i, 100, 40, 40, 0x808080));
+    rt.stage().addChild(row);
     auto dot = rectShape(0, 0, 20, 20, 0xFFFFFF);
     dot->setPos(640, 400);
     rt.stage().addChild(dot);
     ASSERT_TRUE(renderer->draw(rt.stage()));
     EXPECT_EQ(renderer->lastRepaintedPixels(), 640L * 400);  // the first picture is whole
+    EXPECT_EQ(renderer->lastList().quads.size(), 22u);
     dot->setPos(660, 400);
     ASSERT_TRUE(renderer->draw(rt.stage()));
     // Old and new place of a 10 x 10 output-pixel square, a pixel of filtering around.
     EXPECT_GT(renderer->lastRepaintedPixels(), 0);
     EXPECT_LE(renderer->lastRepaintedPixels(), 24L * 14);
+    // Only what meets that was walked: the back and the square, not the row.
+    EXPECT_EQ(renderer->lastList().quads.size(), 2u);
     DisplayObject::markDirty();  // touched, but the picture is the same: nothing repainted
     ASSERT_TRUE(renderer->draw(rt.stage()));
     EXPECT_EQ(renderer->lastRepaintedPixels(), 0);

@@ -15,6 +15,7 @@
 #include "engine/library/Library.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Svg.h"
+#include "tests/engine/ShapeFixture.h"
 
 using namespace engine;
 
@@ -287,6 +288,8 @@ TEST(SvgArt, BrokenFileDrawsNothingAndDoesNotHit) {
 }
 
 // Drawing through the raster cache on a software renderer of a given output size.
+// Its boxes are rounded boxes of radius 0 (rectShape with ArtKind::RoundRect): drawn from
+// their rasters, where a plain rectangle on whole pixels would be a fill.
 class RasterTest : public ::testing::Test {
 protected:
     Runtime rt{Services{}};
@@ -307,20 +310,6 @@ protected:
         renderer.reset();
         if (sdl) SDL_DestroyRenderer(sdl);
         if (surface) SDL_FreeSurface(surface);
-    }
-    // A box drawn from its raster (a rounded box of radius 0: a plain rectangle on whole
-    // pixels is drawn as a fill, with no raster).
-    std::shared_ptr<Shape> rect(double x, double y, double w, double h, uint32_t rgb) {
-        auto s = std::make_shared<Shape>();
-        ArtItem it;
-        it.kind = ArtKind::RoundRect;
-        it.x = x;
-        it.y = y;
-        it.w = w;
-        it.h = h;
-        it.fill = Color::rgb(rgb);
-        s->addArt(it);
-        return s;
     }
     uint64_t rasters() const { return renderer->rasterCache().rasterisations(); }
     // The largest texture the last frame drew.
@@ -379,7 +368,7 @@ TEST_F(RasterTest, PlainRectanglesOnWholePixelsAreFilledWithoutARaster) {
 TEST_F(RasterTest, EdgesAreAntialiasedAtTheWindowsOwnPixels) {
     // A rectangle whose left edge falls in the middle of a pixel, a diagonal edge, and a
     // circle from svg art: edge pixels take a colour between the art's and the background's.
-    auto half = rect(100.5, 100, 100, 100, 0xFFFFFF);
+    auto half = rectShape(100.5, 100, 100, 100, 0xFFFFFF, ArtKind::RoundRect);
     rt.stage().addChild(half);
     auto tri = std::make_shared<Shape>();
     ArtItem t;
@@ -411,8 +400,8 @@ TEST_F(RasterTest, EdgesAreAntialiasedAtTheWindowsOwnPixels) {
 }
 
 TEST_F(RasterTest, SameArtAtTheSameScaleIsRasterisedOnce) {
-    auto a = rect(0, 0, 100, 60, 0x00FF00);
-    auto b = rect(0, 0, 100, 60, 0x00FF00);
+    auto a = rectShape(0, 0, 100, 60, 0x00FF00, ArtKind::RoundRect);
+    auto b = rectShape(0, 0, 100, 60, 0x00FF00, ArtKind::RoundRect);
     a->setPos(100, 100);
     b->setPos(400, 100);
     rt.stage().addChild(a);
@@ -428,7 +417,7 @@ TEST_F(RasterTest, SameArtAtTheSameScaleIsRasterisedOnce) {
 }
 
 TEST_F(RasterTest, ScaleStepsRasteriseAgainAndRestingArtEndsSharp) {
-    auto a = rect(0, 0, 100, 60, 0x00FF00);
+    auto a = rectShape(0, 0, 100, 60, 0x00FF00, ArtKind::RoundRect);
     rt.stage().addChild(a);
     ASSERT_TRUE(renderer->draw(rt.stage()));
     ASSERT_EQ(rasters(), 1u);
@@ -485,7 +474,7 @@ TEST_F(RasterTest, CacheStaysWithinItsByteBound) {
     renderer->setCacheBound(bound);
     std::vector<std::shared_ptr<Shape>> shapes;
     for (int i = 0; i < 12; ++i) {
-        shapes.push_back(rect(0, 0, 300 + i, 300, 0x0000FF));  // 360 KB each, all different
+        shapes.push_back(rectShape(0, 0, 300 + i, 300, 0x0000FF, ArtKind::RoundRect));  // 360 KB each, all different
         shapes.back()->setVisible(false);
         rt.stage().addChild(shapes.back());
     }
@@ -504,7 +493,7 @@ TEST_F(RasterTest, CacheStaysWithinItsByteBound) {
 // A level left lets go of what it held once the next screen is drawn; what that screen
 // shows stays, and what was let go is painted again when it comes back.
 TEST_F(RasterTest, ReleasingAfterTheNextDrawKeepsOnlyWhatItShows) {
-    auto kept = rect(0, 0, 100, 60, 0x00FF00), left = rect(200, 0, 100, 60, 0xFF0000);
+    auto kept = rectShape(0, 0, 100, 60, 0x00FF00, ArtKind::RoundRect), left = rectShape(200, 0, 100, 60, 0xFF0000, ArtKind::RoundRect);
     rt.stage().addChild(kept);
     rt.stage().addChild(left);
     ASSERT_TRUE(renderer->draw(rt.stage()));
@@ -525,7 +514,7 @@ TEST_F(RasterTest, ReleasingAfterTheNextDrawKeepsOnlyWhatItShows) {
 TEST_F(RasterTest, HugeArtIsRasterisedOnlyWhereItIsOnScreen) {
     // A full-screen sheet zoomed 4.8 times, and an ellipse of a million units under a scale
     // of ten thousand: both far beyond any texture; only the part on screen is made.
-    auto sheet = rect(0, 0, 1280, 800, 0xFF0000);
+    auto sheet = rectShape(0, 0, 1280, 800, 0xFF0000, ArtKind::RoundRect);
     sheet->setScale(4.8);
     sheet->setPos(-1280 * 2, -800 * 2);
     rt.stage().addChild(sheet);
