@@ -107,7 +107,7 @@ double paintMs(DisplayObject& root, int w, int h) {
 struct Frame {
     double ms[2];
     std::string where;
-    uint64_t rasters[2] = {0, 0};  // pictures painted on it
+    uint64_t rasters[2] = {0, 0};  // pictures painted on it (not those taken from the background)
     long pixels[2] = {0, 0};       // output pixels repainted
 };
 
@@ -210,9 +210,11 @@ private:
         Frame f;
         bool drew[2];
         for (int i = 0; i < 2; ++i) {
-            const uint64_t painted = outputs_[i].renderer->rasterCache().rasterisations();
+            const uint64_t painted = outputs_[i].renderer->rasterCache().rasterisations() -
+                                     outputs_[i].renderer->backgroundRasterisations();
             f.ms[i] = outputs_[i].frame(root, drew[i]);
-            f.rasters[i] = outputs_[i].renderer->rasterCache().rasterisations() - painted;
+            f.rasters[i] = outputs_[i].renderer->rasterCache().rasterisations() -
+                           outputs_[i].renderer->backgroundRasterisations() - painted;  // on the frame itself
             f.pixels[i] = outputs_[i].renderer->lastRepaintedPixels();
         }
         ++frames_;
@@ -291,6 +293,10 @@ int main(int argc, char** argv) {
         const Frame* c = worstOf(cold, k);
         std::printf("\n  coldest: %.2f paints %s\n", c ? c->ms[k] : 0, c ? c->where.c_str() : "-");
     }
+    size_t painting[2] = {0, 0};  // warm frames that paint a picture on the frame itself
+    for (const Frame& f : warm)
+        for (int k = 0; k < 2; ++k) painting[k] += f.rasters[k] > 0;
+    std::printf("warm frames that paint pictures: %zu and %zu of %zu\n", painting[0], painting[1], warm.size());
     const Frame *w0 = worstOf(warm, 0), *w1 = worstOf(warm, 1), *c0 = worstOf(cold, 0), *c1 = worstOf(cold, 1);
     std::printf("play frames: worst %.1f and %.1f copies; p99 %.1f and %.1f copies; cold worst %.2f and %.2f paints; "
                 "%zu frames\n",

@@ -7,6 +7,7 @@
 
 #include "engine/Runtime.h"
 #include "engine/display/Shape.h"
+#include "engine/library/Library.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Renderer.h"
 
@@ -804,6 +805,43 @@ TEST_F(WindowRendererTest, ARestingZoomIsSharpenedInTheBackground) {
     std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> fresh(renderToSurface(rt.stage(), 640, 400), SDL_FreeSurface);
     ASSERT_TRUE(fresh);
     EXPECT_EQ(differingPixels(surface, fresh.get()), 0);
+}
+
+// With background painting, the frames a prop on screen can show next are painted ahead on
+// that thread (svg parts it has not met yet measured there first, from handles of its own):
+// going to any of them paints nothing on the frame, and shows what a fresh drawing shows.
+TEST_F(WindowRendererTest, APropsOtherFramesArePaintedAhead) {
+    renderer->setBackgroundSharpening(true);
+    LoadLimits lim;
+    lim.artDir = std::string(ROOMESCAPE_ASSET_DIR) + "/../tests/engine/fixtures/art";
+    std::string err;
+    ASSERT_TRUE(rt.library().loadString(R"({"symbols": [{"name": "prop", "frames": 4, "art": [
+      {"type": "ellipse", "x": 0, "y": 0, "w": 300, "h": 200, "fill": "#806040", "frames": [1, 4]},
+      {"type": "svg", "src": "parts.svg", "id": "box", "frames": [2, 2]},
+      {"type": "svg", "src": "parts.svg", "id": "ring", "x": -150, "frames": [3, 3]},
+      {"type": "text", "x": 10, "y": 10, "w": 200, "h": 30, "text": "4", "frames": [4, 4]},
+      {"type": "ellipse", "x": 40, "y": 60, "w": 90, "h": 50, "fill": "#20c040", "frames": [4, 4]}
+    ]}]})", "fixture", err, lim)) << err;
+    rt.stage().addChild(rectShape(0, 0, 1280, 800, 0x203040));
+    std::shared_ptr<Clip> prop = rt.library().create("prop");
+    ASSERT_TRUE(prop);
+    prop->setPos(200.5, 100);
+    rt.stage().addChild(prop);
+    ASSERT_TRUE(renderer->draw(rt.stage()));
+    renderer->finishSharpening();  // the other frames painted ahead
+    auto onFrame = [&] {
+        return renderer->rasterCache().rasterisations() - renderer->backgroundRasterisations();
+    };
+    for (int frame : {2, 3, 4, 1, 3}) {
+        const uint64_t painted = onFrame();
+        prop->gotoAndStop(frame);
+        ASSERT_TRUE(renderer->draw(rt.stage())) << frame;
+        EXPECT_EQ(onFrame(), painted) << "frame " << frame << " was painted on the frame";
+        std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> fresh(renderToSurface(rt.stage(), 640, 400), SDL_FreeSurface);
+        ASSERT_TRUE(fresh);
+        EXPECT_EQ(differingPixels(surface, fresh.get()), 0) << "frame " << frame;
+        renderer->finishSharpening();
+    }
 }
 
 // A picture swapped for another at the same place (a prop's next frame) repaints the tiles
