@@ -399,6 +399,7 @@ void DrawListBuilder::build(DisplayObject& root, DrawList& out, const Matrix& to
     builtDirty_ = DisplayObject::dirtyCount();
     for (const auto& part : parsed_) part->letGo();
     parsed_.clear();
+    dropScaledDuplicates();
     cache_.endFrame();
     for (auto it = glows_.begin(); it != glows_.end();) {
         if (it->second.lastUsed != pass_) {
@@ -604,6 +605,29 @@ void DrawListBuilder::paintAhead() {
         if (ready) aheadDone_[o.get()] = h.h;
     }
     if (aheadDone_.size() > 4096) aheadDone_.clear();
+}
+
+void DrawListBuilder::dropScaledDuplicates() {
+    if (cache_.bytes() <= cache_.maxBytes()) return;
+    struct Candidate {
+        uint64_t key;
+        size_t bytes;
+    };
+    std::vector<Candidate> drop;
+    for (const auto& [content, keys] : held_) {
+        if (keys.size() < 2) continue;
+        double least = 1e300;
+        for (uint64_t k : keys)
+            if (const RasterEntry* e = cache_.peek(k)) least = std::min(least, e->sx * e->sy);
+        for (uint64_t k : keys)
+            if (const RasterEntry* e = cache_.peek(k); e && e->lastUsed != cache_.frame() && e->sx * e->sy > least * 1.001)
+                drop.push_back({k, e->bytes});
+    }
+    std::sort(drop.begin(), drop.end(), [](const Candidate& a, const Candidate& b) { return a.bytes > b.bytes; });
+    for (const Candidate& c : drop) {
+        if (cache_.bytes() <= cache_.maxBytes()) break;
+        cache_.drop(c.key);
+    }
 }
 
 void DrawListBuilder::dropAheadOfPropsGone() {

@@ -177,6 +177,11 @@ private:
         std::weak_ptr<DisplayObject> clip;
         Matrix m;
     };
+    // Over the cache's bound, the rasters the next frames can best do without go first, the
+    // largest first: those of art also held at a smaller scale (a zoom's close-up of art also
+    // held as the room shows it, which stands in while a zoom moves; at rest the close-up is
+    // painted again, in the background in the app). The least recently used go after them.
+    void dropScaledDuplicates();
     // Lets go of the pictures painted ahead for props no longer on the output.
     void dropAheadOfPropsGone();
     std::vector<Prop> props_;  // clips of several frames the last walk met, where it placed them

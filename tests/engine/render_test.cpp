@@ -844,6 +844,52 @@ TEST_F(WindowRendererTest, APropsOtherFramesArePaintedAhead) {
     }
 }
 
+// Over the cache's bound, a raster of art also held at a smaller scale (a zoom's close-up) goes
+// before older pictures: what the room showed is still held, and zooming in again is drawn
+// from the smaller raster, so neither paints anew.
+TEST_F(WindowRendererTest, OverTheBoundACloseUpGoesBeforeOlderPictures) {
+    rt.stage().addChild(rectShape(0, 0, 1280, 800, 0x203040));
+    auto disc = [&](double x, double y, double w, double h, uint32_t rgb) {
+        auto s = std::make_shared<Shape>();
+        ArtItem e;
+        e.kind = ArtKind::Ellipse;
+        e.x = 0;
+        e.y = 0;
+        e.w = w;
+        e.h = h;
+        e.fill = Color::rgb(rgb);
+        s->addArt(e);
+        s->setPos(x, y);
+        rt.stage().addChild(s);
+        return s;
+    };
+    auto older = disc(900, 100, 300, 300, 0x40C060);  // 150 x 150 output pixels
+    auto room = disc(100, 100, 400, 300, 0xC09050);   // 200 x 150, and 400 x 300 zoomed
+    renderer->setCacheBound(800 << 10);
+    ASSERT_TRUE(renderer->draw(rt.stage()));
+    older->setVisible(false);
+    room->setScale(2);
+    ASSERT_TRUE(renderer->draw(rt.stage()));
+    renderer->draw(rt.stage());  // at rest: the close-up painted sharp
+    room->setScale(1);
+    ASSERT_TRUE(renderer->draw(rt.stage()));  // the room as it was: its raster held
+    const uint64_t before = renderer->rasterCache().rasterisations();
+    disc(700, 450, 600, 600, 0x5060D0);  // 300 x 300: over the bound
+    ASSERT_TRUE(renderer->draw(rt.stage()));
+    EXPECT_EQ(renderer->rasterCache().rasterisations(), before + 1);
+    EXPECT_LE(renderer->cacheBytes(), size_t(800 << 10));
+    older->setVisible(true);
+    ASSERT_TRUE(renderer->draw(rt.stage()));
+    EXPECT_EQ(renderer->rasterCache().rasterisations(), before + 1) << "the older picture was let go";
+    room->setScale(1.6);
+    ASSERT_TRUE(renderer->draw(rt.stage()));
+    EXPECT_EQ(renderer->rasterCache().rasterisations(), before + 1) << "the zoom painted";
+    renderer->draw(rt.stage());  // at rest: sharp again
+    std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> fresh(renderToSurface(rt.stage(), 640, 400), SDL_FreeSurface);
+    ASSERT_TRUE(fresh);
+    EXPECT_EQ(differingPixels(surface, fresh.get()), 0);
+}
+
 // A picture swapped for another at the same place (a prop's next frame) repaints the tiles
 // where the two differ, not the whole picture; what is hidden under an opaque picture is not
 // painted; art off the output is not rasterised.
