@@ -674,9 +674,10 @@ bool DrawListBuilder::paintAhead(const std::vector<const ArtItem*>& group, const
         std::find(pending_.begin(), pending_.end(), job.key) != pending_.end())
         return true;
     const size_t bytes = size_t(job.plan.w) * size_t(job.plan.h) * 4;
-    // A picture of a quarter of the output or more (a whole scene) is not painted ahead: a few
-    // of them would take the share that the props' frames need.
-    if (long(job.plan.w) * long(job.plan.h) * 4 > long(outW_) * long(outH_)) return true;
+    // A picture of three quarters of the output or more (a whole scene) is not painted ahead:
+    // the clip that shows it stays on the output, and its pictures would keep the share that
+    // the props' frames need.
+    if (long(job.plan.w) * long(job.plan.h) * 4 > long(outW_) * long(outH_) * 3) return true;
     const size_t share = cache_.maxBytes() / kAheadShare;
     if (aheadBytes_ + aheadKeptBytes_ + bytes > share) {
         for (auto it = aheadKept_.begin(); it != aheadKept_.end();)  // what the cache let go
