@@ -257,7 +257,7 @@ int rssAfterEveryLevel() {
     step("wait 1100");
     for (int n = 1; n <= 10; ++n) {
         enterLevel(rt, n);
-        out.renderer->releaseAfterNextDraw();  // as the app does when a level is left
+        if (n > 1) out.renderer->releaseAfterNextDraw();  // as the app does when a level is left
         step("wait 1000");
         auto* lvl = framework::Level::current();
         if (!lvl || !lvl->symbol()) continue;

@@ -195,8 +195,11 @@ private:
         if (lvl && !lvl->onStage()) lvl = nullptr;
         auto held = lvl ? lvl->shared_from_this() : nullptr;
         if (held != level_.lock()) {
-            // As the app does: what the level left held goes once the next screen is drawn.
-            for (Output& o : outputs_) o.renderer->releaseAfterNextDraw();
+            // As the app does: what the level left held goes once the next screen is drawn
+            // (a level entered from the shell lets nothing go).
+            if (inLevel_)
+                for (Output& o : outputs_) o.renderer->releaseAfterNextDraw();
+            inLevel_ = held != nullptr;
             level_ = held;
             levelLabels_.clear();
             cold = cold || held;
@@ -234,7 +237,7 @@ private:
     Output outputs_[2] = {Output(1280, 800), Output(2560, 1600)};
     std::weak_ptr<DisplayObject> main_, level_;
     std::set<std::string> mainLabels_, levelLabels_;
-    bool fresh_ = false, failed_ = false;
+    bool fresh_ = false, failed_ = false, inLevel_ = false;
     int line_ = 0;
     size_t frames_ = 0;
 };
