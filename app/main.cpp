@@ -239,6 +239,7 @@ int main(int argc, char** argv) {
         bool quit = false;
         bool force = true;
         std::weak_ptr<engine::DisplayObject> levelShown;
+        bool inLevel = false;  // a level was shown (the shell's screens alone are not let go)
         double ran = 0;
         double last = nowMs();
         engine::PointerInput pointer(rt, [&](int x, int y) {
@@ -272,10 +273,12 @@ int main(int argc, char** argv) {
             last = t;
             ran += dt;
             rt.advance(dt);
-            // A level left (or another one entered): what it held goes once the next screen is drawn.
+            // A level left (or another one entered): what it held goes once the next screen is
+            // drawn. Entering one from the shell lets nothing go: going back finds its screens.
             if (std::shared_ptr<engine::DisplayObject> now = shownLevel(); now != levelShown.lock()) {
                 levelShown = now;
-                renderer.releaseAfterNextDraw();
+                if (inLevel) renderer.releaseAfterNextDraw();
+                inLevel = now != nullptr;
             }
             bool presented = renderer.draw(rt.stage(), force);
             if (presented) force = false;

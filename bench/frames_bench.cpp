@@ -245,6 +245,9 @@ int rssAfterEveryLevel() {
     if (auto err = runner.start()) std::printf("launch failed: %s\n", err->c_str());
     Runtime& rt = runner.runtime();
     Output out(1280, 800);
+    // As the app draws: what rests is sharpened, and a prop's other frames painted ahead, on
+    // the background thread (waited for before each measure, as a resting app would be done).
+    out.renderer->setBackgroundSharpening(true);
     auto step = [&](const std::string& c) {
         runner.command(c);
         out.next(rt.stage());
@@ -254,7 +257,7 @@ int rssAfterEveryLevel() {
     step("wait 1100");
     for (int n = 1; n <= 10; ++n) {
         enterLevel(rt, n);
-        out.renderer->releaseAfterNextDraw();  // as the app does when a level is left
+        if (n > 1) out.renderer->releaseAfterNextDraw();  // as the app does when a level is left
         step("wait 1000");
         auto* lvl = framework::Level::current();
         if (!lvl || !lvl->symbol()) continue;
@@ -272,6 +275,8 @@ int rssAfterEveryLevel() {
             rt.handle([&] { panel->setPos(was.x, was.y); });
             out.next(rt.stage());
         }
+        out.renderer->finishSharpening();
+        out.next(rt.stage());
         if (std::getenv("RSS_PER_LEVEL"))
             std::printf("level %d: rss %.1f MB; %s\n", n, rssKb() / 1024.0, rssBreakdown().c_str());
     }
@@ -282,6 +287,8 @@ int rssAfterEveryLevel() {
     });
     out.renderer->releaseAfterNextDraw();
     step("wait 1100");
+    out.renderer->finishSharpening();
+    out.next(rt.stage());
     std::printf("rss %.1f caches %.1f in-level %.1f; %s\n", rssKb() / 1024.0,
                 (out.renderer->cacheBytes() + out.renderer->keptPictureBytes()) / 1048576.0, inLevel, rssBreakdown().c_str());
     if (std::getenv("RSS_MALLOC_STATS")) malloc_stats();  // each allocator arena, on stderr

@@ -107,7 +107,7 @@ double paintMs(DisplayObject& root, int w, int h) {
 struct Frame {
     double ms[2];
     std::string where;
-    uint64_t rasters[2] = {0, 0};  // pictures painted on it
+    uint64_t rasters[2] = {0, 0};  // pictures painted on it (not those taken from the background)
     long pixels[2] = {0, 0};       // output pixels repainted
 };
 
@@ -195,8 +195,11 @@ private:
         if (lvl && !lvl->onStage()) lvl = nullptr;
         auto held = lvl ? lvl->shared_from_this() : nullptr;
         if (held != level_.lock()) {
-            // As the app does: what the level left held goes once the next screen is drawn.
-            for (Output& o : outputs_) o.renderer->releaseAfterNextDraw();
+            // As the app does: what the level left held goes once the next screen is drawn
+            // (a level entered from the shell lets nothing go).
+            if (inLevel_)
+                for (Output& o : outputs_) o.renderer->releaseAfterNextDraw();
+            inLevel_ = held != nullptr;
             level_ = held;
             levelLabels_.clear();
             cold = cold || held;
@@ -210,9 +213,11 @@ private:
         Frame f;
         bool drew[2];
         for (int i = 0; i < 2; ++i) {
-            const uint64_t painted = outputs_[i].renderer->rasterCache().rasterisations();
+            const uint64_t painted = outputs_[i].renderer->rasterCache().rasterisations() -
+                                     outputs_[i].renderer->backgroundRasterisations();
             f.ms[i] = outputs_[i].frame(root, drew[i]);
-            f.rasters[i] = outputs_[i].renderer->rasterCache().rasterisations() - painted;
+            f.rasters[i] = outputs_[i].renderer->rasterCache().rasterisations() -
+                           outputs_[i].renderer->backgroundRasterisations() - painted;  // on the frame itself
             f.pixels[i] = outputs_[i].renderer->lastRepaintedPixels();
         }
         ++frames_;
@@ -232,7 +237,7 @@ private:
     Output outputs_[2] = {Output(1280, 800), Output(2560, 1600)};
     std::weak_ptr<DisplayObject> main_, level_;
     std::set<std::string> mainLabels_, levelLabels_;
-    bool fresh_ = false, failed_ = false;
+    bool fresh_ = false, failed_ = false, inLevel_ = false;
     int line_ = 0;
     size_t frames_ = 0;
 };
@@ -291,6 +296,10 @@ int main(int argc, char** argv) {
         const Frame* c = worstOf(cold, k);
         std::printf("\n  coldest: %.2f paints %s\n", c ? c->ms[k] : 0, c ? c->where.c_str() : "-");
     }
+    size_t painting[2] = {0, 0};  // warm frames that paint a picture on the frame itself
+    for (const Frame& f : warm)
+        for (int k = 0; k < 2; ++k) painting[k] += f.rasters[k] > 0;
+    std::printf("warm frames that paint pictures: %zu and %zu of %zu\n", painting[0], painting[1], warm.size());
     const Frame *w0 = worstOf(warm, 0), *w1 = worstOf(warm, 1), *c0 = worstOf(cold, 0), *c1 = worstOf(cold, 1);
     std::printf("play frames: worst %.1f and %.1f copies; p99 %.1f and %.1f copies; cold worst %.2f and %.2f paints; "
                 "%zu frames\n",

@@ -13,7 +13,9 @@
 #include <deque>
 #include <mutex>
 #include <thread>
+#include <unordered_set>
 
+#include "engine/display/Clip.h"
 #include "engine/display/Container.h"
 #include "engine/render/Svg.h"
 
@@ -25,6 +27,11 @@ namespace {
 constexpr double kStepsPerOctave = 8;
 // From this many pixels on, a picture sharpened at rest is painted in the background.
 constexpr long kBackgroundPixels = 256 * 256;
+// Pictures painted ahead (a prop's other frames) and not shown yet take at most this share
+// of the cache's bound.
+constexpr size_t kAheadShare = 16;
+// The frames of one prop painted ahead, the nearest to the one it shows first.
+constexpr int kAheadFrames = 12;
 
 // A 64-bit hash over raw bytes, eight at a time.
 struct Hasher {
@@ -202,10 +209,16 @@ void DrawList::addText(DrawText t) {
 class DrawListBuilder::Background {
 public:
     struct Task {
+        enum Kind { Sharpen, Ahead, Measure };
+        Kind kind = Sharpen;
         Job job;
         std::vector<ArtItem> items;  // copies: the objects may change or go meanwhile
-        Canvas canvas;
+        Canvas canvas;               // made on the background thread when empty
         std::shared_ptr<const RasterTiles> tiles;  // of the painted pixels
+        std::shared_ptr<const SvgPart> part;       // Measure: the part, and its ink bounds
+        Rect ink;
+        uint64_t generation = 0;
+        const DisplayObject* prop = nullptr;  // Ahead: whose frame it is (never dereferenced)
     };
     Background() : thread_([this] { serve(); }) {}
     ~Background() {
@@ -218,10 +231,12 @@ public:
         for (Task& t : todo_) raster::freeSurface(t.canvas.surface);
         for (Task& t : done_) raster::freeSurface(t.canvas.surface);
     }
+    // A sharpened picture goes before what is painted ahead: it is on screen already.
     void add(Task t) {
         {
             std::lock_guard<std::mutex> l(m_);
-            todo_.push_back(std::move(t));
+            if (t.kind == Task::Sharpen) todo_.push_front(std::move(t));
+            else todo_.push_back(std::move(t));
         }
         wake_.notify_all();
     }
@@ -246,10 +261,22 @@ private:
             todo_.pop_front();
             busy_ = true;
             l.unlock();
-            std::vector<const ArtItem*> items;
-            for (const ArtItem& it : t.items) items.push_back(&it);
-            raster::paintInto(t.canvas, items, t.job.plan, true);
-            t.tiles = tilesOf(t.job, t.canvas);
+            if (t.kind == Task::Measure) {
+                t.ink = t.part->measureDetached();
+            } else {
+                if (!t.canvas.surface) {
+                    t.canvas.w = t.job.plan.w;
+                    t.canvas.h = t.job.plan.h;
+                    if ((t.canvas.surface = raster::newSurface(t.canvas.w, t.canvas.h))) {
+                        t.canvas.pixels = t.canvas.surface->pixels;
+                        t.canvas.pitch = t.canvas.surface->pitch;
+                    }
+                }
+                std::vector<const ArtItem*> items;
+                for (const ArtItem& it : t.items) items.push_back(&it);
+                raster::paintInto(t.canvas, items, t.job.plan, true);
+                t.tiles = tilesOf(t.job, t.canvas);
+            }
             l.lock();
             busy_ = false;
             done_.push_back(std::move(t));
@@ -282,19 +309,45 @@ void DrawListBuilder::setBackgroundSharpening(bool on) {
 bool DrawListBuilder::collectSharpened() {
     if (!background_) return false;
     std::vector<Background::Task> done = background_->takeDone();
+    bool sharpened = false, measured = false;
     for (Background::Task& t : done) {
-        pending_.erase(std::remove(pending_.begin(), pending_.end(), t.job.key), pending_.end());
+        if (t.kind == Background::Task::Measure) {
+            t.part->takeMeasure(t.ink);
+            measuring_.erase(t.part.get());
+            measured = true;
+            continue;
+        }
+        std::vector<uint64_t>& keys = t.kind == Background::Task::Ahead ? ahead_ : pending_;
+        keys.erase(std::remove(keys.begin(), keys.end(), t.job.key), keys.end());
+        if (t.kind == Background::Task::Ahead) {
+            aheadBytes_ -= size_t(t.job.plan.w) * size_t(t.job.plan.h) * 4;
+            // Of a level let go meanwhile, or painted on a frame that could not wait.
+            if (t.generation != generation_ || cache_.peek(t.job.key)) {
+                raster::freeSurface(t.canvas.surface);
+                continue;
+            }
+            aheadKept_[t.job.key] = Ahead{size_t(t.job.plan.w) * size_t(t.job.plan.h) * 4, t.prop};
+            aheadKeptBytes_ += aheadKept_[t.job.key].bytes;
+        } else {
+            sharpened = true;
+        }
         t.job.items.clear();
         for (const ArtItem& it : t.items) t.job.items.push_back(&it);
         store(t.job, t.canvas, std::move(t.tiles));
+        ++backgroundPictures_;
     }
-    return !done.empty();
+    // Parts measured: what they draw can be painted ahead now, if the tree is as it was built.
+    if (measured && DisplayObject::dirtyCount() == builtDirty_) paintAhead();
+    return sharpened;
 }
 
 void DrawListBuilder::finishSharpening() {
     if (!background_) return;
-    background_->waitIdle();
-    collectSharpened();
+    // Measures taken in may queue pictures to paint ahead: until nothing is left.
+    do {
+        background_->waitIdle();
+        collectSharpened();
+    } while (!pending_.empty() || !ahead_.empty() || !measuring_.empty());
 }
 
 void DrawListBuilder::clearGlows() {
@@ -326,6 +379,7 @@ void DrawListBuilder::build(DisplayObject& root, DrawList& out, const Matrix& to
         // painted all together on several threads, and the walk is made again.
         for (int round = 0;; ++round) {
             collecting_ = round < 2;
+            props_.clear();
             walk(root, toOutput * root.globalMatrix(), alpha, out);
             if (unmeasured_.empty() && jobs_.empty()) break;
             if (!unmeasured_.empty()) {  // measured first, then everything painted in one go
@@ -339,9 +393,14 @@ void DrawListBuilder::build(DisplayObject& root, DrawList& out, const Matrix& to
             wantsExact_ = false;
         }
         collecting_ = false;
+        // What rests can show next is painted ahead (nothing on the move: its scale would not stay).
+        dropAheadOfPropsGone();
+        if (!wantsExact_) paintAhead();
     }
+    builtDirty_ = DisplayObject::dirtyCount();
     for (const auto& part : parsed_) part->letGo();
     parsed_.clear();
+    dropScaledDuplicates();
     cache_.endFrame();
     for (auto it = glows_.begin(); it != glows_.end();) {
         // A walk that skipped subtrees keeps the halos of what it did not reach.
@@ -363,6 +422,9 @@ void DrawListBuilder::walk(DisplayObject& o, const Matrix& m, double alpha, Draw
     if (filter_ && !filter_->enter(o)) return;
     owner_ = &o;
     if (o.glow) emitGlow(o, m, a, out);
+    if (background_)
+        if (const auto* clip = dynamic_cast<const Clip*>(&o); clip && clip->symbol() && clip->totalFrames() > 1)
+            props_.push_back(Prop{o.weak_from_this(), m});
     if (const auto* art = o.art()) {
         // Runs of shapes become one raster each; text keeps its place between them.
         std::vector<const ArtItem*> group;
@@ -439,27 +501,18 @@ void DrawListBuilder::emitArt(const std::vector<const ArtItem*>& group, const Ma
             }
         if (unmeasured) return;
     }
-    Rect b = raster::boundsOf(group);
+    Job job;
+    Rect b;
+    if (!jobOf(group, m, job, b)) return;
     const double kx = lengthX(m), ky = lengthY(m);
-    if (!b.valid || !(kx > 1e-6) || !(ky > 1e-6)) return;
-    // One output pixel around, for the antialiased edge.
-    b = Rect::make(b.x - 1 / kx, b.y - 1 / ky, b.w + 2 / kx, b.h + 2 / ky);
-    // Art wholly off the output (a panel waiting beside the stage) is neither rasterised nor
-    // kept: it would hold cache room that what is on screen needs.
-    if (offOutput(m.apply(b))) return;
-    raster::Plan p = raster::plan(b, m, outW_, outH_);
-    if (!p.ok) return;
-
-    Hasher h;
-    for (const ArtItem* it : group) h.item(*it);
-    const uint64_t content = h.h;
-    h.num(stepOf(kx, lengthX(toOutput_)));
-    h.num(stepOf(ky, lengthY(toOutput_)));
-    if (p.partial) {
-        const double region[4] = {p.rx, p.ry, double(p.w), double(p.h)};
-        h.bytes(region, sizeof region);
-    }
-    RasterEntry* e = cache_.find(h.h);
+    const raster::Plan& p = job.plan;
+    const uint64_t content = job.content;
+    RasterEntry* e = cache_.find(job.key);
+    if (e && !aheadKept_.empty())
+        if (auto it = aheadKept_.find(job.key); it != aheadKept_.end()) {  // painted ahead, shown now
+            aheadKeptBytes_ -= it->second.bytes;
+            aheadKept_.erase(it);
+        }
     RasterEntry* standIn = nullptr;  // what shows while the exact raster is painted
     bool approx = false;
     if (e) {
@@ -475,10 +528,13 @@ void DrawListBuilder::emitArt(const std::vector<const ArtItem*>& group, const Ma
     if (!e && exact_ && background_ && long(p.w) * long(p.h) >= kBackgroundPixels) {
         if (!standIn) standIn = held(content, shownPart(b, m), kx, ky);
         if (standIn) {
-            if (std::find(pending_.begin(), pending_.end(), h.h) == pending_.end()) {
-                Background::Task t{Job{h.h, content, p, {}, m.apply(p.origin)}, {}, cache_.canvas(p.w, p.h), nullptr};
+            if (std::find(pending_.begin(), pending_.end(), job.key) == pending_.end()) {
+                Background::Task t;
+                t.job = job;
+                t.job.items.clear();
+                t.canvas = cache_.canvas(p.w, p.h);
                 for (const ArtItem* it : group) t.items.push_back(*it);
-                pending_.push_back(h.h);
+                pending_.push_back(job.key);
                 background_->add(std::move(t));
             }
             wantsExact_ = true;
@@ -487,7 +543,6 @@ void DrawListBuilder::emitArt(const std::vector<const ArtItem*>& group, const Ma
         }
     }
     if (!e) {
-        Job job{h.h, content, p, group, m.apply(p.origin)};
         if (collecting_) {
             jobs_.push_back(std::move(job));
             return;
@@ -497,6 +552,166 @@ void DrawListBuilder::emitArt(const std::vector<const ArtItem*>& group, const Ma
         e = store(job, c);
     }
     place(*e, m, alpha, out, approx);
+}
+
+bool DrawListBuilder::jobOf(const std::vector<const ArtItem*>& group, const Matrix& m, Job& job, Rect& b) const {
+    b = raster::boundsOf(group);
+    const double kx = lengthX(m), ky = lengthY(m);
+    if (!b.valid || !(kx > 1e-6) || !(ky > 1e-6)) return false;
+    // One output pixel around, for the antialiased edge.
+    b = Rect::make(b.x - 1 / kx, b.y - 1 / ky, b.w + 2 / kx, b.h + 2 / ky);
+    // Art wholly off the output (a panel waiting beside the stage) is neither rasterised nor
+    // kept: it would hold cache room that what is on screen needs.
+    if (offOutput(m.apply(b))) return false;
+    const raster::Plan p = raster::plan(b, m, outW_, outH_);
+    if (!p.ok) return false;
+    Hasher h;
+    for (const ArtItem* it : group) h.item(*it);
+    const uint64_t content = h.h;
+    h.num(stepOf(kx, lengthX(toOutput_)));
+    h.num(stepOf(ky, lengthY(toOutput_)));
+    if (p.partial) {
+        const double region[4] = {p.rx, p.ry, double(p.w), double(p.h)};
+        h.bytes(region, sizeof region);
+    }
+    job = Job{h.h, content, p, group, m.apply(p.origin)};
+    return true;
+}
+
+void DrawListBuilder::paintAhead() {
+    if (!background_) return;
+    std::vector<const ArtItem*> group;
+    for (const Prop& pr : props_) {
+        const auto o = pr.clip.lock();
+        const auto* clip = o ? dynamic_cast<const Clip*>(o.get()) : nullptr;
+        if (!clip || !clip->symbol()) continue;
+        const Symbol& sym = *clip->symbol();
+        const int total = clip->totalFrames(), now = clip->currentFrame();
+        Hasher h;  // the state it is painted ahead for
+        h.num(uint64_t(reinterpret_cast<uintptr_t>(&sym)));
+        h.num(uint64_t(now));
+        h.num(generation_);
+        const double ms[6] = {pr.m.a, pr.m.b, pr.m.c, pr.m.d, pr.m.tx, pr.m.ty};
+        h.bytes(ms, sizeof ms);
+        if (auto it = aheadDone_.find(o.get()); it != aheadDone_.end() && it->second == h.h) continue;
+        bool ready = true;
+        // The nearest frames first, both ways (a playing clip comes round again).
+        for (int d = 1; d <= std::min(total - 1, kAheadFrames); ++d) {
+            const int f = (now - 1 + (d % 2 ? (d + 1) / 2 : total - d / 2)) % total + 1;
+            // The frame's art in runs between its texts, as the walk makes them.
+            group.clear();
+            for (size_t i = 0; i <= sym.art.size(); ++i) {
+                const ArtItem* it = i < sym.art.size() ? &sym.art[i].item : nullptr;
+                if (it && !(sym.art[i].from <= f && f <= sym.art[i].to)) continue;
+                if (it && it->kind != ArtKind::Text) {
+                    group.push_back(it);
+                    continue;
+                }
+                if (!group.empty() && !paintAhead(group, pr.m, o.get(), ready)) return;  // the share is spent
+                group.clear();
+            }
+        }
+        if (ready) aheadDone_[o.get()] = h.h;
+    }
+    if (aheadDone_.size() > 4096) aheadDone_.clear();
+}
+
+void DrawListBuilder::dropScaledDuplicates() {
+    if (cache_.bytes() <= cache_.maxBytes()) return;
+    struct Candidate {
+        uint64_t key;
+        size_t bytes;
+    };
+    std::vector<Candidate> drop;
+    for (const auto& [content, keys] : held_) {
+        if (keys.size() < 2) continue;
+        double least = 1e300;
+        for (uint64_t k : keys)
+            if (const RasterEntry* e = cache_.peek(k)) least = std::min(least, e->sx * e->sy);
+        for (uint64_t k : keys)
+            if (const RasterEntry* e = cache_.peek(k); e && e->lastUsed != cache_.frame() && e->sx * e->sy > least * 1.001)
+                drop.push_back({k, e->bytes});
+    }
+    std::sort(drop.begin(), drop.end(), [](const Candidate& a, const Candidate& b) { return a.bytes > b.bytes; });
+    for (const Candidate& c : drop) {
+        if (cache_.bytes() <= cache_.maxBytes()) break;
+        cache_.drop(c.key);
+    }
+}
+
+void DrawListBuilder::dropAheadOfPropsGone() {
+    if (aheadKept_.empty()) return;
+    std::unordered_set<const DisplayObject*> shown;
+    for (const Prop& pr : props_)
+        if (auto o = pr.clip.lock()) shown.insert(o.get());
+    for (auto it = aheadKept_.begin(); it != aheadKept_.end();) {
+        if (shown.count(it->second.prop)) {
+            ++it;
+            continue;
+        }
+        // One this frame shows (another prop's, or standing in at another scale) stays.
+        const RasterEntry* e = cache_.peek(it->first);
+        if (!e || e->lastUsed != cache_.frame()) cache_.drop(it->first);
+        aheadKeptBytes_ -= it->second.bytes;
+        it = aheadKept_.erase(it);
+    }
+}
+
+bool DrawListBuilder::paintAhead(const std::vector<const ArtItem*>& group, const Matrix& m, const DisplayObject* prop,
+                                 bool& ready) {
+    bool measured = true;
+    for (const ArtItem* it : group)
+        if (it->svg && !it->svg->measured()) {
+            measured = false;
+            if (measuring_.emplace(it->svg.get(), true).second) {
+                Background::Task t;
+                t.kind = Background::Task::Measure;
+                t.part = it->svg;
+                background_->add(std::move(t));
+            }
+        }
+    if (!measured) {
+        ready = false;
+        return true;
+    }
+    // A lone plain rectangle is most likely drawn as a fill.
+    if (group.size() == 1 && group[0]->kind == ArtKind::Rect && !group[0]->stroke) return true;
+    Job job;
+    Rect b;
+    if (!jobOf(group, m, job, b) || cache_.peek(job.key) ||
+        std::find(ahead_.begin(), ahead_.end(), job.key) != ahead_.end() ||
+        std::find(pending_.begin(), pending_.end(), job.key) != pending_.end())
+        return true;
+    const size_t bytes = size_t(job.plan.w) * size_t(job.plan.h) * 4;
+    // A picture of three quarters of the output or more (a whole scene) is not painted ahead:
+    // the clip that shows it stays on the output, and its pictures would keep the share that
+    // the props' frames need.
+    if (long(job.plan.w) * long(job.plan.h) * 4 > long(outW_) * long(outH_) * 3) return true;
+    const size_t share = cache_.maxBytes() / kAheadShare;
+    if (aheadBytes_ + aheadKeptBytes_ + bytes > share) {
+        for (auto it = aheadKept_.begin(); it != aheadKept_.end();)  // what the cache let go
+            if (cache_.peek(it->first)) {
+                ++it;
+            } else {
+                aheadKeptBytes_ -= it->second.bytes;
+                it = aheadKept_.erase(it);
+            }
+    }
+    if (aheadBytes_ + aheadKeptBytes_ + bytes > share) {
+        ready = false;
+        return false;
+    }
+    Background::Task t;
+    t.kind = Background::Task::Ahead;
+    t.job = job;
+    t.job.items.clear();
+    t.generation = generation_;
+    t.prop = prop;
+    for (const ArtItem* it : group) t.items.push_back(*it);
+    aheadBytes_ += bytes;
+    ahead_.push_back(job.key);
+    background_->add(std::move(t));
+    return true;
 }
 
 std::shared_ptr<const RasterTiles> DrawListBuilder::tilesOf(const Job& job, const Canvas& c) {
@@ -530,6 +745,13 @@ Rect DrawListBuilder::shownPart(const Rect& b, const Matrix& m) const {
 }
 
 void DrawListBuilder::forgetReleased() {
+    ++generation_;  // what is being painted ahead for the pictures let go is not kept
+    aheadDone_.clear();
+    aheadKept_.clear();
+    aheadKeptBytes_ = 0;
+#if defined(__GLIBC__)
+    malloc_trim(0);  // a level's pictures and parses let go: their freed heap goes back too
+#endif
     for (auto it = held_.begin(); it != held_.end();) {
         auto& keys = it->second;
         keys.erase(std::remove_if(keys.begin(), keys.end(), [&](uint64_t k) { return !cache_.peek(k); }), keys.end());

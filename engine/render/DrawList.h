@@ -128,8 +128,13 @@ public:
     void setBackgroundSharpening(bool on);
     // Pictures are being painted in the background.
     bool sharpening() const { return !pending_.empty(); }
-    // Takes the pictures painted in the background into the cache; whether there were any.
+    // Takes the pictures painted in the background into the cache; whether any of them was
+    // a sharpened one (a picture painted ahead changes nothing on screen).
     bool collectSharpened();
+    // Pictures painted ahead in the background and not yet taken (a prop's other frames).
+    size_t paintingAhead() const { return ahead_.size(); }
+    // Pictures taken from the background thread into the cache, in all.
+    uint64_t backgroundPictures() const { return backgroundPictures_; }
     // Waits until every picture in the background is painted.
     void finishSharpening();
 
@@ -149,6 +154,10 @@ private:
     };
     void walk(DisplayObject& o, const Matrix& m, double alpha, DrawList& out);
     void emitArt(const std::vector<const ArtItem*>& group, const Matrix& m, double alpha, DrawList& out);
+    struct Job;
+    // The raster the group needs under m: where it lies and the key it is cached under;
+    // false when it shows nothing on the output.
+    bool jobOf(const std::vector<const ArtItem*>& group, const Matrix& m, Job& job, Rect& b) const;
     bool emitFill(const ArtItem& it, const Matrix& m, double alpha, DrawList& out);
     void emitGlow(DisplayObject& o, const Matrix& m, double alpha, DrawList& out);
     void place(const RasterEntry& e, const Matrix& m, double alpha, DrawList& out, bool approx = false);
@@ -175,6 +184,37 @@ private:
     // them go).
     std::unordered_map<uint64_t, std::vector<uint64_t>> held_;
     void paintJobs();
+    // With background painting: the frames the props on screen can show next, painted ahead
+    // on the background thread (their svg parts measured there first), within a share of the
+    // cache's bound, so that a prop's next frame finds its raster held.
+    void paintAhead();
+    // False when the share is spent.
+    bool paintAhead(const std::vector<const ArtItem*>& group, const Matrix& m, const DisplayObject* prop, bool& ready);
+    struct Prop {
+        std::weak_ptr<DisplayObject> clip;
+        Matrix m;
+    };
+    // Over the cache's bound, the rasters the next frames can best do without go first, the
+    // largest first: those of art also held at a smaller scale (a zoom's close-up of art also
+    // held as the room shows it, which stands in while a zoom moves; at rest the close-up is
+    // painted again, in the background in the app). The least recently used go after them.
+    void dropScaledDuplicates();
+    // Lets go of the pictures painted ahead for props no longer on the output.
+    void dropAheadOfPropsGone();
+    std::vector<Prop> props_;  // clips of several frames the last walk met, where it placed them
+    std::unordered_map<const DisplayObject*, uint64_t> aheadDone_;  // the state each was painted ahead for
+    std::unordered_map<const SvgPart*, bool> measuring_;  // parts measured in the background
+    uint64_t builtDirty_ = 0;   // DisplayObject::dirtyCount() when the last build ended
+    uint64_t generation_ = 0;   // one more each time the cache lets go of a level's pictures
+    size_t aheadBytes_ = 0;     // of the pictures being painted ahead
+    struct Ahead {
+        size_t bytes = 0;
+        const DisplayObject* prop = nullptr;  // whose frame it is
+    };
+    std::unordered_map<uint64_t, Ahead> aheadKept_;  // painted ahead, in the cache, not shown yet
+    size_t aheadKeptBytes_ = 0;
+    uint64_t backgroundPictures_ = 0;
+    std::vector<uint64_t> ahead_;  // keys being painted ahead
 
     RasterCache& cache_;
     std::unordered_map<const DisplayObject*, GlowEntry> glows_;

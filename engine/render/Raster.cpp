@@ -463,6 +463,15 @@ void RasterCache::releaseUnused() {
     }
 }
 
+void RasterCache::drop(uint64_t key) {
+    auto m = map_.find(key);
+    if (m == map_.end()) return;
+    m->second.e.release();
+    bytes_ -= m->second.e.bytes;
+    lru_.erase(m->second.lru);
+    map_.erase(m);
+}
+
 void RasterCache::clear() {
     for (auto& [k, slot] : map_) slot.e.release();
     map_.clear();

@@ -129,6 +129,8 @@ public:
     void clear();
     // Lets go of every entry not used in the present frame.
     void releaseUnused();
+    // Lets go of the entry of that key, if any.
+    void drop(uint64_t key);
     void setMaxBytes(size_t b) { maxBytes_ = b; }
     size_t maxBytes() const { return maxBytes_; }
     size_t bytes() const { return bytes_; }

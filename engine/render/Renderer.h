@@ -195,6 +195,8 @@ public:
     const DrawList& lastList() const { return list_; }
     Painter& painter() { return painter_; }
     RasterCache& rasterCache() { return cache_; }
+    // Of the cache's rasterisations, those painted on the background thread (sharpened or ahead).
+    uint64_t backgroundRasterisations() const { return builder_.backgroundPictures(); }
     DrawListBuilder& builder() { return builder_; }
     // Bytes of every picture the renderer keeps: art rasters, glows and text.
     size_t cacheBytes() const;

@@ -266,21 +266,38 @@ void SvgPart::measureAll(const std::vector<const SvgPart*>& parts) {
 void SvgPart::measure() const {
     measured_ = true;
     SvgDocument& doc = *doc_;
-    RsvgHandle* h = doc.handle();
-    if (!h) return;
-    const Rect vb = doc.viewBox_;
+    if (RsvgHandle* h = doc.handle()) ink_ = measureIn(h, doc.viewBox_);
+}
+
+Rect SvgPart::measureIn(RsvgHandle* h, const Rect& vb) const {
     RsvgRectangle viewport{vb.x, vb.y, vb.w, vb.h};
     RsvgRectangle ink{}, logical{};
     GError* err = nullptr;
     const std::string layer = "#" + id_;
     if (!rsvg_handle_get_geometry_for_layer(h, id_.empty() ? nullptr : layer.c_str(), &viewport, &ink, &logical,
                                             &err)) {
-        SDL_Log("svg %s: cannot measure '%s': %s", doc.source().c_str(), id_.c_str(),
+        SDL_Log("svg %s: cannot measure '%s': %s", doc_->source().c_str(), id_.c_str(),
                 err && err->message ? err->message : "unknown element");
         if (err) g_error_free(err);
-        return;
+        return Rect{};
     }
-    if (ink.width > 0 && ink.height > 0) ink_ = Rect::make(ink.x, ink.y, ink.width, ink.height);
+    return ink.width > 0 && ink.height > 0 ? Rect::make(ink.x, ink.y, ink.width, ink.height) : Rect{};
+}
+
+Rect SvgPart::measureDetached() const {
+    const std::shared_ptr<const std::string> text = doc_->text();
+    if (!text || text->empty()) return Rect{};
+    RsvgHandle* h = rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(text->data()), gsize(text->size()), nullptr);
+    if (!h) return Rect{};
+    const Rect ink = measureIn(h, userSpaceOf(h));
+    g_object_unref(h);
+    return ink;
+}
+
+void SvgPart::takeMeasure(const Rect& ink) const {
+    if (measured_) return;
+    measured_ = true;
+    ink_ = ink;
 }
 
 Rect SvgPart::inkBounds() const {

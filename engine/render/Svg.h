@@ -96,6 +96,10 @@ public:
     // a thread of its own while the document is used elsewhere (it touches none of its
     // parsed state).
     void paintDetached(cairo_t* cr) const;
+    // Its ink bounds measured from a handle of its own (as paintDetached), on any thread;
+    // the part keeps them when given back by takeMeasure on the thread that uses it.
+    Rect measureDetached() const;
+    void takeMeasure(const Rect& ink) const;
     // Whether the user-space point falls where the part is painted (alpha above a threshold),
     // read from a low-resolution mask made once.
     bool painted(Point user) const;
@@ -104,6 +108,8 @@ public:
 
 private:
     void measure() const;
+    // Ink bounds of the part in the handle (invalid when nothing is drawn or it cannot be measured).
+    Rect measureIn(RsvgHandle* h, const Rect& userSpace) const;
     void makeMask() const;
     std::shared_ptr<SvgDocument> doc_;
     std::string id_;

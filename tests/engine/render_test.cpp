@@ -8,6 +8,7 @@
 #include "engine/Runtime.h"
 #include "engine/display/Container.h"
 #include "engine/display/Shape.h"
+#include "engine/library/Library.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Renderer.h"
 #include "tests/engine/ShapeFixture.h"
@@ -802,6 +803,89 @@ TEST_F(WindowRendererTest, ARestingZoomIsSharpenedInTheBackground) {
     EXPECT_EQ(renderer->rasterCache().rasterisations(), painted + 1);
     ASSERT_TRUE(renderer->draw(rt.stage()));
     EXPECT_FALSE(renderer->draw(rt.stage()));  // sharp: nothing more to draw
+    std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> fresh(renderToSurface(rt.stage(), 640, 400), SDL_FreeSurface);
+    ASSERT_TRUE(fresh);
+    EXPECT_EQ(differingPixels(surface, fresh.get()), 0);
+}
+
+// With background painting, the frames a prop on screen can show next are painted ahead on
+// that thread (svg parts it has not met yet measured there first, from handles of its own):
+// going to any of them paints nothing on the frame, and shows what a fresh drawing shows.
+TEST_F(WindowRendererTest, APropsOtherFramesArePaintedAhead) {
+    renderer->setBackgroundSharpening(true);
+    LoadLimits lim;
+    lim.artDir = std::string(ROOMESCAPE_ASSET_DIR) + "/../tests/engine/fixtures/art";
+    std::string err;
+    ASSERT_TRUE(rt.library().loadString(R"({"symbols": [{"name": "prop", "frames": 4, "art": [
+      {"type": "ellipse", "x": 0, "y": 0, "w": 300, "h": 200, "fill": "#806040", "frames": [1, 4]},
+      {"type": "svg", "src": "parts.svg", "id": "box", "frames": [2, 2]},
+      {"type": "svg", "src": "parts.svg", "id": "ring", "x": -150, "frames": [3, 3]},
+      {"type": "text", "x": 10, "y": 10, "w": 200, "h": 30, "text": "4", "frames": [4, 4]},
+      {"type": "ellipse", "x": 40, "y": 60, "w": 90, "h": 50, "fill": "#20c040", "frames": [4, 4]}
+    ]}]})", "fixture", err, lim)) << err;
+    rt.stage().addChild(rectShape(0, 0, 1280, 800, 0x203040));
+    std::shared_ptr<Clip> prop = rt.library().create("prop");
+    ASSERT_TRUE(prop);
+    prop->setPos(200.5, 100);
+    rt.stage().addChild(prop);
+    ASSERT_TRUE(renderer->draw(rt.stage()));
+    renderer->finishSharpening();  // the other frames painted ahead
+    auto onFrame = [&] {
+        return renderer->rasterCache().rasterisations() - renderer->backgroundRasterisations();
+    };
+    for (int frame : {2, 3, 4, 1, 3}) {
+        const uint64_t painted = onFrame();
+        prop->gotoAndStop(frame);
+        ASSERT_TRUE(renderer->draw(rt.stage())) << frame;
+        EXPECT_EQ(onFrame(), painted) << "frame " << frame << " was painted on the frame";
+        std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> fresh(renderToSurface(rt.stage(), 640, 400), SDL_FreeSurface);
+        ASSERT_TRUE(fresh);
+        EXPECT_EQ(differingPixels(surface, fresh.get()), 0) << "frame " << frame;
+        renderer->finishSharpening();
+    }
+}
+
+// Over the cache's bound, a raster of art also held at a smaller scale (a zoom's close-up) goes
+// before older pictures: what the room showed is still held, and zooming in again is drawn
+// from the smaller raster, so neither paints anew.
+TEST_F(WindowRendererTest, OverTheBoundACloseUpGoesBeforeOlderPictures) {
+    rt.stage().addChild(rectShape(0, 0, 1280, 800, 0x203040));
+    auto disc = [&](double x, double y, double w, double h, uint32_t rgb) {
+        auto s = std::make_shared<Shape>();
+        ArtItem e;
+        e.kind = ArtKind::Ellipse;
+        e.x = 0;
+        e.y = 0;
+        e.w = w;
+        e.h = h;
+        e.fill = Color::rgb(rgb);
+        s->addArt(e);
+        s->setPos(x, y);
+        rt.stage().addChild(s);
+        return s;
+    };
+    auto older = disc(900, 100, 300, 300, 0x40C060);  // 150 x 150 output pixels
+    auto room = disc(100, 100, 400, 300, 0xC09050);   // 200 x 150, and 400 x 300 zoomed
+    renderer->setCacheBound(800 << 10);
+    ASSERT_TRUE(renderer->draw(rt.stage()));
+    older->setVisible(false);
+    room->setScale(2);
+    ASSERT_TRUE(renderer->draw(rt.stage()));
+    renderer->draw(rt.stage());  // at rest: the close-up painted sharp
+    room->setScale(1);
+    ASSERT_TRUE(renderer->draw(rt.stage()));  // the room as it was: its raster held
+    const uint64_t before = renderer->rasterCache().rasterisations();
+    disc(700, 450, 600, 600, 0x5060D0);  // 300 x 300: over the bound
+    ASSERT_TRUE(renderer->draw(rt.stage()));
+    EXPECT_EQ(renderer->rasterCache().rasterisations(), before + 1);
+    EXPECT_LE(renderer->cacheBytes(), size_t(800 << 10));
+    older->setVisible(true);
+    ASSERT_TRUE(renderer->draw(rt.stage()));
+    EXPECT_EQ(renderer->rasterCache().rasterisations(), before + 1) << "the older picture was let go";
+    room->setScale(1.6);
+    ASSERT_TRUE(renderer->draw(rt.stage()));
+    EXPECT_EQ(renderer->rasterCache().rasterisations(), before + 1) << "the zoom painted";
+    renderer->draw(rt.stage());  // at rest: sharp again
     std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> fresh(renderToSurface(rt.stage(), 640, 400), SDL_FreeSurface);
     ASSERT_TRUE(fresh);
     EXPECT_EQ(differingPixels(surface, fresh.get()), 0);
