@@ -750,9 +750,7 @@ def lock_body(d, face, edge):
 
 def number_lock(d):
     out = lock_body(d, "#d4a640", "#6e5514")
-    out += [d.rrect(-230, -90, 460, 160, 14, fill="#3a2a12", stroke="#6e5514", width=3),
-            d.rrect(-60, 110, 120, 46, 20, fill=d.vgrad("#9aa0a4", "#5e6468"), stroke="#33373a", width=2.5),
-            d.circle(0, 133, 9, fill="#1a1a1a")]
+    out += [d.rrect(-230, -90, 460, 160, 14, fill="#3a2a12", stroke="#6e5514", width=3)]
     return out
 
 
@@ -767,9 +765,7 @@ def digit_drum(d):
 
 def colour_lock(d):
     out = lock_body(d, "#b5b9bb", "#4a5054")
-    out += [d.rrect(-240, -90, 480, 170, 85, fill="#2a2e30", stroke="#4a5054", width=3),
-            d.rrect(-60, 110, 120, 46, 20, fill=d.vgrad("#f0d27a", "#a98225"), stroke="#6e5514", width=2.5),
-            d.circle(0, 133, 9, fill="#3a2a12")]
+    out += [d.rrect(-240, -90, 480, 170, 85, fill="#2a2e30", stroke="#4a5054", width=3)]
     return out
 
 
@@ -784,9 +780,7 @@ def gem(d, colour):
 
 def symbol_lock(d):
     out = lock_body(d, "#3d7a4a", "#1f4a2a")
-    out += [d.rrect(-270, -86, 540, 172, 14, fill="#1e3a24", stroke="#14301c", width=3),
-            d.rrect(-60, 110, 120, 46, 20, fill=d.vgrad("#f0d27a", "#a98225"), stroke="#6e5514", width=2.5),
-            d.circle(0, 133, 9, fill="#3a2a12")]
+    out += [d.rrect(-270, -86, 540, 172, 14, fill="#1e3a24", stroke="#14301c", width=3)]
     return out
 
 

@@ -37,6 +37,13 @@ level4::level4() : Level(levels::row(4)) {
         // the clock's face stays dark, stopped, until the clock is whole and wound
         {.path = "cuckoo_clock.unlit", .hiddenWhen = "use7"},
         {.path = "solve4.unlit", .hiddenWhen = "use7"},
+        // each lock's lamp: dark until what it waits for was seen or done, lit from then on
+        {.path = "cluelamp", .frames = {{"open13", 2}}, .scenes = {"zoom3"}},
+        {.path = "cluelamp", .frames = {{"cl1", 2}}, .scenes = {"zoom4"}},
+        {.path = "cluelamp2", .frames = {{"cl2", 2}}, .scenes = {"zoom4"}},
+        {.path = "cluelamp", .frames = {{"cl4", 2}}, .scenes = {"zoom13"}},
+        {.path = "cluelamp", .frames = {{"cl3", 2}}, .scenes = {"zoom15"}},
+        {.path = "cluelamp2", .frames = {{"cl7", 2}}, .scenes = {"zoom15"}},
         // the fan runs once switched on, its ribbons showing the colours
         {.path = "fan.fr", .frames = {{"open13", 15}}},
         {.path = "fan.sw", .frames = {{"open13", 2}}},

@@ -17,8 +17,8 @@ sys.path.insert(0, os.path.join(HERE, "..", "..", "tools"))
 import svgkit as kit  # noqa: E402
 import art as A  # noqa: E402
 from svgkit import CentredSheet as Sheet, SceneSheet as Scene  # noqa: E402
-from svgkit import (ControlSkin, Drawing, child, controls, hand_shape, out_folder, page_arrows, r2, round_button,  # noqa: E402,F401
-                    scene_labels, shade)
+from svgkit import (ControlSkin, Drawing, PaintedSheets, child, controls, hand_shape, out_folder, page_arrows,  # noqa: E402,F401
+                    painted_clue_lamp, r2, round_button, scene_labels, shade, still)
 
 OUT = out_folder(description="Writes level 4's drawings.")
 DOC = Drawing()
@@ -131,8 +131,21 @@ def compartment(name, item, shut, opened, emptied=None, shut_frames=1, offers=2,
 
 
 def case(name, shapes, left, right, cls=None):
+    """A case with two compartments. A compartment that opens by no tap of its own (a locked
+    one, the back panel) lets a tap through to what lies under the case (the overview's link);
+    what it offers once open still takes its tap."""
     return symbol(name, [drawn(PROPS, name, shapes)],
-                  [child(left[0], left[1], -140, 25), child(right[0], right[1], 140, 25)], cls=cls)
+                  [child(left[0], left[1], -140, 25, **passes(left[0])),
+                   child(right[0], right[1], 140, 25, **passes(right[0]))], cls=cls)
+
+
+# The parts that open on a tap of their own (the box's lid, the cupboard's drawer) take taps;
+# every other part of a prop lets them through to the link under it.
+TAPPED_PARTS = {"box", "box1"}
+
+
+def passes(part):
+    return {} if part in TAPPED_PARTS else {"mouseEnabled": False}
 
 
 # -- the cabinet colorcup: the colour compartment co (item 6) and the number compartment num
@@ -177,7 +190,7 @@ symbol("l4_sw", [drawn(PROPS, "lamp-off", A.power_lamp(d_props, False), [1, 1]),
                  drawn(PROPS, "lamp-on", A.power_lamp(d_props, True), [2, 2])], frames=2)
 FAN_LAMP_Y = 160
 symbol("l4_fan", [drawn(PROPS, "fan-neck", A.fan_neck(d_props))],
-       [child("fr", "l4_fr", 0, 0), child("sw", "l4_sw", 0, FAN_LAMP_Y)])
+       [child("fr", "l4_fr", 0, 0, **passes("fr")), child("sw", "l4_sw", 0, FAN_LAMP_Y, **passes("sw"))])
 symbol("l4_okp", [tap_area(-90, -70, 180, 140), drawn(PROPS, "switch", A.fan_switch(d_props))])
 # The switch on the fan's pole below its lamp, as the room shows it: on "zoom6" at OKP_SCALE.
 OKP_AT, OKP_SCALE = (520, 535), 0.5
@@ -200,10 +213,10 @@ symbol("l4_face_unlit", [drawn(PROPS, "face-unlit", [d_props.circle(0, 0, A.CLOC
 symbol("l4_cuckoo", [drawn(PROPS, "clock-1", A.cuckoo_house(d_props, False), [1, 1]),
                      drawn(PROPS, "clock-2", A.cuckoo_house(d_props, True), [2, 2])], [
     child("unlit", "l4_face_unlit", A.CLOCK_FACE[0], A.CLOCK_FACE[1], frames=[1, 1], mouseEnabled=False),
-    child("mouth", "jvxmcvnxcv_844", *MOUTH_AT),
-    child("s1", "xnvmnxcmvxcv_839", *S1_AT, frames=[1, 1]),
-    child("s2", "xbmcvbcvbcopy9_840", *S2_AT, frames=[1, 1]),
-    child("sti", "l4_sti", *STI_AT, frames=[1, 1], alpha=0.3),
+    child("mouth", "jvxmcvnxcv_844", *MOUTH_AT, **passes("mouth")),
+    child("s1", "xnvmnxcmvxcv_839", *S1_AT, frames=[1, 1], **passes("s1")),
+    child("s2", "xbmcvbcvbcopy9_840", *S2_AT, frames=[1, 1], **passes("s2")),
+    child("sti", "l4_sti", *STI_AT, frames=[1, 1], alpha=0.3, **passes("sti")),
 ], frames=2, cls="HRUU5HJ5555copy6_833")
 # The view copy of s2 beside the clock face on "zoom13".
 symbol("l4_s2copy", states(PROPS, "s2window", 2, lambda f: A.s2_window(d_props, f)), frames=2)
@@ -291,6 +304,50 @@ symbol("solve4", dial, [
     child("bigStroke", "l4_bigStroke", 0, 0, rotation=-125, hand=True),
     child("smallStroke", "l4_smallStroke", 0, 0, rotation=-50, hand=True),
 ], cls="solve4")
+
+# Each lock that waits for a clue shows it: a lamp (cluelamp, cluelamp2) set in its plate with
+# the picture of what it waits for, dark until then, lit from then on (the level's restores).
+LAMPS = PaintedSheets(OUT.art, "level4/lamps")
+LAMP_R = 30
+
+
+def lamp_fan(p):  # the fan running, its ribbons streaming (white here: the colours are the fan's)
+    p.circle(0, 4, 24, ("r", "#ffffff", "#c7d3da"), ol="#6e767a", lw=2)
+    for dx in (-12, 0, 12):
+        p.path(f"M{dx},-18 q{dx * 0.4},-10 {dx * 0.9},-16", None, "#f4efe2", 4)
+    p.circle(0, 4, 5, "#c93b2d")
+    p.rect(-4, 28, 8, 6, "#8a949a")
+
+
+def lamp_note(p):  # the note on the shelf, its red seal
+    p.g.add(A.note_paper(p.d, -18, -24, 36, 46, tilt=-5))
+
+
+def lamp_rug(p):  # the rug with its card
+    p.g.add(A.rug(p.d, 0, 6, 62, 36))
+    p.rect(-16, -8, 28, 16, "#e9d8b0", 3, ol="#1f3f8a", lw=1.5)
+
+
+def lamp_book(colour):
+    def draw(p):
+        p.g.add(kit.book(p.d, 0, 0, 40, 54, colour))
+    return draw
+
+
+def lamp_label(p):  # the label under the box, on its boards
+    p.rect(-30, -22, 60, 44, ("v", "#7a4f2e", "#4a2e1b"), 4)
+    p.rect(-20, -12, 40, 26, "#fbf4df", 3, ol="#b9a27a", lw=1.5)
+    p.line(-14, -4, 14, -4, "#6a5a44", 1.5)
+    p.line(-14, 4, 8, 4, "#6a5a44", 1.5)
+
+
+for name, emblem in (("fan", lamp_fan), ("note", lamp_note), ("rug", lamp_rug), ("bluebook", lamp_book(A.ITEM_COLOURS[2])),
+                     ("label", lamp_label), ("redbook", lamp_book(A.ITEM_COLOURS[1]))):
+    painted_clue_lamp(DOC, LAMPS, "l4_lamp_" + name, emblem, "#ffcf40", r=LAMP_R)
+LAMP_DY = 133  # where the lock plates had their brass slot: under the dials
+# which lamps each lock scene carries, left to right: (scene frame, [(name, lamp)])
+LOCK_LAMPS = {4: [("cluelamp", "fan")], 5: [("cluelamp", "note"), ("cluelamp2", "rug")],
+              16: [("cluelamp", "bluebook"), ("cluelamp2", "label")]}
 
 # ---------------------------------------------------------------------------- panels
 # In position (580, 330); the art spans -300..300 x -260..230 around it.
@@ -449,14 +506,14 @@ s.add([d.polygon([1046, 800, 1140, 596, 1280, 596, 1280, 800], fill="#000000", o
 art.append(s.place([1, 1]))
 for n, (x, y, w, h) in HIT.items():
     kids.append(child("hit%d" % n, "l4_hit%d" % n, x, y, frames=[1, 1], hand=True))
-kids.append(child("colorcup", "l4_colorcup", 470, 318, frames=[1, 1], scale=0.32))
+kids.append(child("colorcup", "l4_colorcup", 470, 318, frames=[1, 1], scale=0.32, mouseEnabled=False))
 kids.append(child("thing4", "l4_view4", 1160, 700, frames=[1, 1], mouseEnabled=False))
-kids.append(child("fan", "l4_fan", 286, 262, frames=[1, 1], scale=0.46))
+kids.append(child("fan", "l4_fan", 286, 262, frames=[1, 1], scale=0.46, mouseEnabled=False))
 kids.append(child("fanswitch", "l4_okp_view", 286, round(262 + (OKP_AT[1] - 300) * 0.46, 2), frames=[1, 1],
                   mouseEnabled=False))
-kids.append(child("boxx", "l4_boxx", 880, 350, frames=[1, 1], scale=0.3))
-kids.append(child("cuckoo_clock", "l4_cuckoo", CLOCK_X, 118, frames=[1, 1], scale=0.36))
-kids.append(child("cup", "l4_cup", 1128, 468, frames=[1, 1], scale=0.38))
+kids.append(child("boxx", "l4_boxx", 880, 350, frames=[1, 1], scale=0.3, mouseEnabled=False))
+kids.append(child("cuckoo_clock", "l4_cuckoo", CLOCK_X, 118, frames=[1, 1], scale=0.36, mouseEnabled=False))
+kids.append(child("cup", "l4_cup", 1128, 468, frames=[1, 1], scale=0.38, mouseEnabled=False))
 kids.append(child("thing2", "l4_view2", 178, 694, frames=[1, 1], mouseEnabled=False))
 
 def drum_row(d, cx, cy, k, digits, frame, size):
@@ -636,7 +693,9 @@ s.add([d.path(" ".join(f"M{x},0 V800" for x in range(60, 1280, 120)), stroke="#2
 s.add([d.rrect(940, 350, 240, 200, 20, fill=shade(A.CARVED, -0.25), stroke=shade(A.CARVED, 0.25), width=4)])
 art.append(s.place([14, 14]))
 kids += [child("solve4", "solve4", 640, 308, frames=[14, 14]),
-         child("s2", "l4_s2copy", 1060, 450, frames=[14, 14], mouseEnabled=False)]
+         child("s2", "l4_s2copy", 1060, 450, frames=[14, 14], mouseEnabled=False),
+         # the face waits for the red book as well: its lamp low at the left, facing the window
+         child("cluelamp", "l4_lamp_redbook", 220, 450, frames=[14, 14], **still())]
 
 # -- zoom14 (frame 15): the cupboard's lower part, a link over its locked compartment.
 s, d = scene(15)
@@ -653,6 +712,10 @@ s, d = scene(16)
 s.add(door_surface(d, SAGE_DOOR))
 art.append(s.place([16, 16]))
 kids.append(child("solve3", "solve3", 640, 310, frames=[16, 16]))
+for f, lamps in LOCK_LAMPS.items():
+    for k, (name, lamp) in enumerate(lamps):
+        kids.append(child(name, "l4_lamp_" + lamp, 640 + 90 * (k - (len(lamps) - 1) / 2), 310 + LAMP_DY,
+                          frames=[f, f], **still()))
 
 # -- zoom16 (frame 17): the rug, two digits stitched into it, the blue book on it.
 s, d = scene(17)

@@ -232,6 +232,19 @@ std::vector<RestoreRow> restoreRows() {
         {"zoom18", {"use4", "use7"}, "cuckoo_clock.unlit", 0, false},
         {"zoom13", {"use3", "use4", "use5"}, "solve4.unlit", 0, true},
         {"zoom13", {"use4", "use7"}, "solve4.unlit", 0, false},
+        // each lock's lamp lights for what it waits for, and only for that
+        {"zoom3", {"cl1", "cl2", "cl3", "cl4", "cl7"}, "cluelamp", 1, true},
+        {"zoom3", {"open13"}, "cluelamp", 2, true},
+        {"zoom4", {"cl2", "open13"}, "cluelamp", 1, true},
+        {"zoom4", {"cl1"}, "cluelamp", 2, true},
+        {"zoom4", {"cl1", "open13"}, "cluelamp2", 1, true},
+        {"zoom4", {"cl2"}, "cluelamp2", 2, true},
+        {"zoom15", {"cl7", "cl4"}, "cluelamp", 1, true},
+        {"zoom15", {"cl3"}, "cluelamp", 2, true},
+        {"zoom15", {"cl3", "cl1"}, "cluelamp2", 1, true},
+        {"zoom15", {"cl7"}, "cluelamp2", 2, true},
+        {"zoom13", {"cl3", "use7"}, "cluelamp", 1, true},
+        {"zoom13", {"cl4"}, "cluelamp", 2, true},
         // pick-ups on their scenes; items 2 and 4 shown on the overview until taken
         {"zoom5", {"th4"}, "thing4", 0, false},
         {"zoom16", {"th2"}, "thing2", 0, false},
@@ -298,6 +311,32 @@ TEST_F(Level4Test, LinksLeadToTheirScenesAndTheBackButtonFollows) {
         EXPECT_EQ(level->currentLabel(), c[2]) << c[1];
         tap("back_btn");
         EXPECT_EQ(level->currentLabel(), c[0]) << "the parent of " << c[2];
+    }
+}
+
+// A press anywhere on a piece of furniture in the room opens its close-up, its painted doors,
+// locks, face, windows and parts included: no part of a prop drawn over a link keeps the tap.
+TEST_F(Level4Test, EveryPartOfTheRoomsFurnitureOpensItsCloseUp) {
+    ASSERT_TRUE(loaded);
+    const std::vector<std::pair<std::string, std::string>> parts = {
+        {"colorcup.co", "zoom2"},       {"colorcup.num", "zoom2"},   {"colorcup", "zoom2"},
+        {"cuckoo_clock.unlit", "zoom10"}, {"cuckoo_clock.s1", "zoom10"}, {"cuckoo_clock.s2", "zoom10"},
+        {"cuckoo_clock.sti", "zoom10"}, {"cuckoo_clock.mouth", "zoom10"}, {"boxx.boxr", "zoom7"},
+        {"cup.clo", "zoom14"},          {"fan.fr", "zoom6"},          {"fan.sw", "zoom6"},
+        {"fanswitch", "zoom6"}};
+    for (const auto& [path, scene] : parts) {
+        go("bg1");
+        const engine::Point p = centreOf(path);
+        rt.pointerDown(p.x, p.y);
+        rt.pointerUp(p.x, p.y);
+        EXPECT_EQ(level->currentLabel(), scene) << path;
+    }
+    // the cupboard's glass top and its painted foot alike
+    for (double y : {200.0, 520.0}) {
+        go("bg1");
+        rt.pointerDown(1128, y);
+        rt.pointerUp(1128, y);
+        EXPECT_EQ(level->currentLabel(), "zoom14") << y;
     }
 }
 
