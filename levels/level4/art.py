@@ -395,13 +395,13 @@ def door_panel(d, w, h, colour):
 
 def lock_plate(d, kind, cx=0, cy=0):
     """The small lock set in a compartment door: three round buttons (colours), four digit
-    wheels (numbers) or four small tiles (symbols), each on the frame its lock starts on (red,
-    1, circle), as the lock shows it up close. It shows nothing of the answer."""
+    wheels (numbers) or four small tiles (symbols), seen from too far to read: blank, grey,
+    never a setting (the lock up close is where it is set and read), nothing of the answer."""
     out = []
     if kind == "colour":
         out.append(d.rrect(cx - 70, cy - 28, 140, 56, 12, fill=d.vgrad("#f0d27a", "#a98225"), stroke="#6e5514", width=2))
         for k in (-1, 0, 1):
-            out.append(d.circle(cx + 42 * k, cy, 15, fill=d.rgrad("#f08a7e", "#a8261b", 0.4, 0.4, 0.6), stroke="#6e5514", width=2))
+            out.append(d.circle(cx + 42 * k, cy, 15, fill=d.rgrad("#f2f3f4", "#8a9094", 0.4, 0.4, 0.6), stroke="#6e5514", width=2))
     elif kind == "number":
         out.append(d.rrect(cx - 78, cy - 30, 156, 60, 8, fill=d.vgrad("#f0d27a", "#a98225"), stroke="#6e5514", width=2))
         for k in range(4):
@@ -409,13 +409,11 @@ def lock_plate(d, kind, cx=0, cy=0):
             out.append(d.rrect(x - 14, cy - 20, 28, 40, 4, fill=d.vgrad("#d9d4c8", "#f7f3ea"), stroke="#6e5514", width=1.5))
             out.append(d.line(x - 8, cy - 14, x + 8, cy - 14, "#b9b0a0", 2))
             out.append(d.line(x - 8, cy + 14, x + 8, cy + 14, "#b9b0a0", 2))
-            out.append(d.line(x, cy - 8, x, cy + 8, "#2b2118", 3))
     elif kind == "symbol":
         out.append(d.rrect(cx - 82, cy - 30, 164, 60, 8, fill=d.vgrad("#c9ccc8", "#8a8f8c"), stroke="#4c514f", width=2))
         for k in range(4):
             x = cx - 60 + 40 * k
             out.append(d.rrect(x - 15, cy - 19, 30, 38, 4, fill="#f2eee4", stroke="#4c514f", width=1.5))
-            out += shape_mark(d, "circle", x, cy, 8, "#1f3a28")
     return out
 
 
@@ -611,7 +609,26 @@ def cuckoo_house(d, solved):
     else:
         out += clock_hands(d, CLOCK_FACE[0], CLOCK_FACE[1], CLOCK_FACE[2], 10, 10)
         out.append(d.rrect(-40, 62, 80, 12, 4, fill=shade(wood, -0.4)))  # the empty perch
+        out += ghost_bird(d, 0, 44, 0.85)
     return out
+
+
+def dashed(shapes, dash="7 6"):
+    """The shapes' strokes drawn dashed: the outline of a part not there yet."""
+    return [sh.replace("<path ", f'<path stroke-dasharray="{dash}" ', 1).replace("<ellipse ", f'<ellipse stroke-dasharray="{dash}" ', 1)
+            .replace("<rect ", f'<rect stroke-dasharray="{dash}" ', 1)
+            for sh in shapes]
+
+
+GHOST = "#f4ecd8"  # the dashed outlines of the clock's missing parts
+
+
+def ghost_bird(d, cx, cy, s):
+    """The dashed outline of the bird on its empty perch: where the bird goes."""
+    return dashed([d.path(f"M{r2(cx - 34 * s)},{r2(cy)} C{r2(cx - 30 * s)},{r2(cy - 26 * s)} {r2(cx + 10 * s)},{r2(cy - 30 * s)} {r2(cx + 22 * s)},{r2(cy - 14 * s)} "
+                          f"C{r2(cx + 30 * s)},{r2(cy)} {r2(cx + 20 * s)},{r2(cy + 22 * s)} {r2(cx - 6 * s)},{r2(cy + 22 * s)} C{r2(cx - 24 * s)},{r2(cy + 22 * s)} {r2(cx - 34 * s)},{r2(cy + 12 * s)} {r2(cx - 34 * s)},{r2(cy)} Z",
+                          stroke=GHOST, width=2.5, opacity=0.7),
+                   d.circle(cx + 14 * s, cy - 24 * s, 13 * s, stroke=GHOST, width=2.5, opacity=0.7)], "5 4")
 
 
 def works_slot(d):
@@ -629,21 +646,23 @@ def pendulum_mark(d, cx, cy, L, colour="#e8c55a", opacity=None):
 
 
 def ghost_spring(d, cx, cy, w, h, turns):
-    """The faint outline of a coiled spring: where the spring goes once the gear is in."""
+    """The dashed outline of a coiled spring: where the spring goes, shown once the gear, the
+    pendulum and the bird are in (the spring is the last part)."""
     parts = [f"M{r2(cx)},{r2(cy - h / 2)}"]
     step, y = h / (turns * 2), cy - h / 2
     for i in range(turns * 2):
         x = cx + (w / 2 if i % 2 == 0 else -w / 2)
         parts.append(f"Q{r2(x)},{r2(y + step / 2)} {r2(cx)},{r2(y + step)}")
         y += step
-    return [d.path(" ".join(parts), stroke="#dfe3e6", width=w * 0.12, opacity=0.3)]
+    return dashed([d.path(" ".join(parts), stroke=GHOST, width=2.5, opacity=0.8)], "5 4")
 
 
 def s1_frame(d, f):
     out = works_slot(d)
     out.append(d.circle(0, -36, 5, fill=BRASS))
-    if f == 1:  # empty: the pendulum's faint outline on its hook
-        out += pendulum_mark(d, 0, 2, 78, "#f4ecd8", 0.16)
+    if f == 1:  # empty: the pendulum's dashed outline on its hook
+        out += dashed([sh.replace('fill="' + GHOST + '"', f'fill="none" stroke="{GHOST}" stroke-width="2.5"')
+                       for sh in pendulum_mark(d, 0, 2, 78, GHOST, 0.7)], "5 4")
     if f == 2:
         out += pendulum(d, 0, 2, 78)
     elif f == 3:
@@ -656,20 +675,16 @@ def s2_frame(d, f):
     """The gear slot: empty axle; gear; gear and a loose spring; half wound; fully wound."""
     out = works_slot(d)
     out.append(d.circle(-10, 0, 6, fill="#8a9094", stroke="#4a5054", width=1.5))
-    if f == 1:  # empty: the gear's faint outline on its axle
-        out.append(d.path(gear_path(-10, 0, 36, 28.8, 12, hole=8), fill="#f4ecd8", opacity=0.16))
+    if f == 1:  # empty: the gear's dashed outline on its axle
+        out += dashed([d.path(gear_path(-10, 0, 36, 28.8, 12, hole=8), stroke=GHOST, width=2.5, opacity=0.7)], "5 4")
     if f >= 2:
         out += gear(d, -10, 0, 36, 12, "#a9b0b4")
-    if f == 2:  # the gear in: the spring's faint outline beside it, the last part to go in
-        out += ghost_spring(d, 36, 0, 16, 56, 4)
     if f == 3:
         out.append(turned(spring(d, 34, 0, 14, 70, 5, "#b9bec2"), 40, 34, 0))
     elif f == 4:
         out += spring(d, 34, 4, 16, 56, 4, "#b9bec2")
     elif f == 5:
-        out += spring(d, 36, 0, 16, 40, 6, "#dfe3e6")
-        out.append(d.path("M-46,-38 a40,40 0 0,1 30,-6", stroke="#e8c55a", width=2.5))
-        out.append(d.polygon(pts((-16, -50), (-8, -43), (-18, -38)), fill="#e8c55a"))
+        out += spring(d, 36, 0, 16, 40, 6, "#dfe3e6")  # wound tight: the clock runs
     return out
 
 

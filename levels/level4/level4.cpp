@@ -21,6 +21,8 @@ level4::level4() : Level(levels::row(4)) {
         clock.push_back({.path = "cuckoo_clock.s2", .frames = {{"use4" + guard, 2}, {"use7" + guard, 5}},
                          .scenes = where});
         clock.push_back({.path = "cuckoo_clock.sti", .opaqueWhen = "use5" + guard, .scenes = where});
+        // the spring's outline, once nothing but the spring is missing
+        clock.push_back({.path = "cuckoo_clock.sprg", .frames = {{"use3+use4+use5+!use7" + guard, 2}}, .scenes = where});
     }
     std::vector<framework::Restore> props = {
         // items 2 and 4 show on the overview until taken elsewhere
@@ -85,8 +87,10 @@ level4::level4() : Level(levels::row(4)) {
     uses().set({
         {.item = 10, .hotspot = 1, .flag = "use1", .moves = {{"panel4_mc.sh", 2}}},
         {.item = 5, .hotspot = 2, .flag = "use2", .moves = {{"bocup.boxr", 2}}},
-        {.item = 7, .hotspot = 3, .flag = "use3", .moves = {{"cuckoo_clock.s1", 2}}},
-        {.item = 6, .hotspot = 4, .flag = "use4", .moves = {{"cuckoo_clock.s2", 2}}},
+        {.item = 7, .hotspot = 3, .flag = "use3", .moves = {{"cuckoo_clock.s1", 2}},
+         .effect = [this] { applyRestores("cuckoo_clock.sprg"); }},
+        {.item = 6, .hotspot = 4, .flag = "use4", .moves = {{"cuckoo_clock.s2", 2}},
+         .effect = [this] { applyRestores("cuckoo_clock.sprg"); }},
         {.item = 8, .hotspot = 4, .flag = "use7",
          .when = [this] {
              engine::Clip* s2 = clipPart("cuckoo_clock.s2");
@@ -96,6 +100,7 @@ level4::level4() : Level(levels::row(4)) {
         {.item = 11, .hotspot = 5, .flag = "use5",
          .effect = [this] {
              if (engine::DisplayObject* sti = part("cuckoo_clock.sti")) sti->setAlpha(1);
+             applyRestores("cuckoo_clock.sprg");
          }},
         framework::doorUse(*this),  // item 9 on hitstobj6 ("zoom17"): use6, fdoor to 2, advert
     });

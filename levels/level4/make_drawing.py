@@ -207,6 +207,9 @@ symbol("jvxmcvnxcv_844", states(PROPS, "mouth", 2, lambda f: A.mouth_frame(d_pro
        [child("thing9", "l4_thing9", 0, 0, frames=[2, 2], hand=True)], frames=2,
        cls="jvxmcvnxcv_844")
 MOUTH_AT, S1_AT, S2_AT = (0, -190), (-90, 130), (90, 130)
+# The spring's dashed outline beside the gear (sprg, frame 2), shown by the restores once the
+# gear, the pendulum and the bird are in: till then the spring has nowhere to go.
+symbol("l4_sprg", [drawn(PROPS, "spring-ghost", A.ghost_spring(d_props, 0, 0, 16, 56, 4), [2, 2])], frames=2)
 # Until the clock is whole and wound (use7) its face lies dark, stopped: a veil over it that
 # takes no taps, hidden by the restores; the face's close-up shows the same.
 symbol("l4_face_unlit", [drawn(PROPS, "face-unlit", [d_props.circle(0, 0, A.CLOCK_FACE[2], fill="#0e0804", opacity=0.55)])])
@@ -216,7 +219,8 @@ symbol("l4_cuckoo", [drawn(PROPS, "clock-1", A.cuckoo_house(d_props, False), [1,
     child("mouth", "jvxmcvnxcv_844", *MOUTH_AT, **passes("mouth")),
     child("s1", "xnvmnxcmvxcv_839", *S1_AT, frames=[1, 1], **passes("s1")),
     child("s2", "xbmcvbcvbcopy9_840", *S2_AT, frames=[1, 1], **passes("s2")),
-    child("sti", "l4_sti", *STI_AT, frames=[1, 1], alpha=0.3, **passes("sti")),
+    child("sti", "l4_sti", *STI_AT, frames=[1, 1], alpha=0.2, **passes("sti")),
+    child("sprg", "l4_sprg", S2_AT[0] + 36, S2_AT[1], frames=[1, 1], **still()),
 ], frames=2, cls="HRUU5HJ5555copy6_833")
 # The view copy of s2 beside the clock face on "zoom13".
 symbol("l4_s2copy", states(PROPS, "s2window", 2, lambda f: A.s2_window(d_props, f)), frames=2)
@@ -635,9 +639,9 @@ art.append(s.place([10, 10]))
 # -- zoom10 (frame 11): the clock, its perch, its face and its works, with its chains and
 # weights above the strip.
 CLOCK_AT, CLOCK_SC = (640, 212), 0.7
-# -- zoom11 (frame 12): the clock's works close up (the same clock larger, its face above the
-# view), the pendulum slot and the gear slot large.
-WORKS_AT, WORKS_SC = (640, 96), 1.6
+# -- zoom11 (frame 12): the clock's works close up (the same clock larger, its face and perch
+# above the view), the pendulum slot and the gear slot large.
+WORKS_AT, WORKS_SC = (640, -185), 2.4  # the perch above the view: the bird goes in one step out
 
 
 def on_clock(lx, ly, at=CLOCK_AT, sc=CLOCK_SC):
@@ -650,7 +654,7 @@ s.add(A.clock_chains(d, 640, on_clock(0, 212)[1], 128, 1.0))
 art.append(s.place([11, 11]))
 s, d = scene(12)
 s.add(A.room_back(d, 700, rail=520, step=90))
-s.add(A.clock_chains(d, 640, on_clock(0, 212, WORKS_AT, WORKS_SC)[1], 520, 1.6))  # they run on below
+s.add(A.clock_chains(d, 640, on_clock(0, 212, WORKS_AT, WORKS_SC)[1], 520, WORKS_SC))  # they run on below
 art.append(s.place([12, 12]))
 # One placement per scene: each entry makes its own clock.
 kids += [child("cuckoo_clock", "l4_cuckoo", CLOCK_AT[0], CLOCK_AT[1], frames=[11, 11], scale=CLOCK_SC),

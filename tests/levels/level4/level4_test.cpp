@@ -222,6 +222,12 @@ std::vector<RestoreRow> restoreRows() {
         {"bg1", kClockSolved, "cuckoo_clock.mouth.thing9", 0, true},
         {"zoom18", kClockSolved, "cuckoo_clock.mouth", 2, true},
         {"zoom18", {"open12", "th9"}, "cuckoo_clock.mouth.thing9", 0, false},
+        // the spring's outline only once the spring is all that is missing
+        {"zoom11", {"use3", "use4"}, "cuckoo_clock.sprg", 1, true},
+        {"zoom10", {"use4", "use5"}, "cuckoo_clock.sprg", 1, true},
+        {"zoom11", {"use3", "use4", "use5"}, "cuckoo_clock.sprg", 2, true},
+        {"zoom10", {"use3", "use4", "use5"}, "cuckoo_clock.sprg", 2, true},
+        {"zoom11", {"use3", "use4", "use5", "use7"}, "cuckoo_clock.sprg", 1, true},
         {"zoom13", {}, "s2", 1, true},
         {"zoom13", {"use4"}, "s2", 2, true},
         // the face lies dark, stopped, in every view until the clock is whole and wound
@@ -278,6 +284,26 @@ TEST_F(Level4Test, ClockPartsStepOnByThemselves) {
     EXPECT_EQ(frameOf("cuckoo_clock.s2"), 5);
     rt.advance(500);
     EXPECT_EQ(frameOf("cuckoo_clock.s2"), 5);
+}
+
+// The spring's outline shows as soon as the part that was still missing goes in, on the
+// scene where it goes in, whichever it was.
+TEST_F(Level4Test, TheSpringsOutlineShowsWhenTheLastOtherPartGoesIn) {
+    ASSERT_TRUE(loaded);
+    const std::vector<std::tuple<int, const char*, const char*, std::vector<std::string>>> lasts = {
+        {7, "zoom11", "hitstobj3", {"use4", "use5"}},
+        {6, "zoom11", "hitstobj4", {"use3", "use5"}},
+        {11, "zoom10", "hitstobj5", {"use3", "use4"}}};
+    for (const auto& [item, scene, spot, before] : lasts) {
+        for (const char* f : {"use3", "use4", "use5"}) level->setFlag(f, false);
+        for (const auto& f : before) level->setFlag(f);
+        go("bg1");
+        go(scene);
+        EXPECT_EQ(frameOf("cuckoo_clock.sprg"), 1) << item;
+        hold(item);
+        tap(spot);
+        EXPECT_EQ(frameOf("cuckoo_clock.sprg"), 2) << item;
+    }
 }
 
 // ------------------------------------------------------------------ scenes and links
