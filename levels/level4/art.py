@@ -322,6 +322,13 @@ def small_chest(d, cx, cy, w, h, open_=False, lid_up=0.0, shadow=True):
                           fill=d.vgrad(shade("#9c640c", 0.25), shade("#9c640c", -0.1)), stroke=dark, width=max(1.5, w / 60)))
         if lid_up:
             out.append(d.rect(cx - w / 2 + w * 0.05, ly + lid_h, w * 0.9, body_y - ly - lid_h, fill="#2a1808"))
+        # a carrying handle on the lid: a chest small enough to take along
+        top = ly + lid_h * 0.02
+        out.append(d.path(f"M{r2(cx - w * 0.16)},{r2(top + lid_h * 0.08)} v{r2(-lid_h * 0.3)} q0,{r2(-lid_h * 0.3)} {r2(w * 0.1)},{r2(-lid_h * 0.3)} "
+                          f"h{r2(w * 0.12)} q{r2(w * 0.1)},0 {r2(w * 0.1)},{r2(lid_h * 0.3)} v{r2(lid_h * 0.3)}",
+                          stroke="#3a3f42", width=max(2, w / 28)))
+        for hx in (-0.16, 0.16):
+            out.append(d.rrect(cx + w * hx - w * 0.035, top - lid_h * 0.02, w * 0.07, lid_h * 0.16, w * 0.01, fill=IRON))
     for bx in (0.2, 0.8):
         out.append(d.rect(cx - w / 2 + w * bx - w * 0.04, body_y, w * 0.08, h * 0.7, fill=IRON, opacity=0.9))
     out.append(d.rrect(cx - w * 0.09, body_y + h * 0.06, w * 0.18, h * 0.26, w * 0.03, fill=d.vgrad("#f0d27a", BRASS), stroke="#7a5c1a", width=max(1, w / 90)))
@@ -443,12 +450,13 @@ def drawer_open(d, colour, w=230, h=220):
 
 
 def hatch_shut(d, colour):
-    """The box's hinged front hatch, shut with a brass latch."""
+    """The box's hinged front hatch, shut, a wooden knob to pull it by."""
     out = [d.rrect(-112, -106, 224, 212, 8, fill=d.vgrad(shade(colour, 0.1), shade(colour, -0.15)), stroke=shade(colour, -0.55), width=3)]
     out += [d.path("M-112,-40 H112 M-112,30 H112", stroke=shade(colour, -0.35), width=3, opacity=0.6),
             d.rect(-100, -100, 14, 26, fill=IRON, rx=3), d.rect(-100, 74, 14, 26, fill=IRON, rx=3),
-            d.rrect(70, -22, 34, 44, 6, fill=d.vgrad("#f0d27a", "#a98225"), stroke="#6e5514", width=2),
-            d.circle(87, 0, 7, fill="#6e5514")]
+            # a plain wooden knob to pull it open by: no lock, no plate
+            d.circle(84, 4, 17, fill="#000000", opacity=0.25),
+            d.circle(82, 0, 17, fill=d.rgrad(shade(colour, 0.45), shade(colour, -0.3), 0.4, 0.35, 0.7), stroke=shade(colour, -0.55), width=2)]
     return out
 
 
@@ -521,11 +529,11 @@ def fan_head(d, running):
     """The fan's head: chrome cage, blades, hub and its three paper ribbons."""
     out = []
     if running:
-        # ribbons stream out of the cage, showing their colours: green, red, blue, left to right
-        for (c, path) in (("#2f9e4f", "M-70,-95 C-130,-150 -150,-120 -210,-190 C-170,-130 -150,-150 -95,-75 Z"),
-                          ("#d9382a", "M-12,-128 C-30,-200 20,-210 0,-280 C30,-220 -4,-190 14,-128 Z"),
-                          ("#2a6fc0", "M70,-95 C130,-150 150,-120 210,-190 C170,-130 150,-150 95,-75 Z")):
-            out.append(d.path(path, fill=c, stroke=shade(c, -0.45), width=2))
+        # ribbons stream straight up out of the top of the cage side by side, one row to read
+        # left to right: green, red, blue
+        for c, x in (("#2f9e4f", -62), ("#d9382a", 0), ("#2a6fc0", 62)):
+            out.append(d.path(f"M{x - 13},-118 C{x - 30},-170 {x + 8},-200 {x - 10},-262 L{x + 12},-262 "
+                              f"C{x + 30},-200 {x - 8},-170 {x + 13},-118 Z", fill=c, stroke=shade(c, -0.45), width=2))
     out += [d.circle(4, 8, 134, fill="#000000", opacity=0.15),
             d.circle(0, 0, 130, fill=d.rgrad("#ffffff", "#dfe6ea", 0.45, 0.4, 0.7, 0.35, 0.5), stroke="#8a949a", width=5)]
     if running:

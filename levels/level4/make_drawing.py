@@ -383,12 +383,16 @@ def page_lines(d, x0, y0, w, rows, gap=22):
 
 
 # Panel 1, the red book: what the clock must show, to be worked out: the clock's own numbered
-# dial with only its long hand, on the hour, and under it the cuckoo calling three times, each
-# call drawn (three o'clock).
+# dial with only its long hand, on the hour, its 3 ringed in the short hand's red, and under it
+# the cuckoo calling three times, each call drawn (three o'clock).
 red_page = (page_lines(d_panels, -210, -110, 180, 9)
             + A.clock_dial(d_panels, 120, -40, 80)
-            + [d_panels.line(120, -40, 120, -40 - 66, "#2b1a0e", 5),
-               d_panels.circle(120, -40, 7, fill="#d4a640", stroke="#2b1a0e", width=1)]
+            # only the long black hand, thin, reaching the 12; the 3 ringed in the short hand's
+            # red, with the cuckoo's three calls under it: the hour the short hand shows
+            + [d_panels.circle(166, -40, 14, stroke="#a8322a", width=3.5),
+               d_panels.line(120, -40, 120, -40 - 60, "#1c1c1c", 3),
+               d_panels.polygon([114, -92, 120, -104, 126, -92], fill="#1c1c1c"),
+               d_panels.circle(120, -40, 6, fill="#d4a640", stroke="#2b1a0e", width=1)]
             + [part for k in (-1, 0, 1) for part in A.bird(d_panels, 112 + 62 * k, 100, 0.55)]
             + [d_panels.path(" ".join(f"M{r2(x + 14)},{r2(y - 9)} q5,5 0,10 M{r2(x + 20)},{r2(y - 14)} q8,9 0,20"
                                       for x, y in ((112 + 62 * k, 86) for k in (-1, 0, 1))),
@@ -463,7 +467,10 @@ symbol("l4_zss2", [tap_area(10, -150, 230, 220)])   # over the number compartmen
 symbol("l4_zss5", [tap_area(10, -150, 230, 220)])   # over the symbol compartment
 UI.part("down").add(round_button(UI.doc, 0, 0, 50, "#8a5a2e", "down"))
 UI.part("zoom").add(round_button(UI.doc, 0, 0, 50, "#8a5a2e", "zoom"))
-symbol("l4_zss3", [tap_area(60, 0, 110, 110), UI.place("zoom", dx=115, dy=55)])   # look closer at the plate
+# Look closer at the plate: the plate itself, with the magnifier on its corner.
+PLATE_SIZE = (216, 204)
+symbol("l4_zss3", [tap_area(0, 0, PLATE_SIZE[0] + 40, PLATE_SIZE[1] + 40),
+                   UI.place("zoom", dx=PLATE_SIZE[0] - 6, dy=PLATE_SIZE[1] - 6)])
 symbol("l4_zss4", [tap_area(60, 0, 110, 110), UI.place("down", dx=115, dy=55)])    # look under
 symbol("l4_zss6", [tap_area(-10, -320, 240, 400)])  # over the door across the room
 hotspot("l4_hitstobj6", 0, 0, 120, 100)  # the door's lock
@@ -605,8 +612,10 @@ s.add(A.room_back(d, 680, rail=420, step=96))
 s.add(A.side_table(d, 290, 486, 700, 194, 2.2))
 art.append(s.place([8, 8]))
 kids += [child("boxx", "l4_boxx", 640, 310, frames=[8, 8]),
-         child("zss4", "l4_zss4", 40, 230, frames=[8, 8], hand=True),
-         child("zss3", "l4_zss3", 1010, 230, frames=[8, 8], hand=True)]
+         # under the box, on the table's apron: the way to look under it
+         child("zss4", "l4_zss4", 640 - 115, 462, frames=[8, 8], hand=True),
+         # the screwed plate (boxr, right of the box's middle) to see it closer
+         child("zss3", "l4_zss3", 640 + 140 - PLATE_SIZE[0] / 2, 310 + 25 - PLATE_SIZE[1] / 2, frames=[8, 8], hand=True)]
 
 # -- zoom8 (frame 9): the box closer, its screwed plate large in the middle; the screws are a
 # use hotspot over the whole plate.
