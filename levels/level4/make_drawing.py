@@ -472,7 +472,6 @@ PLATE_SIZE = (216, 204)
 symbol("l4_zss3", [tap_area(0, 0, PLATE_SIZE[0] + 40, PLATE_SIZE[1] + 40),
                    UI.place("zoom", dx=PLATE_SIZE[0] - 6, dy=PLATE_SIZE[1] - 6)])
 symbol("l4_zss4", [tap_area(60, 0, 110, 110), UI.place("down", dx=115, dy=55)])    # look under
-symbol("l4_zss6", [tap_area(-10, -320, 240, 400)])  # over the door across the room
 hotspot("l4_hitstobj6", 0, 0, 120, 100)  # the door's lock
 
 # ---------------------------------------------------------------------------- the scenes
@@ -492,39 +491,52 @@ kids = []
 F = LABELS
 
 # -- bg1: the room. The links lowest, the props and view copies above them.
-s, d = scene(1)
 FLOOR_Y = 545
 CLOCK_X = 712  # the wall left of the clock stays bare: a tap there does nothing
-s.add(A.room_back(d, FLOOR_Y, rail=400))
-s.add(A.lamp_glow(d, 890, 160, 260, 0.35))
-s.add(A.window(d, 822, 80, 140, 150))
-s.add(A.plain_door(d, 40, 110, 156, 435))
-s.add(A.shelf(d, 380, 196, 180, 0.8))
-s.add(A.note_paper(d, 400, 118, 62, 70, tilt=-5))
-s.add([d.rrect(488, 150, 16, 46, 4, fill="#e9e0c8"), d.path("M496,150 q-4,-10 0,-16 q4,6 0,16", fill="#ffb030"),
-       d.rect(520, 160, 30, 36, fill=A.BLUE, rx=3), d.rect(524, 164, 22, 28, fill="#e9d8b0")])
-s.add(A.cabinet_carcass(d, 374, 255, 192, 285, 0.8))
-s.add(A.fan_stand(d, 286, 340, FLOOR_Y + 6, 0.8))
-s.add(A.side_table(d, 790, 402, 180, FLOOR_Y - 402, 0.8))
-s.add(A.clock_chains(d, CLOCK_X, 192, 110, 0.7))
-s.add(A.cupboard_top(d, 1012, 140, 232, 262, 0.8))
-s.add([d.rect(1012, 400, 232, 140, fill=d.vgrad(shade(A.GREEN, -0.1), shade(A.GREEN, -0.3)))])
-s.add(A.cupboard_foot(d, 1012, 538, 232, 0.8))
-s.add(A.rug(d, 122, 700, 210, 120))
-# the card lying on the rug, left of the book, as on "zoom16" (too small here to read)
-s.add([d.rrect(40, 674, 84, 48, 6, fill="#e9d8b0", stroke="#1f3f8a", width=2)])
-s.add([d.polygon([1046, 800, 1140, 596, 1280, 596, 1280, 800], fill="#000000", opacity=0.12)])
+
+
+def room_art(d):
+    """The room's walls, floor and fixed furniture, as the overview draws them (the exit scene
+    draws them again, closer); the props stand on them."""
+    out = []
+    out.append(A.room_back(d, FLOOR_Y, rail=400))
+    out.append(A.lamp_glow(d, 890, 160, 260, 0.35))
+    out.append(A.window(d, 822, 80, 140, 150))
+    out.append(A.plain_door(d, 40, 110, 156, 435))
+    out.append(A.shelf(d, 380, 196, 180, 0.8))
+    out.append(A.note_paper(d, 400, 118, 62, 70, tilt=-5))
+    out.append([d.rrect(488, 150, 16, 46, 4, fill="#e9e0c8"), d.path("M496,150 q-4,-10 0,-16 q4,6 0,16", fill="#ffb030"),
+           d.rect(520, 160, 30, 36, fill=A.BLUE, rx=3), d.rect(524, 164, 22, 28, fill="#e9d8b0")])
+    out.append(A.cabinet_carcass(d, 374, 255, 192, 285, 0.8))
+    out.append(A.fan_stand(d, 286, 340, FLOOR_Y + 6, 0.8))
+    out.append(A.side_table(d, 790, 402, 180, FLOOR_Y - 402, 0.8))
+    out.append(A.clock_chains(d, CLOCK_X, 192, 110, 0.7))
+    out.append(A.cupboard_top(d, 1012, 140, 232, 262, 0.8))
+    out.append([d.rect(1012, 400, 232, 140, fill=d.vgrad(shade(A.GREEN, -0.1), shade(A.GREEN, -0.3)))])
+    out.append(A.cupboard_foot(d, 1012, 538, 232, 0.8))
+    out.append(A.rug(d, 122, 700, 210, 120))
+    # the card lying on the rug, left of the book, as on "zoom16" (too small here to read)
+    out.append([d.rrect(40, 674, 84, 48, 6, fill="#e9d8b0", stroke="#1f3f8a", width=2)])
+    out.append([d.polygon([1046, 800, 1140, 596, 1280, 596, 1280, 800], fill="#000000", opacity=0.12)])
+    return out
+
+
+s, d = scene(1)
+for shapes in room_art(d):
+    s.add(shapes)
 art.append(s.place([1, 1]))
 for n, (x, y, w, h) in HIT.items():
     kids.append(child("hit%d" % n, "l4_hit%d" % n, x, y, frames=[1, 1], hand=True))
-kids.append(child("colorcup", "l4_colorcup", 470, 318, frames=[1, 1], scale=0.32, mouseEnabled=False))
+# The props in the room: (name, symbol, x, y, scale); the exit scene shows them again, closer.
+ROOM_PROPS = [("colorcup", "l4_colorcup", 470, 318, 0.32),
+              ("fan", "l4_fan", 286, 262, 0.46),
+              ("fanswitch", "l4_okp_view", 286, round(262 + (OKP_AT[1] - 300) * 0.46, 2), None),
+              ("boxx", "l4_boxx", 880, 350, 0.3),
+              ("cuckoo_clock", "l4_cuckoo", CLOCK_X, 118, 0.36),
+              ("cup", "l4_cup", 1128, 468, 0.38)]
+for name, sym, x, y, sc in ROOM_PROPS:
+    kids.append(child(name, sym, x, y, frames=[1, 1], scale=sc, mouseEnabled=False))
 kids.append(child("thing4", "l4_view4", 1160, 700, frames=[1, 1], mouseEnabled=False))
-kids.append(child("fan", "l4_fan", 286, 262, frames=[1, 1], scale=0.46, mouseEnabled=False))
-kids.append(child("fanswitch", "l4_okp_view", 286, round(262 + (OKP_AT[1] - 300) * 0.46, 2), frames=[1, 1],
-                  mouseEnabled=False))
-kids.append(child("boxx", "l4_boxx", 880, 350, frames=[1, 1], scale=0.3, mouseEnabled=False))
-kids.append(child("cuckoo_clock", "l4_cuckoo", CLOCK_X, 118, frames=[1, 1], scale=0.36, mouseEnabled=False))
-kids.append(child("cup", "l4_cup", 1128, 468, frames=[1, 1], scale=0.38, mouseEnabled=False))
 kids.append(child("thing2", "l4_view2", 178, 694, frames=[1, 1], mouseEnabled=False))
 
 def drum_row(d, cx, cy, k, digits, frame, size):
@@ -752,15 +764,40 @@ kids += [child("fdoor", "nmnmncopy5_974", *DOOR_AT, frames=[18, 18]),
          child("hitstobj6", "l4_hitstobj6", DOOR_AT[0] + kx - 60, DOOR_AT[1] + ky - 50,
                frames=[18, 18], hand=True)]
 
-# -- zoom18 (frame 19): the door wall, the end clip and the clock.
+# -- zoom18 (frame 19): the door's end of the room, the room itself drawn closer (EXIT_SC times,
+# from its top left corner, EXIT_Y0 cut off at the top): the end clip over the room's door, the
+# fan, the cabinet, the clock and the box as they stand in the room. Only the clock is live (its
+# mouth offers the door key); the others are copies that take no taps.
+EXIT_SC, EXIT_Y0 = 1.15, 10
+
+
+def flat(shapes):
+    """The SVG text of nested lists of shapes, in order."""
+    return [t for sh in shapes for t in (flat(sh) if isinstance(sh, (list, tuple)) else [sh])]
+
+
+def exit_at(x, y):
+    return round(x * EXIT_SC, 2), round((y - EXIT_Y0) * EXIT_SC, 2)
+
+
 s, d = scene(19)
-s.add(A.room_back(d, 560, rail=420, step=70))
-s.add(A.clock_chains(d, 930, 320 + 212 * 0.55, 90, 0.85))
-s.add(A.rug(d, 420, 640, 420, 120))
+s.add([f'<g transform="translate(0,{r2(-EXIT_Y0 * EXIT_SC)}) scale({EXIT_SC})">'
+       + "".join(flat(room_art(d))) + "</g>"])
 art.append(s.place([19, 19]))
-kids += [child("fdoor", "nmnmncopy6_785", 420, 320, frames=[19, 19]),
-         child("zss6", "l4_zss6", 420 - 110, 320 + 120, frames=[19, 19], hand=True),
-         child("cuckoo_clock", "l4_cuckoo", 930, 320, frames=[19, 19], scale=0.55)]
+# the end clip's door (272 x 432) laid over the room's door and its frame (180 x 435 from (28, 110))
+DOOR_BOX = (28, 110, 180, 435)
+dx, dy = exit_at(DOOR_BOX[0] + DOOR_BOX[2] / 2, DOOR_BOX[1] + DOOR_BOX[3] / 2)
+kids.append(child("fdoor", "nmnmncopy6_785", dx, dy, frames=[19, 19],
+                  scaleX=round(DOOR_BOX[2] * EXIT_SC / 272, 3), scaleY=round(DOOR_BOX[3] * EXIT_SC / 432, 3)))
+zx, zy = exit_at(DOOR_BOX[0], DOOR_BOX[1])
+symbol("l4_zss6", [tap_area(0, 0, round(DOOR_BOX[2] * EXIT_SC, 2), round(min(DOOR_BOX[3] * EXIT_SC, 570 - zy), 2))])
+kids.append(child("zss6", "l4_zss6", zx, zy, frames=[19, 19], hand=True))
+for name, sym, x, y, sc in ROOM_PROPS:
+    ex, ey = exit_at(x, y)
+    flags = {} if name == "cuckoo_clock" else still()
+    kids.append(child(name, sym, ex, ey, frames=[19, 19], scale=round((sc or 1) * EXIT_SC, 3), **flags))
+# the blue book on the rug until taken, as in the room
+kids.append(child("thing2", "l4_view2", *exit_at(178, 694), frames=[19, 19], scale=EXIT_SC, **still()))
 
 # Level-wide clips, on every frame, above the scenes.
 PANEL_OUT = (580, 1500)

@@ -259,6 +259,14 @@ std::vector<RestoreRow> restoreRows() {
         {"bg1", {}, "thing4", 0, true},
         {"bg1", {"th2"}, "thing2", 0, false},
         {"bg1", {"th4"}, "thing4", 0, false},
+        // the exit scene shows the room's end as the room does
+        {"zoom18", {"open9"}, "colorcup.co", 2, true},
+        {"zoom18", {"open10", "th11"}, "colorcup.num", 3, true},
+        {"zoom18", {"open13"}, "fan.fr", 15, true},
+        {"zoom18", {"open5", "use2"}, "boxx.boxr", 4, true},
+        {"zoom18", {"open6"}, "cup.box1", 2, true},
+        {"zoom18", {}, "thing2", 0, true},
+        {"zoom18", {"th2"}, "thing2", 0, false},
         // the exit scene before the door is open
         {"zoom18", {}, "fdoor", 1, true},
         {"zoom18", {}, "zss6", 0, true},
@@ -304,6 +312,22 @@ TEST_F(Level4Test, TheSpringsOutlineShowsWhenTheLastOtherPartGoesIn) {
         tap(spot);
         EXPECT_EQ(frameOf("cuckoo_clock.sprg"), 2) << item;
     }
+}
+
+// The exit scene's copies of the room's furniture are pictures: what they show offered is taken
+// where the furniture is (its close-up), not here; the clock alone is live.
+TEST_F(Level4Test, TheExitScenesCopiesOfferNothing) {
+    ASSERT_TRUE(loaded);
+    for (const char* f : {"open5", "open6", "open9", "open10"}) level->setFlag(f);
+    go("zoom18");
+    for (const char* thing : {"colorcup.co.thing6", "colorcup.num.thing11", "boxx.box.thing10", "cup.box1.thing8"}) {
+        ASSERT_TRUE(visible(thing)) << thing;
+        const engine::Point p = centreOf(thing);
+        rt.pointerDown(p.x, p.y);
+        rt.pointerUp(p.x, p.y);
+        EXPECT_EQ(level->currentLabel(), "zoom18") << thing;
+    }
+    EXPECT_TRUE(strip().empty());
 }
 
 // ------------------------------------------------------------------ scenes and links
