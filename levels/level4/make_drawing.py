@@ -556,20 +556,20 @@ def drum_row(d, cx, cy, k, digits, frame, size):
     return shapes, texts
 
 
-# -- zoom1 (frame 2): the shelf over the cabinet, as in the room but half as large again: the
-# note leaning on it beside the candle and the little frame, the cabinet under it.
+# -- zoom1 (frame 2): the shelf close up, the note on it large enough to read, beside the
+# candle and the little frame; the top of the cabinet under it (its doors low in the view).
 s, d = scene(2)
 s.add(A.room_back(d, 773, rail=556, step=84))
-s.add(A.cabinet_carcass(d, 496, 338, 288, 427, 1.2))
-s.add(A.shelf(d, 505, 250, 270, 1.2))
-s.add(A.note_paper(d, 500, 98, 140, 152, tilt=-5))
-s.add([d.rrect(667, 181, 24, 69, 5, fill="#e9e0c8"), d.path("M679,181 q-6,-15 0,-24 q6,9 0,24", fill="#ffb030"),
-       d.rect(715, 196, 45, 54, fill=A.BLUE, rx=4), d.rect(721, 202, 33, 42, fill="#e9d8b0")])
-drums, digits = drum_row(d, 570, 176, 0.3, [5, 8, None, None], 2, 24)
+s.add(A.cabinet_carcass(d, 466, 392, 348, 427, 1.3))
+s.add(A.shelf(d, 380, 310, 520, 1.4))
+s.add(A.note_paper(d, 420, 40, 250, 270, tilt=-4))
+s.add([d.rrect(720, 200, 34, 110, 6, fill="#e9e0c8"), d.path("M737,200 q-8,-20 0,-32 q8,12 0,32", fill="#ffb030"),
+       d.rect(790, 226, 70, 84, fill=A.BLUE, rx=5), d.rect(799, 235, 52, 66, fill="#e9d8b0")])
+drums, digits = drum_row(d, 545, 175, 0.5, [5, 8, None, None], 2, 40)
 s.add(drums)
 art.append(s.place([2, 2]))
 art += digits
-kids.append(child("colorcup", "l4_colorcup", 640, 433, frames=[2, 2], scale=0.48))
+kids.append(child("colorcup", "l4_colorcup", 640, 482, frames=[2, 2], scale=0.52))
 
 # -- zoom2 (frame 3): the cabinet close up; a link over each locked compartment.
 s, d = scene(3)
