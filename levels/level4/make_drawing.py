@@ -315,12 +315,15 @@ LAMPS = PaintedSheets(OUT.art, "level4/lamps")
 LAMP_R = 30
 
 
-def lamp_fan(p):  # the fan running, its ribbons streaming (white here: the colours are the fan's)
-    p.circle(0, 4, 24, ("r", "#ffffff", "#c7d3da"), ol="#6e767a", lw=2)
-    for dx in (-12, 0, 12):
-        p.path(f"M{dx},-18 q{dx * 0.4},-10 {dx * 0.9},-16", None, "#f4efe2", 4)
-    p.circle(0, 4, 5, "#c93b2d")
-    p.rect(-4, 28, 8, 6, "#8a949a")
+def lamp_fan(p):  # the fan on its pole, running, its ribbons streaming (grey here: the colours are the fan's)
+    p.rect(-2.5, 8, 5, 16, "#5e6468")
+    p.ellipse(0, 24, 12, 4, "#4e5458")
+    for dx in (-9, 0, 9):
+        p.path(f"M{dx},-8 q-5,-8 0,-14 q5,-6 0,-12", None, "#8a949a", 4)
+    p.circle(0, 2, 15, ("r", "#ffffff", "#b9c6ce"), ol="#3e5e72", lw=2.5)
+    for a in (90, 210, 330):
+        p.sub(0, 2, rot=a).path("M0,-2 C6,-6 12,-6 13,-1 C12,3 6,3 0,2 Z", "#5e869e")
+    p.circle(0, 2, 3.5, "#c93b2d")
 
 
 def lamp_note(p):  # the note on the shelf, its red seal
@@ -328,8 +331,8 @@ def lamp_note(p):  # the note on the shelf, its red seal
 
 
 def lamp_rug(p):  # the rug with its card
-    p.g.add(A.rug(p.d, 0, 6, 62, 36))
-    p.rect(-16, -8, 28, 16, "#e9d8b0", 3, ol="#1f3f8a", lw=1.5)
+    p.g.add(A.rug(p.d, 0, 4, 70, 44))
+    p.rect(-20, -8, 32, 20, "#e9d8b0", 3, ol="#1f3f8a", lw=2)
 
 
 def lamp_book(colour):
