@@ -322,6 +322,13 @@ def small_chest(d, cx, cy, w, h, open_=False, lid_up=0.0, shadow=True):
                           fill=d.vgrad(shade("#9c640c", 0.25), shade("#9c640c", -0.1)), stroke=dark, width=max(1.5, w / 60)))
         if lid_up:
             out.append(d.rect(cx - w / 2 + w * 0.05, ly + lid_h, w * 0.9, body_y - ly - lid_h, fill="#2a1808"))
+        # a carrying handle on the lid: a chest small enough to take along
+        top = ly + lid_h * 0.02
+        out.append(d.path(f"M{r2(cx - w * 0.16)},{r2(top + lid_h * 0.08)} v{r2(-lid_h * 0.3)} q0,{r2(-lid_h * 0.3)} {r2(w * 0.1)},{r2(-lid_h * 0.3)} "
+                          f"h{r2(w * 0.12)} q{r2(w * 0.1)},0 {r2(w * 0.1)},{r2(lid_h * 0.3)} v{r2(lid_h * 0.3)}",
+                          stroke="#3a3f42", width=max(2, w / 28)))
+        for hx in (-0.16, 0.16):
+            out.append(d.rrect(cx + w * hx - w * 0.035, top - lid_h * 0.02, w * 0.07, lid_h * 0.16, w * 0.01, fill=IRON))
     for bx in (0.2, 0.8):
         out.append(d.rect(cx - w / 2 + w * bx - w * 0.04, body_y, w * 0.08, h * 0.7, fill=IRON, opacity=0.9))
     out.append(d.rrect(cx - w * 0.09, body_y + h * 0.06, w * 0.18, h * 0.26, w * 0.03, fill=d.vgrad("#f0d27a", BRASS), stroke="#7a5c1a", width=max(1, w / 90)))
@@ -395,13 +402,13 @@ def door_panel(d, w, h, colour):
 
 def lock_plate(d, kind, cx=0, cy=0):
     """The small lock set in a compartment door: three round buttons (colours), four digit
-    wheels (numbers) or four small tiles (symbols), each on the frame its lock starts on (red,
-    1, circle), as the lock shows it up close. It shows nothing of the answer."""
+    wheels (numbers) or four small tiles (symbols), seen from too far to read: blank, grey,
+    never a setting (the lock up close is where it is set and read), nothing of the answer."""
     out = []
     if kind == "colour":
         out.append(d.rrect(cx - 70, cy - 28, 140, 56, 12, fill=d.vgrad("#f0d27a", "#a98225"), stroke="#6e5514", width=2))
         for k in (-1, 0, 1):
-            out.append(d.circle(cx + 42 * k, cy, 15, fill=d.rgrad("#f08a7e", "#a8261b", 0.4, 0.4, 0.6), stroke="#6e5514", width=2))
+            out.append(d.circle(cx + 42 * k, cy, 15, fill=d.rgrad("#f2f3f4", "#8a9094", 0.4, 0.4, 0.6), stroke="#6e5514", width=2))
     elif kind == "number":
         out.append(d.rrect(cx - 78, cy - 30, 156, 60, 8, fill=d.vgrad("#f0d27a", "#a98225"), stroke="#6e5514", width=2))
         for k in range(4):
@@ -409,13 +416,11 @@ def lock_plate(d, kind, cx=0, cy=0):
             out.append(d.rrect(x - 14, cy - 20, 28, 40, 4, fill=d.vgrad("#d9d4c8", "#f7f3ea"), stroke="#6e5514", width=1.5))
             out.append(d.line(x - 8, cy - 14, x + 8, cy - 14, "#b9b0a0", 2))
             out.append(d.line(x - 8, cy + 14, x + 8, cy + 14, "#b9b0a0", 2))
-            out.append(d.line(x, cy - 8, x, cy + 8, "#2b2118", 3))
     elif kind == "symbol":
         out.append(d.rrect(cx - 82, cy - 30, 164, 60, 8, fill=d.vgrad("#c9ccc8", "#8a8f8c"), stroke="#4c514f", width=2))
         for k in range(4):
             x = cx - 60 + 40 * k
             out.append(d.rrect(x - 15, cy - 19, 30, 38, 4, fill="#f2eee4", stroke="#4c514f", width=1.5))
-            out += shape_mark(d, "circle", x, cy, 8, "#1f3a28")
     return out
 
 
@@ -445,12 +450,13 @@ def drawer_open(d, colour, w=230, h=220):
 
 
 def hatch_shut(d, colour):
-    """The box's hinged front hatch, shut with a brass latch."""
+    """The box's hinged front hatch, shut, a wooden knob to pull it by."""
     out = [d.rrect(-112, -106, 224, 212, 8, fill=d.vgrad(shade(colour, 0.1), shade(colour, -0.15)), stroke=shade(colour, -0.55), width=3)]
     out += [d.path("M-112,-40 H112 M-112,30 H112", stroke=shade(colour, -0.35), width=3, opacity=0.6),
             d.rect(-100, -100, 14, 26, fill=IRON, rx=3), d.rect(-100, 74, 14, 26, fill=IRON, rx=3),
-            d.rrect(70, -22, 34, 44, 6, fill=d.vgrad("#f0d27a", "#a98225"), stroke="#6e5514", width=2),
-            d.circle(87, 0, 7, fill="#6e5514")]
+            # a plain wooden knob to pull it open by: no lock, no plate
+            d.circle(84, 4, 17, fill="#000000", opacity=0.25),
+            d.circle(82, 0, 17, fill=d.rgrad(shade(colour, 0.45), shade(colour, -0.3), 0.4, 0.35, 0.7), stroke=shade(colour, -0.55), width=2)]
     return out
 
 
@@ -523,11 +529,11 @@ def fan_head(d, running):
     """The fan's head: chrome cage, blades, hub and its three paper ribbons."""
     out = []
     if running:
-        # ribbons stream out of the cage, showing their colours: green, red, blue, left to right
-        for (c, path) in (("#2f9e4f", "M-70,-95 C-130,-150 -150,-120 -210,-190 C-170,-130 -150,-150 -95,-75 Z"),
-                          ("#d9382a", "M-12,-128 C-30,-200 20,-210 0,-280 C30,-220 -4,-190 14,-128 Z"),
-                          ("#2a6fc0", "M70,-95 C130,-150 150,-120 210,-190 C170,-130 150,-150 95,-75 Z")):
-            out.append(d.path(path, fill=c, stroke=shade(c, -0.45), width=2))
+        # ribbons stream straight up out of the top of the cage side by side, one row to read
+        # left to right: green, red, blue
+        for c, x in (("#2f9e4f", -62), ("#d9382a", 0), ("#2a6fc0", 62)):
+            out.append(d.path(f"M{x - 13},-118 C{x - 30},-170 {x + 8},-200 {x - 10},-262 L{x + 12},-262 "
+                              f"C{x + 30},-200 {x - 8},-170 {x + 13},-118 Z", fill=c, stroke=shade(c, -0.45), width=2))
     out += [d.circle(4, 8, 134, fill="#000000", opacity=0.15),
             d.circle(0, 0, 130, fill=d.rgrad("#ffffff", "#dfe6ea", 0.45, 0.4, 0.7, 0.35, 0.5), stroke="#8a949a", width=5)]
     if running:
@@ -611,7 +617,26 @@ def cuckoo_house(d, solved):
     else:
         out += clock_hands(d, CLOCK_FACE[0], CLOCK_FACE[1], CLOCK_FACE[2], 10, 10)
         out.append(d.rrect(-40, 62, 80, 12, 4, fill=shade(wood, -0.4)))  # the empty perch
+        out += ghost_bird(d, 0, 44, 0.85)
     return out
+
+
+def dashed(shapes, dash="7 6"):
+    """The shapes' strokes drawn dashed: the outline of a part not there yet."""
+    return [sh.replace("<path ", f'<path stroke-dasharray="{dash}" ', 1).replace("<ellipse ", f'<ellipse stroke-dasharray="{dash}" ', 1)
+            .replace("<rect ", f'<rect stroke-dasharray="{dash}" ', 1)
+            for sh in shapes]
+
+
+GHOST = "#f4ecd8"  # the dashed outlines of the clock's missing parts
+
+
+def ghost_bird(d, cx, cy, s):
+    """The dashed outline of the bird on its empty perch: where the bird goes."""
+    return dashed([d.path(f"M{r2(cx - 34 * s)},{r2(cy)} C{r2(cx - 30 * s)},{r2(cy - 26 * s)} {r2(cx + 10 * s)},{r2(cy - 30 * s)} {r2(cx + 22 * s)},{r2(cy - 14 * s)} "
+                          f"C{r2(cx + 30 * s)},{r2(cy)} {r2(cx + 20 * s)},{r2(cy + 22 * s)} {r2(cx - 6 * s)},{r2(cy + 22 * s)} C{r2(cx - 24 * s)},{r2(cy + 22 * s)} {r2(cx - 34 * s)},{r2(cy + 12 * s)} {r2(cx - 34 * s)},{r2(cy)} Z",
+                          stroke=GHOST, width=2.5, opacity=0.7),
+                   d.circle(cx + 14 * s, cy - 24 * s, 13 * s, stroke=GHOST, width=2.5, opacity=0.7)], "5 4")
 
 
 def works_slot(d):
@@ -629,21 +654,23 @@ def pendulum_mark(d, cx, cy, L, colour="#e8c55a", opacity=None):
 
 
 def ghost_spring(d, cx, cy, w, h, turns):
-    """The faint outline of a coiled spring: where the spring goes once the gear is in."""
+    """The dashed outline of a coiled spring: where the spring goes, shown once the gear, the
+    pendulum and the bird are in (the spring is the last part)."""
     parts = [f"M{r2(cx)},{r2(cy - h / 2)}"]
     step, y = h / (turns * 2), cy - h / 2
     for i in range(turns * 2):
         x = cx + (w / 2 if i % 2 == 0 else -w / 2)
         parts.append(f"Q{r2(x)},{r2(y + step / 2)} {r2(cx)},{r2(y + step)}")
         y += step
-    return [d.path(" ".join(parts), stroke="#dfe3e6", width=w * 0.12, opacity=0.3)]
+    return dashed([d.path(" ".join(parts), stroke=GHOST, width=2.5, opacity=0.8)], "5 4")
 
 
 def s1_frame(d, f):
     out = works_slot(d)
     out.append(d.circle(0, -36, 5, fill=BRASS))
-    if f == 1:  # empty: the pendulum's faint outline on its hook
-        out += pendulum_mark(d, 0, 2, 78, "#f4ecd8", 0.16)
+    if f == 1:  # empty: the pendulum's dashed outline on its hook
+        out += dashed([sh.replace('fill="' + GHOST + '"', f'fill="none" stroke="{GHOST}" stroke-width="2.5"')
+                       for sh in pendulum_mark(d, 0, 2, 78, GHOST, 0.7)], "5 4")
     if f == 2:
         out += pendulum(d, 0, 2, 78)
     elif f == 3:
@@ -656,20 +683,16 @@ def s2_frame(d, f):
     """The gear slot: empty axle; gear; gear and a loose spring; half wound; fully wound."""
     out = works_slot(d)
     out.append(d.circle(-10, 0, 6, fill="#8a9094", stroke="#4a5054", width=1.5))
-    if f == 1:  # empty: the gear's faint outline on its axle
-        out.append(d.path(gear_path(-10, 0, 36, 28.8, 12, hole=8), fill="#f4ecd8", opacity=0.16))
+    if f == 1:  # empty: the gear's dashed outline on its axle
+        out += dashed([d.path(gear_path(-10, 0, 36, 28.8, 12, hole=8), stroke=GHOST, width=2.5, opacity=0.7)], "5 4")
     if f >= 2:
         out += gear(d, -10, 0, 36, 12, "#a9b0b4")
-    if f == 2:  # the gear in: the spring's faint outline beside it, the last part to go in
-        out += ghost_spring(d, 36, 0, 16, 56, 4)
     if f == 3:
         out.append(turned(spring(d, 34, 0, 14, 70, 5, "#b9bec2"), 40, 34, 0))
     elif f == 4:
         out += spring(d, 34, 4, 16, 56, 4, "#b9bec2")
     elif f == 5:
-        out += spring(d, 36, 0, 16, 40, 6, "#dfe3e6")
-        out.append(d.path("M-46,-38 a40,40 0 0,1 30,-6", stroke="#e8c55a", width=2.5))
-        out.append(d.polygon(pts((-16, -50), (-8, -43), (-18, -38)), fill="#e8c55a"))
+        out += spring(d, 36, 0, 16, 40, 6, "#dfe3e6")  # wound tight: the clock runs
     return out
 
 
@@ -750,9 +773,7 @@ def lock_body(d, face, edge):
 
 def number_lock(d):
     out = lock_body(d, "#d4a640", "#6e5514")
-    out += [d.rrect(-230, -90, 460, 160, 14, fill="#3a2a12", stroke="#6e5514", width=3),
-            d.rrect(-60, 110, 120, 46, 20, fill=d.vgrad("#9aa0a4", "#5e6468"), stroke="#33373a", width=2.5),
-            d.circle(0, 133, 9, fill="#1a1a1a")]
+    out += [d.rrect(-230, -90, 460, 160, 14, fill="#3a2a12", stroke="#6e5514", width=3)]
     return out
 
 
@@ -767,9 +788,7 @@ def digit_drum(d):
 
 def colour_lock(d):
     out = lock_body(d, "#b5b9bb", "#4a5054")
-    out += [d.rrect(-240, -90, 480, 170, 85, fill="#2a2e30", stroke="#4a5054", width=3),
-            d.rrect(-60, 110, 120, 46, 20, fill=d.vgrad("#f0d27a", "#a98225"), stroke="#6e5514", width=2.5),
-            d.circle(0, 133, 9, fill="#3a2a12")]
+    out += [d.rrect(-240, -90, 480, 170, 85, fill="#2a2e30", stroke="#4a5054", width=3)]
     return out
 
 
@@ -784,9 +803,7 @@ def gem(d, colour):
 
 def symbol_lock(d):
     out = lock_body(d, "#3d7a4a", "#1f4a2a")
-    out += [d.rrect(-270, -86, 540, 172, 14, fill="#1e3a24", stroke="#14301c", width=3),
-            d.rrect(-60, 110, 120, 46, 20, fill=d.vgrad("#f0d27a", "#a98225"), stroke="#6e5514", width=2.5),
-            d.circle(0, 133, 9, fill="#3a2a12")]
+    out += [d.rrect(-270, -86, 540, 172, 14, fill="#1e3a24", stroke="#14301c", width=3)]
     return out
 
 

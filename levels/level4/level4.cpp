@@ -21,6 +21,8 @@ level4::level4() : Level(levels::row(4)) {
         clock.push_back({.path = "cuckoo_clock.s2", .frames = {{"use4" + guard, 2}, {"use7" + guard, 5}},
                          .scenes = where});
         clock.push_back({.path = "cuckoo_clock.sti", .opaqueWhen = "use5" + guard, .scenes = where});
+        // the spring's outline, once nothing but the spring is missing
+        clock.push_back({.path = "cuckoo_clock.sprg", .frames = {{"use3+use4+use5+!use7" + guard, 2}}, .scenes = where});
     }
     std::vector<framework::Restore> props = {
         // items 2 and 4 show on the overview until taken elsewhere
@@ -37,6 +39,13 @@ level4::level4() : Level(levels::row(4)) {
         // the clock's face stays dark, stopped, until the clock is whole and wound
         {.path = "cuckoo_clock.unlit", .hiddenWhen = "use7"},
         {.path = "solve4.unlit", .hiddenWhen = "use7"},
+        // each lock's lamp: dark until what it waits for was seen or done, lit from then on
+        {.path = "cluelamp", .frames = {{"open13", 2}}, .scenes = {"zoom3"}},
+        {.path = "cluelamp", .frames = {{"cl1", 2}}, .scenes = {"zoom4"}},
+        {.path = "cluelamp2", .frames = {{"cl2", 2}}, .scenes = {"zoom4"}},
+        {.path = "cluelamp", .frames = {{"cl4", 2}}, .scenes = {"zoom13"}},
+        {.path = "cluelamp", .frames = {{"cl3", 2}}, .scenes = {"zoom15"}},
+        {.path = "cluelamp2", .frames = {{"cl7", 2}}, .scenes = {"zoom15"}},
         // the fan runs once switched on, its ribbons showing the colours
         {.path = "fan.fr", .frames = {{"open13", 15}}},
         {.path = "fan.sw", .frames = {{"open13", 2}}},
@@ -78,8 +87,10 @@ level4::level4() : Level(levels::row(4)) {
     uses().set({
         {.item = 10, .hotspot = 1, .flag = "use1", .moves = {{"panel4_mc.sh", 2}}},
         {.item = 5, .hotspot = 2, .flag = "use2", .moves = {{"bocup.boxr", 2}}},
-        {.item = 7, .hotspot = 3, .flag = "use3", .moves = {{"cuckoo_clock.s1", 2}}},
-        {.item = 6, .hotspot = 4, .flag = "use4", .moves = {{"cuckoo_clock.s2", 2}}},
+        {.item = 7, .hotspot = 3, .flag = "use3", .moves = {{"cuckoo_clock.s1", 2}},
+         .effect = [this] { applyRestores("cuckoo_clock.sprg"); }},
+        {.item = 6, .hotspot = 4, .flag = "use4", .moves = {{"cuckoo_clock.s2", 2}},
+         .effect = [this] { applyRestores("cuckoo_clock.sprg"); }},
         {.item = 8, .hotspot = 4, .flag = "use7",
          .when = [this] {
              engine::Clip* s2 = clipPart("cuckoo_clock.s2");
@@ -89,6 +100,7 @@ level4::level4() : Level(levels::row(4)) {
         {.item = 11, .hotspot = 5, .flag = "use5",
          .effect = [this] {
              if (engine::DisplayObject* sti = part("cuckoo_clock.sti")) sti->setAlpha(1);
+             applyRestores("cuckoo_clock.sprg");
          }},
         framework::doorUse(*this),  // item 9 on hitstobj6 ("zoom17"): use6, fdoor to 2, advert
     });

@@ -17,8 +17,8 @@ sys.path.insert(0, os.path.join(HERE, "..", "..", "tools"))
 import svgkit as kit  # noqa: E402
 import art as A  # noqa: E402
 from svgkit import CentredSheet as Sheet, SceneSheet as Scene  # noqa: E402
-from svgkit import (ControlSkin, Drawing, child, controls, hand_shape, out_folder, page_arrows, r2, round_button,  # noqa: E402,F401
-                    scene_labels, shade)
+from svgkit import (ControlSkin, Drawing, PaintedSheets, child, controls, hand_shape, out_folder, page_arrows,  # noqa: E402,F401
+                    painted_clue_lamp, r2, round_button, scene_labels, shade, still)
 
 OUT = out_folder(description="Writes level 4's drawings.")
 DOC = Drawing()
@@ -131,8 +131,21 @@ def compartment(name, item, shut, opened, emptied=None, shut_frames=1, offers=2,
 
 
 def case(name, shapes, left, right, cls=None):
+    """A case with two compartments. A compartment that opens by no tap of its own (a locked
+    one, the back panel) lets a tap through to what lies under the case (the overview's link);
+    what it offers once open still takes its tap."""
     return symbol(name, [drawn(PROPS, name, shapes)],
-                  [child(left[0], left[1], -140, 25), child(right[0], right[1], 140, 25)], cls=cls)
+                  [child(left[0], left[1], -140, 25, **passes(left[0])),
+                   child(right[0], right[1], 140, 25, **passes(right[0]))], cls=cls)
+
+
+# The parts that open on a tap of their own (the box's lid, the cupboard's drawer) take taps;
+# every other part of a prop lets them through to the link under it.
+TAPPED_PARTS = {"box", "box1"}
+
+
+def passes(part):
+    return {} if part in TAPPED_PARTS else {"mouseEnabled": False}
 
 
 # -- the cabinet colorcup: the colour compartment co (item 6) and the number compartment num
@@ -177,7 +190,7 @@ symbol("l4_sw", [drawn(PROPS, "lamp-off", A.power_lamp(d_props, False), [1, 1]),
                  drawn(PROPS, "lamp-on", A.power_lamp(d_props, True), [2, 2])], frames=2)
 FAN_LAMP_Y = 160
 symbol("l4_fan", [drawn(PROPS, "fan-neck", A.fan_neck(d_props))],
-       [child("fr", "l4_fr", 0, 0), child("sw", "l4_sw", 0, FAN_LAMP_Y)])
+       [child("fr", "l4_fr", 0, 0, **passes("fr")), child("sw", "l4_sw", 0, FAN_LAMP_Y, **passes("sw"))])
 symbol("l4_okp", [tap_area(-90, -70, 180, 140), drawn(PROPS, "switch", A.fan_switch(d_props))])
 # The switch on the fan's pole below its lamp, as the room shows it: on "zoom6" at OKP_SCALE.
 OKP_AT, OKP_SCALE = (520, 535), 0.5
@@ -194,16 +207,20 @@ symbol("jvxmcvnxcv_844", states(PROPS, "mouth", 2, lambda f: A.mouth_frame(d_pro
        [child("thing9", "l4_thing9", 0, 0, frames=[2, 2], hand=True)], frames=2,
        cls="jvxmcvnxcv_844")
 MOUTH_AT, S1_AT, S2_AT = (0, -190), (-90, 130), (90, 130)
+# The spring's dashed outline beside the gear (sprg, frame 2), shown by the restores once the
+# gear, the pendulum and the bird are in: till then the spring has nowhere to go.
+symbol("l4_sprg", [drawn(PROPS, "spring-ghost", A.ghost_spring(d_props, 0, 0, 16, 56, 4), [2, 2])], frames=2)
 # Until the clock is whole and wound (use7) its face lies dark, stopped: a veil over it that
 # takes no taps, hidden by the restores; the face's close-up shows the same.
 symbol("l4_face_unlit", [drawn(PROPS, "face-unlit", [d_props.circle(0, 0, A.CLOCK_FACE[2], fill="#0e0804", opacity=0.55)])])
 symbol("l4_cuckoo", [drawn(PROPS, "clock-1", A.cuckoo_house(d_props, False), [1, 1]),
                      drawn(PROPS, "clock-2", A.cuckoo_house(d_props, True), [2, 2])], [
     child("unlit", "l4_face_unlit", A.CLOCK_FACE[0], A.CLOCK_FACE[1], frames=[1, 1], mouseEnabled=False),
-    child("mouth", "jvxmcvnxcv_844", *MOUTH_AT),
-    child("s1", "xnvmnxcmvxcv_839", *S1_AT, frames=[1, 1]),
-    child("s2", "xbmcvbcvbcopy9_840", *S2_AT, frames=[1, 1]),
-    child("sti", "l4_sti", *STI_AT, frames=[1, 1], alpha=0.3),
+    child("mouth", "jvxmcvnxcv_844", *MOUTH_AT, **passes("mouth")),
+    child("s1", "xnvmnxcmvxcv_839", *S1_AT, frames=[1, 1], **passes("s1")),
+    child("s2", "xbmcvbcvbcopy9_840", *S2_AT, frames=[1, 1], **passes("s2")),
+    child("sti", "l4_sti", *STI_AT, frames=[1, 1], alpha=0.2, **passes("sti")),
+    child("sprg", "l4_sprg", S2_AT[0] + 36, S2_AT[1], frames=[1, 1], **still()),
 ], frames=2, cls="HRUU5HJ5555copy6_833")
 # The view copy of s2 beside the clock face on "zoom13".
 symbol("l4_s2copy", states(PROPS, "s2window", 2, lambda f: A.s2_window(d_props, f)), frames=2)
@@ -292,6 +309,53 @@ symbol("solve4", dial, [
     child("smallStroke", "l4_smallStroke", 0, 0, rotation=-50, hand=True),
 ], cls="solve4")
 
+# Each lock that waits for a clue shows it: a lamp (cluelamp, cluelamp2) set in its plate with
+# the picture of what it waits for, dark until then, lit from then on (the level's restores).
+LAMPS = PaintedSheets(OUT.art, "level4/lamps")
+LAMP_R = 30
+
+
+def lamp_fan(p):  # the fan on its pole, running, its ribbons streaming (grey here: the colours are the fan's)
+    p.rect(-2.5, 8, 5, 16, "#5e6468")
+    p.ellipse(0, 24, 12, 4, "#4e5458")
+    for dx in (-9, 0, 9):
+        p.path(f"M{dx},-8 q-5,-8 0,-14 q5,-6 0,-12", None, "#8a949a", 4)
+    p.circle(0, 2, 15, ("r", "#ffffff", "#b9c6ce"), ol="#3e5e72", lw=2.5)
+    for a in (90, 210, 330):
+        p.sub(0, 2, rot=a).path("M0,-2 C6,-6 12,-6 13,-1 C12,3 6,3 0,2 Z", "#5e869e")
+    p.circle(0, 2, 3.5, "#c93b2d")
+
+
+def lamp_note(p):  # the note on the shelf, its red seal
+    p.g.add(A.note_paper(p.d, -18, -24, 36, 46, tilt=-5))
+
+
+def lamp_rug(p):  # the rug with its card
+    p.g.add(A.rug(p.d, 0, 4, 70, 44))
+    p.rect(-20, -8, 32, 20, "#e9d8b0", 3, ol="#1f3f8a", lw=2)
+
+
+def lamp_book(colour):
+    def draw(p):
+        p.g.add(kit.book(p.d, 0, 0, 40, 54, colour))
+    return draw
+
+
+def lamp_label(p):  # the label under the box, on its boards
+    p.rect(-30, -22, 60, 44, ("v", "#7a4f2e", "#4a2e1b"), 4)
+    p.rect(-20, -12, 40, 26, "#fbf4df", 3, ol="#b9a27a", lw=1.5)
+    p.line(-14, -4, 14, -4, "#6a5a44", 1.5)
+    p.line(-14, 4, 8, 4, "#6a5a44", 1.5)
+
+
+for name, emblem in (("fan", lamp_fan), ("note", lamp_note), ("rug", lamp_rug), ("bluebook", lamp_book(A.ITEM_COLOURS[2])),
+                     ("label", lamp_label), ("redbook", lamp_book(A.ITEM_COLOURS[1]))):
+    painted_clue_lamp(DOC, LAMPS, "l4_lamp_" + name, emblem, "#ffcf40", r=LAMP_R)
+LAMP_DY = 133  # where the lock plates had their brass slot: under the dials
+# which lamps each lock scene carries, left to right: (scene frame, [(name, lamp)])
+LOCK_LAMPS = {4: [("cluelamp", "fan")], 5: [("cluelamp", "note"), ("cluelamp2", "rug")],
+              16: [("cluelamp", "bluebook"), ("cluelamp2", "label")]}
+
 # ---------------------------------------------------------------------------- panels
 # In position (580, 330); the art spans -300..300 x -260..230 around it.
 panel_bg = drawn(PANELS, "frame", A.panel_frame(d_panels))
@@ -322,12 +386,16 @@ def page_lines(d, x0, y0, w, rows, gap=22):
 
 
 # Panel 1, the red book: what the clock must show, to be worked out: the clock's own numbered
-# dial with only its long hand, on the hour, and under it the cuckoo calling three times, each
-# call drawn (three o'clock).
+# dial with only its long hand, on the hour, its 3 ringed in the short hand's red, and under it
+# the cuckoo calling three times, each call drawn (three o'clock).
 red_page = (page_lines(d_panels, -210, -110, 180, 9)
             + A.clock_dial(d_panels, 120, -40, 80)
-            + [d_panels.line(120, -40, 120, -40 - 66, "#2b1a0e", 5),
-               d_panels.circle(120, -40, 7, fill="#d4a640", stroke="#2b1a0e", width=1)]
+            # only the long black hand, thin, reaching the 12; the 3 ringed in the short hand's
+            # red, with the cuckoo's three calls under it: the hour the short hand shows
+            + [d_panels.circle(166, -40, 14, stroke="#a8322a", width=3.5),
+               d_panels.line(120, -40, 120, -40 - 60, "#1c1c1c", 3),
+               d_panels.polygon([114, -92, 120, -104, 126, -92], fill="#1c1c1c"),
+               d_panels.circle(120, -40, 6, fill="#d4a640", stroke="#2b1a0e", width=1)]
             + [part for k in (-1, 0, 1) for part in A.bird(d_panels, 112 + 62 * k, 100, 0.55)]
             + [d_panels.path(" ".join(f"M{r2(x + 14)},{r2(y - 9)} q5,5 0,10 M{r2(x + 20)},{r2(y - 14)} q8,9 0,20"
                                       for x, y in ((112 + 62 * k, 86) for k in (-1, 0, 1))),
@@ -402,9 +470,11 @@ symbol("l4_zss2", [tap_area(10, -150, 230, 220)])   # over the number compartmen
 symbol("l4_zss5", [tap_area(10, -150, 230, 220)])   # over the symbol compartment
 UI.part("down").add(round_button(UI.doc, 0, 0, 50, "#8a5a2e", "down"))
 UI.part("zoom").add(round_button(UI.doc, 0, 0, 50, "#8a5a2e", "zoom"))
-symbol("l4_zss3", [tap_area(60, 0, 110, 110), UI.place("zoom", dx=115, dy=55)])   # look closer at the plate
+# Look closer at the plate: the plate itself, with the magnifier on its corner.
+PLATE_SIZE = (216, 204)
+symbol("l4_zss3", [tap_area(0, 0, PLATE_SIZE[0] + 40, PLATE_SIZE[1] + 40),
+                   UI.place("zoom", dx=PLATE_SIZE[0] - 6, dy=PLATE_SIZE[1] - 6)])
 symbol("l4_zss4", [tap_area(60, 0, 110, 110), UI.place("down", dx=115, dy=55)])    # look under
-symbol("l4_zss6", [tap_area(-10, -320, 240, 400)])  # over the door across the room
 hotspot("l4_hitstobj6", 0, 0, 120, 100)  # the door's lock
 
 # ---------------------------------------------------------------------------- the scenes
@@ -424,39 +494,52 @@ kids = []
 F = LABELS
 
 # -- bg1: the room. The links lowest, the props and view copies above them.
-s, d = scene(1)
 FLOOR_Y = 545
 CLOCK_X = 712  # the wall left of the clock stays bare: a tap there does nothing
-s.add(A.room_back(d, FLOOR_Y, rail=400))
-s.add(A.lamp_glow(d, 890, 160, 260, 0.35))
-s.add(A.window(d, 822, 80, 140, 150))
-s.add(A.plain_door(d, 40, 110, 156, 435))
-s.add(A.shelf(d, 380, 196, 180, 0.8))
-s.add(A.note_paper(d, 400, 118, 62, 70, tilt=-5))
-s.add([d.rrect(488, 150, 16, 46, 4, fill="#e9e0c8"), d.path("M496,150 q-4,-10 0,-16 q4,6 0,16", fill="#ffb030"),
-       d.rect(520, 160, 30, 36, fill=A.BLUE, rx=3), d.rect(524, 164, 22, 28, fill="#e9d8b0")])
-s.add(A.cabinet_carcass(d, 374, 255, 192, 285, 0.8))
-s.add(A.fan_stand(d, 286, 340, FLOOR_Y + 6, 0.8))
-s.add(A.side_table(d, 790, 402, 180, FLOOR_Y - 402, 0.8))
-s.add(A.clock_chains(d, CLOCK_X, 192, 110, 0.7))
-s.add(A.cupboard_top(d, 1012, 140, 232, 262, 0.8))
-s.add([d.rect(1012, 400, 232, 140, fill=d.vgrad(shade(A.GREEN, -0.1), shade(A.GREEN, -0.3)))])
-s.add(A.cupboard_foot(d, 1012, 538, 232, 0.8))
-s.add(A.rug(d, 122, 700, 210, 120))
-# the card lying on the rug, left of the book, as on "zoom16" (too small here to read)
-s.add([d.rrect(40, 674, 84, 48, 6, fill="#e9d8b0", stroke="#1f3f8a", width=2)])
-s.add([d.polygon([1046, 800, 1140, 596, 1280, 596, 1280, 800], fill="#000000", opacity=0.12)])
+
+
+def room_art(d):
+    """The room's walls, floor and fixed furniture, as the overview draws them (the exit scene
+    draws them again, closer); the props stand on them."""
+    out = []
+    out.append(A.room_back(d, FLOOR_Y, rail=400))
+    out.append(A.lamp_glow(d, 890, 160, 260, 0.35))
+    out.append(A.window(d, 822, 80, 140, 150))
+    out.append(A.plain_door(d, 40, 110, 156, 435))
+    out.append(A.shelf(d, 380, 196, 180, 0.8))
+    out.append(A.note_paper(d, 400, 118, 62, 70, tilt=-5))
+    out.append([d.rrect(488, 150, 16, 46, 4, fill="#e9e0c8"), d.path("M496,150 q-4,-10 0,-16 q4,6 0,16", fill="#ffb030"),
+           d.rect(520, 160, 30, 36, fill=A.BLUE, rx=3), d.rect(524, 164, 22, 28, fill="#e9d8b0")])
+    out.append(A.cabinet_carcass(d, 374, 255, 192, 285, 0.8))
+    out.append(A.fan_stand(d, 286, 340, FLOOR_Y + 6, 0.8))
+    out.append(A.side_table(d, 790, 402, 180, FLOOR_Y - 402, 0.8))
+    out.append(A.clock_chains(d, CLOCK_X, 192, 110, 0.7))
+    out.append(A.cupboard_top(d, 1012, 140, 232, 262, 0.8))
+    out.append([d.rect(1012, 400, 232, 140, fill=d.vgrad(shade(A.GREEN, -0.1), shade(A.GREEN, -0.3)))])
+    out.append(A.cupboard_foot(d, 1012, 538, 232, 0.8))
+    out.append(A.rug(d, 122, 700, 210, 120))
+    # the card lying on the rug, left of the book, as on "zoom16" (too small here to read)
+    out.append([d.rrect(40, 674, 84, 48, 6, fill="#e9d8b0", stroke="#1f3f8a", width=2)])
+    out.append([d.polygon([1046, 800, 1140, 596, 1280, 596, 1280, 800], fill="#000000", opacity=0.12)])
+    return out
+
+
+s, d = scene(1)
+for shapes in room_art(d):
+    s.add(shapes)
 art.append(s.place([1, 1]))
 for n, (x, y, w, h) in HIT.items():
     kids.append(child("hit%d" % n, "l4_hit%d" % n, x, y, frames=[1, 1], hand=True))
-kids.append(child("colorcup", "l4_colorcup", 470, 318, frames=[1, 1], scale=0.32))
+# The props in the room: (name, symbol, x, y, scale); the exit scene shows them again, closer.
+ROOM_PROPS = [("colorcup", "l4_colorcup", 470, 318, 0.32),
+              ("fan", "l4_fan", 286, 262, 0.46),
+              ("fanswitch", "l4_okp_view", 286, round(262 + (OKP_AT[1] - 300) * 0.46, 2), None),
+              ("boxx", "l4_boxx", 880, 350, 0.3),
+              ("cuckoo_clock", "l4_cuckoo", CLOCK_X, 118, 0.36),
+              ("cup", "l4_cup", 1128, 468, 0.38)]
+for name, sym, x, y, sc in ROOM_PROPS:
+    kids.append(child(name, sym, x, y, frames=[1, 1], scale=sc, mouseEnabled=False))
 kids.append(child("thing4", "l4_view4", 1160, 700, frames=[1, 1], mouseEnabled=False))
-kids.append(child("fan", "l4_fan", 286, 262, frames=[1, 1], scale=0.46))
-kids.append(child("fanswitch", "l4_okp_view", 286, round(262 + (OKP_AT[1] - 300) * 0.46, 2), frames=[1, 1],
-                  mouseEnabled=False))
-kids.append(child("boxx", "l4_boxx", 880, 350, frames=[1, 1], scale=0.3))
-kids.append(child("cuckoo_clock", "l4_cuckoo", CLOCK_X, 118, frames=[1, 1], scale=0.36))
-kids.append(child("cup", "l4_cup", 1128, 468, frames=[1, 1], scale=0.38))
 kids.append(child("thing2", "l4_view2", 178, 694, frames=[1, 1], mouseEnabled=False))
 
 def drum_row(d, cx, cy, k, digits, frame, size):
@@ -476,20 +559,20 @@ def drum_row(d, cx, cy, k, digits, frame, size):
     return shapes, texts
 
 
-# -- zoom1 (frame 2): the shelf over the cabinet, as in the room but half as large again: the
-# note leaning on it beside the candle and the little frame, the cabinet under it.
+# -- zoom1 (frame 2): the shelf close up, the note on it large enough to read, beside the
+# candle and the little frame; the top of the cabinet under it (its doors low in the view).
 s, d = scene(2)
 s.add(A.room_back(d, 773, rail=556, step=84))
-s.add(A.cabinet_carcass(d, 496, 338, 288, 427, 1.2))
-s.add(A.shelf(d, 505, 250, 270, 1.2))
-s.add(A.note_paper(d, 500, 98, 140, 152, tilt=-5))
-s.add([d.rrect(667, 181, 24, 69, 5, fill="#e9e0c8"), d.path("M679,181 q-6,-15 0,-24 q6,9 0,24", fill="#ffb030"),
-       d.rect(715, 196, 45, 54, fill=A.BLUE, rx=4), d.rect(721, 202, 33, 42, fill="#e9d8b0")])
-drums, digits = drum_row(d, 570, 176, 0.3, [5, 8, None, None], 2, 24)
+s.add(A.cabinet_carcass(d, 466, 392, 348, 427, 1.3))
+s.add(A.shelf(d, 380, 310, 520, 1.4))
+s.add(A.note_paper(d, 420, 40, 250, 270, tilt=-4))
+s.add([d.rrect(720, 200, 34, 110, 6, fill="#e9e0c8"), d.path("M737,200 q-8,-20 0,-32 q8,12 0,32", fill="#ffb030"),
+       d.rect(790, 226, 70, 84, fill=A.BLUE, rx=5), d.rect(799, 235, 52, 66, fill="#e9d8b0")])
+drums, digits = drum_row(d, 545, 175, 0.5, [5, 8, None, None], 2, 40)
 s.add(drums)
 art.append(s.place([2, 2]))
 art += digits
-kids.append(child("colorcup", "l4_colorcup", 640, 433, frames=[2, 2], scale=0.48))
+kids.append(child("colorcup", "l4_colorcup", 640, 482, frames=[2, 2], scale=0.52))
 
 # -- zoom2 (frame 3): the cabinet close up; a link over each locked compartment.
 s, d = scene(3)
@@ -544,8 +627,10 @@ s.add(A.room_back(d, 680, rail=420, step=96))
 s.add(A.side_table(d, 290, 486, 700, 194, 2.2))
 art.append(s.place([8, 8]))
 kids += [child("boxx", "l4_boxx", 640, 310, frames=[8, 8]),
-         child("zss4", "l4_zss4", 40, 230, frames=[8, 8], hand=True),
-         child("zss3", "l4_zss3", 1010, 230, frames=[8, 8], hand=True)]
+         # under the box, on the table's apron: the way to look under it
+         child("zss4", "l4_zss4", 640 - 115, 462, frames=[8, 8], hand=True),
+         # the screwed plate (boxr, right of the box's middle) to see it closer
+         child("zss3", "l4_zss3", 640 + 140 - PLATE_SIZE[0] / 2, 310 + 25 - PLATE_SIZE[1] / 2, frames=[8, 8], hand=True)]
 
 # -- zoom8 (frame 9): the box closer, its screwed plate large in the middle; the screws are a
 # use hotspot over the whole plate.
@@ -578,9 +663,9 @@ art.append(s.place([10, 10]))
 # -- zoom10 (frame 11): the clock, its perch, its face and its works, with its chains and
 # weights above the strip.
 CLOCK_AT, CLOCK_SC = (640, 212), 0.7
-# -- zoom11 (frame 12): the clock's works close up (the same clock larger, its face above the
-# view), the pendulum slot and the gear slot large.
-WORKS_AT, WORKS_SC = (640, 96), 1.6
+# -- zoom11 (frame 12): the clock's works close up (the same clock larger, its face and perch
+# above the view), the pendulum slot and the gear slot large.
+WORKS_AT, WORKS_SC = (640, -185), 2.4  # the perch above the view: the bird goes in one step out
 
 
 def on_clock(lx, ly, at=CLOCK_AT, sc=CLOCK_SC):
@@ -593,7 +678,7 @@ s.add(A.clock_chains(d, 640, on_clock(0, 212)[1], 128, 1.0))
 art.append(s.place([11, 11]))
 s, d = scene(12)
 s.add(A.room_back(d, 700, rail=520, step=90))
-s.add(A.clock_chains(d, 640, on_clock(0, 212, WORKS_AT, WORKS_SC)[1], 520, 1.6))  # they run on below
+s.add(A.clock_chains(d, 640, on_clock(0, 212, WORKS_AT, WORKS_SC)[1], 520, WORKS_SC))  # they run on below
 art.append(s.place([12, 12]))
 # One placement per scene: each entry makes its own clock.
 kids += [child("cuckoo_clock", "l4_cuckoo", CLOCK_AT[0], CLOCK_AT[1], frames=[11, 11], scale=CLOCK_SC),
@@ -636,7 +721,9 @@ s.add([d.path(" ".join(f"M{x},0 V800" for x in range(60, 1280, 120)), stroke="#2
 s.add([d.rrect(940, 350, 240, 200, 20, fill=shade(A.CARVED, -0.25), stroke=shade(A.CARVED, 0.25), width=4)])
 art.append(s.place([14, 14]))
 kids += [child("solve4", "solve4", 640, 308, frames=[14, 14]),
-         child("s2", "l4_s2copy", 1060, 450, frames=[14, 14], mouseEnabled=False)]
+         child("s2", "l4_s2copy", 1060, 450, frames=[14, 14], mouseEnabled=False),
+         # the face waits for the red book as well: its lamp low at the left, facing the window
+         child("cluelamp", "l4_lamp_redbook", 220, 450, frames=[14, 14], **still())]
 
 # -- zoom14 (frame 15): the cupboard's lower part, a link over its locked compartment.
 s, d = scene(15)
@@ -653,6 +740,10 @@ s, d = scene(16)
 s.add(door_surface(d, SAGE_DOOR))
 art.append(s.place([16, 16]))
 kids.append(child("solve3", "solve3", 640, 310, frames=[16, 16]))
+for f, lamps in LOCK_LAMPS.items():
+    for k, (name, lamp) in enumerate(lamps):
+        kids.append(child(name, "l4_lamp_" + lamp, 640 + 90 * (k - (len(lamps) - 1) / 2), 310 + LAMP_DY,
+                          frames=[f, f], **still()))
 
 # -- zoom16 (frame 17): the rug, two digits stitched into it, the blue book on it.
 s, d = scene(17)
@@ -676,15 +767,40 @@ kids += [child("fdoor", "nmnmncopy5_974", *DOOR_AT, frames=[18, 18]),
          child("hitstobj6", "l4_hitstobj6", DOOR_AT[0] + kx - 60, DOOR_AT[1] + ky - 50,
                frames=[18, 18], hand=True)]
 
-# -- zoom18 (frame 19): the door wall, the end clip and the clock.
+# -- zoom18 (frame 19): the door's end of the room, the room itself drawn closer (EXIT_SC times,
+# from its top left corner, EXIT_Y0 cut off at the top): the end clip over the room's door, the
+# fan, the cabinet, the clock and the box as they stand in the room. Only the clock is live (its
+# mouth offers the door key); the others are copies that take no taps.
+EXIT_SC, EXIT_Y0 = 1.15, 10
+
+
+def flat(shapes):
+    """The SVG text of nested lists of shapes, in order."""
+    return [t for sh in shapes for t in (flat(sh) if isinstance(sh, (list, tuple)) else [sh])]
+
+
+def exit_at(x, y):
+    return round(x * EXIT_SC, 2), round((y - EXIT_Y0) * EXIT_SC, 2)
+
+
 s, d = scene(19)
-s.add(A.room_back(d, 560, rail=420, step=70))
-s.add(A.clock_chains(d, 930, 320 + 212 * 0.55, 90, 0.85))
-s.add(A.rug(d, 420, 640, 420, 120))
+s.add([f'<g transform="translate(0,{r2(-EXIT_Y0 * EXIT_SC)}) scale({EXIT_SC})">'
+       + "".join(flat(room_art(d))) + "</g>"])
 art.append(s.place([19, 19]))
-kids += [child("fdoor", "nmnmncopy6_785", 420, 320, frames=[19, 19]),
-         child("zss6", "l4_zss6", 420 - 110, 320 + 120, frames=[19, 19], hand=True),
-         child("cuckoo_clock", "l4_cuckoo", 930, 320, frames=[19, 19], scale=0.55)]
+# the end clip's door (272 x 432) laid over the room's door and its frame (180 x 435 from (28, 110))
+DOOR_BOX = (28, 110, 180, 435)
+dx, dy = exit_at(DOOR_BOX[0] + DOOR_BOX[2] / 2, DOOR_BOX[1] + DOOR_BOX[3] / 2)
+kids.append(child("fdoor", "nmnmncopy6_785", dx, dy, frames=[19, 19],
+                  scaleX=round(DOOR_BOX[2] * EXIT_SC / 272, 3), scaleY=round(DOOR_BOX[3] * EXIT_SC / 432, 3)))
+zx, zy = exit_at(DOOR_BOX[0], DOOR_BOX[1])
+symbol("l4_zss6", [tap_area(0, 0, round(DOOR_BOX[2] * EXIT_SC, 2), round(min(DOOR_BOX[3] * EXIT_SC, 570 - zy), 2))])
+kids.append(child("zss6", "l4_zss6", zx, zy, frames=[19, 19], hand=True))
+for name, sym, x, y, sc in ROOM_PROPS:
+    ex, ey = exit_at(x, y)
+    flags = {} if name == "cuckoo_clock" else still()
+    kids.append(child(name, sym, ex, ey, frames=[19, 19], scale=round((sc or 1) * EXIT_SC, 3), **flags))
+# the blue book on the rug until taken, as in the room
+kids.append(child("thing2", "l4_view2", *exit_at(178, 694), frames=[19, 19], scale=EXIT_SC, **still()))
 
 # Level-wide clips, on every frame, above the scenes.
 PANEL_OUT = (580, 1500)

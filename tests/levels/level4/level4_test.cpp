@@ -222,6 +222,12 @@ std::vector<RestoreRow> restoreRows() {
         {"bg1", kClockSolved, "cuckoo_clock.mouth.thing9", 0, true},
         {"zoom18", kClockSolved, "cuckoo_clock.mouth", 2, true},
         {"zoom18", {"open12", "th9"}, "cuckoo_clock.mouth.thing9", 0, false},
+        // the spring's outline only once the spring is all that is missing
+        {"zoom11", {"use3", "use4"}, "cuckoo_clock.sprg", 1, true},
+        {"zoom10", {"use4", "use5"}, "cuckoo_clock.sprg", 1, true},
+        {"zoom11", {"use3", "use4", "use5"}, "cuckoo_clock.sprg", 2, true},
+        {"zoom10", {"use3", "use4", "use5"}, "cuckoo_clock.sprg", 2, true},
+        {"zoom11", {"use3", "use4", "use5", "use7"}, "cuckoo_clock.sprg", 1, true},
         {"zoom13", {}, "s2", 1, true},
         {"zoom13", {"use4"}, "s2", 2, true},
         // the face lies dark, stopped, in every view until the clock is whole and wound
@@ -232,6 +238,19 @@ std::vector<RestoreRow> restoreRows() {
         {"zoom18", {"use4", "use7"}, "cuckoo_clock.unlit", 0, false},
         {"zoom13", {"use3", "use4", "use5"}, "solve4.unlit", 0, true},
         {"zoom13", {"use4", "use7"}, "solve4.unlit", 0, false},
+        // each lock's lamp lights for what it waits for, and only for that
+        {"zoom3", {"cl1", "cl2", "cl3", "cl4", "cl7"}, "cluelamp", 1, true},
+        {"zoom3", {"open13"}, "cluelamp", 2, true},
+        {"zoom4", {"cl2", "open13"}, "cluelamp", 1, true},
+        {"zoom4", {"cl1"}, "cluelamp", 2, true},
+        {"zoom4", {"cl1", "open13"}, "cluelamp2", 1, true},
+        {"zoom4", {"cl2"}, "cluelamp2", 2, true},
+        {"zoom15", {"cl7", "cl4"}, "cluelamp", 1, true},
+        {"zoom15", {"cl3"}, "cluelamp", 2, true},
+        {"zoom15", {"cl3", "cl1"}, "cluelamp2", 1, true},
+        {"zoom15", {"cl7"}, "cluelamp2", 2, true},
+        {"zoom13", {"cl3", "use7"}, "cluelamp", 1, true},
+        {"zoom13", {"cl4"}, "cluelamp", 2, true},
         // pick-ups on their scenes; items 2 and 4 shown on the overview until taken
         {"zoom5", {"th4"}, "thing4", 0, false},
         {"zoom16", {"th2"}, "thing2", 0, false},
@@ -240,6 +259,14 @@ std::vector<RestoreRow> restoreRows() {
         {"bg1", {}, "thing4", 0, true},
         {"bg1", {"th2"}, "thing2", 0, false},
         {"bg1", {"th4"}, "thing4", 0, false},
+        // the exit scene shows the room's end as the room does
+        {"zoom18", {"open9"}, "colorcup.co", 2, true},
+        {"zoom18", {"open10", "th11"}, "colorcup.num", 3, true},
+        {"zoom18", {"open13"}, "fan.fr", 15, true},
+        {"zoom18", {"open5", "use2"}, "boxx.boxr", 4, true},
+        {"zoom18", {"open6"}, "cup.box1", 2, true},
+        {"zoom18", {}, "thing2", 0, true},
+        {"zoom18", {"th2"}, "thing2", 0, false},
         // the exit scene before the door is open
         {"zoom18", {}, "fdoor", 1, true},
         {"zoom18", {}, "zss6", 0, true},
@@ -265,6 +292,42 @@ TEST_F(Level4Test, ClockPartsStepOnByThemselves) {
     EXPECT_EQ(frameOf("cuckoo_clock.s2"), 5);
     rt.advance(500);
     EXPECT_EQ(frameOf("cuckoo_clock.s2"), 5);
+}
+
+// The spring's outline shows as soon as the part that was still missing goes in, on the
+// scene where it goes in, whichever it was.
+TEST_F(Level4Test, TheSpringsOutlineShowsWhenTheLastOtherPartGoesIn) {
+    ASSERT_TRUE(loaded);
+    const std::vector<std::tuple<int, const char*, const char*, std::vector<std::string>>> lasts = {
+        {7, "zoom11", "hitstobj3", {"use4", "use5"}},
+        {6, "zoom11", "hitstobj4", {"use3", "use5"}},
+        {11, "zoom10", "hitstobj5", {"use3", "use4"}}};
+    for (const auto& [item, scene, spot, before] : lasts) {
+        for (const char* f : {"use3", "use4", "use5"}) level->setFlag(f, false);
+        for (const auto& f : before) level->setFlag(f);
+        go("bg1");
+        go(scene);
+        EXPECT_EQ(frameOf("cuckoo_clock.sprg"), 1) << item;
+        hold(item);
+        tap(spot);
+        EXPECT_EQ(frameOf("cuckoo_clock.sprg"), 2) << item;
+    }
+}
+
+// The exit scene's copies of the room's furniture are pictures: what they show offered is taken
+// where the furniture is (its close-up), not here; the clock alone is live.
+TEST_F(Level4Test, TheExitScenesCopiesOfferNothing) {
+    ASSERT_TRUE(loaded);
+    for (const char* f : {"open5", "open6", "open9", "open10"}) level->setFlag(f);
+    go("zoom18");
+    for (const char* thing : {"colorcup.co.thing6", "colorcup.num.thing11", "boxx.box.thing10", "cup.box1.thing8"}) {
+        ASSERT_TRUE(visible(thing)) << thing;
+        const engine::Point p = centreOf(thing);
+        rt.pointerDown(p.x, p.y);
+        rt.pointerUp(p.x, p.y);
+        EXPECT_EQ(level->currentLabel(), "zoom18") << thing;
+    }
+    EXPECT_TRUE(strip().empty());
 }
 
 // ------------------------------------------------------------------ scenes and links
@@ -298,6 +361,32 @@ TEST_F(Level4Test, LinksLeadToTheirScenesAndTheBackButtonFollows) {
         EXPECT_EQ(level->currentLabel(), c[2]) << c[1];
         tap("back_btn");
         EXPECT_EQ(level->currentLabel(), c[0]) << "the parent of " << c[2];
+    }
+}
+
+// A press anywhere on a piece of furniture in the room opens its close-up, its painted doors,
+// locks, face, windows and parts included: no part of a prop drawn over a link keeps the tap.
+TEST_F(Level4Test, EveryPartOfTheRoomsFurnitureOpensItsCloseUp) {
+    ASSERT_TRUE(loaded);
+    const std::vector<std::pair<std::string, std::string>> parts = {
+        {"colorcup.co", "zoom2"},       {"colorcup.num", "zoom2"},   {"colorcup", "zoom2"},
+        {"cuckoo_clock.unlit", "zoom10"}, {"cuckoo_clock.s1", "zoom10"}, {"cuckoo_clock.s2", "zoom10"},
+        {"cuckoo_clock.sti", "zoom10"}, {"cuckoo_clock.mouth", "zoom10"}, {"boxx.boxr", "zoom7"},
+        {"cup.clo", "zoom14"},          {"fan.fr", "zoom6"},          {"fan.sw", "zoom6"},
+        {"fanswitch", "zoom6"}};
+    for (const auto& [path, scene] : parts) {
+        go("bg1");
+        const engine::Point p = centreOf(path);
+        rt.pointerDown(p.x, p.y);
+        rt.pointerUp(p.x, p.y);
+        EXPECT_EQ(level->currentLabel(), scene) << path;
+    }
+    // the cupboard's glass top and its painted foot alike
+    for (double y : {200.0, 520.0}) {
+        go("bg1");
+        rt.pointerDown(1128, y);
+        rt.pointerUp(1128, y);
+        EXPECT_EQ(level->currentLabel(), "zoom14") << y;
     }
 }
 
