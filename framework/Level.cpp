@@ -23,12 +23,10 @@ int numberAt(const std::string& name, size_t offset) {
 
 // ====================================================================== construction, flags
 
-Level::Level(Params p) : p_(std::move(p)), rules_(&rulesOf(p_.variant)), uses_(*this, p_, *rules_), zoom_(*this, p_.zoom, p_.linkEvent) {
-    slots_.assign(size_t(std::max(0, p_.slots)) + 1, SlotState{});
-    items_.assign(size_t(std::max(0, p_.items)) + 1, ItemState{});
+Level::Level(Params p) : p_(std::move(p)), rules_(&rulesOf(p_.variant)), strip_(*this, p_, *rules_), uses_(*this, p_, *rules_), zoom_(*this, p_.zoom, p_.linkEvent) {
     panelOpen_.assign(p_.panels.size(), 0);
     declareFlags();
-    exposeField(p_.pageIndexField, &page_);
+    strip_.exposeFields();
     exposeField("selected", &selected_);
     exposeField("dummy", engine::Field{[this] { return selected_ ? std::to_string(selected_) : std::string("null"); }, {}});
     exposeField("backArray", engine::Field{[this] {
@@ -36,7 +34,6 @@ Level::Level(Params p) : p_(std::move(p)), rules_(&rulesOf(p_.variant)), uses_(*
                     for (const std::string& l : backStack_) out += (out.empty() ? "" : ",") + l;
                     return out;
                 }, {}});
-    if (p_.counter.item > 0) exposeField(p_.counter.countField, &count_);
     zoom_.exposeFields();
 }
 
@@ -53,7 +50,7 @@ void Level::declareFlags() {
     declare(p_.firstPageFlag);
     for (const PanelSpec& s : p_.panels) declare(s.guard);
     if (rules_->pageFlags)
-        for (int k = 1; k <= kPageFlags; ++k) declare(pageFlag(k));
+        for (int k = 1; k <= kPageFlags; ++k) declare(Strip::pageFlag(k));
 }
 
 bool Level::flag(const std::string& name) const {
@@ -95,25 +92,7 @@ shell::Main* Level::shell() { return shell::Main::instance(); }
 
 void Level::onFrameEntered(int frame) {
     Clip::onFrameEntered(frame);
-    if (!stripFieldsExposed_) {
-        stripFieldsExposed_ = true;
-        exposeStripFields();
-    }
-}
-
-void Level::exposeStripFields() {
-    for (int k = 1; k <= p_.slots; ++k) {
-        DisplayObject* s = slotClip(k);
-        if (!s) continue;
-        s->exposeField("free", engine::Field{[this, k] { return std::to_string(slots_[k].free); }, {}});
-        s->exposeField(p_.slotItemField, engine::Field{[this, k] { return std::to_string(slots_[k].item); }, {}});
-    }
-    for (int n = 1; n <= p_.items; ++n) {
-        DisplayObject* o = itemClip(n);
-        if (!o) continue;
-        o->exposeField("id", engine::Field{[this, n] { return std::to_string(items_[n].id); }, {}});
-        o->exposeField(p_.itemSlotField, engine::Field{[this, n] { return std::to_string(items_[n].slot); }, {}});
-    }
+    strip_.exposeClipFields();
 }
 
 // ====================================================================== parts and blockers
@@ -192,14 +171,7 @@ void Level::wireControls() {
             b->on(p_.backEvent, this, &Level::backTap);
             b->buttonMode = true;
         }
-    if (DisplayObject* n = part(p_.nextArrow)) {
-        n->on(p_.arrowEvent, this, &Level::nextTap);
-        n->buttonMode = true;
-    }
-    if (DisplayObject* pr = part(p_.prevArrow)) {
-        pr->on(p_.arrowEvent, this, &Level::prevTap);
-        pr->buttonMode = true;
-    }
+    strip_.wireArrows();
 }
 
 void Level::wireLinks(int index) {
@@ -257,7 +229,7 @@ void Level::startFunction() {
     if (p_.startsTimer)
         if (shell::Main* m = shell()) m->startLevelTimer(p_.level);
     for (const std::string& n : p_.hideOnceAtStart) show(n, false);
-    stripSetup();
+    strip_.setup();
     onFirstStart();
 }
 

@@ -23,9 +23,9 @@ DisplayObject* Level::selectedClip() const { return selectedClip_.lock().get(); 
 
 void Level::fillnull() {
     for (int n = 1; n <= p_.items; ++n)
-        if (DisplayObject* o = itemClip(n)) o->setGlow(std::nullopt);
+        if (DisplayObject* o = strip_.itemClip(n)) o->setGlow(std::nullopt);
     for (int k = 1; k <= std::min(p_.items, p_.slots); ++k)
-        if (DisplayObject* s = slotClip(k)) s->setGlow(std::nullopt);
+        if (DisplayObject* s = strip_.slotClip(k)) s->setGlow(std::nullopt);
 }
 
 void Level::deselect() {
@@ -54,7 +54,7 @@ int Level::panelOfItem(int item) const {
 }
 
 void Level::select(int n) {
-    DisplayObject* clip = itemClip(n);
+    DisplayObject* clip = strip_.itemClip(n);
     if (!clip) return;
     const int panel = panelOfItem(n);
     for (SelectStep step : rules_->select) switch (step) {
@@ -79,7 +79,7 @@ void Level::select(int n) {
         case SelectStep::ClearGlows: fillnull(); break;
         case SelectStep::Glow:
             clip->setGlow(selectionGlow());
-            if (DisplayObject* s = slotClip(itemSlot(n))) s->setGlow(selectionGlow());
+            if (DisplayObject* s = strip_.slotClip(strip_.itemSlot(n))) s->setGlow(selectionGlow());
             break;
         case SelectStep::Select:
             selectedClip_ = clip->self();
@@ -106,7 +106,7 @@ void Level::openPanel(int index) {
     if (index < 0 || index >= int(p_.panels.size()) || panelOpen_[size_t(index)]) return;
     const PanelSpec& spec = p_.panels[size_t(index)];
     DisplayObject* panel = part(spec.panel);
-    DisplayObject* item = itemClip(spec.item);
+    DisplayObject* item = strip_.itemClip(spec.item);
     const Point in = spec.hasIn ? spec.in : p_.panelIn;
     panelOpen_[size_t(index)] = 1;
     setFlag(spec.guard, true);
@@ -143,7 +143,7 @@ void Level::closeTap(Event& e) {
 }
 
 void Level::applyIcons(const PanelSpec& spec) {
-    DisplayObject* item = itemClip(spec.item);
+    DisplayObject* item = strip_.itemClip(spec.item);
     auto* panel = dynamic_cast<Container*>(part(spec.panel));
     for (const IconRule& r : spec.icons) {
         if (!flag(r.flag)) continue;
@@ -165,7 +165,7 @@ void Level::closePanel(int index) {
     DisplayObject* panel = part(spec.panel);
     // The close shows the panel item again only while it still holds its slot: a puzzle's clue
     // removal or a use may have taken it off the strip while its panel was open.
-    DisplayObject* item = holdsSlot(spec.item) ? itemClip(spec.item) : nullptr;
+    DisplayObject* item = strip_.holdsSlot(spec.item) ? strip_.itemClip(spec.item) : nullptr;
     const Point out = p_.panelOut;
     auto itemBack = [&](bool rescale) {
         if (flag(spec.keepOutFlag) || !item) return;
@@ -195,7 +195,7 @@ void Level::closePanel(int index) {
             if (flag(spec.useFlag)) {
                 applyIcons(spec);
                 if (item) item->setVisible(true);
-                if (flag(spec.consumeFlag)) consume(spec.item);
+                if (flag(spec.consumeFlag)) strip_.consume(spec.item);
             } else if (item) {
                 item->setVisible(true);
             }
@@ -211,7 +211,7 @@ void Level::closePanel(int index) {
                 }
             } else if (!flag(spec.onceFlag)) {
                 setFlag(spec.onceFlag);
-                consume(spec.item);
+                strip_.consume(spec.item);
             }
             break;
     }

@@ -36,9 +36,9 @@ bool Uses::use(const UsePair& pair, DisplayObject* target) {
     if (pair.when && !pair.when()) return false;
     level_.setFlag(pair.flag);
     if (pair.item > 0 && pair.consume) {
-        level_.freeSlotOf(pair.item);
-        if (DisplayObject* o = level_.itemClip(pair.item)) o->setVisible(false);
-        level_.compact();
+        level_.strip().freeSlotOf(pair.item);
+        if (DisplayObject* o = level_.strip().itemClip(pair.item)) o->setVisible(false);
+        level_.strip().compact();
     }
     moveProps(pair, target);
     if (pair.item > 0) level_.fillnull();  // the number stays selected; the used item is gone
@@ -80,7 +80,7 @@ void Uses::tap(Event& e) {
         if (pr.item != item || (pr.hotspot != 0 && pr.hotspot != k)) continue;
         if (!pr.scene.empty() && pr.scene != level_.currentLabel()) continue;
         if (pr.when && !pr.when()) continue;
-        if (pr.counter && (!level_.flag(p_.counter.gateFlag) || level_.counterCount() < 1)) continue;
+        if (pr.counter && (!level_.flag(p_.counter.gateFlag) || level_.strip().counterCount() < 1)) continue;
         apply(pr, alive);
         if (!r.everyMatch) break;
     }
@@ -96,7 +96,7 @@ void Uses::apply(const UsePair& pr, const std::weak_ptr<DisplayObject>& target) 
             if (pr.showStop) level_.showStop(true);
             break;
         case UseStep::CountDown:
-            if (pr.counter) leaves = level_.countDown() <= 0;
+            if (pr.counter) leaves = level_.strip().countDown() <= 0;
             break;
         case UseStep::Effect: {
             auto t = target.lock();
@@ -109,16 +109,16 @@ void Uses::apply(const UsePair& pr, const std::weak_ptr<DisplayObject>& target) 
             break;
         case UseStep::TakeItem:
             if (leaves) {
-                if (DisplayObject* o = level_.itemClip(pr.item)) o->setVisible(false);
-                level_.freeSlotOf(pr.item);
+                if (DisplayObject* o = level_.strip().itemClip(pr.item)) o->setVisible(false);
+                level_.strip().freeSlotOf(pr.item);
             }
             break;
         case UseStep::AfterFree:
             if (pr.afterFree) pr.afterFree();
             break;
-        case UseStep::Compact: level_.compact(); break;
+        case UseStep::Compact: level_.strip().compact(); break;
         case UseStep::CompactIfTaken:
-            if (leaves) level_.compact();
+            if (leaves) level_.strip().compact();
             break;
         case UseStep::InterAd:
             if (pr.interAd) level_.interAd();
@@ -146,7 +146,7 @@ void Level::freefun(int k) {
     if (!c.openFlag.empty() && !flag(c.openFlag)) return;
     if (flag(c.onceFlag)) return;
     setFlag(c.onceFlag);
-    for (int item : c.items) consume(item);
+    for (int item : c.items) strip_.consume(item);
 }
 
 void Level::interAd() {

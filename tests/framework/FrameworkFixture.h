@@ -267,7 +267,7 @@ protected:
         bool ok = false;
         rt.handle([&] {
             if (lvl->currentLabel() != "z1") lvl->goScene("z1");
-            ok = lvl->pickUp(lvl->find(p.pickupPrefix + std::to_string(n)));
+            ok = lvl->strip().pickUp(lvl->find(p.pickupPrefix + std::to_string(n)));
         });
         return ok;
     }

@@ -26,7 +26,7 @@ protected:
     }
     std::vector<int> held(int upTo = 6) {
         std::vector<int> v;
-        for (int k = 1; k <= upTo; ++k) v.push_back(lvl->slotItem(k));
+        for (int k = 1; k <= upTo; ++k) v.push_back(lvl->strip().slotItem(k));
         return v;
     }
     void drop() {
@@ -143,7 +143,7 @@ TEST_F(LateLevelsTest, TheStartRunsAfterTheOverviewsScriptAndItsOnceStepsOnce) {
         EXPECT_EQ(!obj("stop_mc")->visible(), c.hidesStopEveryCall);
         EXPECT_EQ(!obj("panel_stop")->visible(), c.hidesPanelStopEveryCall);
         EXPECT_EQ(lvl->firstStarts, 1);
-        EXPECT_EQ(lvl->slotItem(1), 2);  // the strip keeps its items
+        EXPECT_EQ(lvl->strip().slotItem(1), 2);  // the strip keeps its items
         drop();
     }
 }
@@ -170,7 +170,7 @@ TEST_F(LateLevelsTest, ACounterItemTakesOneSlotCountsItsPiecesAndLeavesWithTheLa
         auto count = [&] { return dynamic_cast<engine::Text*>(obj(item(10) + "." + c.text))->text(); };
         go("z1");
         act([&] {
-            for (int i = 0; i < c.pieces; ++i) lvl->wireCounterPiece(piece(i));
+            for (int i = 0; i < c.pieces; ++i) lvl->strip().wireCounterPiece(piece(i));
             for (int k = 1; k <= 3; ++k) lvl->wireHotspot("hitobj" + std::to_string(k));
         });
         fire(piece(0), p.pickupEvent);
@@ -179,7 +179,7 @@ TEST_F(LateLevelsTest, ACounterItemTakesOneSlotCountsItsPiecesAndLeavesWithTheLa
         EXPECT_EQ(count(), "1");
         EXPECT_EQ(held(3), (std::vector<int>{other, 10, 0}));
         fire(piece(0), p.pickupEvent);  // a piece counts once
-        EXPECT_EQ(lvl->counterCount(), 1);
+        EXPECT_EQ(lvl->strip().counterCount(), 1);
         for (int i = 1; i < c.pieces - 1; ++i) fire(piece(i), p.pickupEvent);
         EXPECT_EQ(count(), std::to_string(c.pieces - 1));
         EXPECT_EQ(held(3), (std::vector<int>{other, 10, 0}));  // no second slot
@@ -205,14 +205,14 @@ TEST_F(LateLevelsTest, ACounterItemTakesOneSlotCountsItsPiecesAndLeavesWithTheLa
         EXPECT_TRUE(obj(item(10))->visible());
         // Down to the last piece: the next use empties the count and item 10 leaves the strip.
         act([&] {
-            while (lvl->counterCount() > 1) {
+            while (lvl->strip().counterCount() > 1) {
                 lvl->select(10);
                 engine::Event e;
                 e.currentTarget = e.target = obj("hitobj1");
                 lvl->uses().tap(e);
             }
         });
-        EXPECT_EQ(lvl->slotItem(2), 10);
+        EXPECT_EQ(lvl->strip().slotItem(2), 10);
         act([&] { obj("hitobj2")->setVisible(true); });
         tapItem(10);
         fire("hitobj2", p.useEvent);
@@ -222,7 +222,7 @@ TEST_F(LateLevelsTest, ACounterItemTakesOneSlotCountsItsPiecesAndLeavesWithTheLa
         // Nothing more to use: the count never goes below 0.
         tapItem(10);
         fire("hitobj3", p.useEvent);
-        EXPECT_EQ(lvl->counterCount(), 0);
+        EXPECT_EQ(lvl->strip().counterCount(), 0);
         drop();
     }
 }
@@ -406,7 +406,7 @@ TEST_F(LateLevelsTest, ClueItemsLeaveOnceAndOnlyOnceTheirPuzzleIsSolved) {
         const auto spec = p.clues[size_t(c.k - 1)];
         act([&] { lvl->freefun(c.k); });
         if (!spec.openFlag.empty()) {
-            EXPECT_EQ(lvl->slotItem(1), c.picks[0]);  // the puzzle not solved: nothing
+            EXPECT_EQ(lvl->strip().slotItem(1), c.picks[0]);  // the puzzle not solved: nothing
             EXPECT_EQ(held(5)[size_t(c.picks.size() - 1)], c.picks.back());
             act([&] {
                 lvl->setFlag(spec.openFlag);

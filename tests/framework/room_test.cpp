@@ -89,10 +89,10 @@ TEST_F(RoomTest, LevelOnePanelItemLeavesOnTheFirstCloseAfterItsContentIsTaken) {
     act([&] { lvl->setFlag("temp15"); });
     closeTap(0);
     EXPECT_FALSE(obj(item(2))->visible());
-    EXPECT_EQ(lvl->slotItem(1), 3);  // the gap closed
+    EXPECT_EQ(lvl->strip().slotItem(1), 3);  // the gap closed
     // A second close button tap with the panel shut changes nothing.
     closeTap(0);
-    EXPECT_EQ(lvl->slotItem(1), 3);
+    EXPECT_EQ(lvl->strip().slotItem(1), 3);
     EXPECT_FALSE(lvl->flag("p1"));
 }
 
@@ -114,7 +114,7 @@ TEST_F(RoomTest, LevelTwoPanelKeepsItsItemSelectedAndKeepsItOutOnceTaken) {
     act([&] { lvl->setFlag("n3"); });
     closeTap(0);
     EXPECT_FALSE(obj(item(1))->visible());
-    EXPECT_EQ(lvl->slotItem(1), 1);
+    EXPECT_EQ(lvl->strip().slotItem(1), 1);
 }
 
 TEST_F(RoomTest, SlidingPanelsTweenInAndOutAndClearTheSelection) {
@@ -182,12 +182,12 @@ TEST_F(RoomTest, LevelsSixToTenConsumeAPanelItemOnceAfterItsContentIsTaken) {
     closeTap(0);
     EXPECT_FALSE(obj(item(1))->visible());
     EXPECT_TRUE(lvl->flag("a3"));
-    EXPECT_EQ(lvl->slotItem(1), 2);
+    EXPECT_EQ(lvl->strip().slotItem(1), 2);
     // Other panels later consume nothing more.
     tapItem(4);
     closeTap(1);
-    EXPECT_EQ(lvl->slotItem(1), 2);
-    EXPECT_EQ(lvl->slotItem(2), 4);
+    EXPECT_EQ(lvl->strip().slotItem(1), 2);
+    EXPECT_EQ(lvl->strip().slotItem(2), 4);
 }
 
 // ------------------------------------------------------------------ uses
@@ -215,7 +215,7 @@ TEST_F(RoomTest, LevelOneUseTestsItsItemSceneGateAndFlag) {
     EXPECT_EQ(effects, 1);
     EXPECT_TRUE(lvl->flag("a12"));
     EXPECT_FALSE(obj(item(12))->visible());
-    EXPECT_EQ(lvl->slotItem(1), 3);
+    EXPECT_EQ(lvl->strip().slotItem(1), 3);
     EXPECT_FALSE(glows(item(12)));
     // The number stays selected but the flag is set: a second tap does nothing.
     fire("hitstobj1", engine::EventType::Click);
@@ -263,7 +263,7 @@ TEST_F(RoomTest, UsesOfTheOtherVariants) {
         EXPECT_EQ(effects, 1);
         EXPECT_TRUE(lvl->flag(pair.flag));
         EXPECT_FALSE(obj(item(3))->visible());
-        EXPECT_EQ(lvl->slotItem(1), 5);
+        EXPECT_EQ(lvl->strip().slotItem(1), 5);
         EXPECT_EQ(lvl->selected(), 0);
         act([&] { host->removeChild(lvl); });
     }
@@ -324,7 +324,7 @@ TEST_F(RoomTest, AClueItemLeavesOnceAfterItsPuzzleIsSolved) {
     EXPECT_FALSE(obj(item(4))->visible());
     EXPECT_TRUE(lvl->flag("fr2"));
     std::vector<int> held;
-    for (int k = 1; k <= 5; ++k) held.push_back(lvl->slotItem(k));
+    for (int k = 1; k <= 5; ++k) held.push_back(lvl->strip().slotItem(k));
     EXPECT_EQ(held, (std::vector<int>{1, 2, 3, 5, 0}));
 }
 
@@ -345,11 +345,11 @@ std::vector<Removal> removals() {
         };
     };
     return {
-        {1, 2, 5, [](framework::Level& l) { l.consume(2); }},
+        {1, 2, 5, [](framework::Level& l) { l.strip().consume(2); }},
         {2, 1, 5, [](framework::Level& l) {  // as level 2's shape lock takes the purse out, once picked
              if (!l.flag("n1")) return;
-             l.itemClip(1)->setVisible(false);
-             l.freeSlotOf(1);
+             l.strip().itemClip(1)->setVisible(false);
+             l.strip().freeSlotOf(1);
          }},
         {5, 4, 1, clue("open8", 1)},   // level 5's sol2 and the code note
         {6, 7, 1, clue("opendrag", 3)},  // level 6's drag board and its card
@@ -369,18 +369,18 @@ TEST_F(RoomTest, AnItemTakenOffTheStripWhileItsPanelIsOpenStaysHiddenAtTheClose)
         ASSERT_GE(index, 0);
         ASSERT_TRUE(lvl->flag(lvl->params().panels[size_t(index)].guard));
         act([&] { r.remove(*lvl); });
-        EXPECT_FALSE(lvl->holdsSlot(r.item));
+        EXPECT_FALSE(lvl->strip().holdsSlot(r.item));
         closeTap(index);
         rt.advance(600);
         EXPECT_FALSE(lvl->flag(lvl->params().panels[size_t(index)].guard));
         EXPECT_FALSE(obj(item(r.item))->visible()) << "the close showed a removed item again";
         EXPECT_TRUE(obj(item(r.other))->visible());
         // Levels 1 and 3 to 10 close the gap; level 2's puzzles leave the block free.
-        EXPECT_EQ(lvl->slotItem(1), r.level == 2 ? 0 : r.other);
+        EXPECT_EQ(lvl->strip().slotItem(1), r.level == 2 ? 0 : r.other);
         // Another panel's close, later, shows nothing of it either.
         for (size_t i = 0; i < lvl->params().panels.size(); ++i) {
             const int n = lvl->params().panels[i].item;
-            if (n == r.item || lvl->holdsSlot(n) || n == r.other) continue;
+            if (n == r.item || lvl->strip().holdsSlot(n) || n == r.other) continue;
             pick(n);
             tapItem(n);
             closeTap(int(i));
@@ -398,12 +398,12 @@ TEST_F(RoomTest, RemovingAnItemNotPickedYetChangesNothingAndItWorksOncePicked) {
         started(row(r.level));
         pick(r.other);
         act([&] { r.remove(*lvl); });
-        EXPECT_EQ(lvl->slotItem(1), r.other);
-        EXPECT_EQ(lvl->slotItem(2), 0);
+        EXPECT_EQ(lvl->strip().slotItem(1), r.other);
+        EXPECT_EQ(lvl->strip().slotItem(2), 0);
         EXPECT_TRUE(obj(item(r.other))->visible());
         ASSERT_TRUE(pick(r.item));
-        EXPECT_TRUE(lvl->holdsSlot(r.item));
-        EXPECT_EQ(lvl->slotItem(2), r.item);
+        EXPECT_TRUE(lvl->strip().holdsSlot(r.item));
+        EXPECT_EQ(lvl->strip().slotItem(2), r.item);
         EXPECT_TRUE(obj(item(r.item))->visible()) << "picked, but shown nowhere";
         tapItem(r.item);
         const int index = lvl->panelOfItem(r.item);

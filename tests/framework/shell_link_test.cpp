@@ -66,7 +66,7 @@ TEST_F(HostedLevelTest, APanelShowsTheShellsCoverWhileItIsOpen) {
     const auto& p = lvl->params();
     act([&] {
         lvl->goScene("z1");
-        lvl->pickUp(lvl->find(p.pickupPrefix + "2"));
+        lvl->strip().pickUp(lvl->find(p.pickupPrefix + "2"));
     });
     // The options button is out of reach under the cover while the panel is open, and back in
     // reach once it closes.

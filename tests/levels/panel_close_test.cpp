@@ -105,7 +105,7 @@ protected:
     void hold(int n) {
         rt.handle([&] {
             level->setFlag(level->params().pickedFamily, n);
-            level->place(n, level->freeSlot());
+            level->strip().place(n, level->strip().freeSlot());
         });
     }
     int panelIndex(const std::string& panel) {
@@ -123,7 +123,7 @@ protected:
         rt.advance(600);
     }
     engine::Clip* icon(const CloseRow& r) {
-        auto* item = dynamic_cast<engine::Clip*>(level->itemClip(r.item));
+        auto* item = dynamic_cast<engine::Clip*>(level->strip().itemClip(r.item));
         if (item && iconIsChild(r.level)) return dynamic_cast<engine::Clip*>(item->find("obj" + std::to_string(r.item)));
         return item;
     }
@@ -147,12 +147,12 @@ TEST_P(PanelClose, TheLastSetFlagGivesTheIconAndTheItemComesBackUntilKeptOut) {
             ASSERT_NE(prop, nullptr) << s.prop;
             EXPECT_EQ(prop->currentFrame(), s.propFrame) << s.prop << " once " << s.flag;
         }
-        EXPECT_TRUE(level->itemClip(r.item)->visible()) << "once " << s.flag;
+        EXPECT_TRUE(level->strip().itemClip(r.item)->visible()) << "once " << s.flag;
     }
     if (r.steps.empty()) {
         open(index);
         close(index);
-        EXPECT_TRUE(level->itemClip(r.item)->visible());
+        EXPECT_TRUE(level->strip().itemClip(r.item)->visible());
     }
     if (*r.clue) {
         EXPECT_TRUE(level->flag(r.clue));
@@ -161,10 +161,10 @@ TEST_P(PanelClose, TheLastSetFlagGivesTheIconAndTheItemComesBackUntilKeptOut) {
     open(index);
     rt.handle([&] { level->setFlag(r.keptOutBy); });
     close(index);
-    EXPECT_FALSE(level->itemClip(r.item)->visible()) << "kept out once " << r.keptOutBy;
+    EXPECT_FALSE(level->strip().itemClip(r.item)->visible()) << "kept out once " << r.keptOutBy;
     if (*r.onceFlag) {
         EXPECT_TRUE(level->flag(r.onceFlag));
-        EXPECT_FALSE(level->holdsSlot(r.item)) << "taken off the strip";
+        EXPECT_FALSE(level->strip().holdsSlot(r.item)) << "taken off the strip";
     }
 }
 
@@ -211,11 +211,11 @@ TEST_P(LateLevelPanelClose, EveryGlowIsClearedOnClosing) {
     hold(other);
     open(index);
     rt.handle([&] { level->select(other); });
-    ASSERT_TRUE(level->itemClip(other)->glow.has_value()) << "selected while the panel is open";
+    ASSERT_TRUE(level->strip().itemClip(other)->glow.has_value()) << "selected while the panel is open";
     close(index);
-    for (int k = 1; k <= 2; ++k) EXPECT_FALSE(level->slotClip(k)->glow.has_value()) << "slot " << k;
-    EXPECT_FALSE(level->itemClip(other)->glow.has_value());
-    EXPECT_FALSE(level->itemClip(r.item)->glow.has_value());
+    for (int k = 1; k <= 2; ++k) EXPECT_FALSE(level->strip().slotClip(k)->glow.has_value()) << "slot " << k;
+    EXPECT_FALSE(level->strip().itemClip(other)->glow.has_value());
+    EXPECT_FALSE(level->strip().itemClip(r.item)->glow.has_value());
 }
 
 std::string rowName(const ::testing::TestParamInfo<CloseRow>& info) {

@@ -25,7 +25,7 @@ protected:
     void take(int n) {
         auto dummy = std::make_shared<engine::Clip>();
         dummy->name = "object" + std::to_string(n);
-        rt.handle([&] { level->pickUp(dummy.get()); });
+        rt.handle([&] { level->strip().pickUp(dummy.get()); });
     }
     void hold(int n) {
         take(n);
@@ -98,9 +98,9 @@ TEST_P(Level10Uses, MatchSetsTheFlagMovesThePropAndTakesTheItemOff) {
     pressPart(r.hotspot);
     EXPECT_TRUE(level->flag(r.flag));
     EXPECT_EQ(frameOf(r.moved), r.frame);
-    EXPECT_FALSE(level->itemClip(r.item)->visible());
-    EXPECT_EQ(level->slotItem(1), r.wrong);
-    EXPECT_EQ(level->slotFree(2), 0);
+    EXPECT_FALSE(level->strip().itemClip(r.item)->visible());
+    EXPECT_EQ(level->strip().slotItem(1), r.wrong);
+    EXPECT_EQ(level->strip().slotFree(2), 0);
     EXPECT_EQ(level->selected(), 0);
     EXPECT_EQ(spot->visible(), !r.hidesHotspot);
 }
@@ -114,8 +114,8 @@ TEST_P(Level10Uses, AnyOtherItemOnlyEndsTheSelection) {
     pressPart(r.hotspot);
     EXPECT_FALSE(level->flag(r.flag));
     EXPECT_EQ(frameOf(r.moved), before);
-    EXPECT_TRUE(level->itemClip(r.wrong)->visible());
-    EXPECT_EQ(level->slotItem(1), r.wrong);
+    EXPECT_TRUE(level->strip().itemClip(r.wrong)->visible());
+    EXPECT_EQ(level->strip().slotItem(1), r.wrong);
     EXPECT_EQ(level->selected(), 0);
     EXPECT_TRUE(shown(r.hotspot));
 }
@@ -202,12 +202,12 @@ TEST_F(Level10Test, DialLockOpensOnlyOnceThePaperIsPaintedThenTheCaseOpens) {
     rt.advance(320);
     EXPECT_TRUE(level->flag("su"));
     EXPECT_TRUE(level->flag("fr1"));
-    EXPECT_FALSE(level->itemClip(6)->visible());
-    EXPECT_EQ(level->slotFree(1), 0);
+    EXPECT_FALSE(level->strip().itemClip(6)->visible());
+    EXPECT_EQ(level->strip().slotFree(1), 0);
     EXPECT_EQ(frameOf("baseImage.cse"), 2);
     // a second removal changes nothing
     rt.handle([&] { level->freefun(1); });
-    EXPECT_EQ(level->slotFree(1), 0);
+    EXPECT_EQ(level->strip().slotFree(1), 0);
 }
 
 // The cutters take the wire anywhere along its drawn run, from the outlet box's plug across the
@@ -249,7 +249,7 @@ TEST_F(Level10Test, AntennaZoomsViewOneOutWhetherZoomedOrAtRest) {
     rt.advance(1100);
     bg = level->part("baseImage");
     EXPECT_EQ(bg->scaleX(), 3);
-    level->itemClip(5)->setVisible(true);
+    level->strip().itemClip(5)->setVisible(true);
     level->setFlag("use7", false);
     take(5);
     rt.handle([&] { level->select(5); });
@@ -292,7 +292,7 @@ TEST_F(Level10Test, RemoteStaysUntilItsCardIsTakenThenLeavesAtTheNextClose) {
     rt.handle([&] { level->closePanel(level->panelOfItem(2)); });
     EXPECT_TRUE(level->flag("a4"));
     EXPECT_FALSE(shown("inventory.obj2"));
-    EXPECT_EQ(level->slotItem(1), 9);
+    EXPECT_EQ(level->strip().slotItem(1), 9);
 }
 
 TEST_F(Level10Test, PaperClosedWhilePaintingShowsItsPaintedIconAndFinishesOutOfView) {
@@ -322,7 +322,7 @@ TEST_F(Level10Test, CabinetClosesOnceItemsThreeAndFourAreTakenAndOnceItemFiveIs)
     EXPECT_TRUE(level->flag("gg1"));
     EXPECT_EQ(frameOf("baseImage.tv.tv1"), 1);
     // item 5 first, then 3 and 4: each closing happens once, when its items are all taken
-    EXPECT_EQ(level->slotItem(3), 5);
+    EXPECT_EQ(level->strip().slotItem(3), 5);
 }
 
 }  // namespace

@@ -38,7 +38,7 @@ protected:
     // Puts item n on the first free slot, as a pick-up would.
     void take(int n) {
         level->setFlag("n", n);
-        level->place(n, level->freeSlot());
+        level->strip().place(n, level->strip().freeSlot());
     }
     void select(int n) {
         rt.handle([&] { level->select(n); });
@@ -113,9 +113,9 @@ TEST_P(Level2UseTable, MatchSetsTheFlagConsumesCompactsAndDeselects) {
     select(r.item);
     use(r.hotspot);
     EXPECT_TRUE(level->flag(r.flag));
-    EXPECT_FALSE(level->itemClip(r.item)->visible());
-    EXPECT_EQ(level->slotItem(1), other);
-    EXPECT_EQ(level->slotFree(2), 0);
+    EXPECT_FALSE(level->strip().itemClip(r.item)->visible());
+    EXPECT_EQ(level->strip().slotItem(1), other);
+    EXPECT_EQ(level->strip().slotFree(2), 0);
     EXPECT_EQ(level->selected(), 0);
     for (int k = 1; k <= 5; ++k) EXPECT_FALSE(level->flag("hi", k)) << k;
     if (r.movedFrame > 0) {
@@ -145,8 +145,8 @@ TEST_P(Level2UseTable, WrongSceneOrWrongItemChangesNothingAndKeepsTheSelection) 
         use(o.hotspot);
         EXPECT_FALSE(level->flag(r.flag)) << o.scene;
         EXPECT_EQ(level->selected(), r.item);
-        EXPECT_TRUE(level->itemClip(r.item)->visible());
-        EXPECT_EQ(level->slotItem(1), r.item);
+        EXPECT_TRUE(level->strip().itemClip(r.item)->visible());
+        EXPECT_EQ(level->strip().slotItem(1), r.item);
         break;
     }
 }
@@ -415,16 +415,16 @@ TEST_F(Level2Test, TheShapeLockTakesThePurseOutAndLeavesTheGapUntilTheNextPickUp
     tap("lev2_puzzle1.n2");
     tap("lev2_puzzle1.n3");
     tap("lev2_puzzle1.n3");
-    EXPECT_FALSE(level->itemClip(1)->visible());
-    EXPECT_EQ(level->slotFree(1), 0);
-    EXPECT_EQ(level->slotItem(1), 0);
-    EXPECT_EQ(level->slotItem(2), 2) << "no compaction";
+    EXPECT_FALSE(level->strip().itemClip(1)->visible());
+    EXPECT_EQ(level->strip().slotFree(1), 0);
+    EXPECT_EQ(level->strip().slotItem(1), 0);
+    EXPECT_EQ(level->strip().slotItem(2), 2) << "no compaction";
     rt.advance(300);
     EXPECT_TRUE(level->flag("a4"));
     EXPECT_EQ(level->currentLabel(), "page2");
     tap("self.dw1.object3");
-    EXPECT_EQ(level->slotItem(1), 2);
-    EXPECT_EQ(level->slotItem(2), 3);
+    EXPECT_EQ(level->strip().slotItem(1), 2);
+    EXPECT_EQ(level->strip().slotItem(2), 3);
 }
 
 TEST_F(Level2Test, TheClockTakesThePhotoOutOnlyOnceItsGatesHold) {
@@ -449,14 +449,14 @@ TEST_F(Level2Test, TheClockTakesThePhotoOutOnlyOnceItsGatesHold) {
         }
     };
     setHands();
-    EXPECT_TRUE(level->itemClip(4)->visible());
+    EXPECT_TRUE(level->strip().itemClip(4)->visible());
     rt.advance(400);
     EXPECT_FALSE(level->flag("a16"));
     level->setFlag("h4");
     setHands();  // taking a hand clears its mark; both let go on target again
-    EXPECT_FALSE(level->itemClip(4)->visible());
-    EXPECT_EQ(level->slotItem(1), 0);
-    EXPECT_EQ(level->slotItem(2), 2) << "no compaction";
+    EXPECT_FALSE(level->strip().itemClip(4)->visible());
+    EXPECT_EQ(level->strip().slotItem(1), 0);
+    EXPECT_EQ(level->strip().slotItem(2), 2) << "no compaction";
     rt.advance(300);
     EXPECT_TRUE(level->flag("a16"));
     EXPECT_EQ(level->currentLabel(), "page6");
@@ -602,7 +602,7 @@ TEST_F(Level2Test, TheFlapHolderOffersTheKey200MsAfterItsFlapIsPressed) {
     EXPECT_EQ(holder->currentFrame(), 3);
     tap("flapholder.object7");
     EXPECT_TRUE(level->flag("n7"));
-    EXPECT_EQ(level->slotItem(1), 7);
+    EXPECT_EQ(level->strip().slotItem(1), 7);
 }
 
 }  // namespace

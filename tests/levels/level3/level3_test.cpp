@@ -29,8 +29,8 @@ protected:
     void hold(int n) {
         level->setFlag("th", n);
         rt.handle([&] {
-            level->itemClip(n)->setVisible(true);
-            level->place(n, level->freeSlot());
+            level->strip().itemClip(n)->setVisible(true);
+            level->strip().place(n, level->strip().freeSlot());
             level->select(n);
         });
     }
@@ -96,9 +96,9 @@ TEST_P(Level3Uses, MatchConsumesTheItemSetsTheFlagAndChangesTheProp) {
     useOn(r.hotspot);
     const std::string flag = "use" + std::to_string(r.use);
     EXPECT_TRUE(level->flag(flag));
-    EXPECT_FALSE(level->itemClip(r.item)->visible());
-    EXPECT_EQ(level->slotItem(1), r.item == 5 ? 6 : 5);
-    EXPECT_EQ(level->slotFree(2), 0);
+    EXPECT_FALSE(level->strip().itemClip(r.item)->visible());
+    EXPECT_EQ(level->strip().slotItem(1), r.item == 5 ? 6 : 5);
+    EXPECT_EQ(level->strip().slotFree(2), 0);
     EXPECT_EQ(level->selected(), 0);
     EXPECT_NE(valueOf(r), before);
     EXPECT_DOUBLE_EQ(valueOf(r), r.value);
@@ -122,7 +122,7 @@ TEST_P(Level3Uses, AnyOtherItemOnlyEndsTheSelection) {
         hold(other);
         useOn(r.hotspot);
         EXPECT_EQ(level->selected(), 0) << other;
-        EXPECT_TRUE(level->itemClip(other)->visible()) << other;
+        EXPECT_TRUE(level->strip().itemClip(other)->visible()) << other;
     }
     EXPECT_FALSE(level->flag("use" + std::to_string(r.use)));
     EXPECT_DOUBLE_EQ(valueOf(r), before);
@@ -140,8 +140,8 @@ TEST_F(Level3Test, TheHandNeedsAllThreeGemsAndOpensTheClockHalfASecondLater) {
         useOn("hitstobj5");
         EXPECT_FALSE(level->flag("use7"));
         EXPECT_EQ(level->selected(), 0);
-        EXPECT_TRUE(level->itemClip(9)->visible());
-        level->consume(9);
+        EXPECT_TRUE(level->strip().itemClip(9)->visible());
+        level->strip().consume(9);
         for (const auto& g : gems) level->setFlag(g, false);
     }
     set({"use4", "use5", "use6"});
@@ -200,14 +200,14 @@ TEST_F(Level3Test, TakingItemFourTakesTheNotebookOffTheStripForGood) {
     tap("panel2_mc.bookm2");
     EXPECT_TRUE(level->flag("open2"));
     ASSERT_EQ(frameOf("panel2_mc.bookm2"), 2);
-    rt.handle([&] { level->pickUp(level->part("panel2_mc.bookm2.thing4")); });
+    rt.handle([&] { level->strip().pickUp(level->part("panel2_mc.bookm2.thing4")); });
     EXPECT_TRUE(level->flag("th4"));
     EXPECT_TRUE(level->flag("fr1"));
-    EXPECT_EQ(level->slotItem(1), 5);
-    EXPECT_EQ(level->slotItem(2), 4) << "item 2 left; item 4 took the first free slot";
-    EXPECT_EQ(level->slotItem(3), 0);
+    EXPECT_EQ(level->strip().slotItem(1), 5);
+    EXPECT_EQ(level->strip().slotItem(2), 4) << "item 2 left; item 4 took the first free slot";
+    EXPECT_EQ(level->strip().slotItem(3), 0);
     rt.handle([&] { level->closePanel(1); });
-    EXPECT_FALSE(level->itemClip(2)->visible());
+    EXPECT_FALSE(level->strip().itemClip(2)->visible());
     EXPECT_EQ(frameOf("storagedevice.stobj2.obj2"), 2);
 }
 
@@ -217,7 +217,7 @@ TEST_F(Level3Test, TakingItemSevenTakesItsMarkAwayOnThisAndLaterEntries) {
     go("zoom4");
     ASSERT_EQ(frameOf("ba"), 4);
     EXPECT_TRUE(shown("ba.thingks7"));
-    rt.handle([&] { level->pickUp(level->part("ba.thing7")); });
+    rt.handle([&] { level->strip().pickUp(level->part("ba.thing7")); });
     EXPECT_FALSE(shown("ba.thing7"));
     EXPECT_FALSE(shown("ba.thingks7"));
     EXPECT_TRUE(level->flag("fr6"));
@@ -248,7 +248,7 @@ TEST_F(Level3Test, ClosingAPanelShowsTheItemAgainWithItsIconAndClue) {
     for (const PanelRow& r : rows) {
         hold(r.item);
         EXPECT_TRUE(level->flag("panelvar1")) << r.item;
-        EXPECT_FALSE(level->itemClip(r.item)->visible());
+        EXPECT_FALSE(level->strip().itemClip(r.item)->visible());
         if (*r.icon) {
             EXPECT_EQ(frameOf(r.icon), 1);
         }
@@ -259,7 +259,7 @@ TEST_F(Level3Test, ClosingAPanelShowsTheItemAgainWithItsIconAndClue) {
         const std::string close = "panel" + std::to_string(r.item) + "_mc.close" + std::to_string(r.item) + "_mc";
         tap(close);
         EXPECT_FALSE(level->flag("panelvar1")) << r.item;
-        EXPECT_TRUE(level->itemClip(r.item)->visible()) << r.item;
+        EXPECT_TRUE(level->strip().itemClip(r.item)->visible()) << r.item;
         if (*r.icon) {
             EXPECT_EQ(frameOf(r.icon), 2) << r.item;
         }
@@ -425,8 +425,8 @@ TEST_P(Level3Locks, AnswerOpensOnlyWithEveryGate) {
     EXPECT_TRUE(level->flag(r.openFlag));
     EXPECT_EQ(level->currentLabel(), r.back);
     if (r.clueItem) {
-        EXPECT_FALSE(level->itemClip(r.clueItem)->visible());
-        EXPECT_EQ(level->slotItem(1), 0);
+        EXPECT_FALSE(level->strip().itemClip(r.clueItem)->visible());
+        EXPECT_EQ(level->strip().slotItem(1), 0);
     }
 }
 

@@ -28,7 +28,7 @@ protected:
     // Puts item n on the first free slot, as a pick-up would.
     void give(int n) {
         level->setFlag("th", n);
-        level->place(n, level->freeSlot());
+        level->strip().place(n, level->strip().freeSlot());
     }
     void hold(int n) {
         give(n);
@@ -52,7 +52,7 @@ protected:
     }
     std::vector<int> strip() {
         std::vector<int> out;
-        for (int k = 1; k <= 30 && level->slotFree(k); ++k) out.push_back(level->slotItem(k));
+        for (int k = 1; k <= 30 && level->strip().slotFree(k); ++k) out.push_back(level->strip().slotItem(k));
         return out;
     }
 
@@ -109,7 +109,7 @@ TEST_P(Level4Uses, MatchHidesConsumesSetsTheFlagAndMovesTheProp) {
     ASSERT_EQ(level->selected(), r.item);
     tap(r.hotspot);
     EXPECT_TRUE(level->flag(r.flag));
-    EXPECT_FALSE(level->itemClip(r.item)->visible());
+    EXPECT_FALSE(level->strip().itemClip(r.item)->visible());
     std::vector<int> expected;
     if (r.hotspot == std::string("panel4_mc.hitstobj1")) expected.push_back(4);
     expected.push_back(below);
@@ -133,8 +133,8 @@ TEST_P(Level4Uses, OtherItemOrNoSelectionOnlyClearsTheSelection) {
     tap(r.hotspot);
     EXPECT_FALSE(level->flag(r.flag));
     EXPECT_EQ(level->selected(), 0);
-    EXPECT_TRUE(level->itemClip(other)->visible());
-    EXPECT_EQ(level->itemSlot(other), strip().size() == 2 ? 2 : 1);
+    EXPECT_TRUE(level->strip().itemClip(other)->visible());
+    EXPECT_EQ(level->strip().itemSlot(other), strip().size() == 2 ? 2 : 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Level4, Level4Uses, ::testing::ValuesIn(useRows()),
@@ -151,12 +151,12 @@ TEST_F(Level4Test, TheSpringNeedsPendulumGearAndBirdFirst) {
         for (auto& f : flags) level->setFlag(f);
         go("zoom10");
         go("zoom11");
-        if (!level->itemClip(8)->visible() || level->itemSlot(8) == 0) give(8);
+        if (!level->strip().itemClip(8)->visible() || level->strip().itemSlot(8) == 0) give(8);
         rt.handle([&] { level->select(8); });
         tap("hitstobj4");
         EXPECT_FALSE(level->flag("use7"));
         EXPECT_EQ(level->selected(), 0);
-        EXPECT_TRUE(level->itemClip(8)->visible());
+        EXPECT_TRUE(level->strip().itemClip(8)->visible());
         EXPECT_EQ(strip(), std::vector<int>{8});
     }
 }
@@ -307,10 +307,10 @@ TEST_F(Level4Test, PickingTheKeepersTakesTheirHoldersOutFirst) {
     EXPECT_TRUE(level->flag("open3"));
     tap("panel3_mc.bookm2.thing7");
     EXPECT_TRUE(level->flag("fr3"));
-    EXPECT_FALSE(level->itemClip(3)->visible());
+    EXPECT_FALSE(level->strip().itemClip(3)->visible());
     EXPECT_EQ(strip(), (std::vector<int>{6, 11, 4, 7}));
     tap("panel3_mc.close3_mc");
-    EXPECT_FALSE(level->itemClip(3)->visible()) << "closing the panel leaves item 3 out";
+    EXPECT_FALSE(level->strip().itemClip(3)->visible()) << "closing the panel leaves item 3 out";
     EXPECT_EQ(frameOf("storagedevice.stobj3.obj3"), 2);
     rt.advance(600);
     // the same for item 5 and item 4 (picked on another pass of the panel)
@@ -321,7 +321,7 @@ TEST_F(Level4Test, PickingTheKeepersTakesTheirHoldersOutFirst) {
     EXPECT_TRUE(level->flag("fr4"));
     EXPECT_EQ(strip(), (std::vector<int>{6, 11, 7, 5}));
     tap("panel4_mc.close4_mc");
-    EXPECT_FALSE(level->itemClip(4)->visible());
+    EXPECT_FALSE(level->strip().itemClip(4)->visible());
 }
 
 TEST_F(Level4Test, ClueItemsLeaveOnceWhereverTheySit) {
@@ -332,7 +332,7 @@ TEST_F(Level4Test, ClueItemsLeaveOnceWhereverTheySit) {
     level->setFlag("open11");
     rt.handle([&] { level->freefun(1); });
     EXPECT_EQ(strip(), (std::vector<int>{6, 11, 1, 8}));
-    EXPECT_FALSE(level->itemClip(2)->visible());
+    EXPECT_FALSE(level->strip().itemClip(2)->visible());
     level->setFlag("open12");
     rt.handle([&] { level->freefun(2); });
     EXPECT_EQ(strip(), (std::vector<int>{6, 11, 8}));
@@ -356,7 +356,7 @@ TEST_F(Level4Test, TheChestKeepsOpeningWhileItsPanelIsShut) {
     tap("panel4_mc.hitstobj1");
     ASSERT_TRUE(level->flag("use1"));
     tap("panel4_mc.close4_mc");
-    EXPECT_TRUE(level->itemClip(4)->visible());
+    EXPECT_TRUE(level->strip().itemClip(4)->visible());
     EXPECT_EQ(frameOf("storagedevice.stobj4.obj4"), 7);
     rt.advance(1600);
     go("zoom14");

@@ -30,14 +30,14 @@ protected:
     void hold(int n) {
         level->setFlag("n", n);
         rt.handle([&] {
-            level->itemClip(n)->setVisible(true);
-            level->place(n, level->freeSlot());
+            level->strip().itemClip(n)->setVisible(true);
+            level->strip().place(n, level->strip().freeSlot());
             level->select(n);
         });
     }
     void put(int n) {
         level->setFlag("n", n);
-        rt.handle([&] { level->place(n, level->freeSlot()); });
+        rt.handle([&] { level->strip().place(n, level->strip().freeSlot()); });
     }
     void close(int k) {
         rt.handle([&] { level->closePanel(k - 1); });
@@ -47,7 +47,7 @@ protected:
         rt.handle([&] { level->select(item); });
         rt.advance(600);
     }
-    bool onStrip(int n) { return level->slotItem(level->itemSlot(n)) == n && level->itemClip(n)->visible(); }
+    bool onStrip(int n) { return level->strip().slotItem(level->strip().itemSlot(n)) == n && level->strip().itemClip(n)->visible(); }
 
 };
 
@@ -104,9 +104,9 @@ TEST_P(Level7Uses, MatchSetsTheFlagMovesThePropAndTakesTheItem) {
     EXPECT_EQ(frameOf(r.moved), r.frame);
     EXPECT_EQ(showing(r.hotspot), !r.hidesHotspot);
     EXPECT_EQ(shown("stop_mc"), r.showsStop);
-    EXPECT_FALSE(level->itemClip(r.item)->visible());
-    EXPECT_EQ(level->slotItem(1), 12);
-    EXPECT_EQ(level->slotFree(2), 0);
+    EXPECT_FALSE(level->strip().itemClip(r.item)->visible());
+    EXPECT_EQ(level->strip().slotItem(1), 12);
+    EXPECT_EQ(level->strip().slotFree(2), 0);
     EXPECT_EQ(level->selected(), 0);
 }
 
@@ -122,7 +122,7 @@ TEST_P(Level7Uses, AnyOtherItemOnlyEndsTheSelection) {
         pressPart(r.hotspot);
         EXPECT_EQ(level->selected(), 0) << other;
         EXPECT_TRUE(onStrip(other)) << other;
-        rt.handle([&] { level->consume(other); });
+        rt.handle([&] { level->strip().consume(other); });
     }
     EXPECT_FALSE(level->flag("use" + std::to_string(r.use)));
     EXPECT_EQ(frameOf(r.moved), before);
@@ -139,7 +139,7 @@ TEST_F(Level7Test, AHotspotTapWithNothingSelectedChangesNothing) {
     pressPart("hitobj1");
     EXPECT_FALSE(level->flag("use1"));
     EXPECT_TRUE(shown("hitobj1"));
-    EXPECT_EQ(level->slotItem(1), 4);
+    EXPECT_EQ(level->strip().slotItem(1), 4);
 }
 
 // ------------------------------------------------------------------ the assemblies
@@ -221,10 +221,10 @@ TEST_F(Level7Test, TheFoldedNoteOpenInItsPanelLeavesForGoodWhenTheSofaLockOpens)
     rt.advance(350);
     ASSERT_TRUE(level->flag("opendesign"));
     EXPECT_EQ(level->currentLabel(), "s11");
-    EXPECT_EQ(level->slotItem(1), 9);
+    EXPECT_EQ(level->strip().slotItem(1), 9);
     close(2);
-    EXPECT_FALSE(level->itemClip(8)->visible()) << "the close showed the note again, beneath item 9";
-    EXPECT_EQ(level->slotItem(2), 0);
+    EXPECT_FALSE(level->strip().itemClip(8)->visible()) << "the close showed the note again, beneath item 9";
+    EXPECT_EQ(level->strip().slotItem(2), 0);
 }
 
 // ------------------------------------------------------------------ restores
@@ -393,7 +393,7 @@ TEST_P(Level7Closes, CloseSetsTheIconAndShowsTheItemAgain) {
     open(r.item);
     EXPECT_TRUE(level->flag("panelvar1"));
     EXPECT_TRUE(shown("panel_stop"));
-    EXPECT_FALSE(level->itemClip(r.item)->visible());
+    EXPECT_FALSE(level->strip().itemClip(r.item)->visible());
     EXPECT_EQ(level->selected(), 0);
     const std::string content = r.content;
     if (!content.empty()) rt.handle([&] { level->toFrame(content, 2); });
@@ -433,11 +433,11 @@ TEST_P(Level7Consumes, ThePanelItemLeavesOnceOnTheFirstCloseAfterItsContentWasTa
     put(r.yields);
     close(r.panel);
     EXPECT_TRUE(level->flag(r.once));
-    EXPECT_FALSE(level->itemClip(r.item)->visible());
-    EXPECT_EQ(level->slotItem(1), 3);
-    EXPECT_EQ(level->slotItem(2), 5);
-    EXPECT_EQ(level->slotItem(3), r.yields);
-    EXPECT_EQ(level->slotFree(4), 0);
+    EXPECT_FALSE(level->strip().itemClip(r.item)->visible());
+    EXPECT_EQ(level->strip().slotItem(1), 3);
+    EXPECT_EQ(level->strip().slotItem(2), 5);
+    EXPECT_EQ(level->strip().slotItem(3), r.yields);
+    EXPECT_EQ(level->strip().slotFree(4), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Room7, Level7Consumes,
@@ -517,16 +517,16 @@ TEST_F(Level7Test, ClueItemsLeaveOnceAndOnlyWithTheirOpenFlag) {
         level->setFlag(openFlag);
         rt.handle([&] { level->freefun(k); });
         EXPECT_TRUE(level->flag(once)) << k;
-        EXPECT_FALSE(level->itemClip(item)->visible()) << k;
-        EXPECT_EQ(level->slotItem(1), 1) << k;
+        EXPECT_FALSE(level->strip().itemClip(item)->visible()) << k;
+        EXPECT_EQ(level->strip().slotItem(1), 1) << k;
         // a second call changes nothing, even for an item back on the strip
         put(item);
-        level->itemClip(item)->setVisible(true);
+        level->strip().itemClip(item)->setVisible(true);
         rt.handle([&] { level->freefun(k); });
         EXPECT_TRUE(onStrip(item)) << k;
         rt.handle([&] {
-            level->consume(item);
-            level->consume(1);
+            level->strip().consume(item);
+            level->strip().consume(1);
         });
     }
 }
@@ -590,7 +590,7 @@ TEST_P(Level7Locks, AnswerOpensOnlyWithTheGate) {
     EXPECT_TRUE(level->flag(r.openFlag));
     EXPECT_EQ(level->currentLabel(), r.after);
     if (r.clueItem) {
-        EXPECT_FALSE(level->itemClip(r.clueItem)->visible());
+        EXPECT_FALSE(level->strip().itemClip(r.clueItem)->visible());
     }
 }
 

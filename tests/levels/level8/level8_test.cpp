@@ -32,7 +32,7 @@ protected:
     // Puts item n on the first free slot, as a pick-up would.
     void give(int n) {
         level->setFlag("n", n);
-        rt.handle([&] { level->place(n, level->freeSlot()); });
+        rt.handle([&] { level->strip().place(n, level->strip().freeSlot()); });
     }
     void select(int n) {
         rt.handle([&] { level->select(n); });
@@ -47,7 +47,7 @@ protected:
         static const int items[] = {0, 1, 3, 4, 5, 8, 7, 11, 14, 12};
         return items[k];
     }
-    bool onStrip(int n) { return level->itemSlot(n) > 0 && level->slotItem(level->itemSlot(n)) == n; }
+    bool onStrip(int n) { return level->strip().itemSlot(n) > 0 && level->strip().slotItem(level->strip().itemSlot(n)) == n; }
     std::string coinText() { return textOf("inventory.obj10.coin_txt"); }
 };
 
@@ -97,13 +97,13 @@ TEST_P(Level8Uses, MatchSetsTheFlagSendsThePropOnAndTakesTheItem) {
     EXPECT_EQ(level->selected(), 0);
     if (r.item == 10) {
         EXPECT_TRUE(onStrip(10));  // four coins left
-        EXPECT_EQ(level->counterCount(), 4);
+        EXPECT_EQ(level->strip().counterCount(), 4);
         EXPECT_EQ(coinText(), "4");
     } else {
         EXPECT_FALSE(onStrip(r.item));
-        EXPECT_FALSE(level->itemClip(r.item)->visible());
-        EXPECT_EQ(level->slotItem(1), r.item == 6 ? 9 : 6);
-        EXPECT_EQ(level->slotFree(2), 0);
+        EXPECT_FALSE(level->strip().itemClip(r.item)->visible());
+        EXPECT_EQ(level->strip().slotItem(1), r.item == 6 ? 9 : 6);
+        EXPECT_EQ(level->strip().slotFree(2), 0);
     }
     if (level->part(r.hotspot)) {
         EXPECT_EQ(!shown(r.hotspot), r.hidden);
@@ -227,9 +227,9 @@ TEST_F(Level8Test, CoinsCountUpOnOneSlotAndGoIntoTheBoxOnlyOnceAllFiveAreHeld) {
     for (int k = 10; k <= 13; ++k) {
         pressPart("photoframe.coins" + std::to_string(k));
         EXPECT_EQ(coinText(), std::to_string(k - 9));
-        EXPECT_EQ(level->itemSlot(10), 1);
+        EXPECT_EQ(level->strip().itemSlot(10), 1);
     }
-    EXPECT_EQ(level->slotFree(2), 0);
+    EXPECT_EQ(level->strip().slotFree(2), 0);
     EXPECT_FALSE(level->flag("ggvar"));
     // Four coins: the first slot refuses them, the selection ends.
     go("s16");
@@ -258,9 +258,9 @@ TEST_F(Level8Test, CoinsCountUpOnOneSlotAndGoIntoTheBoxOnlyOnceAllFiveAreHeld) {
             EXPECT_EQ(coinText(), std::to_string(4 - i));
         }
     }
-    EXPECT_EQ(level->counterCount(), 0);
+    EXPECT_EQ(level->strip().counterCount(), 0);
     EXPECT_FALSE(onStrip(10));
-    EXPECT_FALSE(level->itemClip(10)->visible());
+    EXPECT_FALSE(level->strip().itemClip(10)->visible());
     EXPECT_TRUE(shown("coinbox.object11"));
 }
 
@@ -279,7 +279,7 @@ TEST_F(Level8Test, AFilledSlotTakesNoSecondCoin) {
     pressPart("coinbox.hitobj6");
     EXPECT_TRUE(level->flag("use6"));
     EXPECT_EQ(frameOf("coinbox"), 8);
-    EXPECT_EQ(level->counterCount(), 2);
+    EXPECT_EQ(level->strip().counterCount(), 2);
 }
 
 // ------------------------------------------------------------------ restores
@@ -392,7 +392,7 @@ TEST_F(Level8Test, TheWalletPanelShowsItemOneAgainUntilItsContentIsTakenThenDrop
     EXPECT_TRUE(level->flag("a2"));
     EXPECT_FALSE(onStrip(1));
     EXPECT_FALSE(shown("inventory.obj1"));
-    EXPECT_EQ(level->slotItem(1), 2);
+    EXPECT_EQ(level->strip().slotItem(1), 2);
 }
 
 struct BoxRow {
@@ -501,12 +501,12 @@ TEST_F(Level8Test, FreefunOneTakesBothCluesAndClosesBothGapsOnce) {
     EXPECT_TRUE(level->flag("fr1"));
     EXPECT_FALSE(onStrip(3));
     EXPECT_FALSE(onStrip(4));
-    EXPECT_EQ(level->slotItem(1), 1);
-    EXPECT_EQ(level->slotItem(2), 2);
-    EXPECT_EQ(level->slotFree(3), 0);
+    EXPECT_EQ(level->strip().slotItem(1), 1);
+    EXPECT_EQ(level->strip().slotItem(2), 2);
+    EXPECT_EQ(level->strip().slotFree(3), 0);
     give(5);
     level->freefun(1);
-    EXPECT_EQ(level->slotItem(3), 5);
+    EXPECT_EQ(level->strip().slotItem(3), 5);
 }
 
 // ------------------------------------------------------------------ the puzzles

@@ -136,7 +136,7 @@ TEST_P(ClockMembers, BothHandsLetGoOverTheirTargetsSolveItAndTheStepRunsInOrder)
     scripts[s.scene] = [&](framework::Level& l) {
         adsOnArrival = adCount();
         flagOnArrival = l.flag(s.openFlag);
-        clueGoneOnArrival = !l.itemClip(c.clueItem)->visible();
+        clueGoneOnArrival = !l.strip().itemClip(c.clueItem)->visible();
     };
     host(c);
     auto* ck = show(c);
@@ -152,9 +152,9 @@ TEST_P(ClockMembers, BothHandsLetGoOverTheirTargetsSolveItAndTheStepRunsInOrder)
     EXPECT_FALSE(ck->armed(ClockHands::Big) || ck->armed(ClockHands::Small));
     EXPECT_FALSE(ck->hand(ClockHands::Big)->buttonMode);
     if (c.p.takeOut.item) {  // lev3_puzzle5: item 4 out at once, slot freed, no compaction
-        EXPECT_FALSE(lvl->itemClip(4)->visible());
-        EXPECT_EQ(lvl->slotItem(1), 0);
-        EXPECT_EQ(lvl->slotFree(1), 0);
+        EXPECT_FALSE(lvl->strip().itemClip(4)->visible());
+        EXPECT_EQ(lvl->strip().slotItem(1), 0);
+        EXPECT_EQ(lvl->strip().slotFree(1), 0);
     }
     rt.advance(280);
     EXPECT_FALSE(lvl->flag(s.openFlag));
@@ -208,7 +208,7 @@ TEST_P(ClockMembers, GateFlagsThatDoNotHold) {
         // solve4, sol4: solved, but the step finds the gates unset; the hands stay disarmed.
         EXPECT_TRUE(ck->finished());
         EXPECT_FALSE(ck->armed(ClockHands::Big) || ck->armed(ClockHands::Small));
-        EXPECT_TRUE(lvl->itemClip(c.clueItem)->visible());
+        EXPECT_TRUE(lvl->strip().itemClip(c.clueItem)->visible());
         drag(ClockHands::Big, kBigTarget + 45);
         EXPECT_NEAR(rotationOf(ClockHands::Big), kBigTarget, 0.5);
         // A fresh puzzle on the next entry.

@@ -105,7 +105,7 @@ TEST_F(ColouringTest, TheTargetColouringSolvesIt300MsAfterTheLastTapInOrder) {
     scripts["s8"] = [&](framework::Level& l) {
         adsOnArrival = adCount();
         flagOnArrival = l.flag("openhouse");
-        clueGoneOnArrival = !l.itemClip(kClueItem)->visible();
+        clueGoneOnArrival = !l.strip().itemClip(kClueItem)->visible();
     };
     host();
     const int ads0 = adCount();
@@ -232,7 +232,7 @@ TEST_F(ColouringTest, LeavingTheSceneBeforeTheCheckDropsIt) {
     go("s8");
     rt.advance(1000);
     EXPECT_FALSE(lvl->flag("openhouse"));
-    EXPECT_TRUE(lvl->itemClip(kClueItem)->visible());
+    EXPECT_TRUE(lvl->strip().itemClip(kClueItem)->visible());
     EXPECT_EQ(adCount(), ads0);
     // A new entry makes a new picture with the drawn start frames, live at once.
     go("s9");

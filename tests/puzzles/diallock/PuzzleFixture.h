@@ -123,7 +123,7 @@ protected:
     void pick(int n) {
         act([&] {
             lvl->goScene(labels_[1]);
-            ASSERT_TRUE(lvl->pickUp(lvl->find(lvl->params().pickupPrefix + std::to_string(n))));
+            ASSERT_TRUE(lvl->strip().pickUp(lvl->find(lvl->params().pickupPrefix + std::to_string(n))));
         });
     }
     // Interstitial adverts asked for so far (none is ready, so each ask is a request).

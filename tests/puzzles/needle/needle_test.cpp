@@ -107,7 +107,7 @@ TEST_F(NeedleTest, ThreeDropsInOrderGlowAndTheLastGlowsEndRunsTheSuccessInOrder)
     scripts["s10"] = [&](framework::Level& l) {
         adsOnArrival = adCount();
         flagOnArrival = l.flag("openarrow");
-        clueGoneOnArrival = !l.itemClip(kClueItem)->visible();
+        clueGoneOnArrival = !l.strip().itemClip(kClueItem)->visible();
     };
     host();
     const int ads0 = adCount();
@@ -279,7 +279,7 @@ TEST_F(NeedleTest, LeavingTheSceneBeforeTheLastGlowEndsDropsTheSuccess) {
     go("s10");  // the back button
     rt.advance(1000);
     EXPECT_FALSE(lvl->flag("openarrow"));
-    EXPECT_TRUE(lvl->itemClip(kClueItem)->visible());
+    EXPECT_TRUE(lvl->strip().itemClip(kClueItem)->visible());
     EXPECT_EQ(adCount(), ads0);
     go("s11");  // a fresh puzzle: count 0, needle as drawn, no glow, live at once
     EXPECT_EQ(clock()->cnt(), 0);

@@ -181,8 +181,8 @@ TEST_F(ShiftFamily, FormingTheGoalAgainRepeatsOnlyTheAdvert) {
     EXPECT_EQ(log(), (std::vector<std::string>{"advert open10=1 item3=0"}));
     EXPECT_TRUE(onStrip(lvl, 1));
     EXPECT_TRUE(onStrip(lvl, 10));
-    EXPECT_EQ(lvl->slotItem(1), 1);
-    EXPECT_EQ(lvl->slotItem(2), 10);
+    EXPECT_EQ(lvl->strip().slotItem(1), 1);
+    EXPECT_EQ(lvl->strip().slotItem(2), 10);
     EXPECT_FALSE(lvl->find("panel1_mc.cbox.thing10")->visible());
 }
 
