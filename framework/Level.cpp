@@ -23,12 +23,10 @@ int numberAt(const std::string& name, size_t offset) {
 
 // ====================================================================== construction, flags
 
-Level::Level(Params p) : p_(std::move(p)), rules_(&rulesOf(p_.variant)), strip_(*this, p_, *rules_), uses_(*this, p_, *rules_), zoom_(*this, p_.zoom, p_.linkEvent) {
-    panelOpen_.assign(p_.panels.size(), 0);
+Level::Level(Params p) : p_(std::move(p)), rules_(&rulesOf(p_.variant)), strip_(*this, p_, *rules_), panels_(*this, p_, *rules_), uses_(*this, p_, *rules_), zoom_(*this, p_.zoom, p_.linkEvent) {
     declareFlags();
     strip_.exposeFields();
-    exposeField("selected", &selected_);
-    exposeField("dummy", engine::Field{[this] { return selected_ ? std::to_string(selected_) : std::string("null"); }, {}});
+    panels_.exposeFields();
     exposeField("backArray", engine::Field{[this] {
                     std::string out;
                     for (const std::string& l : backStack_) out += (out.empty() ? "" : ",") + l;

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/display/Clip.h"
+#include "framework/Panels.h"
 #include "framework/Params.h"
 #include "framework/Rules.h"
 #include "framework/Scenes.h"
@@ -111,19 +112,8 @@ public:
     const Strip& strip() const { return strip_; }
 
     // ---------------------------------------------------------------- selection and panels
-    int selected() const { return selected_; }          // 0 : none
-    engine::DisplayObject* selectedClip() const;        // dummy (level 1: dummyObjMc)
-    void selectTap(engine::Event& e);  // a tap on a strip item
-    void select(int n);
-    void fillnull();                   // clears the glows of items and slots
-    void deselect();                   // glows cleared, no selection, onDeselected
-    void forgetSelection();            // no selection, without the onDeselected hook
-    static engine::Glow selectionGlow();
-    bool anyPanelOpen() const;
-    int panelOfItem(int item) const;   // index into Params::panels, -1
-    void openPanel(int index);
-    void closePanel(int index);
-    void closeTap(engine::Event& e);   // a panel's close button
+    Panels& panels() { return panels_; }
+    const Panels& panels() const { return panels_; }
 
     // ---------------------------------------------------------------- uses
     Uses& uses() { return uses_; }
@@ -145,6 +135,7 @@ public:
     bool ended() const { return ended_; }
 
 protected:
+    friend class Panels;
     friend class Strip;
     // Hooks for level content.
     virtual void onFirstStart() {}       // the level's own once-steps of the start function
@@ -156,20 +147,17 @@ protected:
 
 private:
     void declareFlags();
-    void applyIcons(const PanelSpec& spec);
 
     Params p_;
     const VariantRules* rules_;
     std::map<std::string, bool> flags_;
     std::vector<std::string> backStack_{};
-    int selected_ = 0;
-    std::weak_ptr<engine::DisplayObject> selectedClip_;
     std::vector<SceneRow> sceneRows_{};
     std::vector<Restore> restores_{};
     void enterRow(const SceneRow& row);
-    std::vector<char> panelOpen_{};
     bool ended_ = false;
     Strip strip_;
+    Panels panels_;
     Uses uses_;
     Zoom zoom_;
 };

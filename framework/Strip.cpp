@@ -70,7 +70,7 @@ void Strip::setup() {
     ensure();
     for (int n = 1; n <= p_.items; ++n)
         if (DisplayObject* o = itemClip(n)) {
-            o->on(p_.itemEvent, &level_, &Level::selectTap);
+            o->on(p_.itemEvent, &level_.panels(), &Panels::selectTap);
             if (rules_.itemsTappableAtSetup) o->buttonMode = true;
         }
     if (p_.arrowsDisabledAtSetup) {
@@ -78,8 +78,8 @@ void Strip::setup() {
         setArrow(false, false);
     }
     level_.setFlag(p_.firstPageFlag, false);
-    level_.fillnull();
-    level_.forgetSelection();
+    level_.panels().fillnull();
+    level_.panels().forgetSelection();
 }
 
 bool Strip::slotTaken(int k) const { return k >= 1 && k <= p_.slots && slots_[size_t(k)].free != 0; }

@@ -28,7 +28,7 @@ void Uses::wireOwn(DisplayObject* target, UsePair pair) {
 
 // Level 1's own handler of one target.
 bool Uses::use(const UsePair& pair, DisplayObject* target) {
-    if (pair.item > 0 && level_.selected() != pair.item) return false;
+    if (pair.item > 0 && level_.panels().selected() != pair.item) return false;
     if (!pair.scene.empty() && level_.currentLabel() != pair.scene) return false;
     if (pair.targetAtFrame1)
         if (auto* c = dynamic_cast<Clip*>(target); c && c->currentFrame() != 1) return false;
@@ -41,7 +41,7 @@ bool Uses::use(const UsePair& pair, DisplayObject* target) {
         level_.strip().compact();
     }
     moveProps(pair, target);
-    if (pair.item > 0) level_.fillnull();  // the number stays selected; the used item is gone
+    if (pair.item > 0) level_.panels().fillnull();  // the number stays selected; the used item is gone
     if (pair.interAd) level_.interAd();
     return true;
 }
@@ -70,7 +70,7 @@ void Uses::tap(Event& e) {
     }
     if (r.blockedByPanelBlocker)
         if (DisplayObject* blocker = level_.part(p_.panelBlocker); blocker && blocker->visible()) return;
-    const int item = level_.selected();
+    const int item = level_.panels().selected();
     if (item == 0) return;
     const int k = r.readsHotspotNumber ? numberAt(target->name, size_t(p_.hotspotOffset)) : 0;
     // Each row's condition is read when its turn comes; a row's effect may change the table.
@@ -84,7 +84,7 @@ void Uses::tap(Event& e) {
         apply(pr, alive);
         if (!r.everyMatch) break;
     }
-    if (r.deselectAfterUse) level_.deselect();
+    if (r.deselectAfterUse) level_.panels().deselect();
 }
 
 // One matching row of the use table, in the variant's order of steps.
@@ -123,7 +123,7 @@ void Uses::apply(const UsePair& pr, const std::weak_ptr<DisplayObject>& target) 
         case UseStep::InterAd:
             if (pr.interAd) level_.interAd();
             break;
-        case UseStep::Deselect: level_.deselect(); break;
+        case UseStep::Deselect: level_.panels().deselect(); break;
     }
 }
 

@@ -187,7 +187,7 @@ TEST_F(LateLevelsTest, ACounterItemTakesOneSlotCountsItsPiecesAndLeavesWithTheLa
         tapItem(10);
         fire("hitobj1", p.useEvent);
         EXPECT_FALSE(lvl->flag("use6"));
-        EXPECT_EQ(lvl->selected(), 0);
+        EXPECT_EQ(lvl->panels().selected(), 0);
         EXPECT_TRUE(obj("hitobj1")->visible());
         EXPECT_FALSE(lvl->flag(c.gateFlag));
         fire(piece(c.pieces - 1), p.pickupEvent);
@@ -199,14 +199,14 @@ TEST_F(LateLevelsTest, ACounterItemTakesOneSlotCountsItsPiecesAndLeavesWithTheLa
             fire("hitobj" + std::to_string(k), p.useEvent);
             EXPECT_TRUE(lvl->flag("use" + std::to_string(5 + k)));
             EXPECT_FALSE(obj("hitobj" + std::to_string(k))->visible());
-            EXPECT_EQ(lvl->selected(), 0);
+            EXPECT_EQ(lvl->panels().selected(), 0);
         }
         EXPECT_EQ(count(), std::to_string(c.pieces - 3));
         EXPECT_TRUE(obj(item(10))->visible());
         // Down to the last piece: the next use empties the count and item 10 leaves the strip.
         act([&] {
             while (lvl->strip().counterCount() > 1) {
-                lvl->select(10);
+                lvl->panels().select(10);
                 engine::Event e;
                 e.currentTarget = e.target = obj("hitobj1");
                 lvl->uses().tap(e);
@@ -241,7 +241,7 @@ TEST_F(LateLevelsTest, EveryPanelSlidesInAndOutAndItsCloseRulesApplyTheLastSetFl
             pick(filler);
             tapItem(n);
             EXPECT_TRUE(lvl->flag("panelvar1"));
-            EXPECT_EQ(lvl->selected(), 0);
+            EXPECT_EQ(lvl->panels().selected(), 0);
             EXPECT_FALSE(obj(item(n))->visible());
             EXPECT_TRUE(obj("panel_stop")->visible());
             EXPECT_TRUE(obj(spec.panel)->visible());
@@ -300,7 +300,7 @@ TEST_F(LateLevelsTest, LevelTenPanelsSlideToTheirOwnPlaces) {
         rt.advance(550);
         EXPECT_DOUBLE_EQ(obj(c.panel)->x(), c.in.x);
         EXPECT_DOUBLE_EQ(obj(c.panel)->y(), c.in.y);
-        closeTap(size_t(lvl->panelOfItem(c.item)));
+        closeTap(size_t(lvl->panels().panelOfItem(c.item)));
         rt.advance(550);
         EXPECT_DOUBLE_EQ(obj(c.panel)->x(), -724.35);
         EXPECT_DOUBLE_EQ(obj(c.panel)->y(), 346.15);
@@ -320,7 +320,7 @@ TEST_F(LateLevelsTest, LevelSevenUncoversTheSceneAtEverySelection) {
         EXPECT_TRUE(obj("panel_stop")->visible());
         // Another item while the panel is open: selected like any other, no second panel.
         tapItem(other);
-        EXPECT_EQ(lvl->selected(), other);
+        EXPECT_EQ(lvl->panels().selected(), other);
         EXPECT_EQ(obj("panel_stop")->visible(), level != 7);
         EXPECT_TRUE(lvl->flag("panelvar1"));
         drop();
@@ -362,7 +362,7 @@ TEST_F(LateLevelsTest, EveryMatchingRowAppliesInOrderAndTheZoomOutStepSeesTheSlo
     // Slot 2 freed and not yet closed up when the step ran; closed up afterwards.
     EXPECT_EQ(atAfterFree, (std::vector<int>{3, 0, 7}));
     EXPECT_EQ(held(3), (std::vector<int>{3, 7, 0}));
-    EXPECT_EQ(lvl->selected(), 0);
+    EXPECT_EQ(lvl->panels().selected(), 0);
 }
 
 // A hotspot is hidden at its wiring once a use of the table that hides it has been made; a

@@ -31,19 +31,19 @@ TEST_F(RoomTest, SelectingAnItemMovesTheGlowFromTheOldToTheNew) {
         const int A = 5, B = level == 6 ? 8 : 7;
         for (int n : {A, B}) pick(n);
         tapItem(A);
-        EXPECT_EQ(lvl->selected(), A);
+        EXPECT_EQ(lvl->panels().selected(), A);
         EXPECT_TRUE(glows(item(A)));
         EXPECT_TRUE(glows(slot(1)));
         EXPECT_EQ(obj(item(A))->glow->blur, 7);
         tapItem(B);
-        EXPECT_EQ(lvl->selected(), B);
+        EXPECT_EQ(lvl->panels().selected(), B);
         EXPECT_FALSE(glows(item(A)));
         EXPECT_FALSE(glows(slot(1)));
         EXPECT_TRUE(glows(item(B)));
         EXPECT_TRUE(glows(slot(2)));
         // Tapping the selected item again leaves it selected with its glow.
         tapItem(B);
-        EXPECT_EQ(lvl->selected(), B);
+        EXPECT_EQ(lvl->panels().selected(), B);
         EXPECT_TRUE(glows(item(B)));
         EXPECT_EQ(lvl->fieldValue("dummy"), std::to_string(B));
         act([&] { host->removeChild(lvl); });
@@ -57,14 +57,14 @@ TEST_F(RoomTest, LevelOneOpensOnePanelAtATime) {
     for (int n : {2, 9, 6}) pick(n);
     tapItem(2);
     EXPECT_TRUE(lvl->flag("p1"));
-    EXPECT_EQ(lvl->selected(), 0);  // a panel item is never selected for a use
+    EXPECT_EQ(lvl->panels().selected(), 0);  // a panel item is never selected for a use
     EXPECT_FALSE(obj(item(2))->visible());
     EXPECT_DOUBLE_EQ(panel(0)->x(), 569.1);
     EXPECT_TRUE(obj("stop_mc")->visible());
     // Item 9 while item 2's close-up is open: nothing opens, it glows without being selected.
     tapItem(9);
     EXPECT_FALSE(lvl->flag("p3"));
-    EXPECT_EQ(lvl->selected(), 0);
+    EXPECT_EQ(lvl->panels().selected(), 0);
     EXPECT_TRUE(glows(item(9)));
     EXPECT_DOUBLE_EQ(panel(2)->y(), 1207.75);
     closeTap(0);
@@ -101,13 +101,13 @@ TEST_F(RoomTest, LevelTwoPanelKeepsItsItemSelectedAndKeepsItOutOnceTaken) {
     for (int n : {1, 2}) pick(n);
     tapItem(1);
     EXPECT_TRUE(lvl->flag("pc"));
-    EXPECT_EQ(lvl->selected(), 1);  // stays the selection
+    EXPECT_EQ(lvl->panels().selected(), 1);  // stays the selection
     EXPECT_TRUE(obj("panel_stop_mc")->visible());
     EXPECT_DOUBLE_EQ(panel(0)->y(), 315.75);
     closeTap(0);
     EXPECT_FALSE(lvl->flag("pc"));
     EXPECT_TRUE(obj(item(1))->visible());
-    EXPECT_EQ(lvl->selected(), 1);
+    EXPECT_EQ(lvl->panels().selected(), 1);
     EXPECT_TRUE(glows(item(1)));
     // Once its content is taken (n3) it stays hidden on its block.
     tapItem(1);
@@ -122,7 +122,7 @@ TEST_F(RoomTest, SlidingPanelsTweenInAndOutAndClearTheSelection) {
     for (int n : {1, 2}) pick(n);
     tapItem(1);
     EXPECT_TRUE(lvl->flag("panelvar1"));
-    EXPECT_EQ(lvl->selected(), 0);
+    EXPECT_EQ(lvl->panels().selected(), 0);
     rt.advance(250);
     EXPECT_GT(panel(0)->y(), 330);
     EXPECT_LT(panel(0)->y(), 1500);
@@ -131,11 +131,11 @@ TEST_F(RoomTest, SlidingPanelsTweenInAndOutAndClearTheSelection) {
     EXPECT_DOUBLE_EQ(panel(0)->x(), 580);
     // Another panel item while one is open is selected like any other.
     tapItem(2);
-    EXPECT_EQ(lvl->selected(), 2);
+    EXPECT_EQ(lvl->panels().selected(), 2);
     EXPECT_DOUBLE_EQ(panel(1)->y(), 1500);  // nothing opened
     act([&] { lvl->setFlag("open1"); });
     closeTap(0);
-    EXPECT_EQ(lvl->selected(), 0);
+    EXPECT_EQ(lvl->panels().selected(), 0);
     EXPECT_FALSE(lvl->flag("panelvar1"));
     EXPECT_TRUE(obj(item(1))->visible());
     EXPECT_EQ(dynamic_cast<engine::Clip*>(obj(item(1) + ".obj1"))->currentFrame(), 2);  // icon child
@@ -208,7 +208,7 @@ TEST_F(RoomTest, LevelOneUseTestsItsItemSceneGateAndFlag) {
     tapItem(12);
     fire("hitstobj1", engine::EventType::Click);
     EXPECT_EQ(effects, 0);
-    EXPECT_EQ(lvl->selected(), 12);
+    EXPECT_EQ(lvl->panels().selected(), 12);
     EXPECT_TRUE(glows(item(12)));
     act([&] { lvl->setFlag("a10"); });
     fire("hitstobj1", engine::EventType::Click);
@@ -250,13 +250,13 @@ TEST_F(RoomTest, UsesOfTheOtherVariants) {
         tapItem(5);
         fire(h2, p.useEvent);
         EXPECT_EQ(effects, 0);
-        EXPECT_EQ(lvl->selected() == 5, c.keepsSelectionOnMiss);
+        EXPECT_EQ(lvl->panels().selected() == 5, c.keepsSelectionOnMiss);
         EXPECT_EQ(glows(item(5)), c.keepsSelectionOnMiss);
         tapItem(3);
         if (c.level != 2) {
             fire(h1, p.useEvent);  // the wrong hotspot
             EXPECT_EQ(effects, 0);
-            EXPECT_EQ(lvl->selected(), 0);
+            EXPECT_EQ(lvl->panels().selected(), 0);
             tapItem(3);
         }
         fire(h2, p.useEvent);
@@ -264,7 +264,7 @@ TEST_F(RoomTest, UsesOfTheOtherVariants) {
         EXPECT_TRUE(lvl->flag(pair.flag));
         EXPECT_FALSE(obj(item(3))->visible());
         EXPECT_EQ(lvl->strip().slotItem(1), 5);
-        EXPECT_EQ(lvl->selected(), 0);
+        EXPECT_EQ(lvl->panels().selected(), 0);
         act([&] { host->removeChild(lvl); });
     }
 }
@@ -365,7 +365,7 @@ TEST_F(RoomTest, AnItemTakenOffTheStripWhileItsPanelIsOpenStaysHiddenAtTheClose)
         pick(r.other);
         if (r.level == 1) lvl->setFlag("a5");  // the close then shows the item with its icon
         tapItem(r.item);
-        const int index = lvl->panelOfItem(r.item);
+        const int index = lvl->panels().panelOfItem(r.item);
         ASSERT_GE(index, 0);
         ASSERT_TRUE(lvl->flag(lvl->params().panels[size_t(index)].guard));
         act([&] { r.remove(*lvl); });
@@ -406,7 +406,7 @@ TEST_F(RoomTest, RemovingAnItemNotPickedYetChangesNothingAndItWorksOncePicked) {
         EXPECT_EQ(lvl->strip().slotItem(2), r.item);
         EXPECT_TRUE(obj(item(r.item))->visible()) << "picked, but shown nowhere";
         tapItem(r.item);
-        const int index = lvl->panelOfItem(r.item);
+        const int index = lvl->panels().panelOfItem(r.item);
         EXPECT_TRUE(lvl->flag(lvl->params().panels[size_t(index)].guard)) << "its panel does not open";
         closeTap(index);
         rt.advance(600);
@@ -479,7 +479,7 @@ TEST_F(RoomTest, NothingOfADroppedLevelRunsAfterTheHostLetsItGo) {
     act([&] {
         lvl->callStart();  // 100 ms
         lvl->goScene("z1");  // the stepping prop
-        lvl->openPanel(0);   // a 500 ms tween
+        lvl->panels().openPanel(0);   // a 500 ms tween
         lvl->checkAfter(200, {}, [&] { ++checks; });
         lvl->every(100, [&] { ++checks; });
     });

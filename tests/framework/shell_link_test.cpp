@@ -78,10 +78,10 @@ TEST_F(HostedLevelTest, APanelShowsTheShellsCoverWhileItIsOpen) {
         return static_cast<engine::DisplayObject*>(nullptr);
     };
     EXPECT_EQ(reached(), main->options());
-    act([&] { lvl->select(2); });
+    act([&] { lvl->panels().select(2); });
     EXPECT_TRUE(main->ophide()->visible());
     EXPECT_EQ(reached(), main->ophide());
-    act([&] { lvl->closePanel(0); });
+    act([&] { lvl->panels().closePanel(0); });
     EXPECT_FALSE(main->ophide()->visible());
     EXPECT_EQ(reached(), main->options());
     // Every call of the start function hides it too.

@@ -115,11 +115,11 @@ protected:
         return -1;
     }
     void open(int index) {
-        rt.handle([&] { level->openPanel(index); });
+        rt.handle([&] { level->panels().openPanel(index); });
         rt.advance(600);
     }
     void close(int index) {
-        rt.handle([&] { level->closePanel(index); });
+        rt.handle([&] { level->panels().closePanel(index); });
         rt.advance(600);
     }
     engine::Clip* icon(const CloseRow& r) {
@@ -205,12 +205,12 @@ TEST_P(LateLevelPanelClose, EveryGlowIsClearedOnClosing) {
     ASSERT_GE(index, 0);
     int other = 0;  // an item that opens no panel
     for (int n = 1; n <= level->params().items && other == 0; ++n)
-        if (level->panelOfItem(n) < 0 && n != level->params().counter.item) other = n;
+        if (level->panels().panelOfItem(n) < 0 && n != level->params().counter.item) other = n;
     ASSERT_GT(other, 0);
     hold(r.item);
     hold(other);
     open(index);
-    rt.handle([&] { level->select(other); });
+    rt.handle([&] { level->panels().select(other); });
     ASSERT_TRUE(level->strip().itemClip(other)->glow.has_value()) << "selected while the panel is open";
     close(index);
     for (int k = 1; k <= 2; ++k) EXPECT_FALSE(level->strip().slotClip(k)->glow.has_value()) << "slot " << k;

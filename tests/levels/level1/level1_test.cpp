@@ -24,7 +24,7 @@ protected:
     void hold(int n) {
         level->setFlag("temp", n);
         level->strip().place(n, level->strip().freeSlot());
-        level->select(n);
+        level->panels().select(n);
     }
     // The tap of the use table's row `name` on `target`, as that row's own handler takes it.
     void call(const std::string& name, engine::DisplayObject* target) {
@@ -96,7 +96,7 @@ protected:
     void expectNoUse(const UseRow& r, int heldItem) {
         EXPECT_FALSE(level->flag(r.flag));
         EXPECT_TRUE(level->strip().itemClip(heldItem)->visible());
-        EXPECT_EQ(level->selected(), heldItem);
+        EXPECT_EQ(level->panels().selected(), heldItem);
         EXPECT_EQ(level->strip().slotItem(1), heldItem);
     }
 };
@@ -115,7 +115,7 @@ TEST_P(UseTable, MatchSetsTheFlagConsumesTheItemAndMovesTheProp) {
     EXPECT_EQ(level->strip().slotFree(2), 0);
     EXPECT_EQ(level->strip().slotItem(2), 0);
     EXPECT_EQ(frameOf(r.moved), r.movedFrame);
-    EXPECT_EQ(level->selected(), r.item) << "the used item's number stays selected";
+    EXPECT_EQ(level->panels().selected(), r.item) << "the used item's number stays selected";
     EXPECT_FALSE(level->strip().itemClip(r.item)->glow.has_value());
     // a second tap changes nothing more
     call(r.handler, target.get());

@@ -41,7 +41,7 @@ protected:
         level->strip().place(n, level->strip().freeSlot());
     }
     void select(int n) {
-        rt.handle([&] { level->select(n); });
+        rt.handle([&] { level->panels().select(n); });
     }
     // A press on `path` through the level's use handler.
     void use(const std::string& path) {
@@ -116,7 +116,7 @@ TEST_P(Level2UseTable, MatchSetsTheFlagConsumesCompactsAndDeselects) {
     EXPECT_FALSE(level->strip().itemClip(r.item)->visible());
     EXPECT_EQ(level->strip().slotItem(1), other);
     EXPECT_EQ(level->strip().slotFree(2), 0);
-    EXPECT_EQ(level->selected(), 0);
+    EXPECT_EQ(level->panels().selected(), 0);
     for (int k = 1; k <= 5; ++k) EXPECT_FALSE(level->flag("hi", k)) << k;
     if (r.movedFrame > 0) {
         EXPECT_EQ(frameOf(r.moved), r.movedFrame);
@@ -133,10 +133,10 @@ TEST_P(Level2UseTable, WrongSceneOrWrongItemChangesNothingAndKeepsTheSelection) 
     enter(r.scene, r.preset);
     // item 1 has no use anywhere
     select(1);
-    rt.handle([&] { level->closePanel(0); });
+    rt.handle([&] { level->panels().closePanel(0); });
     use(r.hotspot);
     EXPECT_FALSE(level->flag(r.flag));
-    EXPECT_EQ(level->selected(), 1);
+    EXPECT_EQ(level->panels().selected(), 1);
     // the right item in the scene of another row: still nothing
     for (const UseRow& o : useRows()) {
         if (std::string(o.scene) == r.scene) continue;
@@ -144,7 +144,7 @@ TEST_P(Level2UseTable, WrongSceneOrWrongItemChangesNothingAndKeepsTheSelection) 
         select(r.item);
         use(o.hotspot);
         EXPECT_FALSE(level->flag(r.flag)) << o.scene;
-        EXPECT_EQ(level->selected(), r.item);
+        EXPECT_EQ(level->panels().selected(), r.item);
         EXPECT_TRUE(level->strip().itemClip(r.item)->visible());
         EXPECT_EQ(level->strip().slotItem(1), r.item);
         break;
@@ -162,7 +162,7 @@ TEST_P(Level2UseTable, IgnoredWhileACloseUpPanelIsOpen) {
     select(r.item);
     use(r.hotspot);
     EXPECT_FALSE(level->flag(r.flag));
-    rt.handle([&] { level->closePanel(1); });
+    rt.handle([&] { level->panels().closePanel(1); });
     use(r.hotspot);
     EXPECT_TRUE(level->flag(r.flag));
 }
@@ -353,7 +353,7 @@ TEST_F(Level2Test, SelectionMarksFollowTheSelectedItem) {
     EXPECT_TRUE(level->flag("a11"));
     EXPECT_FALSE(level->flag("a13"));
     select(5);
-    rt.handle([&] { level->deselect(); });
+    rt.handle([&] { level->panels().deselect(); });
     for (int k = 1; k <= 5; ++k) EXPECT_FALSE(level->flag("hi", k));
 }
 

@@ -31,7 +31,7 @@ protected:
         rt.handle([&] {
             level->strip().itemClip(n)->setVisible(true);
             level->strip().place(n, level->strip().freeSlot());
-            level->select(n);
+            level->panels().select(n);
         });
     }
     void tap(const std::string& path, engine::EventType type = engine::EventType::Click) { firePart(path, type); }
@@ -99,7 +99,7 @@ TEST_P(Level3Uses, MatchConsumesTheItemSetsTheFlagAndChangesTheProp) {
     EXPECT_FALSE(level->strip().itemClip(r.item)->visible());
     EXPECT_EQ(level->strip().slotItem(1), r.item == 5 ? 6 : 5);
     EXPECT_EQ(level->strip().slotFree(2), 0);
-    EXPECT_EQ(level->selected(), 0);
+    EXPECT_EQ(level->panels().selected(), 0);
     EXPECT_NE(valueOf(r), before);
     EXPECT_DOUBLE_EQ(valueOf(r), r.value);
     // Only the brick's hotspot is hidden by its use; the crank socket lives on the window's
@@ -121,7 +121,7 @@ TEST_P(Level3Uses, AnyOtherItemOnlyEndsTheSelection) {
         if (usesHere) continue;
         hold(other);
         useOn(r.hotspot);
-        EXPECT_EQ(level->selected(), 0) << other;
+        EXPECT_EQ(level->panels().selected(), 0) << other;
         EXPECT_TRUE(level->strip().itemClip(other)->visible()) << other;
     }
     EXPECT_FALSE(level->flag("use" + std::to_string(r.use)));
@@ -139,7 +139,7 @@ TEST_F(Level3Test, TheHandNeedsAllThreeGemsAndOpensTheClockHalfASecondLater) {
         hold(9);
         useOn("hitstobj5");
         EXPECT_FALSE(level->flag("use7"));
-        EXPECT_EQ(level->selected(), 0);
+        EXPECT_EQ(level->panels().selected(), 0);
         EXPECT_TRUE(level->strip().itemClip(9)->visible());
         level->strip().consume(9);
         for (const auto& g : gems) level->setFlag(g, false);
@@ -206,7 +206,7 @@ TEST_F(Level3Test, TakingItemFourTakesTheNotebookOffTheStripForGood) {
     EXPECT_EQ(level->strip().slotItem(1), 5);
     EXPECT_EQ(level->strip().slotItem(2), 4) << "item 2 left; item 4 took the first free slot";
     EXPECT_EQ(level->strip().slotItem(3), 0);
-    rt.handle([&] { level->closePanel(1); });
+    rt.handle([&] { level->panels().closePanel(1); });
     EXPECT_FALSE(level->strip().itemClip(2)->visible());
     EXPECT_EQ(frameOf("storagedevice.stobj2.obj2"), 2);
 }
@@ -279,7 +279,7 @@ TEST_F(Level3Test, TheBooksOpenOnATapAndStayOpenBetweenOpenings) {
     tap("panel1_mc.close1_mc");
     rt.advance(600);
     go("zoom15");
-    rt.handle([&] { level->select(1); });
+    rt.handle([&] { level->panels().select(1); });
     EXPECT_EQ(frameOf("panel1_mc.bookm1"), 2);
 }
 
@@ -402,7 +402,7 @@ TEST_P(Level3Locks, AnswerOpensOnlyWithEveryGate) {
     const LockRow& r = GetParam();
     ASSERT_TRUE(loaded);
     if (r.clueItem) hold(r.clueItem);
-    rt.handle([&] { level->deselect(); });
+    rt.handle([&] { level->panels().deselect(); });
     // Every gate but one: the answer does not open it.
     for (size_t missing = 0; missing < r.gates.size(); ++missing) {
         for (size_t g = 0; g < r.gates.size(); ++g) level->setFlag(r.gates[g], g != missing);

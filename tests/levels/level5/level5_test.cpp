@@ -28,7 +28,7 @@ protected:
     }
     void hold(int n) {
         take(n);
-        rt.handle([&] { level->select(n); });
+        rt.handle([&] { level->panels().select(n); });
     }
     void tap(engine::DisplayObject* target) {
         ASSERT_NE(target, nullptr);
@@ -91,7 +91,7 @@ TEST_P(Level5Uses, MatchConsumesSetsTheFlagAndMovesTheProp) {
     EXPECT_FALSE(level->strip().itemClip(r.item)->visible());
     EXPECT_EQ(level->strip().slotItem(1), below);
     EXPECT_EQ(level->strip().slotFree(2), 0);
-    EXPECT_EQ(level->selected(), 0) << "the selection ends";
+    EXPECT_EQ(level->panels().selected(), 0) << "the selection ends";
     expectMoved(r);
     // only the minute hand's hotspot goes away with its use (the crate's leaves with the
     // crate's first frame)
@@ -110,7 +110,7 @@ TEST_P(Level5Uses, WrongItemOnlyEndsTheSelection) {
     EXPECT_FALSE(level->flag(r.flag));
     EXPECT_TRUE(level->strip().itemClip(other)->visible());
     EXPECT_EQ(level->strip().slotItem(1), other);
-    EXPECT_EQ(level->selected(), 0);
+    EXPECT_EQ(level->panels().selected(), 0);
     EXPECT_FALSE(level->strip().itemClip(other)->glow.has_value());
     if (r.frame > 0) EXPECT_EQ(frameOf(r.moved), before);
     else EXPECT_EQ(alphaOf(r.moved), 0.0);
@@ -144,7 +144,7 @@ TEST_F(Level5Test, ClockKeyBeforeThePendulumIsAMissAfterItAMatch) {
     hold(6);
     tap(level->part("hitstobj7"));
     EXPECT_TRUE(level->flag("use7"));
-    rt.handle([&] { level->select(10); });
+    rt.handle([&] { level->panels().select(10); });
     tap(level->part("hitstobj8"));
     EXPECT_TRUE(level->flag("use8"));
     EXPECT_EQ(alphaOf("key"), 1.0);
@@ -233,8 +233,8 @@ TEST_F(Level5Test, ClockKeyPushesThePuzzleBoxOutAndTheNoteDown) {
     EXPECT_TRUE(level->flag("fr1"));
     // the puzzle box's panel closed afterwards leaves its icon hidden
     rt.handle([&] {
-        level->openPanel(0);
-        level->closePanel(0);
+        level->panels().openPanel(0);
+        level->panels().closePanel(0);
     });
     EXPECT_FALSE(level->strip().itemClip(1)->visible());
 }
@@ -242,11 +242,11 @@ TEST_F(Level5Test, ClockKeyPushesThePuzzleBoxOutAndTheNoteDown) {
 TEST_F(Level5Test, PuzzleBoxShowsItsOpenIconOnceSolvedUntilTheKeyIsTaken) {
     ASSERT_TRUE(loaded);
     take(1);
-    rt.handle([&] { level->select(1); });
+    rt.handle([&] { level->panels().select(1); });
     EXPECT_TRUE(level->flag("panelvar1"));
     level->setFlag("open10");
     engine::Clip* icon = dynamic_cast<engine::Clip*>(level->strip().itemClip(1));
-    rt.handle([&] { level->closePanel(0); });
+    rt.handle([&] { level->panels().closePanel(0); });
     EXPECT_TRUE(icon->visible());
     EXPECT_EQ(icon->currentFrame(), 2);
 }
@@ -263,7 +263,7 @@ TEST_F(Level5Test, TheCodeNoteOpenInItsPanelLeavesForGoodWhenTheCupboardLockOpen
     ASSERT_TRUE(level->flag("open8"));
     EXPECT_EQ(level->currentLabel(), "zoom13");
     EXPECT_FALSE(level->strip().itemClip(4)->visible());
-    rt.handle([&] { level->closePanel(level->panelOfItem(4)); });
+    rt.handle([&] { level->panels().closePanel(level->panels().panelOfItem(4)); });
     rt.advance(600);
     EXPECT_FALSE(level->strip().itemClip(4)->visible()) << "the close showed the note again";
     EXPECT_EQ(level->strip().slotItem(1), 8);

@@ -27,7 +27,7 @@ protected:
         rt.handle([&] {
             level->strip().itemClip(n)->setVisible(true);
             level->strip().place(n, level->strip().freeSlot());
-            if (select) level->select(n);
+            if (select) level->panels().select(n);
         });
     }
 };
@@ -61,7 +61,7 @@ TEST_P(Level6Uses, MatchSetsTheFlagMovesThePropAndEndsTheSelection) {
     EXPECT_EQ(frameOf(r.prop), r.frame);
     EXPECT_FALSE(shown(r.hotspot));
     EXPECT_EQ(shown("stop_mc"), r.stop);
-    EXPECT_EQ(level->selected(), 0);
+    EXPECT_EQ(level->panels().selected(), 0);
     EXPECT_EQ(level->strip().slotItem(1), 2);
     EXPECT_FALSE(level->strip().itemClip(r.item)->visible());
     EXPECT_EQ(level->strip().slotFree(2), 0);
@@ -81,7 +81,7 @@ TEST_P(Level6Uses, WrongItemChangesNothingButTheSelection) {
     EXPECT_TRUE(shown(r.hotspot));
     EXPECT_TRUE(level->strip().itemClip(other)->visible());
     EXPECT_EQ(level->strip().slotItem(1), other);
-    EXPECT_EQ(level->selected(), 0);
+    EXPECT_EQ(level->panels().selected(), 0);
     pressPart(r.hotspot);  // nothing selected: nothing happens
     EXPECT_FALSE(level->flag(r.flag));
 }
@@ -111,10 +111,10 @@ TEST_F(Level6Test, ButtonsFitNoSocketBeforeAllFourAreHeldAndTheLastLeavesTheStri
     EXPECT_EQ(level->strip().slotItem(2), 0) << "the counter item takes one slot";
     EXPECT_FALSE(level->flag("ggvar"));
     go("s22");
-    rt.handle([&] { level->select(10); });
+    rt.handle([&] { level->panels().select(10); });
     pressPart("hitobj6");
     EXPECT_FALSE(level->flag("use6")) << "three buttons fit no socket";
-    EXPECT_EQ(level->selected(), 0);
+    EXPECT_EQ(level->panels().selected(), 0);
     set({"openlight"});
     go("s8");
     pressPart("draw2.button13");
@@ -123,10 +123,10 @@ TEST_F(Level6Test, ButtonsFitNoSocketBeforeAllFourAreHeldAndTheLastLeavesTheStri
     // back on "s21"; the fourth takes the counter item off the strip
     for (int k = 1; k <= 4; ++k) {
         go("s22");
-        rt.handle([&] { level->select(10); });
+        rt.handle([&] { level->panels().select(10); });
         pressPart("hitobj" + std::to_string(5 + k));
         EXPECT_TRUE(level->flag("use", 5 + k));
-        EXPECT_EQ(level->selected(), 0);
+        EXPECT_EQ(level->panels().selected(), 0);
         EXPECT_EQ(level->strip().counterCount(), 4 - k);
         rt.advance(900);
         EXPECT_EQ(level->currentLabel(), "s21");
@@ -269,7 +269,7 @@ TEST_F(Level6Test, TheCodeCardOpenInItsPanelLeavesForGoodWhenTheLockerLockOpens)
     ASSERT_TRUE(level->flag("openfinal"));
     EXPECT_TRUE(level->flag("fr2"));
     EXPECT_FALSE(level->strip().itemClip(12)->visible());
-    rt.handle([&] { level->closePanel(level->panelOfItem(12)); });
+    rt.handle([&] { level->panels().closePanel(level->panels().panelOfItem(12)); });
     rt.advance(600);
     EXPECT_FALSE(level->strip().itemClip(12)->visible()) << "the close showed the card again";
     EXPECT_EQ(level->strip().slotItem(1), 2);
@@ -287,11 +287,11 @@ TEST_F(Level6Test, TheWayCardPickedAfterThePipeBoardWasSolvedIsShownAndOpensItsP
     pressPart("panel3_mc.ybox.yebox");
     pressPart("panel3_mc.ybox.object7");
     ASSERT_TRUE(level->flag("n7"));
-    rt.handle([&] { level->closePanel(level->panelOfItem(6)); });
+    rt.handle([&] { level->panels().closePanel(level->panels().panelOfItem(6)); });
     rt.advance(600);
     EXPECT_EQ(level->strip().slotItem(1), 7);
     EXPECT_TRUE(level->strip().itemClip(7)->visible()) << "picked, but shown nowhere";
-    rt.handle([&] { level->select(7); });
+    rt.handle([&] { level->panels().select(7); });
     EXPECT_TRUE(level->flag("panelvar1")) << "its panel does not open";
     EXPECT_TRUE(level->strip().holdsSlot(7));
 }
@@ -301,21 +301,21 @@ TEST_F(Level6Test, TheOrangeBoxLeavesTheStripAtTheCloseAfterItsGearWasTaken) {
     hold(1);
     rt.advance(600);
     EXPECT_TRUE(level->flag("panelvar1"));
-    EXPECT_EQ(level->selected(), 0);
+    EXPECT_EQ(level->panels().selected(), 0);
     // not yet taken: the close shows the box again with its icon
     set({"ph13"});
     pressPart("panel2_mc.boxx.orange1");
     EXPECT_EQ(frameOf("panel2_mc.boxx"), 2);
-    rt.handle([&] { level->closePanel(1); });
+    rt.handle([&] { level->panels().closePanel(1); });
     EXPECT_TRUE(level->strip().itemClip(1)->visible());
     EXPECT_EQ(frameOf("panel2_mc.boxx"), 1) << "the lock is made anew at the next opening";
     // solved and taken: the close takes the box off the strip, once
     set({"opennumber"});
-    rt.handle([&] { level->select(1); });
+    rt.handle([&] { level->panels().select(1); });
     rt.handle([&] { level->toFrame("panel2_mc.boxx", 3); });
     pressPart("panel2_mc.boxx.object3");
     EXPECT_TRUE(level->flag("n3"));
-    rt.handle([&] { level->closePanel(1); });
+    rt.handle([&] { level->panels().closePanel(1); });
     EXPECT_TRUE(level->flag("a3"));
     EXPECT_FALSE(level->strip().itemClip(1)->visible());
     EXPECT_EQ(level->strip().slotItem(1), 3);

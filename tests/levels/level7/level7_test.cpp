@@ -32,7 +32,7 @@ protected:
         rt.handle([&] {
             level->strip().itemClip(n)->setVisible(true);
             level->strip().place(n, level->strip().freeSlot());
-            level->select(n);
+            level->panels().select(n);
         });
     }
     void put(int n) {
@@ -40,11 +40,11 @@ protected:
         rt.handle([&] { level->strip().place(n, level->strip().freeSlot()); });
     }
     void close(int k) {
-        rt.handle([&] { level->closePanel(k - 1); });
+        rt.handle([&] { level->panels().closePanel(k - 1); });
         rt.advance(600);
     }
     void open(int item) {
-        rt.handle([&] { level->select(item); });
+        rt.handle([&] { level->panels().select(item); });
         rt.advance(600);
     }
     bool onStrip(int n) { return level->strip().slotItem(level->strip().itemSlot(n)) == n && level->strip().itemClip(n)->visible(); }
@@ -107,7 +107,7 @@ TEST_P(Level7Uses, MatchSetsTheFlagMovesThePropAndTakesTheItem) {
     EXPECT_FALSE(level->strip().itemClip(r.item)->visible());
     EXPECT_EQ(level->strip().slotItem(1), 12);
     EXPECT_EQ(level->strip().slotFree(2), 0);
-    EXPECT_EQ(level->selected(), 0);
+    EXPECT_EQ(level->panels().selected(), 0);
 }
 
 TEST_P(Level7Uses, AnyOtherItemOnlyEndsTheSelection) {
@@ -120,7 +120,7 @@ TEST_P(Level7Uses, AnyOtherItemOnlyEndsTheSelection) {
         if (other == r.item) continue;
         hold(other);
         pressPart(r.hotspot);
-        EXPECT_EQ(level->selected(), 0) << other;
+        EXPECT_EQ(level->panels().selected(), 0) << other;
         EXPECT_TRUE(onStrip(other)) << other;
         rt.handle([&] { level->strip().consume(other); });
     }
@@ -153,7 +153,7 @@ TEST_F(Level7Test, PhotosInAnyOrderAndOnlyTheFifthChecksLeadToTheFrame) {
     pressPart("hitobj1");
     EXPECT_FALSE(level->flag("use1"));
     EXPECT_TRUE(onStrip(1));
-    EXPECT_EQ(level->selected(), 0);
+    EXPECT_EQ(level->panels().selected(), 0);
     const std::vector<std::pair<int, int>> order = {{5, 3}, {1, 4}, {3, 5}, {2, 2}};  // gap, photo
     for (const auto& [gap, photo] : order) {
         hold(photo);
@@ -162,7 +162,7 @@ TEST_F(Level7Test, PhotosInAnyOrderAndOnlyTheFifthChecksLeadToTheFrame) {
         rt.advance(350);
         EXPECT_EQ(level->currentLabel(), "s43") << gap;
     }
-    rt.handle([&] { level->select(1); });
+    rt.handle([&] { level->panels().select(1); });
     pressPart("hitobj4");
     EXPECT_TRUE(level->flag("use4"));
     rt.advance(290);
@@ -394,7 +394,7 @@ TEST_P(Level7Closes, CloseSetsTheIconAndShowsTheItemAgain) {
     EXPECT_TRUE(level->flag("panelvar1"));
     EXPECT_TRUE(shown("panel_stop"));
     EXPECT_FALSE(level->strip().itemClip(r.item)->visible());
-    EXPECT_EQ(level->selected(), 0);
+    EXPECT_EQ(level->panels().selected(), 0);
     const std::string content = r.content;
     if (!content.empty()) rt.handle([&] { level->toFrame(content, 2); });
     set(r.flags);
@@ -495,9 +495,9 @@ TEST_F(Level7Test, SelectingWhileAPanelIsOpenLiftsThePanelBlocker) {
     put(9);
     open(10);
     EXPECT_TRUE(shown("panel_stop"));
-    rt.handle([&] { level->select(9); });
+    rt.handle([&] { level->panels().select(9); });
     EXPECT_FALSE(shown("panel_stop"));
-    EXPECT_EQ(level->selected(), 9);
+    EXPECT_EQ(level->panels().selected(), 9);
     EXPECT_TRUE(level->flag("panelvar1"));
 }
 

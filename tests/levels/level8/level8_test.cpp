@@ -35,13 +35,13 @@ protected:
         rt.handle([&] { level->strip().place(n, level->strip().freeSlot()); });
     }
     void select(int n) {
-        rt.handle([&] { level->select(n); });
+        rt.handle([&] { level->panels().select(n); });
     }
     void pressTimes(const std::string& path, int n) {
         for (int i = 0; i < n; ++i) pressPart(path);
     }
     void closePanel(int k) {
-        rt.handle([&] { level->closePanel(level->panelOfItem(panelItem(k))); });
+        rt.handle([&] { level->panels().closePanel(level->panels().panelOfItem(panelItem(k))); });
     }
     static int panelItem(int k) {
         static const int items[] = {0, 1, 3, 4, 5, 8, 7, 11, 14, 12};
@@ -94,7 +94,7 @@ TEST_P(Level8Uses, MatchSetsTheFlagSendsThePropOnAndTakesTheItem) {
     EXPECT_TRUE(level->flag(r.flag));
     EXPECT_EQ(frameOf(r.prop), r.frame);
     EXPECT_EQ(shown("stop_mc"), r.stop);
-    EXPECT_EQ(level->selected(), 0);
+    EXPECT_EQ(level->panels().selected(), 0);
     if (r.item == 10) {
         EXPECT_TRUE(onStrip(10));  // four coins left
         EXPECT_EQ(level->strip().counterCount(), 4);
@@ -121,9 +121,9 @@ TEST_P(Level8Uses, AnyOtherItemOnlyEndsTheSelection) {
         if (other == r.item) continue;
         give(other);
         select(other);
-        ASSERT_EQ(level->selected(), other);
+        ASSERT_EQ(level->panels().selected(), other);
         pressPart(r.hotspot);
-        EXPECT_EQ(level->selected(), 0) << other;
+        EXPECT_EQ(level->panels().selected(), 0) << other;
         EXPECT_TRUE(onStrip(other)) << other;
     }
     EXPECT_FALSE(level->flag(r.flag));
@@ -236,7 +236,7 @@ TEST_F(Level8Test, CoinsCountUpOnOneSlotAndGoIntoTheBoxOnlyOnceAllFiveAreHeld) {
     select(10);
     pressPart("hitobj4");
     EXPECT_FALSE(level->flag("use4"));
-    EXPECT_EQ(level->selected(), 0);
+    EXPECT_EQ(level->panels().selected(), 0);
     EXPECT_EQ(frameOf("coinbox"), 1);
     go("s15");
     pressPart("photoframe.coins14");
@@ -378,7 +378,7 @@ TEST_F(Level8Test, TheWalletPanelShowsItemOneAgainUntilItsContentIsTakenThenDrop
     ASSERT_TRUE(loaded);
     give(1);
     select(1);
-    EXPECT_EQ(level->selected(), 0);  // a panel item is never left selected
+    EXPECT_EQ(level->panels().selected(), 0);  // a panel item is never left selected
     pressPart("panel1_mc.purse.wallet");
     EXPECT_TRUE(level->flag("ph1"));
     closePanel(1);

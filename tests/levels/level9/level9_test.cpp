@@ -76,7 +76,7 @@ TEST_P(Level9Uses, TheRightItemActsAndLeavesTheStrip) {
     }
     give(r.item);
     select(r.item);
-    ASSERT_EQ(level->selected(), r.item);
+    ASSERT_EQ(level->panels().selected(), r.item);
     pressPart(r.hotspot);
     EXPECT_TRUE(level->flag(r.flag));
     EXPECT_EQ(frameOf(r.prop), r.frame);
@@ -84,7 +84,7 @@ TEST_P(Level9Uses, TheRightItemActsAndLeavesTheStrip) {
     EXPECT_EQ(shown(r.hotspot), !r.hidden);
     EXPECT_FALSE(shown("inventory.obj" + std::to_string(r.item)));
     EXPECT_EQ(level->strip().itemSlot(r.item) == 0 || level->strip().slotItem(level->strip().itemSlot(r.item)) != r.item, true);
-    EXPECT_EQ(level->selected(), 0);
+    EXPECT_EQ(level->panels().selected(), 0);
 }
 
 TEST_P(Level9Uses, AnyOtherItemOnlyEndsTheSelection) {
@@ -105,7 +105,7 @@ TEST_P(Level9Uses, AnyOtherItemOnlyEndsTheSelection) {
     EXPECT_EQ(frameOf(r.prop), before);
     EXPECT_TRUE(shown(r.hotspot));
     EXPECT_TRUE(shown("inventory.obj" + std::to_string(wrong)));
-    EXPECT_EQ(level->selected(), 0);
+    EXPECT_EQ(level->panels().selected(), 0);
     // with nothing selected the hotspot does nothing either
     pressPart(r.hotspot);
     EXPECT_FALSE(level->flag(r.flag));
@@ -209,7 +209,7 @@ TEST_F(Level9Test, ThePanelItemLeavesAtTheFirstCloseAfterItsContentWasTaken) {
     give(6);
     select(6);
     EXPECT_TRUE(level->flag("panelvar1"));
-    EXPECT_EQ(level->selected(), 0);
+    EXPECT_EQ(level->panels().selected(), 0);
     pressPart("panel4_mc.card.makeup");
     EXPECT_TRUE(level->flag("ph5"));
     pressPart("panel4_mc.card.object7");

@@ -305,7 +305,7 @@ TEST_F(DrawingTest, ArmsAfterItsDelayOnlyWhileTheOpenFlagIsUnset) {
     const engine::Point item = centre(lvl->params().strip + "." + lvl->params().itemPrefix + "3");
     down(item);
     EXPECT_TRUE(d->stroking());
-    EXPECT_EQ(lvl->selected(), 3);
+    EXPECT_EQ(lvl->panels().selected(), 3);
     up(item);
     // With a15 set the puzzle never arms.
     lvl->setFlag("a15");

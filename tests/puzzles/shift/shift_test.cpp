@@ -213,9 +213,9 @@ TEST_F(ShiftFamily, AButtonOfAnOpenedBoxWithoutTilesShiftsNothing) {
 TEST_F(ShiftFamily, APressOnAButtonOfTheOpenPanelShiftsItsLine) {
     make();
     ASSERT_TRUE(pick(1));
-    act([&] { lvl->select(1); });  // item 1 opens panel 1
+    act([&] { lvl->panels().select(1); });  // item 1 opens panel 1
     rt.advance(600);
-    ASSERT_TRUE(lvl->anyPanelOpen());
+    ASSERT_TRUE(lvl->panels().anyPanelOpen());
     pressAt(lvl->find("panel1_mc.cbox.b5"));
     EXPECT_EQ(puzzle->layout(), (Layout{4, 1, 2, 3, 3, 4, 4, 3, 1, 4, 2, 3}));
 }
