@@ -105,7 +105,7 @@ public:
     // ---------------------------------------------------------------- start
     void callStart();     // from the overview's script: at once, or after Params::startDelayMs
     void startFunction(); // hides the start clips; once: the level timer, the strip, onFirstStart
-    bool started() const { return flag(p_.startGuard); }
+    bool started() const { return flag(p_.start.guard); }
 
     // ---------------------------------------------------------------- inventory strip
     Strip& strip() { return strip_; }

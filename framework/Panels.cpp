@@ -13,8 +13,8 @@ namespace framework {
 
 // ====================================================================== selection
 
-Panels::Panels(Level& level, const Params& p, const VariantRules& rules) : level_(level), p_(p), rules_(rules) {
-    panelOpen_.assign(p_.panels.size(), 0);
+Panels::Panels(Level& level, const PanelsSpec& s, const VariantRules& rules) : level_(level), s_(s), rules_(rules) {
+    panelOpen_.assign(s_.list.size(), 0);
 }
 
 void Panels::exposeFields() {
@@ -33,9 +33,9 @@ engine::Glow Panels::selectionGlow() {
 DisplayObject* Panels::selectedClip() const { return selectedClip_.lock().get(); }
 
 void Panels::fillnull() {
-    for (int n = 1; n <= p_.items; ++n)
+    for (int n = 1; n <= level_.params().strip.items; ++n)
         if (DisplayObject* o = level_.strip().itemClip(n)) o->setGlow(std::nullopt);
-    for (int k = 1; k <= std::min(p_.items, p_.slots); ++k)
+    for (int k = 1; k <= std::min(level_.params().strip.items, level_.params().strip.slots); ++k)
         if (DisplayObject* s = level_.strip().slotClip(k)) s->setGlow(std::nullopt);
 }
 
@@ -48,19 +48,19 @@ void Panels::deselect() {
 
 void Panels::selectTap(Event& e) {
     if (!e.currentTarget) return;
-    int n = numberAt(e.currentTarget->name, size_t(p_.itemOffset));
-    if (n >= 1 && n <= p_.items) select(n);
+    int n = numberAt(e.currentTarget->name, size_t(level_.params().strip.itemOffset));
+    if (n >= 1 && n <= level_.params().strip.items) select(n);
 }
 
 bool Panels::anyPanelOpen() const {
-    for (const PanelSpec& s : p_.panels)
+    for (const PanelSpec& s : s_.list)
         if (level_.flag(s.guard)) return true;
     return false;
 }
 
 int Panels::panelOfItem(int item) const {
-    for (size_t i = 0; i < p_.panels.size(); ++i)
-        if (p_.panels[i].item == item) return int(i);
+    for (size_t i = 0; i < s_.list.size(); ++i)
+        if (s_.list[i].item == item) return int(i);
     return -1;
 }
 
@@ -70,7 +70,7 @@ void Panels::select(int n) {
     const int panel = panelOfItem(n);
     for (SelectStep step : rules_.select) switch (step) {
         case SelectStep::HideOnSelect:
-            for (const std::string& h : p_.hideOnSelect) level_.show(h, false);
+            for (const std::string& h : s_.hideOnSelect) level_.show(h, false);
             break;
         case SelectStep::DropLastGlow:
             if (DisplayObject* last = selectedClip()) {
@@ -114,20 +114,20 @@ void Panels::forgetSelection() {
 // ====================================================================== panels
 
 void Panels::openPanel(int index) {
-    if (index < 0 || index >= int(p_.panels.size()) || panelOpen_[size_t(index)]) return;
-    const PanelSpec& spec = p_.panels[size_t(index)];
+    if (index < 0 || index >= int(s_.list.size()) || panelOpen_[size_t(index)]) return;
+    const PanelSpec& spec = s_.list[size_t(index)];
     DisplayObject* panel = level_.part(spec.panel);
     DisplayObject* item = level_.strip().itemClip(spec.item);
-    const Point in = spec.hasIn ? spec.in : p_.panelIn;
+    const Point in = spec.hasIn ? spec.in : s_.in;
     panelOpen_[size_t(index)] = 1;
     level_.setFlag(spec.guard, true);
     if (rules_.openEndsSelection) forgetSelection();
     level_.setOphide(true);
-    level_.show(p_.panelBlocker, true);
+    level_.show(s_.blocker, true);
     if (item) item->setVisible(false);
     if (panel) {
         panel->setVisible(true);
-        if (p_.panelsSlide) {
+        if (s_.slide) {
             engine::TweenProps to;
             to.x = in.x;
             to.y = in.y;
@@ -137,16 +137,16 @@ void Panels::openPanel(int index) {
         }
         if (auto* pc = dynamic_cast<Container*>(panel))
             if (DisplayObject* close = pc->find(spec.close)) {
-                close->on(p_.closeEvent, this, &Panels::closeTap);
+                close->on(s_.closeEvent, this, &Panels::closeTap);
                 close->buttonMode = true;
             }
     }
 }
 
 void Panels::closeTap(Event& e) {
-    for (size_t i = 0; i < p_.panels.size(); ++i) {
-        auto* panel = dynamic_cast<Container*>(level_.part(p_.panels[i].panel));
-        if (panel && e.currentTarget && panel->find(p_.panels[i].close) == e.currentTarget) {
+    for (size_t i = 0; i < s_.list.size(); ++i) {
+        auto* panel = dynamic_cast<Container*>(level_.part(s_.list[i].panel));
+        if (panel && e.currentTarget && panel->find(s_.list[i].close) == e.currentTarget) {
             closePanel(int(i));
             return;
         }
@@ -170,14 +170,14 @@ void Panels::applyIcons(const PanelSpec& spec) {
 }
 
 void Panels::closePanel(int index) {
-    if (index < 0 || index >= int(p_.panels.size()) || !panelOpen_[size_t(index)]) return;
+    if (index < 0 || index >= int(s_.list.size()) || !panelOpen_[size_t(index)]) return;
     panelOpen_[size_t(index)] = 0;
-    const PanelSpec spec = p_.panels[size_t(index)];
+    const PanelSpec spec = s_.list[size_t(index)];
     DisplayObject* panel = level_.part(spec.panel);
     // The close shows the panel item again only while it still holds its slot: a puzzle's clue
     // removal or a use may have taken it off the strip while its panel was open.
     DisplayObject* item = level_.strip().holdsSlot(spec.item) ? level_.strip().itemClip(spec.item) : nullptr;
-    const Point out = p_.panelOut;
+    const Point out = s_.out;
     auto itemBack = [&](bool rescale) {
         if (level_.flag(spec.keepOutFlag) || !item) return;
         item->setVisible(true);
@@ -197,7 +197,7 @@ void Panels::closePanel(int index) {
                 engine::Runtime::get().tweens().tween(panel, kPanelSlideMs, to, engine::Ease::QuadOut);
             }
             break;
-        case CloseStep::HideBlocker: level_.show(p_.panelBlocker, false); break;
+        case CloseStep::HideBlocker: level_.show(s_.blocker, false); break;
         case CloseStep::HideCover: level_.setOphide(false); break;
         case CloseStep::ClearGuard: level_.setFlag(spec.guard, false); break;
         case CloseStep::ClearSelection: forgetSelection(); break;

@@ -1,6 +1,6 @@
 #pragma once
 // The selection of strip items and the close-up panels they open, an object the level owns,
-// made from the row and the variant's rules (framework/Rules.cpp): a tap on an item selects it
+// made from the row's PanelsSpec and the variant's rules (framework/Rules.cpp): a tap on an item selects it
 // (or opens its panel), a panel's close button closes it.
 #include <memory>
 #include <string>
@@ -18,7 +18,7 @@ struct VariantRules;
 
 class Panels {
 public:
-    Panels(Level& level, const Params& p, const VariantRules& rules);
+    Panels(Level& level, const PanelsSpec& s, const VariantRules& rules);
 
     // ---------------------------------------------------------------- selection
     int selected() const { return selected_; }          // 0 : none
@@ -32,7 +32,7 @@ public:
 
     // ---------------------------------------------------------------- panels
     bool anyPanelOpen() const;
-    int panelOfItem(int item) const;   // index into Params::panels, -1
+    int panelOfItem(int item) const;   // index into PanelsSpec::list, -1
     void openPanel(int index);
     void closePanel(int index);
     void closeTap(engine::Event& e);   // a panel's close button
@@ -43,7 +43,7 @@ private:
     void applyIcons(const PanelSpec& spec);
 
     Level& level_;
-    const Params& p_;
+    const PanelsSpec& s_;
     const VariantRules& rules_;
     int selected_ = 0;
     std::weak_ptr<engine::DisplayObject> selectedClip_;

@@ -14,42 +14,43 @@ namespace framework {
 
 // ====================================================================== strip
 
-Strip::Strip(Level& level, const Params& p, const VariantRules& rules) : level_(level), p_(p), rules_(rules) {
-    slots_.assign(size_t(std::max(0, p_.slots)) + 1, SlotState{});
-    items_.assign(size_t(std::max(0, p_.items)) + 1, ItemState{});
+Strip::Strip(Level& level, const StripSpec& s, const CounterSpec& counter, const VariantRules& rules)
+    : level_(level), s_(s), counter_(counter), rules_(rules) {
+    slots_.assign(size_t(std::max(0, s_.slots)) + 1, SlotState{});
+    items_.assign(size_t(std::max(0, s_.items)) + 1, ItemState{});
 }
 
-Clip* Strip::clip() const { return level_.clipPart(p_.strip); }
+Clip* Strip::clip() const { return level_.clipPart(s_.clip); }
 
 DisplayObject* Strip::slotClip(int k) const {
     Clip* s = clip();
-    return s && k >= 1 && k <= p_.slots ? s->getChildByName(p_.slotPrefix, k) : nullptr;
+    return s && k >= 1 && k <= s_.slots ? s->getChildByName(s_.slotPrefix, k) : nullptr;
 }
 
 DisplayObject* Strip::itemClip(int n) const {
     Clip* s = clip();
-    return s && n >= 1 && n <= p_.items ? s->getChildByName(p_.itemPrefix, n) : nullptr;
+    return s && n >= 1 && n <= s_.items ? s->getChildByName(s_.itemPrefix, n) : nullptr;
 }
 
 void Strip::exposeFields() {
-    level_.exposeField(p_.pageIndexField, &page_);
-    if (p_.counter.item > 0) level_.exposeField(p_.counter.countField, &count_);
+    level_.exposeField(s_.pageIndexField, &page_);
+    if (counter_.item > 0) level_.exposeField(counter_.countField, &count_);
 }
 
 void Strip::exposeClipFields() {
     if (clipFieldsExposed_) return;
     clipFieldsExposed_ = true;
-    for (int k = 1; k <= p_.slots; ++k) {
+    for (int k = 1; k <= s_.slots; ++k) {
         DisplayObject* s = slotClip(k);
         if (!s) continue;
         s->exposeField("free", engine::Field{[this, k] { return std::to_string(slots_[k].free); }, {}});
-        s->exposeField(p_.slotItemField, engine::Field{[this, k] { return std::to_string(slots_[k].item); }, {}});
+        s->exposeField(s_.slotItemField, engine::Field{[this, k] { return std::to_string(slots_[k].item); }, {}});
     }
-    for (int n = 1; n <= p_.items; ++n) {
+    for (int n = 1; n <= s_.items; ++n) {
         DisplayObject* o = itemClip(n);
         if (!o) continue;
         o->exposeField("id", engine::Field{[this, n] { return std::to_string(items_[n].id); }, {}});
-        o->exposeField(p_.itemSlotField, engine::Field{[this, n] { return std::to_string(items_[n].slot); }, {}});
+        o->exposeField(s_.itemSlotField, engine::Field{[this, n] { return std::to_string(items_[n].slot); }, {}});
     }
 }
 
@@ -58,7 +59,7 @@ void Strip::exposeClipFields() {
 void Strip::ensure() {
     if (ready_) return;
     ready_ = true;
-    for (int k = 1; k <= p_.slots; ++k) {
+    for (int k = 1; k <= s_.slots; ++k) {
         SlotState& s = slots_[size_t(k)];
         if (DisplayObject* c = slotClip(k)) s.home = {c->x(), c->y()};
         s.free = 0;
@@ -68,28 +69,28 @@ void Strip::ensure() {
 
 void Strip::setup() {
     ensure();
-    for (int n = 1; n <= p_.items; ++n)
+    for (int n = 1; n <= s_.items; ++n)
         if (DisplayObject* o = itemClip(n)) {
-            o->on(p_.itemEvent, &level_.panels(), &Panels::selectTap);
+            o->on(s_.itemEvent, &level_.panels(), &Panels::selectTap);
             if (rules_.itemsTappableAtSetup) o->buttonMode = true;
         }
-    if (p_.arrowsDisabledAtSetup) {
+    if (s_.arrowsDisabledAtSetup) {
         setArrow(true, false);
         setArrow(false, false);
     }
-    level_.setFlag(p_.firstPageFlag, false);
+    level_.setFlag(s_.firstPageFlag, false);
     level_.panels().fillnull();
     level_.panels().forgetSelection();
 }
 
-bool Strip::slotTaken(int k) const { return k >= 1 && k <= p_.slots && slots_[size_t(k)].free != 0; }
-int Strip::slotFree(int k) const { return k >= 1 && k <= p_.slots ? slots_[size_t(k)].free : 0; }
-int Strip::slotItem(int k) const { return k >= 1 && k <= p_.slots ? slots_[size_t(k)].item : 0; }
-int Strip::itemSlot(int n) const { return n >= 1 && n <= p_.items ? items_[size_t(n)].slot : 0; }
-int Strip::itemId(int n) const { return n >= 1 && n <= p_.items ? items_[size_t(n)].id : 0; }
+bool Strip::slotTaken(int k) const { return k >= 1 && k <= s_.slots && slots_[size_t(k)].free != 0; }
+int Strip::slotFree(int k) const { return k >= 1 && k <= s_.slots ? slots_[size_t(k)].free : 0; }
+int Strip::slotItem(int k) const { return k >= 1 && k <= s_.slots ? slots_[size_t(k)].item : 0; }
+int Strip::itemSlot(int n) const { return n >= 1 && n <= s_.items ? items_[size_t(n)].slot : 0; }
+int Strip::itemId(int n) const { return n >= 1 && n <= s_.items ? items_[size_t(n)].id : 0; }
 
 bool Strip::hasFreeSlot() const {
-    for (int k = 1; k <= std::min(p_.searchRange, p_.slots); ++k)
+    for (int k = 1; k <= std::min(s_.searchRange, s_.slots); ++k)
         if (slots_[size_t(k)].free == 0) return true;
     return false;
 }
@@ -98,7 +99,7 @@ bool Strip::hasFreeSlot() const {
 // used to answer one past the range, which no slot of the strip can take.
 int Strip::freeSlot() {
     ensure();
-    for (int k = 1; k <= std::min(p_.searchRange, p_.slots); ++k) {
+    for (int k = 1; k <= std::min(s_.searchRange, s_.slots); ++k) {
         if (slots_[size_t(k)].free != 0) continue;
         slots_[size_t(k)].free = 1;
         afterSearchArrow();
@@ -109,7 +110,7 @@ int Strip::freeSlot() {
 
 void Strip::afterSearchArrow() {
     if (!rules_.nextArrowFollowsSearch) return;
-    if (slotTaken(firstSlotOfPage(1)) && !level_.flag(p_.firstPageFlag)) setArrow(true, true);
+    if (slotTaken(firstSlotOfPage(1)) && !level_.flag(s_.firstPageFlag)) setArrow(true, true);
 }
 
 void Strip::moveItemToSlot(int item, int k) {
@@ -119,7 +120,7 @@ void Strip::moveItemToSlot(int item, int k) {
 }
 
 void Strip::place(int item, int slot) {
-    if (item < 1 || item > p_.items || slot < 1 || slot > p_.slots) return;
+    if (item < 1 || item > s_.items || slot < 1 || slot > s_.slots) return;
     ensure();
     items_[size_t(item)].id = item;
     items_[size_t(item)].slot = slot;
@@ -134,7 +135,7 @@ bool Strip::moveDown(int from, int to) {
     SlotState& t = slots_[size_t(to)];
     t.free = 1;
     t.item = f.item;
-    if (f.item >= 1 && f.item <= p_.items) {
+    if (f.item >= 1 && f.item <= s_.items) {
         items_[size_t(f.item)].slot = to;
         moveItemToSlot(f.item, to);
     }
@@ -145,8 +146,8 @@ bool Strip::moveDown(int from, int to) {
 
 void Strip::compact() {
     ensure();
-    const int n = p_.slots;
-    if (p_.compactionPasses <= 0) {
+    const int n = s_.slots;
+    if (s_.compactionPasses <= 0) {
         // Level 1: one sweep, carrying a single gap to the end of the strip.
         for (int i = 1; i <= n; ++i) {
             int j = i < n ? i + 1 : n;
@@ -155,7 +156,7 @@ void Strip::compact() {
         setArrow(true, slotTaken(firstSlotOfPage(1)));
         return;
     }
-    for (int pass = 0; pass < p_.compactionPasses; ++pass) {
+    for (int pass = 0; pass < s_.compactionPasses; ++pass) {
         int k = 0;
         for (int i = 1; i <= n; ++i)
             if (slots_[size_t(i)].free == 0) {
@@ -190,15 +191,15 @@ void Strip::passArrowRules() {
 }
 
 bool Strip::holdsSlot(int item) const {
-    if (item < 1 || item > p_.items) return false;
+    if (item < 1 || item > s_.items) return false;
     const int k = items_[size_t(item)].slot;
-    return k >= 1 && k <= p_.slots && slots_[size_t(k)].free != 0 && slots_[size_t(k)].item == item;
+    return k >= 1 && k <= s_.slots && slots_[size_t(k)].free != 0 && slots_[size_t(k)].item == item;
 }
 
 void Strip::freeSlotOf(int item) {
-    if (item < 1 || item > p_.items) return;
+    if (item < 1 || item > s_.items) return;
     int k = items_[size_t(item)].slot;
-    if (k < 1 || k > p_.slots || slots_[size_t(k)].item != item) return;  // not on the strip
+    if (k < 1 || k > s_.slots || slots_[size_t(k)].item != item) return;  // not on the strip
     slots_[size_t(k)].free = 0;
     slots_[size_t(k)].item = 0;
 }
@@ -217,30 +218,30 @@ void Strip::pickUpTap(Event& e) { pickUp(e.currentTarget); }
 
 bool Strip::pickUp(DisplayObject* pickup) {
     if (!pickup) return false;
-    int n = numberAt(pickup->name, size_t(p_.pickupOffset));
-    if (n < 1 || n > p_.items || !itemClip(n)) return false;
+    int n = numberAt(pickup->name, size_t(s_.pickupOffset));
+    if (n < 1 || n > s_.items || !itemClip(n)) return false;
     ensure();
     // A full strip has no slot for it: the pick-up stays where it is, unpicked.
     if (!hasFreeSlot()) return false;
     pickup->setVisible(false);
-    if (n <= p_.pickedLimit) level_.setFlag(p_.pickedFamily, n);
-    for (const PickSideEffect& se : p_.pickSideEffects)
+    if (n <= s_.pickedLimit) level_.setFlag(s_.pickedFamily, n);
+    for (const PickSideEffect& se : s_.pickSideEffects)
         if (se.item == n && !level_.flag(se.onceFlag)) {
             level_.setFlag(se.onceFlag);
             consume(se.consume);
         }
     level_.onPicked(n);
-    if (p_.compactBeforeSearch) compact();
+    if (s_.compactBeforeSearch) compact();
     if (int k = freeSlot()) place(n, k);
-    if (p_.compactAfterPick) compact();
+    if (s_.compactAfterPick) compact();
     return true;
 }
 
 void Strip::wirePickup(DisplayObject* pickup) {
     if (!pickup) return;
-    int n = numberAt(pickup->name, size_t(p_.pickupOffset));
-    if (n >= 1 && n <= p_.pickedLimit && level_.flag(p_.pickedFamily, n)) pickup->setVisible(false);
-    pickup->on(p_.pickupEvent, this, &Strip::pickUpTap);
+    int n = numberAt(pickup->name, size_t(s_.pickupOffset));
+    if (n >= 1 && n <= s_.pickedLimit && level_.flag(s_.pickedFamily, n)) pickup->setVisible(false);
+    pickup->on(s_.pickupEvent, this, &Strip::pickUpTap);
     pickup->buttonMode = true;
 }
 
@@ -251,8 +252,8 @@ void Strip::wirePickup(const std::string& path) { wirePickup(level_.part(path));
 void Strip::counterPickTap(Event& e) { pickCounterPiece(e.currentTarget); }
 
 bool Strip::pickCounterPiece(DisplayObject* piece) {
-    const CounterSpec& c = p_.counter;
-    if (!piece || c.item < 1 || c.item > p_.items || !itemClip(c.item)) return false;
+    const CounterSpec& c = counter_;
+    if (!piece || c.item < 1 || c.item > s_.items || !itemClip(c.item)) return false;
     const int n = numberAt(piece->name, size_t(std::max(0, c.pieceOffset)));
     if (n > 0 && level_.flag(c.pieceFlag, n)) return false;  // a piece counts once
     ensure();
@@ -271,9 +272,9 @@ bool Strip::pickCounterPiece(DisplayObject* piece) {
 
 void Strip::wireCounterPiece(DisplayObject* piece) {
     if (!piece) return;
-    const int n = numberAt(piece->name, size_t(std::max(0, p_.counter.pieceOffset)));
-    if (n > 0 && level_.flag(p_.counter.pieceFlag, n)) piece->setVisible(false);
-    piece->on(p_.pickupEvent, this, &Strip::counterPickTap);
+    const int n = numberAt(piece->name, size_t(std::max(0, counter_.pieceOffset)));
+    if (n > 0 && level_.flag(counter_.pieceFlag, n)) piece->setVisible(false);
+    piece->on(s_.pickupEvent, this, &Strip::counterPickTap);
     piece->buttonMode = true;
 }
 
@@ -286,48 +287,48 @@ int Strip::countDown() {
 }
 
 void Strip::setCounterText() {
-    auto* item = dynamic_cast<Container*>(itemClip(p_.counter.item));
-    if (!item || p_.counter.text.empty()) return;
-    if (auto* t = dynamic_cast<engine::Text*>(item->find(p_.counter.text))) t->setText(std::to_string(count_));
+    auto* item = dynamic_cast<Container*>(itemClip(counter_.item));
+    if (!item || counter_.text.empty()) return;
+    if (auto* t = dynamic_cast<engine::Text*>(item->find(counter_.text))) t->setText(std::to_string(count_));
 }
 
 // ---------------------------------------------------------------------- paging
 
 void Strip::setArrow(bool next, bool enabled, double alpha) {
-    DisplayObject* a = level_.part(next ? p_.nextArrow : p_.prevArrow);
-    DisplayObject* b = level_.part(next ? p_.nextBlocker : p_.prevBlocker);
-    if (a) a->setAlpha(enabled ? 1.0 : (alpha < 0 ? p_.disabledAlpha : alpha));
+    DisplayObject* a = level_.part(next ? s_.nextArrow : s_.prevArrow);
+    DisplayObject* b = level_.part(next ? s_.nextBlocker : s_.prevBlocker);
+    if (a) a->setAlpha(enabled ? 1.0 : (alpha < 0 ? s_.disabledAlpha : alpha));
     if (b) b->setVisible(!enabled);
 }
 
 bool Strip::arrowEnabled(bool next) const {
-    DisplayObject* a = level_.part(next ? p_.nextArrow : p_.prevArrow);
-    DisplayObject* b = level_.part(next ? p_.nextBlocker : p_.prevBlocker);
+    DisplayObject* a = level_.part(next ? s_.nextArrow : s_.prevArrow);
+    DisplayObject* b = level_.part(next ? s_.nextBlocker : s_.prevBlocker);
     return a && a->alpha() >= 1.0 && (!b || !b->visible());
 }
 
 void Strip::layoutPage(int p) {
-    for (int k = 1; k <= p_.slots; ++k) {
+    for (int k = 1; k <= s_.slots; ++k) {
         DisplayObject* s = slotClip(k);
         if (!s) continue;
         if (k <= kSlotsPerPage * p)
-            s->setPos(p_.park.x, p_.park.y);
+            s->setPos(s_.park.x, s_.park.y);
         else {
             Point h = slots_[size_t(k - kSlotsPerPage * p)].home;
             s->setPos(h.x, h.y);
         }
     }
-    for (int k = 1; k <= p_.slots; ++k)
+    for (int k = 1; k <= s_.slots; ++k)
         if (slots_[size_t(k)].item != 0) moveItemToSlot(slots_[size_t(k)].item, k);
 }
 
 void Strip::wireArrows() {
-    if (DisplayObject* n = level_.part(p_.nextArrow)) {
-        n->on(p_.arrowEvent, this, &Strip::nextTap);
+    if (DisplayObject* n = level_.part(s_.nextArrow)) {
+        n->on(s_.arrowEvent, this, &Strip::nextTap);
         n->buttonMode = true;
     }
-    if (DisplayObject* pr = level_.part(p_.prevArrow)) {
-        pr->on(p_.arrowEvent, this, &Strip::prevTap);
+    if (DisplayObject* pr = level_.part(s_.prevArrow)) {
+        pr->on(s_.arrowEvent, this, &Strip::prevTap);
         pr->buttonMode = true;
     }
 }
@@ -336,9 +337,9 @@ void Strip::nextTap(Event&) { nextPage(); }
 void Strip::prevTap(Event&) { prevPage(); }
 
 void Strip::nextPage() {
-    if (p_.pageBound <= 0) return;  // a strip that never pages
+    if (s_.pageBound <= 0) return;  // a strip that never pages
     ensure();
-    if (page_ < p_.pageBound) {
+    if (page_ < s_.pageBound) {
         ++page_;
         if (rules_.pageFlags) checkout();
     }
@@ -347,7 +348,7 @@ void Strip::nextPage() {
 }
 
 void Strip::prevPage() {
-    if (p_.pageBound <= 0) return;
+    if (s_.pageBound <= 0) return;
     ensure();
     if (rules_.pageFlags) checkout();
     const int p = page_;
@@ -368,7 +369,7 @@ void Strip::applyArrows(const ArrowRule& r) {
         case Gate::PageFlag: next = level_.flag(pageFlag(r.page)); break;
     }
     setArrow(true, next, r.nextAlpha);
-    if (r.firstPageFlag >= 0) level_.setFlag(p_.firstPageFlag, r.firstPageFlag == 1);
+    if (r.firstPageFlag >= 0) level_.setFlag(s_.firstPageFlag, r.firstPageFlag == 1);
 }
 
 void Strip::checkout() {

@@ -1,6 +1,6 @@
 #pragma once
-// The inventory strip of a level, an object the level owns, made from the row and the variant's
-// rules (framework/Rules.cpp): its slots and items, pick-ups, the counter item, compaction and
+// The inventory strip of a level, an object the level owns, made from the row's StripSpec and
+// CounterSpec and the variant's rules (framework/Rules.cpp): its slots and items, pick-ups, the counter item, compaction and
 // the pages with their arrows.
 #include <string>
 #include <vector>
@@ -22,7 +22,7 @@ struct VariantRules;
 
 class Strip {
 public:
-    Strip(Level& level, const Params& p, const VariantRules& rules);
+    Strip(Level& level, const StripSpec& s, const CounterSpec& counter, const VariantRules& rules);
 
     engine::Clip* clip() const;  // the strip clip ("invantory", "inventory", "storagedevice")
     engine::DisplayObject* slotClip(int k) const;
@@ -41,7 +41,7 @@ public:
     // Wires a pick-up clip to the pick-up handler and hides it when its item was taken.
     void wirePickup(engine::DisplayObject* pickup);
     void wirePickup(const std::string& path);
-    // Counter item (levels 6 and 8, Params::counter): a piece hides, sets its flag, raises the
+    // Counter item (levels 6 and 8, its CounterSpec): a piece hides, sets its flag, raises the
     // count (the gate flag once all are held), rewrites the count text and puts the counter
     // item on the strip with the first piece only; compaction follows.
     void counterPickTap(engine::Event& e);
@@ -85,7 +85,8 @@ private:
     void setCounterText();
 
     Level& level_;
-    const Params& p_;
+    const StripSpec& s_;
+    const CounterSpec& counter_;
     const VariantRules& rules_;
     std::vector<SlotState> slots_{};
     std::vector<ItemState> items_{};

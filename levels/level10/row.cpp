@@ -6,11 +6,11 @@ namespace levels {
 framework::Params row10() {
     framework::Params p = layout6to10(10, 13);
     // No scene layout: two views zoom in place; the views' own back buttons zoom out.
-    p.backButton = "";
-    p.backOnScenes = false;
-    p.families[1] = {"use", 1, 68};
-    p.hideOnStart = {"ophide"};
-    p.panelOut = {-724.35, 346.15};
+    p.scenes.backButton = "";
+    p.scenes.backOnScenes = false;
+    p.flags.families[1] = {"use", 1, 68};
+    p.start.hide = {"ophide"};
+    p.panels.out = {-724.35, 346.15};
     p.end = {{"pbackk_btn"}, false, false, 300};
     framework::PanelSpec paper = panel610(6, 2, {icon("use1", 2)});
     framework::PanelSpec remote = panel610(2, 4, {icon("use2", 2), icon("use3", 3)}, "n9", "a4");
@@ -21,8 +21,8 @@ framework::Params row10() {
     bottle.in = {618.85, 224.25};
     pouch.in = {515.7, 306.9};
     for (framework::PanelSpec* s : {&paper, &remote, &bottle, &pouch}) s->hasIn = true;
-    p.panels = {paper, remote, bottle, pouch};
-    p.clues = {{"", "fr1", {6}}};
+    p.panels.list = {paper, remote, bottle, pouch};
+    p.uses.clues = {{"", "fr1", {6}}};
     framework::ZoomView v1;
     v1.label = "bg1";
     v1.factors = {0, 8, 8, 3, 9, 4.8, 4, 9, 7, 6, 8, 3, 9};
@@ -49,7 +49,7 @@ framework::Params row10() {
     p.zoom.inMs = 1000;
     p.zoom.outMs = 500;
     p.zoom.blockMs = 1000;
-    p.named.insert(p.named.end(), {"su", "sb", "hh", "g1", "fd", "gg", "gg1"});
+    p.flags.named.insert(p.flags.named.end(), {"su", "sb", "hh", "g1", "fd", "gg", "gg1"});
     return p;
 }
 

@@ -15,10 +15,10 @@ namespace {
 
 class LateLevelsTest : public FrameworkTest {
 protected:
-    void tapItem(int n) { fire(item(n), lvl->params().itemEvent); }
+    void tapItem(int n) { fire(item(n), lvl->params().strip.itemEvent); }
     void closeTap(size_t index) {
-        const auto& ps = lvl->params().panels[index];
-        fire(ps.panel + "." + ps.close, lvl->params().closeEvent);
+        const auto& ps = lvl->params().panels.list[index];
+        fire(ps.panel + "." + ps.close, lvl->params().panels.closeEvent);
     }
     int frameOf(const std::string& path) {
         auto* c = dynamic_cast<engine::Clip*>(obj(path));
@@ -34,10 +34,10 @@ protected:
         fwtest::nextScenes().clear();
     }
     static int fillerItem(const Params& p, std::vector<int> besides = {}) {
-        for (int n = 1; n <= p.items; ++n) {
+        for (int n = 1; n <= p.strip.items; ++n) {
             bool taken = n == p.counter.item || std::find(besides.begin(), besides.end(), n) != besides.end();
-            for (const auto& s : p.panels)  // neither a panel item nor one that a panel yields
-                taken = taken || s.item == n || s.consumeFlag == p.pickedFamily + std::to_string(n);
+            for (const auto& s : p.panels.list)  // neither a panel item nor one that a panel yields
+                taken = taken || s.item == n || s.consumeFlag == p.strip.pickedFamily + std::to_string(n);
             if (!taken) return n;
         }
         return 0;
@@ -57,8 +57,8 @@ TEST_F(LateLevelsTest, OverviewLinksOfEachLevelFollowItsLinkTables) {
                           Case{9, "hit5", "s13"}, Case{9, "hit9", "s27"}, Case{9, "hitj4", "s29"}}) {
         SCOPED_TRACE(std::to_string(c.level) + " " + c.link);
         Params p = levels::row(c.level);
-        std::vector<std::string> labels{p.overview};
-        for (const auto& ls : p.links)
+        std::vector<std::string> labels{p.scenes.overview};
+        for (const auto& ls : p.scenes.links)
             for (const auto& l : ls.table)
                 if (!l.empty() && std::find(labels.begin(), labels.end(), l) == labels.end()) labels.push_back(l);
         build(p, labels);
@@ -68,16 +68,16 @@ TEST_F(LateLevelsTest, OverviewLinksOfEachLevelFollowItsLinkTables) {
         });
         EXPECT_TRUE(obj(c.link)->buttonMode);
         fire(c.link, engine::EventType::Click);  // links act on pointer down only
-        EXPECT_EQ(lvl->currentLabel(), p.overview);
+        EXPECT_EQ(lvl->currentLabel(), p.scenes.overview);
         fire(c.link, engine::EventType::Press);
         EXPECT_EQ(lvl->currentLabel(), c.goes);
         drop();
     }
     // Levels 7 and 8 have no second overview; 6 and 9 start theirs on "s1".
-    EXPECT_EQ(levels::row(7).links.size(), 1u);
-    EXPECT_EQ(levels::row(8).links.size(), 1u);
-    EXPECT_EQ(levels::row(6).secondOverview, "s1");
-    EXPECT_EQ(levels::row(9).links[1].offset, 4);
+    EXPECT_EQ(levels::row(7).scenes.links.size(), 1u);
+    EXPECT_EQ(levels::row(8).scenes.links.size(), 1u);
+    EXPECT_EQ(levels::row(6).scenes.secondOverview, "s1");
+    EXPECT_EQ(levels::row(9).scenes.links[1].offset, 4);
 }
 
 TEST_F(LateLevelsTest, EachZoomSceneGoesBackToItsFixedParentThroughItsOwnBackButton) {
@@ -173,30 +173,30 @@ TEST_F(LateLevelsTest, ACounterItemTakesOneSlotCountsItsPiecesAndLeavesWithTheLa
             for (int i = 0; i < c.pieces; ++i) lvl->strip().wireCounterPiece(piece(i));
             for (int k = 1; k <= 3; ++k) lvl->wireHotspot("hitobj" + std::to_string(k));
         });
-        fire(piece(0), p.pickupEvent);
+        fire(piece(0), p.strip.pickupEvent);
         EXPECT_FALSE(obj(piece(0))->visible());
         EXPECT_TRUE(lvl->flag(c.pieceFlag, c.item));
         EXPECT_EQ(count(), "1");
         EXPECT_EQ(held(3), (std::vector<int>{other, 10, 0}));
-        fire(piece(0), p.pickupEvent);  // a piece counts once
+        fire(piece(0), p.strip.pickupEvent);  // a piece counts once
         EXPECT_EQ(lvl->strip().counterCount(), 1);
-        for (int i = 1; i < c.pieces - 1; ++i) fire(piece(i), p.pickupEvent);
+        for (int i = 1; i < c.pieces - 1; ++i) fire(piece(i), p.strip.pickupEvent);
         EXPECT_EQ(count(), std::to_string(c.pieces - 1));
         EXPECT_EQ(held(3), (std::vector<int>{other, 10, 0}));  // no second slot
         // Before the last piece the sockets refuse it; the tap only ends the selection.
         tapItem(10);
-        fire("hitobj1", p.useEvent);
+        fire("hitobj1", p.uses.event);
         EXPECT_FALSE(lvl->flag("use6"));
         EXPECT_EQ(lvl->panels().selected(), 0);
         EXPECT_TRUE(obj("hitobj1")->visible());
         EXPECT_FALSE(lvl->flag(c.gateFlag));
-        fire(piece(c.pieces - 1), p.pickupEvent);
+        fire(piece(c.pieces - 1), p.strip.pickupEvent);
         EXPECT_TRUE(lvl->flag(c.gateFlag));
         EXPECT_EQ(lvl->fieldValue("ggcout"), std::to_string(c.pieces));
         // Each socket takes one piece, and the piece must be selected again for each.
         for (int k = 1; k <= 3; ++k) {
             tapItem(10);
-            fire("hitobj" + std::to_string(k), p.useEvent);
+            fire("hitobj" + std::to_string(k), p.uses.event);
             EXPECT_TRUE(lvl->flag("use" + std::to_string(5 + k)));
             EXPECT_FALSE(obj("hitobj" + std::to_string(k))->visible());
             EXPECT_EQ(lvl->panels().selected(), 0);
@@ -215,13 +215,13 @@ TEST_F(LateLevelsTest, ACounterItemTakesOneSlotCountsItsPiecesAndLeavesWithTheLa
         EXPECT_EQ(lvl->strip().slotItem(2), 10);
         act([&] { obj("hitobj2")->setVisible(true); });
         tapItem(10);
-        fire("hitobj2", p.useEvent);
+        fire("hitobj2", p.uses.event);
         EXPECT_EQ(count(), "0");
         EXPECT_FALSE(obj(item(10))->visible());
         EXPECT_EQ(held(3), (std::vector<int>{other, 0, 0}));
         // Nothing more to use: the count never goes below 0.
         tapItem(10);
-        fire("hitobj3", p.useEvent);
+        fire("hitobj3", p.uses.event);
         EXPECT_EQ(lvl->strip().counterCount(), 0);
         drop();
     }
@@ -232,8 +232,8 @@ TEST_F(LateLevelsTest, ACounterItemTakesOneSlotCountsItsPiecesAndLeavesWithTheLa
 TEST_F(LateLevelsTest, EveryPanelSlidesInAndOutAndItsCloseRulesApplyTheLastSetFlag) {
     for (int level = 6; level <= 9; ++level) {
         const Params base = row(level);
-        for (size_t i = 0; i < base.panels.size(); ++i) {
-            const framework::PanelSpec spec = base.panels[i];
+        for (size_t i = 0; i < base.panels.list.size(); ++i) {
+            const framework::PanelSpec spec = base.panels.list[i];
             SCOPED_TRACE("level " + std::to_string(level) + " " + spec.panel);
             started(base);
             const int n = spec.item, filler = fillerItem(base, {n});
@@ -313,7 +313,7 @@ TEST_F(LateLevelsTest, LevelSevenUncoversTheSceneAtEverySelection) {
         SCOPED_TRACE("level " + std::to_string(level));
         Params p = row(level);
         started(p);
-        const int panelItem = p.panels[0].item, other = fillerItem(p);
+        const int panelItem = p.panels.list[0].item, other = fillerItem(p);
         pick(panelItem);
         pick(other);
         tapItem(panelItem);
@@ -349,10 +349,10 @@ TEST_F(LateLevelsTest, EveryMatchingRowAppliesInOrderAndTheZoomOutStepSeesTheSlo
         lvl->wireHotspot("hitobj2");
     });
     // Nothing selected: nothing happens.
-    fire("hitobj2", p.useEvent);
+    fire("hitobj2", p.uses.event);
     EXPECT_TRUE(log.empty());
     tapItem(5);
-    fire("hitobj2", p.useEvent);
+    fire("hitobj2", p.uses.event);
     EXPECT_EQ(log, (std::vector<std::string>{"a", "b"}));
     EXPECT_TRUE(lvl->flag("use1"));
     EXPECT_TRUE(lvl->flag("use3"));
@@ -403,7 +403,7 @@ TEST_F(LateLevelsTest, ClueItemsLeaveOnceAndOnlyOnceTheirPuzzleIsSolved) {
         Params p = row(c.level);
         started(p);
         for (int n : c.picks) pick(n);
-        const auto spec = p.clues[size_t(c.k - 1)];
+        const auto spec = p.uses.clues[size_t(c.k - 1)];
         act([&] { lvl->freefun(c.k); });
         if (!spec.openFlag.empty()) {
             EXPECT_EQ(lvl->strip().slotItem(1), c.picks[0]);  // the puzzle not solved: nothing

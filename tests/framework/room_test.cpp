@@ -13,12 +13,12 @@ using fwtest::row;
 class RoomTest : public FrameworkTest {
 protected:
     bool glows(const std::string& path) { return obj(path)->glow.has_value(); }
-    void tapItem(int n) { fire(item(n), lvl->params().itemEvent); }
+    void tapItem(int n) { fire(item(n), lvl->params().strip.itemEvent); }
     void closeTap(int panelIndex) {
-        const auto& ps = lvl->params().panels[size_t(panelIndex)];
-        fire(ps.panel + "." + ps.close, lvl->params().closeEvent);
+        const auto& ps = lvl->params().panels.list[size_t(panelIndex)];
+        fire(ps.panel + "." + ps.close, lvl->params().panels.closeEvent);
     }
-    engine::DisplayObject* panel(int index) { return obj(lvl->params().panels[size_t(index)].panel); }
+    engine::DisplayObject* panel(int index) { return obj(lvl->params().panels.list[size_t(index)].panel); }
 };
 
 // ------------------------------------------------------------------ selection
@@ -165,13 +165,13 @@ TEST_F(RoomTest, LevelsSixToTenConsumeAPanelItemOnceAfterItsContentIsTaken) {
     s.icons = {framework::IconRule{"ph13", 1, "", "", 0}};
     s.consumeFlag = "n3";
     s.onceFlag = "a3";
-    p.panels = {s};
+    p.panels.list = {s};
     framework::PanelSpec other = s;
     other.item = 4;
     other.panel = "panel1_mc";
     other.close = "close1";
     other.consumeFlag = other.onceFlag = "";
-    p.panels.push_back(other);
+    p.panels.list.push_back(other);
     started(p);
     for (int n : {1, 2, 4}) pick(n);
     tapItem(1);
@@ -248,18 +248,18 @@ TEST_F(RoomTest, UsesOfTheOtherVariants) {
         });
         // A wrong item: level 2 keeps the selection, the others deselect.
         tapItem(5);
-        fire(h2, p.useEvent);
+        fire(h2, p.uses.event);
         EXPECT_EQ(effects, 0);
         EXPECT_EQ(lvl->panels().selected() == 5, c.keepsSelectionOnMiss);
         EXPECT_EQ(glows(item(5)), c.keepsSelectionOnMiss);
         tapItem(3);
         if (c.level != 2) {
-            fire(h1, p.useEvent);  // the wrong hotspot
+            fire(h1, p.uses.event);  // the wrong hotspot
             EXPECT_EQ(effects, 0);
             EXPECT_EQ(lvl->panels().selected(), 0);
             tapItem(3);
         }
-        fire(h2, p.useEvent);
+        fire(h2, p.uses.event);
         EXPECT_EQ(effects, 1);
         EXPECT_TRUE(lvl->flag(pair.flag));
         EXPECT_FALSE(obj(item(3))->visible());
@@ -367,19 +367,19 @@ TEST_F(RoomTest, AnItemTakenOffTheStripWhileItsPanelIsOpenStaysHiddenAtTheClose)
         tapItem(r.item);
         const int index = lvl->panels().panelOfItem(r.item);
         ASSERT_GE(index, 0);
-        ASSERT_TRUE(lvl->flag(lvl->params().panels[size_t(index)].guard));
+        ASSERT_TRUE(lvl->flag(lvl->params().panels.list[size_t(index)].guard));
         act([&] { r.remove(*lvl); });
         EXPECT_FALSE(lvl->strip().holdsSlot(r.item));
         closeTap(index);
         rt.advance(600);
-        EXPECT_FALSE(lvl->flag(lvl->params().panels[size_t(index)].guard));
+        EXPECT_FALSE(lvl->flag(lvl->params().panels.list[size_t(index)].guard));
         EXPECT_FALSE(obj(item(r.item))->visible()) << "the close showed a removed item again";
         EXPECT_TRUE(obj(item(r.other))->visible());
         // Levels 1 and 3 to 10 close the gap; level 2's puzzles leave the block free.
         EXPECT_EQ(lvl->strip().slotItem(1), r.level == 2 ? 0 : r.other);
         // Another panel's close, later, shows nothing of it either.
-        for (size_t i = 0; i < lvl->params().panels.size(); ++i) {
-            const int n = lvl->params().panels[i].item;
+        for (size_t i = 0; i < lvl->params().panels.list.size(); ++i) {
+            const int n = lvl->params().panels.list[i].item;
             if (n == r.item || lvl->strip().holdsSlot(n) || n == r.other) continue;
             pick(n);
             tapItem(n);
@@ -407,7 +407,7 @@ TEST_F(RoomTest, RemovingAnItemNotPickedYetChangesNothingAndItWorksOncePicked) {
         EXPECT_TRUE(obj(item(r.item))->visible()) << "picked, but shown nowhere";
         tapItem(r.item);
         const int index = lvl->panels().panelOfItem(r.item);
-        EXPECT_TRUE(lvl->flag(lvl->params().panels[size_t(index)].guard)) << "its panel does not open";
+        EXPECT_TRUE(lvl->flag(lvl->params().panels.list[size_t(index)].guard)) << "its panel does not open";
         closeTap(index);
         rt.advance(600);
         EXPECT_TRUE(obj(item(r.item))->visible());

@@ -29,13 +29,13 @@ protected:
     // Items on slots 1..n, in slot order.
     std::vector<int> held() {
         std::vector<int> v;
-        for (int k = 1; k <= lvl->params().slots; ++k)
+        for (int k = 1; k <= lvl->params().strip.slots; ++k)
             if (lvl->strip().slotFree(k)) v.push_back(lvl->strip().slotItem(k));
         return v;
     }
     bool nextOn() { return lvl->strip().arrowEnabled(true); }
     bool prevOn() { return lvl->strip().arrowEnabled(false); }
-    double nextAlpha() { return obj(lvl->params().nextArrow)->alpha(); }
+    double nextAlpha() { return obj(lvl->params().strip.nextArrow)->alpha(); }
 };
 
 // ------------------------------------------------------------------ search and placement
@@ -50,7 +50,7 @@ TEST_F(StripTest, SearchTakesTheFirstEmptySlotAndAFullRangeGivesNoSlot) {
             EXPECT_EQ(lvl->strip().freeSlot(), 0);
             EXPECT_FALSE(lvl->strip().hasFreeSlot());
         });
-        if (r.range < lvl->params().slots) {
+        if (r.range < lvl->params().strip.slots) {
             EXPECT_EQ(lvl->strip().slotFree(r.range + 1), 0);
         }
         act([&] { host->removeChild(lvl); });
@@ -66,8 +66,8 @@ TEST_F(StripTest, APickUpOnAFullStripStaysWhereItIsUnpicked) {
         for (int n = 1; n <= r.range; ++n) EXPECT_TRUE(pick(n));
         const int extra = r.range + 1;
         EXPECT_FALSE(pick(extra));
-        EXPECT_TRUE(obj(p.pickupPrefix + std::to_string(extra))->visible());
-        EXPECT_FALSE(lvl->flag(p.pickedFamily, extra));
+        EXPECT_TRUE(obj(p.strip.pickupPrefix + std::to_string(extra))->visible());
+        EXPECT_FALSE(lvl->flag(p.strip.pickedFamily, extra));
         EXPECT_EQ(lvl->strip().itemSlot(extra), 0);
         expectAt(item(extra), fwtest::itemWaitOf(extra));
         // Every held item is where it was.
@@ -83,8 +83,8 @@ TEST_F(StripTest, APickUpOnAFullStripStaysWhereItIsUnpicked) {
             }
         });
         EXPECT_FALSE(pick(1));
-        EXPECT_TRUE(obj(lvl->params().pickupPrefix + "1")->visible());
-        EXPECT_FALSE(lvl->flag(lvl->params().pickedFamily, 1));
+        EXPECT_TRUE(obj(lvl->params().strip.pickupPrefix + "1")->visible());
+        EXPECT_FALSE(lvl->flag(lvl->params().strip.pickedFamily, 1));
         EXPECT_EQ(lvl->picked, 0);
         act([&] { host->removeChild(lvl); });
     }
@@ -97,23 +97,23 @@ TEST_F(StripTest, APickUpHidesItsClipSetsItsFlagAndPlacesTheItemOnItsSlot) {
         const Params& p = lvl->params();
         EXPECT_TRUE(pick(2));
         EXPECT_TRUE(pick(1));
-        EXPECT_FALSE(obj(p.pickupPrefix + "2")->visible());
-        EXPECT_TRUE(lvl->flag(p.pickedFamily, 2));
+        EXPECT_FALSE(obj(p.strip.pickupPrefix + "2")->visible());
+        EXPECT_TRUE(lvl->flag(p.strip.pickedFamily, 2));
         EXPECT_EQ(lvl->strip().slotItem(1), 2);
         EXPECT_EQ(lvl->strip().slotItem(2), 1);
         EXPECT_EQ(lvl->strip().itemSlot(2), 1);
         EXPECT_EQ(lvl->strip().itemId(2), 2);
         expectAt(item(2), fwtest::slotHomeOf(1));
         expectAt(item(1), fwtest::slotHomeOf(2));
-        EXPECT_EQ(lvl->fieldValue(p.pickedFamily + "2"), "true");
+        EXPECT_EQ(lvl->fieldValue(p.strip.pickedFamily + "2"), "true");
         EXPECT_EQ(obj(slot(1))->fieldValue("free"), "1");
-        EXPECT_EQ(obj(slot(1))->fieldValue(p.slotItemField), "2");
-        EXPECT_EQ(obj(item(2))->fieldValue(p.itemSlotField), "1");
+        EXPECT_EQ(obj(slot(1))->fieldValue(p.strip.slotItemField), "2");
+        EXPECT_EQ(obj(item(2))->fieldValue(p.strip.itemSlotField), "1");
         // Entering the scene again hides what was taken.
-        go(p.overview);
+        go(p.scenes.overview);
         go("z1");
-        act([&] { lvl->strip().wirePickup(p.pickupPrefix + "2"); });
-        EXPECT_FALSE(obj(p.pickupPrefix + "2")->visible());
+        act([&] { lvl->strip().wirePickup(p.strip.pickupPrefix + "2"); });
+        EXPECT_FALSE(obj(p.strip.pickupPrefix + "2")->visible());
         act([&] { host->removeChild(lvl); });
     }
 }
@@ -129,7 +129,7 @@ TEST_F(StripTest, AWiredPickUpTakesItsItemOnceOnItsLevelsEvent) {
                    Case{6, engine::EventType::Press, engine::EventType::Click}}) {
         SCOPED_TRACE("level " + std::to_string(c.level));
         started(row(c.level));
-        const std::string name = lvl->params().pickupPrefix + "3";
+        const std::string name = lvl->params().strip.pickupPrefix + "3";
         go("z1");
         act([&] {
             lvl->strip().wirePickup(name);
@@ -164,7 +164,7 @@ TEST_F(StripTest, UsingAnItemClosesItsGapAndTheNextArrowFollowsSlotSix) {
         act([&] { lvl->strip().consume(1); });
         EXPECT_EQ(held(), (std::vector<int>{2, 4, 5, 6, 7}));
         EXPECT_FALSE(nextOn());
-        EXPECT_TRUE(obj(lvl->params().nextBlocker)->visible());
+        EXPECT_TRUE(obj(lvl->params().strip.nextBlocker)->visible());
         act([&] { host->removeChild(lvl); });
     }
 }
@@ -248,7 +248,7 @@ TEST_F(StripTest, PagingLaysSlotsOutFromTheirHomesAndParksEarlierPages) {
         // Back to page 0: every slot home again.
         act([&] { lvl->strip().prevPage(); });
         EXPECT_EQ(lvl->strip().page(), 0);
-        for (int k = 1; k <= lvl->params().slots; ++k) expectAt(slot(k), fwtest::slotHomeOf(k));
+        for (int k = 1; k <= lvl->params().strip.slots; ++k) expectAt(slot(k), fwtest::slotHomeOf(k));
         expectAt(item(6), fwtest::slotHomeOf(6));
         act([&] { host->removeChild(lvl); });
     }
@@ -350,10 +350,10 @@ TEST_F(StripTest, LevelsSixToTenArrowsFollowThePageStateFlags) {
     // drawings do.
     act([&] {
         lvl->startFunction();
-        obj(p.nextArrow)->setAlpha(0.5);
-        obj(p.nextBlocker)->setVisible(true);
-        obj(p.prevArrow)->setAlpha(0.5);
-        obj(p.prevBlocker)->setVisible(true);
+        obj(p.strip.nextArrow)->setAlpha(0.5);
+        obj(p.strip.nextBlocker)->setVisible(true);
+        obj(p.strip.prevArrow)->setAlpha(0.5);
+        obj(p.strip.prevBlocker)->setVisible(true);
     });
     for (int n = 1; n <= 5; ++n) pick(n);
     EXPECT_FALSE(nextOn());
@@ -386,7 +386,7 @@ TEST_F(StripTest, LevelsSixToTenArrowsFollowThePageStateFlags) {
     act([&] { lvl->strip().prevPage(); });
     EXPECT_EQ(lvl->strip().page(), 0);
     EXPECT_FALSE(prevOn());
-    EXPECT_DOUBLE_EQ(obj(p.prevArrow)->alpha(), 0.5);
+    EXPECT_DOUBLE_EQ(obj(p.strip.prevArrow)->alpha(), 0.5);
     EXPECT_TRUE(nextOn());
     // Using items down to five on page 0 disables it again.
     for (int n = 1; n <= 12; ++n) act([&] { lvl->strip().consume(n); });
@@ -398,8 +398,8 @@ TEST_F(StripTest, LevelTwoNeverPagesAndKeepsASixthItemOutOfView) {
     started(row(2));
     const Params& p = lvl->params();
     EXPECT_DOUBLE_EQ(nextAlpha(), 0.5);
-    EXPECT_TRUE(obj(p.nextBlocker)->visible());
-    EXPECT_TRUE(obj(p.prevBlocker)->visible());
+    EXPECT_TRUE(obj(p.strip.nextBlocker)->visible());
+    EXPECT_TRUE(obj(p.strip.prevBlocker)->visible());
     for (int n = 1; n <= 6; ++n) pick(n);
     EXPECT_FALSE(nextOn());
     act([&] { lvl->strip().nextPage(); });
@@ -417,9 +417,9 @@ TEST_F(StripTest, ArrowsAreWiredOnceOnTheLevelsEvent) {
         lvl->wireControls();
         lvl->wireControls();
     });
-    fire(p.nextArrow, engine::EventType::Press);
+    fire(p.strip.nextArrow, engine::EventType::Press);
     EXPECT_EQ(lvl->strip().page(), 0);
-    fire(p.nextArrow, engine::EventType::Click);
+    fire(p.strip.nextArrow, engine::EventType::Click);
     EXPECT_EQ(lvl->strip().page(), 1);  // one step, not two
 }
 

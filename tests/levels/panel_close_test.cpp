@@ -104,12 +104,12 @@ protected:
 
     void hold(int n) {
         rt.handle([&] {
-            level->setFlag(level->params().pickedFamily, n);
+            level->setFlag(level->params().strip.pickedFamily, n);
             level->strip().place(n, level->strip().freeSlot());
         });
     }
     int panelIndex(const std::string& panel) {
-        const auto& ps = level->params().panels;
+        const auto& ps = level->params().panels.list;
         for (size_t i = 0; i < ps.size(); ++i)
             if (ps[i].panel == panel) return int(i);
         return -1;
@@ -134,7 +134,7 @@ TEST_P(PanelClose, TheLastSetFlagGivesTheIconAndTheItemComesBackUntilKeptOut) {
     ASSERT_TRUE(loaded);
     const int index = panelIndex(r.panel);
     ASSERT_GE(index, 0) << "the level has no panel " << r.panel;
-    ASSERT_EQ(level->params().panels[size_t(index)].item, r.item);
+    ASSERT_EQ(level->params().panels.list[size_t(index)].item, r.item);
     hold(r.item);
     for (const IconStep& s : r.steps) {
         open(index);
@@ -175,7 +175,7 @@ TEST_P(PanelClose, TheLevelsRowGivesTheSameRules) {
     ASSERT_TRUE(loaded);
     const int index = panelIndex(r.panel);
     ASSERT_GE(index, 0);
-    const framework::PanelSpec& spec = level->params().panels[size_t(index)];
+    const framework::PanelSpec& spec = level->params().panels.list[size_t(index)];
     ASSERT_EQ(spec.icons.size(), r.steps.size());
     for (size_t i = 0; i < r.steps.size(); ++i) {
         const framework::IconRule& got = spec.icons[i];
@@ -204,7 +204,7 @@ TEST_P(LateLevelPanelClose, EveryGlowIsClearedOnClosing) {
     const int index = panelIndex(r.panel);
     ASSERT_GE(index, 0);
     int other = 0;  // an item that opens no panel
-    for (int n = 1; n <= level->params().items && other == 0; ++n)
+    for (int n = 1; n <= level->params().strip.items && other == 0; ++n)
         if (level->panels().panelOfItem(n) < 0 && n != level->params().counter.item) other = n;
     ASSERT_GT(other, 0);
     hold(r.item);

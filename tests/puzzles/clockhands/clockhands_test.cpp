@@ -95,9 +95,9 @@ protected:
     void host(const ClockCase& c, bool gates = true) {
         nextClock() = c.p;
         Params row = levels::row(c.level);
-        row.overview = c.scenes[0];
+        row.scenes.overview = c.scenes[0];
         if (c.p.success.freefun)
-            row.clues.assign(size_t(c.p.success.freefun), {.openFlag = c.p.success.openFlag, .onceFlag = "fr", .items = {c.clueItem}});
+            row.uses.clues.assign(size_t(c.p.success.freefun), {.openFlag = c.p.success.openFlag, .onceFlag = "fr", .items = {c.clueItem}});
         const int pz = int(std::find(c.scenes.begin(), c.scenes.end(), "pz") - c.scenes.begin()) + 1;
         json placed = json::array({onFrames(child("clock", "pz_clock", 0, 0), pz, pz)});
         enter(row, c.scenes, clockSymbols(), placed);
@@ -316,7 +316,7 @@ TEST_F(ClockTest, BothHandsTestedAtOneReleaseCanSolveIt) {
 TEST_F(ClockTest, TheTransparentBigHandTakesPressesAndTheUseHotspotWaitsForItsFlag) {
     host(lev2());
     auto* ck = show(lev2());
-    EXPECT_TRUE(ck->find("clk_hit")->hasEventListener(lvl->params().useEvent));
+    EXPECT_TRUE(ck->find("clk_hit")->hasEventListener(lvl->params().uses.event));
     act([&] { ck->hand(ClockHands::Big)->setAlpha(0); });
     drag(ClockHands::Big, kBigTarget);
     EXPECT_TRUE(ck->mark(ClockHands::Big));
@@ -324,7 +324,7 @@ TEST_F(ClockTest, TheTransparentBigHandTakesPressesAndTheUseHotspotWaitsForItsFl
     lvl->setFlag("h2");
     go("z1");
     ck = show(lev2());
-    EXPECT_FALSE(ck->find("clk_hit")->hasEventListener(lvl->params().useEvent));
+    EXPECT_FALSE(ck->find("clk_hit")->hasEventListener(lvl->params().uses.event));
 }
 
 TEST_F(ClockTest, ArmingWaitsItsDelayAndAHeldHandDiesWithItsScene) {

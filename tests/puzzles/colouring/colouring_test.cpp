@@ -71,7 +71,7 @@ protected:
     // Level 8 with the picture filling "s9"; the clue item 5 picked up.
     void host(bool gate = true) {
         Params row = levels::row(8);
-        row.overview = "bg1";
+        row.scenes.overview = "bg1";
         enter(row, {"bg1", "z1", "s8", "s9"}, colouringSymbols(),
               json::array({onFrames(child("house", "pz_picture", 100, 100), 4, 4)}));
         pick(kClueItem);

@@ -68,7 +68,7 @@ LockCase game(std::string name, int level, std::vector<int> solution, std::vecto
     const std::string& target = c.p.success.scene;
     if (!target.empty() && std::find(c.scenes.begin(), c.scenes.end(), target) == c.scenes.end())
         c.scenes.push_back(target);
-    const auto clues = levels::row(level).clues;
+    const auto clues = levels::row(level).uses.clues;
     if (c.p.success.freefun > 0 && c.p.success.freefun <= int(clues.size()))
         c.clueItems = clues[size_t(c.p.success.freefun - 1)].items;
     return c;
@@ -163,7 +163,7 @@ protected:
         ASSERT_FALSE(c.p.answers.empty()) << c.name << " is no registered dial lock";
         nextLock() = c.p;
         Params row = levels::row(c.level);
-        row.overview = c.scenes[0];
+        row.scenes.overview = c.scenes[0];
         json lockPlace;
         json syms = lockSymbols(c.p, lockPlace, c.cls.empty() ? c.name : c.cls);
         const int pz = int(std::find(c.scenes.begin(), c.scenes.end(), "pz") - c.scenes.begin()) + 1;
@@ -178,7 +178,7 @@ protected:
             } else {
                 const std::string head = prop.substr(0, dot), tail = prop.substr(dot + 1);
                 bool panel = false;
-                for (const auto& ps : row.panels) panel = panel || ps.panel == head;
+                for (const auto& ps : row.panels.list) panel = panel || ps.panel == head;
                 if (panel) {
                     inPanels[head] = json::array({child(tail, "pz_box4", 10, 200)});
                 } else {

@@ -72,7 +72,7 @@ protected:
     // Level 8 with the round box on "pz" showing the puzzle (frame 2); clue item 8 picked up.
     void host(bool gate = true, bool wait = true) {
         Params row = levels::row(8);
-        row.overview = "s1";
+        row.scenes.overview = "s1";
         enter(row, {"s1", "z1", "pz"}, discSymbols(), json::array({onFrames(child("roundbox", "pz_roundbox", 100, 150), 3, 3)}));
         pick(kClueItem);
         lvl->setFlag("ph7", gate);

@@ -69,7 +69,7 @@ protected:
         cols_ = m.cols;
         target_ = m.p.success.scene;
         Params row = levels::row(m.level);
-        row.overview = "s1";
+        row.scenes.overview = "s1";
         scripts[target_] = [this](framework::Level& l) {
             ++arrivals;
             itemShownOnArrival = l.strip().itemClip(7) && l.strip().itemClip(7)->visible();

@@ -74,7 +74,7 @@ protected:
     // Level 9 with the clock filling "s11"; clue item 4 picked up.
     void host(bool gate = true) {
         Params row = levels::row(9);
-        row.overview = "bg1";
+        row.scenes.overview = "bg1";
         enter(row, {"bg1", "z1", "s10", "s11"}, needleSymbols(),
               json::array({onFrames(child("clock", "pz_clock", kPivot.x, kPivot.y), 4, 4)}));
         pick(kClueItem);

@@ -44,7 +44,7 @@ protected:
     void SetUp() override {
         pztest::next<StarBoardParams>() = puzzlefarray();
         Params row = levels::row(6);
-        row.overview = "s1";
+        row.scenes.overview = "s1";
         scripts["s23"] = [this](framework::Level& l) {
             ++arrivals;
             flagOnArrival = l.flag("openstar");
