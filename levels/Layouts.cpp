@@ -48,61 +48,80 @@ PanelSpec panel610(int item, int k, std::vector<IconRule> icons, const std::stri
     return s;
 }
 
+// Panels 1..n of items 1..n: panelK_mc with its closeK_mc, one open guard.
+static std::vector<PanelSpec> numberedPanels(int n) {
+    std::vector<PanelSpec> list;
+    for (int k = 1; k <= n; ++k)
+        list.push_back(panel(k, "panel" + std::to_string(k) + "_mc", "close" + std::to_string(k) + "_mc", "panelvar1"));
+    return list;
+}
+
 Params layout3to5(int level, int panels) {
     Params p;
     p.level = level;
     p.variant = Variant::Levels3to5;
-    p.scenes.overview = "bg1";
-    p.scenes.linkEvent = p.scenes.backEvent = EventType::Press;
-    p.scenes.sceneLinkEvent = EventType::Click;
-    p.scenes.backButton = "back_btn";
-    p.scenes.backHiddenOnOverview = true;
-    p.scenes.backAlphaOne = true;
-    p.scenes.stopClip = "";
-    p.flags.families = {{"th", 1, 40}, {"use", 1, 40}, {"open", 1, 19}, {"cl", 1, 11}, {"fr", 1, 8}};
-    p.flags.named = {"panelvar1"};
-    p.start.delayMs = 100;
-    p.start.hide = {"ophide", "panel_stop_mc"};
-    p.start.guard = "gamestart";
-    p.strip.clip = "storagedevice";
-    p.strip.slotPrefix = "pos";
-    p.strip.slots = 30;
-    p.strip.searchRange = 30;
-    p.strip.slotItemField = "objectId";
-    p.strip.itemPrefix = "stobj";
-    p.strip.itemOffset = 5;
-    p.strip.itemSlotField = "refid";
-    p.strip.pickupPrefix = "thing";
-    p.strip.pickupOffset = 5;
-    p.strip.pickupEvent = EventType::Click;
-    p.strip.pickedFamily = "th";
-    p.strip.pickedLimit = 33;
-    p.strip.compactionPasses = 30;
-    p.strip.itemEvent = EventType::Press;
-    p.strip.nextArrow = "next_inv";
-    p.strip.prevArrow = "prev_inv";
-    p.strip.nextBlocker = "nhit";
-    p.strip.prevBlocker = "phit";
-    p.strip.arrowEvent = EventType::Press;
-    p.strip.pageBound = 5;
-    p.strip.park = {0.45, -428.6};
-    p.strip.disabledAlpha = framework::kPaleArrowAlpha;
-    p.strip.arrowsDisabledAtSetup = true;
-    p.strip.firstPageFlag = "h1";
-    p.strip.pageIndexField = "scount1";
-    p.panels.in = {580, 330};
-    p.panels.out = {580, 1500};
-    p.panels.slide = true;
-    p.panels.blocker = "panel_stop_mc";
-    p.panels.closeEvent = EventType::Click;
-    for (int k = 1; k <= panels; ++k)
-        p.panels.list.push_back(panel(k, "panel" + std::to_string(k) + "_mc", "close" + std::to_string(k) + "_mc", "panelvar1"));
-    p.uses.event = EventType::Click;
-    p.uses.hotspotPrefix = "hitstobj";
-    p.uses.hotspotOffset = 8;
+    p.scenes = {
+        .overview = "bg1",
+        .linkEvent = EventType::Press,
+        .sceneLinkEvent = EventType::Click,
+        .backButton = "back_btn",
+        .backEvent = EventType::Press,
+        .backHiddenOnOverview = true,
+        .backAlphaOne = true,
+        .stopClip = "",
+    };
+    p.flags = {
+        .families = {{"th", 1, 40}, {"use", 1, 40}, {"open", 1, 19}, {"cl", 1, 11}, {"fr", 1, 8}},
+        .named = {"panelvar1"},
+    };
+    p.start = {
+        .delayMs = 100,
+        .hide = {"ophide", "panel_stop_mc"},
+        .guard = "gamestart",
+    };
+    p.strip = {
+        .clip = "storagedevice",
+        .slotPrefix = "pos",
+        .slots = 30,
+        .searchRange = 30,
+        .slotItemField = "objectId",
+        .itemPrefix = "stobj",
+        .itemOffset = 5,
+        .itemSlotField = "refid",
+        .pickupPrefix = "thing",
+        .pickupOffset = 5,
+        .pickupEvent = EventType::Click,
+        .pickedFamily = "th",
+        .pickedLimit = 33,
+        .compactionPasses = 30,
+        .itemEvent = EventType::Press,
+        .nextArrow = "next_inv",
+        .prevArrow = "prev_inv",
+        .nextBlocker = "nhit",
+        .prevBlocker = "phit",
+        .arrowEvent = EventType::Press,
+        .pageBound = 5,
+        .park = {0.45, -428.6},
+        .disabledAlpha = framework::kPaleArrowAlpha,
+        .arrowsDisabledAtSetup = true,
+        .firstPageFlag = "h1",
+        .pageIndexField = "scount1",
+    };
+    p.panels = {
+        .in = {580, 330},
+        .out = {580, 1500},
+        .slide = true,
+        .blocker = "panel_stop_mc",
+        .closeEvent = EventType::Click,
+        .list = numberedPanels(panels),
+    };
+    p.uses = {
+        .event = EventType::Click,
+        .hotspotPrefix = "hitstobj",
+        .hotspotOffset = 8,
+    };
     p.end = {{"back_btn", "storagedevice", "next_inv", "prev_inv"}, false, true, 0};
-    p.exit.clip = "fdoor";
-    p.exit.stepMs = 300;
+    p.exit = {.clip = "fdoor", .stepMs = 300};
     return p;
 }
 
@@ -110,53 +129,67 @@ Params layout6to10(int level, int items) {
     Params p;
     p.level = level;
     p.variant = Variant::Levels6to10;
-    p.scenes.overview = "bg1";
-    p.scenes.linkEvent = p.scenes.sceneLinkEvent = p.scenes.backEvent = EventType::Press;
-    p.scenes.backButton = "backbtn";
-    p.scenes.backOnScenes = true;
-    p.scenes.stopClip = "stop_mc";
-    p.flags.families = {{"n", 1, 40}, {"use", 1, 88}, {"ph", 1, 50}, {"fr", 1, 7}, {"a", 1, 9}};
-    p.flags.named = {"panelvar1", "phx", "ph3x", "phm"};
-    p.start.delayMs = 0;
-    p.start.hide = {"stop_mc", "ophide"};
-    p.start.guard = "gameStart";
-    p.start.hideOnce = {"panel_stop"};
-    p.strip.clip = "inventory";
-    p.strip.slotPrefix = "pos";
-    p.strip.slots = 30;
-    p.strip.searchRange = 30;
-    p.strip.slotItemField = "objId";
-    p.strip.itemPrefix = "obj";
-    p.strip.items = items;
-    p.strip.itemOffset = 3;
-    p.strip.itemSlotField = "refid";
-    p.strip.pickupPrefix = "object";
-    p.strip.pickupOffset = 6;
-    p.strip.pickupEvent = EventType::Press;
-    p.strip.pickedFamily = "n";
-    p.strip.pickedLimit = items;
-    p.strip.compactAfterPick = true;
-    p.strip.compactionPasses = 30;
-    p.strip.itemEvent = EventType::Press;
-    p.strip.nextArrow = "next_inv";
-    p.strip.prevArrow = "prev_inv";
-    p.strip.nextBlocker = "next_hit";
-    p.strip.prevBlocker = "prev_hit";
-    p.strip.arrowEvent = EventType::Press;
-    p.strip.pageBound = 4;
-    p.strip.park = {0.45, -428.6};
-    p.strip.disabledAlpha = framework::kDimArrowAlpha;
-    p.strip.arrowsDisabledAtSetup = false;
-    p.strip.firstPageFlag = "";
-    p.strip.pageIndexField = "scount1";
-    p.panels.in = {556.75, 365.55};
-    p.panels.out = {-675.25, 365.55};
-    p.panels.slide = true;
-    p.panels.blocker = "panel_stop";
-    p.panels.closeEvent = EventType::Click;
-    p.uses.event = EventType::Press;
-    p.uses.hotspotPrefix = "hitobj";
-    p.uses.hotspotOffset = 6;
+    p.scenes = {
+        .overview = "bg1",
+        .linkEvent = EventType::Press,
+        .sceneLinkEvent = EventType::Press,
+        .backButton = "backbtn",
+        .backEvent = EventType::Press,
+        .backOnScenes = true,
+        .stopClip = "stop_mc",
+    };
+    p.flags = {
+        .families = {{"n", 1, 40}, {"use", 1, 88}, {"ph", 1, 50}, {"fr", 1, 7}, {"a", 1, 9}},
+        .named = {"panelvar1", "phx", "ph3x", "phm"},
+    };
+    p.start = {
+        .delayMs = 0,
+        .hide = {"stop_mc", "ophide"},
+        .guard = "gameStart",
+        .hideOnce = {"panel_stop"},
+    };
+    p.strip = {
+        .clip = "inventory",
+        .slotPrefix = "pos",
+        .slots = 30,
+        .searchRange = 30,
+        .slotItemField = "objId",
+        .itemPrefix = "obj",
+        .items = items,
+        .itemOffset = 3,
+        .itemSlotField = "refid",
+        .pickupPrefix = "object",
+        .pickupOffset = 6,
+        .pickupEvent = EventType::Press,
+        .pickedFamily = "n",
+        .pickedLimit = items,
+        .compactAfterPick = true,
+        .compactionPasses = 30,
+        .itemEvent = EventType::Press,
+        .nextArrow = "next_inv",
+        .prevArrow = "prev_inv",
+        .nextBlocker = "next_hit",
+        .prevBlocker = "prev_hit",
+        .arrowEvent = EventType::Press,
+        .pageBound = 4,
+        .park = {0.45, -428.6},
+        .disabledAlpha = framework::kDimArrowAlpha,
+        .arrowsDisabledAtSetup = false,
+        .firstPageFlag = "",
+        .pageIndexField = "scount1",
+    };
+    p.panels = {
+        .in = {556.75, 365.55},
+        .out = {-675.25, 365.55},
+        .slide = true,
+        .blocker = "panel_stop",
+        .closeEvent = EventType::Click,
+    };
+    p.uses = {
+        .event = EventType::Press,
+        .hotspotPrefix = "hitobj",
+        .hotspotOffset = 6,
+    };
     p.end = {{"backbtn"}, true, true, 0};
     return p;
 }

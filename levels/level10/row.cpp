@@ -23,32 +23,32 @@ framework::Params row10() {
     for (framework::PanelSpec* s : {&paper, &remote, &bottle, &pouch}) s->hasIn = true;
     p.panels.list = {paper, remote, bottle, pouch};
     p.uses.clues = {{"", "fr1", {6}}};
-    framework::ZoomView v1;
-    v1.label = "bg1";
-    v1.factors = {0, 8, 8, 3, 9, 4.8, 4, 9, 7, 6, 8, 3, 9};
-    v1.backButton = "pback_btn";
-    v1.link = "next_btn";
-    v1.linkTarget = "s1";
-    v1.numberField = "pzhbg1";
-    framework::ZoomView v2;
-    v2.label = "s1";
-    v2.factors = {0, 5, 9, 4, 4, 4, 5, 7, 7};
-    v2.backButton = "pbackk_btn";
-    v2.link = "nxtbtn";
-    v2.linkTarget = "bg1";
-    v2.linkHiddenWhileZoomed = true;
-    v2.numberField = "pchbg1";
-    for (framework::ZoomView* v : {&v1, &v2}) {
-        v->hotspotPrefix = "hit";
-        v->hotspotOffset = 3;
-    }
-    p.zoom.views = {v1, v2};
-    p.zoom.background = "baseImage";
-    p.zoom.areaW = framework::kZoomAreaW;
-    p.zoom.areaH = framework::kZoomAreaH;
-    p.zoom.inMs = 1000;
-    p.zoom.outMs = 500;
-    p.zoom.blockMs = 1000;
+    const framework::ZoomView v1{.label = "bg1",
+                                 .hotspotPrefix = "hit",
+                                 .hotspotOffset = 3,
+                                 .factors = {0, 8, 8, 3, 9, 4.8, 4, 9, 7, 6, 8, 3, 9},
+                                 .backButton = "pback_btn",
+                                 .link = "next_btn",
+                                 .linkTarget = "s1",
+                                 .numberField = "pzhbg1"};
+    const framework::ZoomView v2{.label = "s1",
+                                 .hotspotPrefix = "hit",
+                                 .hotspotOffset = 3,
+                                 .factors = {0, 5, 9, 4, 4, 4, 5, 7, 7},
+                                 .backButton = "pbackk_btn",
+                                 .link = "nxtbtn",
+                                 .linkTarget = "bg1",
+                                 .linkHiddenWhileZoomed = true,
+                                 .numberField = "pchbg1"};
+    p.zoom = {
+        .views = {v1, v2},
+        .background = "baseImage",
+        .areaW = framework::kZoomAreaW,
+        .areaH = framework::kZoomAreaH,
+        .inMs = 1000,
+        .outMs = 500,
+        .blockMs = 1000,
+    };
     p.flags.named.insert(p.flags.named.end(), {"su", "sb", "hh", "g1", "fd", "gg", "gg1"});
     return p;
 }

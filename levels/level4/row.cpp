@@ -7,7 +7,7 @@ framework::Params row4() {
     framework::Params p = layout3to5(4, 4);
     p.exit = {"zoom17", "zoom18", 9, 6, "use6", "zss6", "fdoor", 300};
     p.scenes.links = {{"hit", 9, 3,
-                table({"zoom1", "zoom2", "zoom5", "zoom6", "zoom7", "zoom10", "zoom14", "zoom16", "zoom18"})}};
+                       table({"zoom1", "zoom2", "zoom5", "zoom6", "zoom7", "zoom10", "zoom14", "zoom16", "zoom18"})}};
     p.strip.items = 11;
     p.panels.list[0].icons = {icon("open1", 2, "obj1")};
     p.panels.list[0].clueFlag = "cl4";

@@ -7,7 +7,7 @@ framework::Params row5() {
     framework::Params p = layout3to5(5, 5);
     p.exit = {"zoom17", "zoom18", 14, 9, "use9", "zss6", "fdoor", 300};
     p.scenes.links = {{"hit", 9, 3,
-                table({"zoom3", "zoom4", "zoom5", "zoom8", "zoom9", "zoom11", "zoom13", "zoom16", "zoom18"})}};
+                       table({"zoom3", "zoom4", "zoom5", "zoom8", "zoom9", "zoom11", "zoom13", "zoom16", "zoom18"})}};
     p.strip.items = 14;
     p.panels.list[0].icons = {icon("open10", 2)};
     p.panels.list[0].keepOutFlag = "th10";
