@@ -206,67 +206,58 @@ TEST_F(Level2Test, TheNutComesOffAfterFourteenStepsWithoutTheBackButton) {
 
 // ------------------------------------------------------------------ restores
 
-struct RestoreRow {
-    const char* scene;
-    std::vector<std::string> flags;
-    const char* path;
-    int frame;      // > 0: the clip's frame; 0: hidden; -1: fully opaque; -2: playing on
-};
-
-void PrintTo(const RestoreRow& r, std::ostream* os) {
-    *os << r.scene << " " << r.path;
-    for (auto& f : r.flags) *os << " " << f;
-}
+// Frame -2: the clip plays on past its still frames (the pendulum).
+using leveltest::RestoreRow;
 
 const std::vector<RestoreRow>& restoreRows() {
     static const std::vector<RestoreRow> rows = {
-        {"bg1", {"n1"}, "slf.object1", 0},
-        {"bg1", {"a4"}, "slf1.dw1", 2},
-        {"bg1", {"a4", "n3"}, "slf1.dw1.object3", 0},
-        {"bg1", {"a12"}, "slf1.dw2", 2},
-        {"bg1", {"h1"}, "nutt", 2},
-        {"bg1", {"h1", "n5"}, "nutt.object5", 0},
-        {"bg1", {"a7"}, "line_mcc", 1},
-        {"bg1", {"a7", "a8"}, "line_mcc", 3},
-        {"bg1", {"a8", "n2"}, "line_mcc.object2", 0},
-        {"bg1", {"a14"}, "RB_mc1", 2},
-        {"bg1", {"a14", "a15"}, "RB_mc1", 3},
-        {"bg1", {"a15", "n6"}, "RB_mc1.object6", 0},
-        {"bg1", {"h3"}, "cuckoo_clock11.lower_hit", 2},
-        {"bg1", {"h4"}, "cuckoo_clock11.pendulam", 2},
-        {"bg1", {"h2"}, "cuckoo_clock11.big", -1},
-        {"bg1", {"h2", "h3", "h4", "a16"}, "cuckoo_clock11", 2},
-        {"bg1", {"h4", "a16"}, "cuckoo_clock11.pendulam", -2},
-        {"bg1", {"a16"}, "cuckoo_clock11.cooku", 2},
-        {"page2", {"n1"}, "slftop.object1", 0},
-        {"page2", {"a4"}, "screen_hit", 0},
-        {"page2", {"a4"}, "self.dw1", 2},
-        {"page2", {"a4", "n3"}, "self.dw1.object3", 0},
-        {"page2", {"a12"}, "screen_hit1", 0},
-        {"page2", {"a12"}, "self.dw2", 2},
-        {"page2", {"a12", "n4"}, "self.dw2.object4", 0},
-        {"page2", {"h1"}, "nutts_mc", 2},
-        {"scruw_bg", {"h1"}, "nut_mc", 2},
-        {"scruw_bg", {"h1", "n5"}, "nut_mc.object5", 0},
-        {"page7", {"a14"}, "RB_mc", 2},
-        {"page7", {"a14", "a15"}, "RB_mc", 3},
-        {"page7", {"a15", "n6"}, "RB_mc.object6", 0},
-        {"page4", {"a7"}, "line_puz", 2},
-        {"page4", {"a7", "a8"}, "line_puz", 3},
-        {"page4", {"a8", "n2"}, "line_puz.object2", 0},
-        {"page6", {"h3"}, "cuckoo_clock1.lower_hit", 2},
-        {"page6", {"h4"}, "cuckoo_clock1.pendulam", 2},
-        {"page6", {"h2"}, "cuckoo_clock1.big", -1},
-        {"page6", {"a16"}, "cuckoo_clock1", 2},
-        {"page6", {"a16"}, "cuckoo_clock1.pendulam", -2},
-        {"page6", {"a16"}, "cuckoo_clock1.cooku", 2},
-        {"clk_zoom", {"h2"}, "cuckoo_clock.clk_hit", 0},
-        {"clk_zoom", {"h2"}, "cuckoo_clock.bigStroke", -1},
-        {"clk_zoom", {"a16"}, "cuckoo_door", 2},
-        {"cooku_zoom", {}, "cuckoo_mc", 2},
-        {"cooku_zoom", {"n7"}, "cuckoo_mc.object7", 0},
-        {"page8", {"h5"}, "key_zoom_mc", 0},
-        {"page8", {"h5"}, "door421", 3},
+        {"bg1", {"n1"}, "slf.object1", 0, false},
+        {"bg1", {"a4"}, "slf1.dw1", 2, false},
+        {"bg1", {"a4", "n3"}, "slf1.dw1.object3", 0, false},
+        {"bg1", {"a12"}, "slf1.dw2", 2, false},
+        {"bg1", {"h1"}, "nutt", 2, false},
+        {"bg1", {"h1", "n5"}, "nutt.object5", 0, false},
+        {"bg1", {"a7"}, "line_mcc", 1, false},
+        {"bg1", {"a7", "a8"}, "line_mcc", 3, false},
+        {"bg1", {"a8", "n2"}, "line_mcc.object2", 0, false},
+        {"bg1", {"a14"}, "RB_mc1", 2, false},
+        {"bg1", {"a14", "a15"}, "RB_mc1", 3, false},
+        {"bg1", {"a15", "n6"}, "RB_mc1.object6", 0, false},
+        {"bg1", {"h3"}, "cuckoo_clock11.lower_hit", 2, false},
+        {"bg1", {"h4"}, "cuckoo_clock11.pendulam", 2, false},
+        {"bg1", {"h2"}, "cuckoo_clock11.big", -1, false},
+        {"bg1", {"h2", "h3", "h4", "a16"}, "cuckoo_clock11", 2, false},
+        {"bg1", {"h4", "a16"}, "cuckoo_clock11.pendulam", -2, false},
+        {"bg1", {"a16"}, "cuckoo_clock11.cooku", 2, false},
+        {"page2", {"n1"}, "slftop.object1", 0, false},
+        {"page2", {"a4"}, "screen_hit", 0, false},
+        {"page2", {"a4"}, "self.dw1", 2, false},
+        {"page2", {"a4", "n3"}, "self.dw1.object3", 0, false},
+        {"page2", {"a12"}, "screen_hit1", 0, false},
+        {"page2", {"a12"}, "self.dw2", 2, false},
+        {"page2", {"a12", "n4"}, "self.dw2.object4", 0, false},
+        {"page2", {"h1"}, "nutts_mc", 2, false},
+        {"scruw_bg", {"h1"}, "nut_mc", 2, false},
+        {"scruw_bg", {"h1", "n5"}, "nut_mc.object5", 0, false},
+        {"page7", {"a14"}, "RB_mc", 2, false},
+        {"page7", {"a14", "a15"}, "RB_mc", 3, false},
+        {"page7", {"a15", "n6"}, "RB_mc.object6", 0, false},
+        {"page4", {"a7"}, "line_puz", 2, false},
+        {"page4", {"a7", "a8"}, "line_puz", 3, false},
+        {"page4", {"a8", "n2"}, "line_puz.object2", 0, false},
+        {"page6", {"h3"}, "cuckoo_clock1.lower_hit", 2, false},
+        {"page6", {"h4"}, "cuckoo_clock1.pendulam", 2, false},
+        {"page6", {"h2"}, "cuckoo_clock1.big", -1, false},
+        {"page6", {"a16"}, "cuckoo_clock1", 2, false},
+        {"page6", {"a16"}, "cuckoo_clock1.pendulam", -2, false},
+        {"page6", {"a16"}, "cuckoo_clock1.cooku", 2, false},
+        {"clk_zoom", {"h2"}, "cuckoo_clock.clk_hit", 0, false},
+        {"clk_zoom", {"h2"}, "cuckoo_clock.bigStroke", -1, false},
+        {"clk_zoom", {"a16"}, "cuckoo_door", 2, false},
+        {"cooku_zoom", {}, "cuckoo_mc", 2, false},
+        {"cooku_zoom", {"n7"}, "cuckoo_mc.object7", 0, false},
+        {"page8", {"h5"}, "key_zoom_mc", 0, false},
+        {"page8", {"h5"}, "door421", 3, false},
     };
     return rows;
 }
@@ -276,15 +267,17 @@ class Level2RestoreTable : public Level2Test, public ::testing::WithParamInterfa
 TEST_P(Level2RestoreTable, TheSceneShowsWhatItsFlagsCallFor) {
     const RestoreRow& r = GetParam();
     ASSERT_TRUE(loaded);
-    enter(r.scene, r.flags);
-    if (r.frame >= -1) {
-        expectShows(r.path, r.frame, false, 1);
-    } else {
-        // the pendulum swings on from frame 3 and never comes back to its still frames
-        EXPECT_GE(frameOf(r.path), 3);
-        for (int i = 0; i < 100; ++i) {
-            rt.advance(17);
-            ASSERT_GE(frameOf(r.path), 3);
+    enter(r.scenes.labels.front(), r.flags);
+    for (const leveltest::Shows& w : r.shows) {
+        if (w.frame >= -1) {
+            expectShows(w);
+        } else {
+            // the pendulum swings on from frame 3 and never comes back to its still frames
+            EXPECT_GE(frameOf(w.path), 3);
+            for (int i = 0; i < 100; ++i) {
+                rt.advance(17);
+                ASSERT_GE(frameOf(w.path), 3);
+            }
         }
     }
 }

@@ -285,66 +285,59 @@ TEST_F(Level3Test, TheBooksOpenOnATapAndStayOpenBetweenOpenings) {
 
 // ------------------------------------------------------------------ restores
 
-struct RestoreRow {
-    std::vector<std::string> flags;
-    std::vector<std::string> scenes;
-    const char* path;
-    int frame;      // 0 : visibility is tested instead
-    bool visible;
-};
-
-void PrintTo(const RestoreRow& r, std::ostream* os) { *os << r.path; }
+using leveltest::RestoreRow;
 
 class Level3Restores : public Level3Test, public ::testing::WithParamInterface<RestoreRow> {};
 
 TEST_P(Level3Restores, SceneShowsWhatItsFlagsSay) {
     const RestoreRow& r = GetParam();
     ASSERT_TRUE(loaded);
-    for (const std::string& s : r.scenes) {
+    for (const std::string& s : r.scenes.labels) {
         // Drawn state first, then the flags, then a fresh entry.
         go(s == "zoom10" ? "zoom15" : "zoom10");
         go(s);
-        if (r.frame > 0) {
-            EXPECT_NE(frameOf(r.path), r.frame) << s << " before";
-        }
+        for (const leveltest::Shows& w : r.shows)
+            if (w.frame > 0) {
+                EXPECT_NE(frameOf(w.path), w.frame) << s << " before";
+            }
         for (const std::string& f : r.flags) level->setFlag(f);
         SCOPED_TRACE(s);
         enterWith(s, {}, "zoom10", "zoom15");
-        expectShows(r.path, r.frame, r.visible);
+        for (const leveltest::Shows& w : r.shows) expectShows(w);
         for (const std::string& f : r.flags) level->setFlag(f, false);
     }
 }
 
 const std::vector<RestoreRow>& restoreRows() {
     static const std::vector<RestoreRow> rows = {
-        {{"open3"}, {"bg1", "zoom1"}, "cup.cu1", 2, true},
-        {{"open3"}, {"zoom1"}, "zss1", 0, false},
-        {{"use1"}, {"bg1", "zoom1"}, "cup.cu2", 4, true},
-        {{"use1"}, {"zoom1"}, "zss2", 0, false},
-        {{"use1", "th2"}, {"zoom1"}, "cup.cu2.thing2", 0, false},
-        {{"open4"}, {"bg1", "zoom4"}, "holecup.h1", 2, true},
-        {{"open4", "th9"}, {"bg1", "zoom4"}, "holecup.h1", 3, true},
-        {{"open4"}, {"zoom4"}, "zss3", 0, false},
-        {{"th9"}, {"zoom4"}, "zss3", 0, false},
-        {{"open5"}, {"bg1", "zoom4"}, "holecup.h4", 2, true},
-        {{"open5"}, {"zoom4"}, "zss6", 0, false},
-        {{"open6"}, {"bg1", "zoom4"}, "holecup.h2", 2, true},
-        {{"open6", "th11"}, {"bg1", "zoom4"}, "holecup.h2", 3, true},
-        {{"open6"}, {"zoom4"}, "zss4", 0, false},
-        {{"open7"}, {"bg1", "zoom4"}, "holecup.h3", 2, true},
-        {{"open7"}, {"zoom4"}, "zss5", 0, false},
-        {{"open7", "th8"}, {"zoom4"}, "holecup.h3.thing8", 0, false},
-        {{"use2"}, {"bg1", "zoom4"}, "ba", 4, true},
-        {{"use2"}, {"zoom4"}, "hitstobj2", 0, false},
-        {{"open9"}, {"bg1", "zoom17"}, "window.wi", 2, true},
-        {{"open9", "use3"}, {"bg1", "zoom17"}, "window.wi", 3, true},
-        {{"use4"}, {"bg1", "zoom15"}, "clock.pv1", 0, true},
-        {{"use7"}, {"bg1", "zoom15"}, "clock", 2, true},
-        {{"use7", "th10"}, {"zoom15"}, "clock.sd.thing10", 0, false},
-        {{"open11"}, {"bg1", "zoom16", "zoom17", "zoom19"}, "colorbox", 2, true},
-        {{"open11", "th3"}, {"zoom16"}, "colorbox.thing3", 0, false},
-        {{"th1"}, {"bg1", "zoom1"}, "thing1", 0, false},
-        {{"th5"}, {"bg1"}, "thing5", 0, false},
+        {{"bg1", "zoom1"}, {"open3"}, "cup.cu1", 2, true},
+        {{"zoom1"}, {"open3"}, "zss1", 0, false},
+        {{"bg1", "zoom1"}, {"use1"}, "cup.cu2", 4, true},
+        {{"zoom1"}, {"use1"}, "zss2", 0, false},
+        {{"zoom1"}, {"use1", "th2"}, "cup.cu2.thing2", 0, false},
+        {{"bg1", "zoom4"}, {"open4"}, "holecup.h1", 2, true},
+        {{"bg1", "zoom4"}, {"open4", "th9"}, "holecup.h1", 3, true},
+        {{"zoom4"}, {"open4"}, "zss3", 0, false},
+        {{"zoom4"}, {"th9"}, "zss3", 0, false},
+        {{"bg1", "zoom4"}, {"open5"}, "holecup.h4", 2, true},
+        {{"zoom4"}, {"open5"}, "zss6", 0, false},
+        {{"bg1", "zoom4"}, {"open6"}, "holecup.h2", 2, true},
+        {{"bg1", "zoom4"}, {"open6", "th11"}, "holecup.h2", 3, true},
+        {{"zoom4"}, {"open6"}, "zss4", 0, false},
+        {{"bg1", "zoom4"}, {"open7"}, "holecup.h3", 2, true},
+        {{"zoom4"}, {"open7"}, "zss5", 0, false},
+        {{"zoom4"}, {"open7", "th8"}, "holecup.h3.thing8", 0, false},
+        {{"bg1", "zoom4"}, {"use2"}, "ba", 4, true},
+        {{"zoom4"}, {"use2"}, "hitstobj2", 0, false},
+        {{"bg1", "zoom17"}, {"open9"}, "window.wi", 2, true},
+        {{"bg1", "zoom17"}, {"open9", "use3"}, "window.wi", 3, true},
+        {{"bg1", "zoom15"}, {"use4"}, "clock.pv1", 0, true},
+        {{"bg1", "zoom15"}, {"use7"}, "clock", 2, true},
+        {{"zoom15"}, {"use7", "th10"}, "clock.sd.thing10", 0, false},
+        {{"bg1", "zoom16", "zoom17", "zoom19"}, {"open11"}, "colorbox", 2, true},
+        {{"zoom16"}, {"open11", "th3"}, "colorbox.thing3", 0, false},
+        {{"bg1", "zoom1"}, {"th1"}, "thing1", 0, false},
+        {{"bg1"}, {"th5"}, "thing5", 0, false},
     };
     return rows;
 }

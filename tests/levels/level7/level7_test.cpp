@@ -229,59 +229,63 @@ TEST_F(Level7Test, TheFoldedNoteOpenInItsPanelLeavesForGoodWhenTheSofaLockOpens)
 
 // ------------------------------------------------------------------ restores
 
-struct RestoreRow {
-    const char* name;
-    std::vector<std::string> flags;
-    const char* scene;
-    std::vector<std::pair<std::string, int>> frames;   // clip -> frame
-    std::vector<std::pair<std::string, bool>> visible;  // part -> shown
-};
-
-void PrintTo(const RestoreRow& r, std::ostream* os) { *os << r.name; }
+using leveltest::RestoreRow;
 
 const std::vector<RestoreRow>& restoreRows() {
     const std::vector<std::string> all = {"use1", "use2", "use3", "use4", "use5", "use6", "use7", "use8", "use9",
                                           "use11", "opencolor", "opendesign", "opendiary", "opennumber", "openphone"};
     static const std::vector<RestoreRow> rows = {
-        {"OverviewAtStart", {}, "bg1",
+        {"bg1", {},
          {{"photoframe", 1}, {"draw1", 1}, {"draws1", 1}, {"soffa", 1}, {"phonedraw", 1}, {"mancupboard", 1},
-          {"pillow", 1}, {"toycups", 1}, {"escapeway", 1}},
-         {{"object1", true}, {"object5", true}}},
-        {"OverviewAllOpen", all, "bg1",
+          {"pillow", 1}, {"toycups", 1}, {"escapeway", 1}, {"object1", 0, true}, {"object5", 0, true}},
+         "OverviewAtStart"},
+        {"bg1", all,
          {{"photoframe", 2}, {"draw1", 6}, {"draws1", 2}, {"soffa", 2}, {"phonedraw", 2}, {"mancupboard", 2},
           {"pillow", 4}, {"toycups", 2}, {"toycups.toy1", 2}, {"escapeway", 3}},
-         {}},
-        {"OverviewHidesTakenPictures", {"n1", "n4", "n6", "n8", "use1", "use2", "use3", "use4", "use5", "use6"}, "bg1",
-         {}, {{"object1", false}, {"object2", true}, {"object4", false}, {"photoframe.object6", false},
-              {"draw1.object8", false}, {"draw1.object9", true}}},
-        {"OverviewOnePhoto", {"use3"}, "bg1", {{"photoframe", 1}, {"photoframe.photo3", 2}, {"photoframe.photo1", 1}}, {}},
-        {"PhotoTaken", {"n2"}, "s2", {}, {{"object2", false}}},
-        {"FrameBeforeThePhotos", {"use2"}, "s6", {{"photoframe", 1}, {"photoframe.photo2", 2}}, {{"hita", true}}},
-        {"FrameComplete", {"use1", "use2", "use3", "use4", "use5", "n6"}, "s6", {{"photoframe", 2}},
-         {{"hita", false}, {"photoframe.object6", false}}},
-        {"GapsFilled", {"use1", "use5"}, "s43", {{"photoframe.photo1", 2}, {"photoframe.photo5", 2}, {"photoframe.photo2", 1}},
-         {{"hitobj1", false}, {"hitobj5", false}, {"hitobj2", true}}},
-        {"DrawerOpenAtOnce", {"use6", "n8"}, "s10",
-         {{"draw1", 6}}, {{"hitobj6", false}, {"draw1.object8", false}, {"draw1.object9", true}, {"stop_mc", false}}},
-        {"DrawerRoomSideViews", {"opencolor", "opendiary", "opennumber"}, "s10",
-         {{"draws1", 2}, {"phonedraw", 2}, {"mancupboard", 2}}, {}},
-        {"SofaOpen", {"opendesign"}, "s11", {{"soffa", 2}}, {{"hita1", false}, {"soffa.object10", true}}},
-        {"SofaShut", {}, "s11", {{"soffa", 1}}, {{"hita1", true}}},
-        {"CabinetOpen", {"opencolor", "use6", "opendiary", "opennumber"}, "s17",
-         {{"draws1", 3}, {"draw1", 6}, {"phonedraw", 2}, {"mancupboard", 2}}, {{"hita3", false}}},
-        {"PhoneTableOpen", {"opendiary", "opennumber"}, "s21", {{"phonedraw", 3}, {"mancupboard", 2}},
-         {{"hita2", false}}},
-        {"CupboardOpen", {"opennumber", "opendiary", "use6", "opencolor", "n14"}, "s24",
-         {{"mancupboard", 2}, {"phonedraw", 2}, {"draw1", 6}, {"draws1", 2}},
-         {{"hita4", false}, {"mancupboard.object14", false}, {"mancupboard.object15", true}}},
-        {"PillowOpenAtOnce", {"use7"}, "s26", {{"pillow", 4}}, {{"hitobj7", false}, {"stop_mc", false}}},
-        {"OneToyIn", {"use9"}, "s27", {{"toycups", 1}, {"toycups.toy2", 2}, {"toycups.toy1", 1}}, {{"hita5", true}}},
-        {"BothToysIn", {"use8", "use9"}, "s27", {{"toycups", 2}}, {{"hita5", false}}},
-        {"SeatsFilled", {"use8"}, "s28", {{"toy1", 2}, {"toy2", 1}}, {{"hitobj8", false}, {"hitobj9", true}}},
-        {"DoorHandleOn", {"use11"}, "s29", {{"escapeway", 2}}, {{"hita7", true}}},
-        {"DoorPhoneOpen", {"use11", "openphone"}, "s29", {{"escapeway", 3}}, {{"hita7", true}}},
-        {"CloseUpHandleOn", {"use11"}, "s30", {{"escapeway", 2}}, {{"hitobj11", false}}},
-        {"CloseUpPhoneOpen", {"use11", "openphone"}, "s30", {{"escapeway", 3}}, {}},
+         "OverviewAllOpen"},
+        {"bg1", {"n1", "n4", "n6", "n8", "use1", "use2", "use3", "use4", "use5", "use6"},
+         {{"object1", 0, false}, {"object2", 0, true}, {"object4", 0, false}, {"photoframe.object6", 0, false},
+          {"draw1.object8", 0, false}, {"draw1.object9", 0, true}},
+         "OverviewHidesTakenPictures"},
+        {"bg1", {"use3"},
+         {{"photoframe", 1}, {"photoframe.photo3", 2}, {"photoframe.photo1", 1}},
+         "OverviewOnePhoto"},
+        {"s2", {"n2"}, {{"object2", 0, false}}, "PhotoTaken"},
+        {"s6", {"use2"}, {{"photoframe", 1}, {"photoframe.photo2", 2}, {"hita", 0, true}}, "FrameBeforeThePhotos"},
+        {"s6", {"use1", "use2", "use3", "use4", "use5", "n6"},
+         {{"photoframe", 2}, {"hita", 0, false}, {"photoframe.object6", 0, false}},
+         "FrameComplete"},
+        {"s43", {"use1", "use5"},
+         {{"photoframe.photo1", 2}, {"photoframe.photo5", 2}, {"photoframe.photo2", 1}, {"hitobj1", 0, false},
+          {"hitobj5", 0, false}, {"hitobj2", 0, true}},
+         "GapsFilled"},
+        {"s10", {"use6", "n8"},
+         {{"draw1", 6}, {"hitobj6", 0, false}, {"draw1.object8", 0, false}, {"draw1.object9", 0, true},
+          {"stop_mc", 0, false}},
+         "DrawerOpenAtOnce"},
+        {"s10", {"opencolor", "opendiary", "opennumber"},
+         {{"draws1", 2}, {"phonedraw", 2}, {"mancupboard", 2}},
+         "DrawerRoomSideViews"},
+        {"s11", {"opendesign"}, {{"soffa", 2}, {"hita1", 0, false}, {"soffa.object10", 0, true}}, "SofaOpen"},
+        {"s11", {}, {{"soffa", 1}, {"hita1", 0, true}}, "SofaShut"},
+        {"s17", {"opencolor", "use6", "opendiary", "opennumber"},
+         {{"draws1", 3}, {"draw1", 6}, {"phonedraw", 2}, {"mancupboard", 2}, {"hita3", 0, false}},
+         "CabinetOpen"},
+        {"s21", {"opendiary", "opennumber"},
+         {{"phonedraw", 3}, {"mancupboard", 2}, {"hita2", 0, false}},
+         "PhoneTableOpen"},
+        {"s24", {"opennumber", "opendiary", "use6", "opencolor", "n14"},
+         {{"mancupboard", 2}, {"phonedraw", 2}, {"draw1", 6}, {"draws1", 2}, {"hita4", 0, false},
+          {"mancupboard.object14", 0, false}, {"mancupboard.object15", 0, true}},
+         "CupboardOpen"},
+        {"s26", {"use7"}, {{"pillow", 4}, {"hitobj7", 0, false}, {"stop_mc", 0, false}}, "PillowOpenAtOnce"},
+        {"s27", {"use9"}, {{"toycups", 1}, {"toycups.toy2", 2}, {"toycups.toy1", 1}, {"hita5", 0, true}}, "OneToyIn"},
+        {"s27", {"use8", "use9"}, {{"toycups", 2}, {"hita5", 0, false}}, "BothToysIn"},
+        {"s28", {"use8"}, {{"toy1", 2}, {"toy2", 1}, {"hitobj8", 0, false}, {"hitobj9", 0, true}}, "SeatsFilled"},
+        {"s29", {"use11"}, {{"escapeway", 2}, {"hita7", 0, true}}, "DoorHandleOn"},
+        {"s29", {"use11", "openphone"}, {{"escapeway", 3}, {"hita7", 0, true}}, "DoorPhoneOpen"},
+        {"s30", {"use11"}, {{"escapeway", 2}, {"hitobj11", 0, false}}, "CloseUpHandleOn"},
+        {"s30", {"use11", "openphone"}, {{"escapeway", 3}}, "CloseUpPhoneOpen"},
     };
     return rows;
 }
@@ -289,15 +293,10 @@ const std::vector<RestoreRow>& restoreRows() {
 class Level7Restores : public Level7Test, public ::testing::WithParamInterface<RestoreRow> {};
 
 TEST_P(Level7Restores, SceneShowsWhatItsFlagsSay) {
-    const RestoreRow& r = GetParam();
-    ASSERT_TRUE(loaded);
-    enterWith(r.scene, r.flags, "s7", "s6");  // from away, so that the overview is entered afresh too
-    for (const auto& [path, frame] : r.frames) expectShows(path, frame, true);
-    for (const auto& [path, vis] : r.visible) expectShows(path, 0, vis);
+    expectRestore(GetParam(), "s7", "s6");  // from away, so that the overview is entered afresh too
 }
 
-INSTANTIATE_TEST_SUITE_P(Room7, Level7Restores, ::testing::ValuesIn(restoreRows()),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Room7, Level7Restores, ::testing::ValuesIn(restoreRows()), leveltest::rowName);
 
 TEST_F(Level7Test, ClueScenesSetTheirFlagsAndEveryZoomScenePushesItsParent) {
     ASSERT_TRUE(loaded);

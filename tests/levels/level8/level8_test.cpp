@@ -284,80 +284,68 @@ TEST_F(Level8Test, AFilledSlotTakesNoSecondCoin) {
 
 // ------------------------------------------------------------------ restores
 
-struct RestoreRow {
-    const char* name;
-    const char* scene;
-    std::vector<std::string> flags;
-    const char* path;
-    int frame;  // 0 : test visibility instead
-    bool visible;
-};
-
-void PrintTo(const RestoreRow& r, std::ostream* os) { *os << r.name; }
+using leveltest::RestoreRow;
 
 class Level8Restores : public Level8Test, public ::testing::WithParamInterface<RestoreRow> {};
 
 TEST_P(Level8Restores, TheSceneShowsWhatTheFlagsSay) {
-    const RestoreRow& r = GetParam();
-    ASSERT_TRUE(loaded);
-    enterWith(r.scene, r.flags, "s1", "bg1");  // from away, so that "bg1" is entered anew too
-    expectShows(r.path, r.frame, r.visible);
+    expectRestore(GetParam(), "s1", "bg1");  // from away, so that "bg1" is entered anew too
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Room8, Level8Restores,
     ::testing::ValuesIn(std::vector<RestoreRow>{
-        {"bg1_wallet", "bg1", {"n1"}, "object1", 0, false},
-        {"bg1_discnote", "bg1", {"n8"}, "object8", 0, false},
-        {"bg1_blackbox", "bg1", {"n14"}, "object14", 0, false},
-        {"bg1_blackbox_there", "bg1", {}, "object14", 0, true},
-        {"bg1_draw1", "bg1", {"opendesign"}, "draw1", 2, false},
-        {"bg1_draw2", "bg1", {"openpaper"}, "draw2", 2, false},
-        {"bg1_keyhouse", "bg1", {"openhouse"}, "keyhouse", 2, false},
-        {"bg1_keydraw", "bg1", {"use2"}, "keydraw", 6, false},
-        {"bg1_cardcup", "bg1", {"openfile"}, "cardcup", 2, false},
-        {"bg1_photo", "bg1", {"use3"}, "photoframe", 6, false},
-        {"bg1_coins_last_wins", "bg1", {"use4", "use5", "use6"}, "coinbox", 10, false},
-        {"bg1_coins_all", "bg1", {"use4", "use5", "use6", "use7", "use8"}, "coinbox", 16, false},
-        {"bg1_reader", "bg1", {"use9"}, "swipemachine", 4, false},
-        {"bg1_pillow", "bg1", {"ph2"}, "pinkpillow", 2, false},
-        {"bg1_pillow_item_gone", "bg1", {"ph2", "n3"}, "pinkpillow.object3", 0, false},
-        {"bg1_machines", "bg1", {"ph12"}, "machines", 2, false},
-        {"s1_wallet", "s1", {"n1"}, "object1", 0, false},
-        {"s2_pillow", "s2", {"ph2"}, "pinkpillow", 2, false},
-        {"s5_draw1", "s5", {"opendesign"}, "draw1", 2, false},
-        {"s5_hita", "s5", {"opendesign"}, "hita", 0, false},
-        {"s5_hita1_stays", "s5", {"opendesign"}, "hita1", 0, true},
-        {"s5_hita1", "s5", {"openpaper"}, "hita1", 0, false},
-        {"s5_wallet", "s5", {"n1"}, "object1", 0, false},
-        {"s8_keyhouse", "s8", {"openhouse"}, "keyhouse", 2, false},
-        {"s8_hita2", "s8", {"openhouse"}, "hita2", 0, false},
-        {"s8_key_taken", "s8", {"openhouse", "n6"}, "keyhouse.object6", 0, false},
-        {"s8_keydraw", "s8", {"use2"}, "keydraw", 6, false},
-        {"s8_cardcup", "s8", {"openfile"}, "cardcup", 2, false},
-        {"s8_coinbox", "s8", {"use4", "use5"}, "coinbox", 7, false},
-        {"s10_keydraw", "s10", {"use2"}, "keydraw", 6, false},
-        {"s10_hotspot", "s10", {"use2"}, "hitobj2", 0, false},
-        {"s10_cardcup", "s10", {"openfile"}, "cardcup", 2, false},
-        {"s10_hita3", "s10", {"openfile"}, "hita3", 0, false},
-        {"s11_note", "s11", {"n8"}, "object8", 0, false},
-        {"s15_frame", "s15", {"use3"}, "photoframe", 6, false},
-        {"s15_hotspot", "s15", {"use3"}, "hitobj3", 0, false},
-        {"s16_third_coin", "s16", {"use4", "use5", "use6"}, "coinbox", 10, false},
-        {"s16_hotspot", "s16", {"use4"}, "hitobj4", 0, false},
-        {"s17_box", "s17", {"n14"}, "object14", 0, false},
-        {"s21_reader", "s21", {"use9"}, "swipemachine", 4, false},
-        {"s21_hotspot", "s21", {"use9"}, "hitobj9", 0, false},
-        {"s23_coinbox_first_stage_only", "s23", {"use4", "use5", "use6", "use7", "use8"}, "coinbox", 4, false},
-        {"s23_pillow", "s23", {"ph2"}, "pinkpillow", 2, false},
-        {"s23_keydraw", "s23", {"use2"}, "keydraw", 6, false},
-        {"s23_cardcup", "s23", {"openfile"}, "cardcup", 2, false},
-        {"s23_keyhouse", "s23", {"openhouse"}, "keyhouse", 2, false},
-        {"s23_blackbox", "s23", {"n14"}, "object14", 0, false},
-        {"s23_keypad_link", "s23", {}, "hita4", 0, true},
-        {"s23_reader", "s23", {"use9"}, "swipemachine", 4, false},
+        {"bg1", {"n1"}, {{"object1", 0, false}}, "bg1_wallet"},
+        {"bg1", {"n8"}, {{"object8", 0, false}}, "bg1_discnote"},
+        {"bg1", {"n14"}, {{"object14", 0, false}}, "bg1_blackbox"},
+        {"bg1", {}, {{"object14", 0, true}}, "bg1_blackbox_there"},
+        {"bg1", {"opendesign"}, {{"draw1", 2, false}}, "bg1_draw1"},
+        {"bg1", {"openpaper"}, {{"draw2", 2, false}}, "bg1_draw2"},
+        {"bg1", {"openhouse"}, {{"keyhouse", 2, false}}, "bg1_keyhouse"},
+        {"bg1", {"use2"}, {{"keydraw", 6, false}}, "bg1_keydraw"},
+        {"bg1", {"openfile"}, {{"cardcup", 2, false}}, "bg1_cardcup"},
+        {"bg1", {"use3"}, {{"photoframe", 6, false}}, "bg1_photo"},
+        {"bg1", {"use4", "use5", "use6"}, {{"coinbox", 10, false}}, "bg1_coins_last_wins"},
+        {"bg1", {"use4", "use5", "use6", "use7", "use8"}, {{"coinbox", 16, false}}, "bg1_coins_all"},
+        {"bg1", {"use9"}, {{"swipemachine", 4, false}}, "bg1_reader"},
+        {"bg1", {"ph2"}, {{"pinkpillow", 2, false}}, "bg1_pillow"},
+        {"bg1", {"ph2", "n3"}, {{"pinkpillow.object3", 0, false}}, "bg1_pillow_item_gone"},
+        {"bg1", {"ph12"}, {{"machines", 2, false}}, "bg1_machines"},
+        {"s1", {"n1"}, {{"object1", 0, false}}, "s1_wallet"},
+        {"s2", {"ph2"}, {{"pinkpillow", 2, false}}, "s2_pillow"},
+        {"s5", {"opendesign"}, {{"draw1", 2, false}}, "s5_draw1"},
+        {"s5", {"opendesign"}, {{"hita", 0, false}}, "s5_hita"},
+        {"s5", {"opendesign"}, {{"hita1", 0, true}}, "s5_hita1_stays"},
+        {"s5", {"openpaper"}, {{"hita1", 0, false}}, "s5_hita1"},
+        {"s5", {"n1"}, {{"object1", 0, false}}, "s5_wallet"},
+        {"s8", {"openhouse"}, {{"keyhouse", 2, false}}, "s8_keyhouse"},
+        {"s8", {"openhouse"}, {{"hita2", 0, false}}, "s8_hita2"},
+        {"s8", {"openhouse", "n6"}, {{"keyhouse.object6", 0, false}}, "s8_key_taken"},
+        {"s8", {"use2"}, {{"keydraw", 6, false}}, "s8_keydraw"},
+        {"s8", {"openfile"}, {{"cardcup", 2, false}}, "s8_cardcup"},
+        {"s8", {"use4", "use5"}, {{"coinbox", 7, false}}, "s8_coinbox"},
+        {"s10", {"use2"}, {{"keydraw", 6, false}}, "s10_keydraw"},
+        {"s10", {"use2"}, {{"hitobj2", 0, false}}, "s10_hotspot"},
+        {"s10", {"openfile"}, {{"cardcup", 2, false}}, "s10_cardcup"},
+        {"s10", {"openfile"}, {{"hita3", 0, false}}, "s10_hita3"},
+        {"s11", {"n8"}, {{"object8", 0, false}}, "s11_note"},
+        {"s15", {"use3"}, {{"photoframe", 6, false}}, "s15_frame"},
+        {"s15", {"use3"}, {{"hitobj3", 0, false}}, "s15_hotspot"},
+        {"s16", {"use4", "use5", "use6"}, {{"coinbox", 10, false}}, "s16_third_coin"},
+        {"s16", {"use4"}, {{"hitobj4", 0, false}}, "s16_hotspot"},
+        {"s17", {"n14"}, {{"object14", 0, false}}, "s17_box"},
+        {"s21", {"use9"}, {{"swipemachine", 4, false}}, "s21_reader"},
+        {"s21", {"use9"}, {{"hitobj9", 0, false}}, "s21_hotspot"},
+        {"s23", {"use4", "use5", "use6", "use7", "use8"}, {{"coinbox", 4, false}}, "s23_coinbox_first_stage_only"},
+        {"s23", {"ph2"}, {{"pinkpillow", 2, false}}, "s23_pillow"},
+        {"s23", {"use2"}, {{"keydraw", 6, false}}, "s23_keydraw"},
+        {"s23", {"openfile"}, {{"cardcup", 2, false}}, "s23_cardcup"},
+        {"s23", {"openhouse"}, {{"keyhouse", 2, false}}, "s23_keyhouse"},
+        {"s23", {"n14"}, {{"object14", 0, false}}, "s23_blackbox"},
+        {"s23", {}, {{"hita4", 0, true}}, "s23_keypad_link"},
+        {"s23", {"use9"}, {{"swipemachine", 4, false}}, "s23_reader"},
     }),
-    [](const auto& info) { return std::string(info.param.name); });
+    leveltest::rowName);
 
 TEST_F(Level8Test, SceneFourSetsItsClueAndEveryZoomSceneGoesBackToItsOwnParent) {
     ASSERT_TRUE(loaded);
