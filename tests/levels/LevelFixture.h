@@ -55,8 +55,29 @@ inline void PrintTo(const RestoreRow& r, std::ostream* os) {
     for (auto& f : r.flags) *os << " " << f;
 }
 
-// A test name for each row of a named table.
-inline std::string rowName(const ::testing::TestParamInfo<RestoreRow>& info) { return info.param.name; }
+// One row of a use table: item `item`, selected on `scene` entered with `preset` set, used on
+// `hotspot`, sets `flag` and sends `prop` to `frame` (a level's table may give other frames a
+// check of its own); `stop`: stop_mc shown after it, `hidden`: the hotspot hidden.
+struct UseRow {
+    const char* name;
+    int item;
+    const char* scene;
+    const char* hotspot;
+    std::vector<std::string> preset;  // flags the row needs besides its item
+    const char* flag;
+    const char* prop;
+    int frame;
+    bool stop = false;
+    bool hidden = false;
+};
+
+inline void PrintTo(const UseRow& r, std::ostream* os) { *os << r.name; }
+
+// A test name for each row of a table whose rows are named.
+template <class Row>
+std::string rowName(const ::testing::TestParamInfo<Row>& info) {
+    return info.param.name;
+}
 
 // A point of a scene where the tap area `part` takes a tap (`takes`) or lets it by.
 struct TapProbe {

@@ -69,18 +69,8 @@ protected:
 
 // ------------------------------------------------------------------ the use table
 
-struct UseRow {
-    const char* name;
-    int item;
-    const char* scene;
-    const char* hotspot;
-    std::vector<std::string> preset;
-    const char* flag;
-    const char* moved;  // the clip the use sends on (or hides / makes opaque)
-    int movedFrame;     // -1: check it fully opaque
-};
-
-void PrintTo(const UseRow& r, std::ostream* os) { *os << r.name; }
+// Frame -1: the prop is made fully opaque.
+using leveltest::UseRow;
 
 const std::vector<UseRow>& useRows() {
     static const std::vector<UseRow> rows = {
@@ -118,10 +108,10 @@ TEST_P(Level2UseTable, MatchSetsTheFlagConsumesCompactsAndDeselects) {
     EXPECT_EQ(level->strip().slotFree(2), 0);
     EXPECT_EQ(level->panels().selected(), 0);
     for (int k = 1; k <= 5; ++k) EXPECT_FALSE(level->flag("hi", k)) << k;
-    if (r.movedFrame > 0) {
-        EXPECT_EQ(frameOf(r.moved), r.movedFrame);
+    if (r.frame > 0) {
+        EXPECT_EQ(frameOf(r.prop), r.frame);
     } else {
-        EXPECT_EQ(level->part(r.moved)->alpha(), 1);
+        EXPECT_EQ(level->part(r.prop)->alpha(), 1);
     }
 }
 
@@ -168,7 +158,7 @@ TEST_P(Level2UseTable, IgnoredWhileACloseUpPanelIsOpen) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Level2, Level2UseTable, ::testing::ValuesIn(useRows()),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         leveltest::rowName<UseRow>);
 
 TEST_F(Level2Test, TheHandOnTheClockFaceTakesItsHotspotAway) {
     ASSERT_TRUE(loaded);

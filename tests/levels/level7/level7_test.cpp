@@ -296,7 +296,7 @@ TEST_P(Level7Restores, SceneShowsWhatItsFlagsSay) {
     expectRestore(GetParam(), "s7", "s6");  // from away, so that the overview is entered afresh too
 }
 
-INSTANTIATE_TEST_SUITE_P(Room7, Level7Restores, ::testing::ValuesIn(restoreRows()), leveltest::rowName);
+INSTANTIATE_TEST_SUITE_P(Room7, Level7Restores, ::testing::ValuesIn(restoreRows()), leveltest::rowName<RestoreRow>);
 
 TEST_F(Level7Test, ClueScenesSetTheirFlagsAndEveryZoomScenePushesItsParent) {
     ASSERT_TRUE(loaded);

@@ -53,20 +53,7 @@ protected:
 
 // ------------------------------------------------------------------ the use table
 
-struct UseRow {
-    const char* name;
-    int item;
-    const char* scene;
-    const char* hotspot;
-    std::vector<std::string> preset;  // flags the row needs besides its item
-    const char* flag;
-    const char* prop;                 // the clip the use sends on
-    int frame;                        // its frame right after the use
-    bool stop;                        // stop_mc shown (an animation follows)
-    bool hidden;                      // the hotspot is hidden
-};
-
-void PrintTo(const UseRow& r, std::ostream* os) { *os << r.name; }
+using leveltest::UseRow;
 
 const std::vector<UseRow>& useRows() {
     static const std::vector<UseRow> rows = {
@@ -132,7 +119,7 @@ TEST_P(Level8Uses, AnyOtherItemOnlyEndsTheSelection) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Room8, Level8Uses, ::testing::ValuesIn(useRows()),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         leveltest::rowName<UseRow>);
 
 TEST_F(Level8Test, AHotspotTapWithNothingSelectedDoesNothing) {
     ASSERT_TRUE(loaded);
@@ -345,7 +332,7 @@ INSTANTIATE_TEST_SUITE_P(
         {"s23", {}, {{"hita4", 0, true}}, "s23_keypad_link"},
         {"s23", {"use9"}, {{"swipemachine", 4, false}}, "s23_reader"},
     }),
-    leveltest::rowName);
+    leveltest::rowName<RestoreRow>);
 
 TEST_F(Level8Test, SceneFourSetsItsClueAndEveryZoomSceneGoesBackToItsOwnParent) {
     ASSERT_TRUE(loaded);
