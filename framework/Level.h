@@ -1,8 +1,10 @@
 #pragma once
-// The room mechanics every level shares: scenes and back navigation, room flags, the inventory
-// strip and its pages, pick-ups, selection, close-up panels, use hotspots, item assemblies,
-// clue items, the start function and the end sequence. A level class derives from Level, hands
-// it its row (levels::row(n), adjusted where it must) and declares its scenes.
+// The room mechanics every level shares. Level keeps the room flags, the scenes and back
+// navigation, item assemblies, clue items, the start function and the end sequence; it owns
+// the parts made from the row's slices: the inventory strip (strip()), the selection and the
+// close-up panels (panels()), the use hotspots (uses()) and level 10's in-place zoom (zoom()).
+// A level class derives from Level, hands it its row (levels::row(n), adjusted where it must)
+// and declares its scenes.
 #include <functional>
 #include <map>
 #include <memory>
@@ -92,7 +94,7 @@ public:
     void setBackVisible(bool v);
     // Overview wiring: the back button (levels 1..5) and both page arrows, once each.
     void wireControls();
-    // Overview links of set `index` of Params::links (0: hq / hit, 1: hitj), hand cursor.
+    // Overview links of set `index` of ScenesSpec::links (0: hq / hit, 1: hitj), hand cursor.
     void wireLinks(int index = 0);
     void linkTap(engine::Event& e);  // an overview link (its set found by the name's prefix)
     // An in-scene link: a tap goes to `label` (hand cursor, sceneLinkEvent).
@@ -103,7 +105,7 @@ public:
     void enterOverview();
 
     // ---------------------------------------------------------------- start
-    void callStart();     // from the overview's script: at once, or after Params::startDelayMs
+    void callStart();     // from the overview's script: at once, or after StartSpec::delayMs
     void startFunction(); // hides the start clips; once: the level timer, the strip, onFirstStart
     bool started() const { return flag(p_.start.guard); }
 
@@ -122,7 +124,7 @@ public:
     void wireHotspot(const std::string& path) { uses_.wire(part(path)); }
     // Item assembly completion: `ms` later, `done` runs if every flag is set.
     void checkAfter(double ms, std::vector<std::string> flags, std::function<void()> done);
-    void freefun(int k);   // clue item removal of Params::clues[k-1]
+    void freefun(int k);   // clue item removal of UsesSpec::clues[k-1]
     void interAd();        // asks the shell for an interstitial advert
 
     // ---------------------------------------------------------------- in-place zoom (level 10)

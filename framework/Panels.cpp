@@ -19,7 +19,8 @@ Panels::Panels(Level& level, const PanelsSpec& s, const VariantRules& rules) : l
 
 void Panels::exposeFields() {
     level_.exposeField("selected", &selected_);
-    level_.exposeField("dummy", engine::Field{[this] { return selected_ ? std::to_string(selected_) : std::string("null"); }, {}});
+    level_.exposeField("dummy", engine::Field{[this] { return selected_ ? std::to_string(selected_) : std::string("null"); },
+                                              {}});
 }
 
 engine::Glow Panels::selectionGlow() {

@@ -1,6 +1,6 @@
 #pragma once
 // The per-level table of the room mechanics. Every level is the same machine (framework::Level)
-// told by one of these; the four strip variants and the other differences between levels are
+// told by one of these, in slices: each part of the level is made from its own; the four strip variants and the other differences between levels are
 // values here, never copies of code.
 #include <functional>
 #include <string>
@@ -49,7 +49,7 @@ struct PanelSpec {
     std::string panel{};         // "pan_mc", "panel1_mc", ...
     std::string close{};         // its close button, a child of the panel ("close_mc")
     std::string guard{};         // open guard: "p1".. (level 1), "pc" (2), "panelvar1" (3..10)
-    bool hasIn = false;        // per-panel in position (level 10); otherwise Params::panelIn
+    bool hasIn = false;        // per-panel in position (level 10); otherwise PanelsSpec::in
     engine::Point in{};
     std::vector<IconRule> icons{};
     // Level 1: the icon rules and the consumption only apply once `useFlag` is set.
@@ -64,7 +64,7 @@ struct PanelSpec {
     std::string clueFlag{};
 };
 
-// A clue item's removal, Level::freefun(k) (index k-1 in Params::clues).
+// A clue item's removal, Level::freefun(k) (index k-1 in UsesSpec::clues).
 struct ClueSpec {
     std::string openFlag{};   // "" : no open flag needed (level 10)
     std::string onceFlag{};
@@ -101,7 +101,7 @@ struct ExitSpec {
 };
 
 // Levels 6 and 8: the counter item, standing for several pieces picked up one by one
-// (Level::pickCounterPiece). Its count and gate are fields of the level; its uses are UsePair rows with
+// (Strip::pickCounterPiece). Its count and gate are fields of the level; its uses are UsePair rows with
 // `counter` set.
 struct CounterSpec {
     int item = 0;                  // 0 : the level has no counter item

@@ -1,7 +1,7 @@
 #pragma once
 // The inventory strip of a level, an object the level owns, made from the row's StripSpec and
-// CounterSpec and the variant's rules (framework/Rules.cpp): its slots and items, pick-ups, the counter item, compaction and
-// the pages with their arrows.
+// CounterSpec and the variant's rules (framework/Rules.cpp): its slots and items, pick-ups, the
+// counter item, compaction and the pages with their arrows.
 #include <string>
 #include <vector>
 

@@ -225,8 +225,8 @@ std::string PackageRoom::check(const engine::Library& lib, const std::string& ro
         return here;
     };
     auto hasScene = [&](const std::string& label) { return level->labels.count(label) > 0; };
-    for (const std::string& name : {p.strip.clip, p.scenes.backButton, p.strip.nextArrow, p.strip.prevArrow, p.strip.nextBlocker,
-                                    p.strip.prevBlocker, p.panels.blocker})
+    for (const std::string& name : {p.strip.clip, p.scenes.backButton, p.strip.nextArrow, p.strip.prevArrow,
+                                    p.strip.nextBlocker, p.strip.prevBlocker, p.panels.blocker})
         if (!anywhere.count(name)) return "the level has no '" + name + "'";
     for (int n = 1; n <= p.strip.items; ++n)
         if (!anywhere.count(p.strip.clip + "." + p.strip.itemPrefix + std::to_string(n)))
