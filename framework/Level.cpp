@@ -23,7 +23,10 @@ int numberAt(const std::string& name, size_t offset) {
 
 // ====================================================================== construction, flags
 
-Level::Level(Params p) : p_(std::move(p)), rules_(&rulesOf(p_.variant)), strip_(*this, p_.strip, p_.counter, *rules_),
+Level::Level(Params p)
+    : p_(std::move(p)),
+      rules_(&rulesOf(p_.variant)),
+      strip_(*this, p_.strip, p_.counter, *rules_),
       panels_(*this, p_.panels, *rules_),
       uses_(*this, p_.uses, *rules_),
       zoom_(*this, p_.zoom, p_.scenes.linkEvent) {

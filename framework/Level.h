@@ -137,8 +137,8 @@ public:
     bool ended() const { return ended_; }
 
 protected:
-    friend class Panels;
-    friend class Strip;
+    friend class Panels;  // runs onSelected, onDeselected
+    friend class Strip;   // runs onPicked
     // Hooks for level content.
     virtual void onFirstStart() {}       // the level's own once-steps of the start function
     virtual void onPicked(int /*n*/) {}  // after the picked flag, before the item is stored
