@@ -311,10 +311,11 @@ TEST_P(EveryLevel, TheCloseUpVeilDimsTheWholeRoomUnderTheStrip) {
     ASSERT_NE(at, kids.end());
     for (auto it = kids.begin(); it != kids.end(); ++it) {
         const bool listed = std::find(above.begin(), above.end(), (*it)->name) != above.end();
-        if (it < at)
+        if (it < at) {
             EXPECT_FALSE(listed) << "level " << n << ": " << (*it)->name << " lies under the veil";
-        else if (it > at)
+        } else if (it > at) {
             EXPECT_TRUE(listed || !(*it)->visible()) << "level " << n << ": " << (*it)->name << " stands over the veil";
+        }
     }
 }
 
