@@ -265,11 +265,11 @@ int rssAfterEveryLevel() {
             rt.handle([&, l = label] { lvl->goScene(l); });
             step("wait 100");
         }
-        for (const framework::PanelSpec& spec : lvl->params().panels) {
+        for (const framework::PanelSpec& spec : lvl->params().panels.list) {
             DisplayObject* panel = lvl->part(spec.panel);
             if (!panel) continue;
             Point was{panel->x(), panel->y()};
-            Point in = spec.hasIn ? spec.in : lvl->params().panelIn;
+            Point in = spec.hasIn ? spec.in : lvl->params().panels.in;
             rt.handle([&] { panel->setPos(in.x, in.y); });
             out.next(rt.stage());
             rt.handle([&] { panel->setPos(was.x, was.y); });
@@ -417,11 +417,11 @@ int main(int argc, char** argv) {
             }
         }
         const framework::Params& p = lvl->params();
-        for (const framework::PanelSpec& spec : p.panels) {
+        for (const framework::PanelSpec& spec : p.panels.list) {
             DisplayObject* panel = lvl->part(spec.panel);
             if (!panel) continue;
             Point was{panel->x(), panel->y()};
-            Point in = spec.hasIn ? spec.in : p.panelIn;
+            Point in = spec.hasIn ? spec.in : p.panels.in;
             // Half way in, one step of its slide (a thirtieth of the way).
             Point mid{(was.x + in.x) / 2, (was.y + in.y) / 2}, by{(in.x - was.x) / 30, (in.y - was.y) / 30};
             rt.handle([&] { panel->setPos(mid.x, mid.y); });

@@ -23,20 +23,21 @@ int numberAt(const std::string& name, size_t offset) {
 
 // ====================================================================== construction, flags
 
-Level::Level(Params p) : p_(std::move(p)), rules_(&rulesOf(p_.variant)), uses_(*this, p_, *rules_), zoom_(*this, p_.zoom, p_.linkEvent) {
-    slots_.assign(size_t(std::max(0, p_.slots)) + 1, SlotState{});
-    items_.assign(size_t(std::max(0, p_.items)) + 1, ItemState{});
-    panelOpen_.assign(p_.panels.size(), 0);
+Level::Level(Params p)
+    : p_(std::move(p)),
+      rules_(&rulesOf(p_.variant)),
+      strip_(*this, p_.strip, p_.counter, *rules_),
+      panels_(*this, p_.panels, *rules_),
+      uses_(*this, p_.uses, *rules_),
+      zoom_(*this, p_.zoom, p_.scenes.linkEvent) {
     declareFlags();
-    exposeField(p_.pageIndexField, &page_);
-    exposeField("selected", &selected_);
-    exposeField("dummy", engine::Field{[this] { return selected_ ? std::to_string(selected_) : std::string("null"); }, {}});
+    strip_.exposeFields();
+    panels_.exposeFields();
     exposeField("backArray", engine::Field{[this] {
                     std::string out;
                     for (const std::string& l : backStack_) out += (out.empty() ? "" : ",") + l;
                     return out;
                 }, {}});
-    if (p_.counter.item > 0) exposeField(p_.counter.countField, &count_);
     zoom_.exposeFields();
 }
 
@@ -46,14 +47,14 @@ void Level::declareFlags() {
     auto declare = [this](const std::string& n) {
         if (!n.empty()) flags_.emplace(n, false);
     };
-    for (const FlagFamily& f : p_.families)
+    for (const FlagFamily& f : p_.flags.families)
         for (int n = f.from; n <= f.to; ++n) declare(f.prefix + std::to_string(n));
-    for (const std::string& n : p_.named) declare(n);
-    declare(p_.startGuard);
-    declare(p_.firstPageFlag);
-    for (const PanelSpec& s : p_.panels) declare(s.guard);
+    for (const std::string& n : p_.flags.named) declare(n);
+    declare(p_.start.guard);
+    declare(p_.strip.firstPageFlag);
+    for (const PanelSpec& s : p_.panels.list) declare(s.guard);
     if (rules_->pageFlags)
-        for (int k = 1; k <= kPageFlags; ++k) declare(pageFlag(k));
+        for (int k = 1; k <= kPageFlags; ++k) declare(Strip::pageFlag(k));
 }
 
 bool Level::flag(const std::string& name) const {
@@ -95,25 +96,7 @@ shell::Main* Level::shell() { return shell::Main::instance(); }
 
 void Level::onFrameEntered(int frame) {
     Clip::onFrameEntered(frame);
-    if (!stripFieldsExposed_) {
-        stripFieldsExposed_ = true;
-        exposeStripFields();
-    }
-}
-
-void Level::exposeStripFields() {
-    for (int k = 1; k <= p_.slots; ++k) {
-        DisplayObject* s = slotClip(k);
-        if (!s) continue;
-        s->exposeField("free", engine::Field{[this, k] { return std::to_string(slots_[k].free); }, {}});
-        s->exposeField(p_.slotItemField, engine::Field{[this, k] { return std::to_string(slots_[k].item); }, {}});
-    }
-    for (int n = 1; n <= p_.items; ++n) {
-        DisplayObject* o = itemClip(n);
-        if (!o) continue;
-        o->exposeField("id", engine::Field{[this, n] { return std::to_string(items_[n].id); }, {}});
-        o->exposeField(p_.itemSlotField, engine::Field{[this, n] { return std::to_string(items_[n].slot); }, {}});
-    }
+    strip_.exposeClipFields();
 }
 
 // ====================================================================== parts and blockers
@@ -142,20 +125,20 @@ void Level::setOphide(bool visible) {
         if (DisplayObject* o = m->ophide()) o->setVisible(visible);
 }
 
-void Level::showStop(bool visible) { show(p_.stopClip, visible); }
+void Level::showStop(bool visible) { show(p_.scenes.stopClip, visible); }
 
 // ====================================================================== scenes and links
 
 void Level::scene(const Scene& s, std::function<void()> script) {
     addFrameScript(s.label, [this, s, script = std::move(script)] {
         stop();
-        if (p_.backHiddenOnOverview) currentbg(s.label);
+        if (p_.scenes.backHiddenOnOverview) currentbg(s.label);
         if (s.back >= 0) setBackVisible(s.back == 1);
         if (!s.parent.empty()) pushBack(s.parent);
         if (!s.clue.empty()) setFlag(s.clue);
-        if (p_.backOnScenes)
-            if (DisplayObject* b = part(p_.backButton)) {
-                b->on(p_.backEvent, this, &Level::backTap);
+        if (p_.scenes.backOnScenes)
+            if (DisplayObject* b = part(p_.scenes.backButton)) {
+                b->on(p_.scenes.backEvent, this, &Level::backTap);
                 b->buttonMode = true;
             }
         if (script) script();
@@ -168,12 +151,12 @@ void Level::goScene(const std::string& label) {
 }
 
 void Level::back() {
-    if (!p_.backFixed.empty()) {
-        goScene(p_.backFixed);
+    if (!p_.scenes.backFixed.empty()) {
+        goScene(p_.scenes.backFixed);
         return;
     }
-    if (p_.backAlphaOne)
-        if (DisplayObject* b = part(p_.backButton)) b->setAlpha(1);
+    if (p_.scenes.backAlphaOne)
+        if (DisplayObject* b = part(p_.scenes.backButton)) b->setAlpha(1);
     if (backStack_.empty()) return;
     std::string label = backStack_.back();
     backStack_.pop_back();
@@ -182,32 +165,25 @@ void Level::back() {
 
 void Level::backTap(Event&) { back(); }
 
-void Level::currentbg(const std::string& label) { setBackVisible(label != p_.overview); }
+void Level::currentbg(const std::string& label) { setBackVisible(label != p_.scenes.overview); }
 
-void Level::setBackVisible(bool v) { show(p_.backButton, v); }
+void Level::setBackVisible(bool v) { show(p_.scenes.backButton, v); }
 
 void Level::wireControls() {
-    if (!p_.backOnScenes)
-        if (DisplayObject* b = part(p_.backButton)) {
-            b->on(p_.backEvent, this, &Level::backTap);
+    if (!p_.scenes.backOnScenes)
+        if (DisplayObject* b = part(p_.scenes.backButton)) {
+            b->on(p_.scenes.backEvent, this, &Level::backTap);
             b->buttonMode = true;
         }
-    if (DisplayObject* n = part(p_.nextArrow)) {
-        n->on(p_.arrowEvent, this, &Level::nextTap);
-        n->buttonMode = true;
-    }
-    if (DisplayObject* pr = part(p_.prevArrow)) {
-        pr->on(p_.arrowEvent, this, &Level::prevTap);
-        pr->buttonMode = true;
-    }
+    strip_.wireArrows();
 }
 
 void Level::wireLinks(int index) {
-    if (index < 0 || index >= int(p_.links.size())) return;
-    const LinkSet& ls = p_.links[size_t(index)];
+    if (index < 0 || index >= int(p_.scenes.links.size())) return;
+    const LinkSet& ls = p_.scenes.links[size_t(index)];
     for (int i = 1; i <= ls.count; ++i)
         if (DisplayObject* o = getChildByName(ls.prefix, i)) {
-            o->on(p_.linkEvent, this, &Level::linkTap);
+            o->on(p_.scenes.linkEvent, this, &Level::linkTap);
             o->buttonMode = true;
         }
 }
@@ -215,7 +191,7 @@ void Level::wireLinks(int index) {
 void Level::linkTap(Event& e) {
     if (!e.currentTarget) return;
     const std::string& name = e.currentTarget->name;
-    for (const LinkSet& ls : p_.links) {
+    for (const LinkSet& ls : p_.scenes.links) {
         if (name.size() <= ls.prefix.size() || name.compare(0, ls.prefix.size(), ls.prefix) != 0) continue;
         bool digits = std::all_of(name.begin() + long(ls.prefix.size()), name.end(),
                                   [](char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; });
@@ -228,7 +204,7 @@ void Level::linkTap(Event& e) {
 
 void Level::wireSceneLink(DisplayObject* hotspot, const std::string& label) {
     if (!hotspot) return;
-    hotspot->on(p_.sceneLinkEvent, "scenelink:" + label, [this, label](Event&) { goScene(label); });
+    hotspot->on(p_.scenes.sceneLinkEvent, "scenelink:" + label, [this, label](Event&) { goScene(label); });
     hotspot->buttonMode = true;
 }
 
@@ -243,21 +219,21 @@ void Level::enterOverview() {
 // ====================================================================== start
 
 void Level::callStart() {
-    if (p_.startDelayMs < 0)
+    if (p_.start.delayMs < 0)
         startFunction();
     else
-        after(p_.startDelayMs, [this] { startFunction(); });
+        after(p_.start.delayMs, [this] { startFunction(); });
 }
 
 void Level::startFunction() {
-    for (const std::string& n : p_.hideOnStart) show(n, false);
+    for (const std::string& n : p_.start.hide) show(n, false);
     zoom_.takeRestScale();
     if (started()) return;
-    setFlag(p_.startGuard);
-    if (p_.startsTimer)
+    setFlag(p_.start.guard);
+    if (p_.start.startsTimer)
         if (shell::Main* m = shell()) m->startLevelTimer(p_.level);
-    for (const std::string& n : p_.hideOnceAtStart) show(n, false);
-    stripSetup();
+    for (const std::string& n : p_.start.hideOnce) show(n, false);
+    strip_.setup();
     onFirstStart();
 }
 

@@ -1,8 +1,10 @@
 #pragma once
-// The room mechanics every level shares: scenes and back navigation, room flags, the inventory
-// strip and its pages, pick-ups, selection, close-up panels, use hotspots, item assemblies,
-// clue items, the start function and the end sequence. A level class derives from Level, hands
-// it its row (levels::row(n), adjusted where it must) and declares its scenes.
+// The room mechanics every level shares. Level keeps the room flags, the scenes and back
+// navigation, item assemblies, clue items, the start function and the end sequence; it owns
+// the parts made from the row's slices: the inventory strip (strip()), the selection and the
+// close-up panels (panels()), the use hotspots (uses()) and level 10's in-place zoom (zoom()).
+// A level class derives from Level, hands it its row (levels::row(n), adjusted where it must)
+// and declares its scenes.
 #include <functional>
 #include <map>
 #include <memory>
@@ -11,9 +13,11 @@
 #include <vector>
 
 #include "engine/display/Clip.h"
+#include "framework/Panels.h"
 #include "framework/Params.h"
 #include "framework/Rules.h"
 #include "framework/Scenes.h"
+#include "framework/Strip.h"
 #include "framework/Uses.h"
 #include "framework/Zoom.h"
 
@@ -90,7 +94,7 @@ public:
     void setBackVisible(bool v);
     // Overview wiring: the back button (levels 1..5) and both page arrows, once each.
     void wireControls();
-    // Overview links of set `index` of Params::links (0: hq / hit, 1: hitj), hand cursor.
+    // Overview links of set `index` of ScenesSpec::links (0: hq / hit, 1: hitj), hand cursor.
     void wireLinks(int index = 0);
     void linkTap(engine::Event& e);  // an overview link (its set found by the name's prefix)
     // An in-scene link: a tap goes to `label` (hand cursor, sceneLinkEvent).
@@ -101,62 +105,17 @@ public:
     void enterOverview();
 
     // ---------------------------------------------------------------- start
-    void callStart();     // from the overview's script: at once, or after Params::startDelayMs
+    void callStart();     // from the overview's script: at once, or after StartSpec::delayMs
     void startFunction(); // hides the start clips; once: the level timer, the strip, onFirstStart
-    bool started() const { return flag(p_.startGuard); }
+    bool started() const { return flag(p_.start.guard); }
 
     // ---------------------------------------------------------------- inventory strip
-    engine::Clip* stripClip() const;
-    engine::DisplayObject* slotClip(int k) const;
-    engine::DisplayObject* itemClip(int n) const;
-    void stripSetup();          // once, inside the start guard
-    int freeSlot();             // marks and returns the first empty slot of the range; 0 : full
-    bool hasFreeSlot() const;
-    void place(int item, int slot);
-    void compact();             // closes the gaps of the strip
-    void consume(int item);     // hide, free its slot, compaction; nothing unless it holds a slot
-    void freeSlotOf(int item);  // free the slot without compaction (level 2's puzzles)
-    bool holdsSlot(int item) const;  // the item is on the strip (picked and not taken off)
-    // Pick-up: the tapped clip's number from its name; false when nothing was taken (full strip).
-    void pickUpTap(engine::Event& e);
-    bool pickUp(engine::DisplayObject* pickup);
-    // Wires a pick-up clip to the pick-up handler and hides it when its item was taken.
-    void wirePickup(engine::DisplayObject* pickup);
-    void wirePickup(const std::string& path);
-    // Counter item (levels 6 and 8, Params::counter): a piece hides, sets its flag, raises the
-    // count (the gate flag once all are held), rewrites the count text and puts the counter
-    // item on the strip with the first piece only; compaction follows.
-    void counterPickTap(engine::Event& e);
-    bool pickCounterPiece(engine::DisplayObject* piece);
-    void wireCounterPiece(engine::DisplayObject* piece);  // hidden once its flag is set
-    void wireCounterPiece(const std::string& path);
-    int counterCount() const { return count_; }  // ggcout
-    int countDown();  // a counter row's use: the count lowered by one and its text rewritten
-    void nextTap(engine::Event&);
-    void prevTap(engine::Event&);
-    void nextPage();
-    void prevPage();
-    void checkout();            // levels 6..10
-    int page() const { return page_; }
-    int slotFree(int k) const;
-    int slotItem(int k) const;
-    int itemSlot(int n) const;
-    int itemId(int n) const;
-    bool arrowEnabled(bool next) const;  // alpha 1 and blocker hidden
+    Strip& strip() { return strip_; }
+    const Strip& strip() const { return strip_; }
 
     // ---------------------------------------------------------------- selection and panels
-    int selected() const { return selected_; }          // 0 : none
-    engine::DisplayObject* selectedClip() const;        // dummy (level 1: dummyObjMc)
-    void selectTap(engine::Event& e);  // a tap on a strip item
-    void select(int n);
-    void fillnull();                   // clears the glows of items and slots
-    void deselect();                   // glows cleared, no selection, onDeselected
-    static engine::Glow selectionGlow();
-    bool anyPanelOpen() const;
-    int panelOfItem(int item) const;   // index into Params::panels, -1
-    void openPanel(int index);
-    void closePanel(int index);
-    void closeTap(engine::Event& e);   // a panel's close button
+    Panels& panels() { return panels_; }
+    const Panels& panels() const { return panels_; }
 
     // ---------------------------------------------------------------- uses
     Uses& uses() { return uses_; }
@@ -165,7 +124,7 @@ public:
     void wireHotspot(const std::string& path) { uses_.wire(part(path)); }
     // Item assembly completion: `ms` later, `done` runs if every flag is set.
     void checkAfter(double ms, std::vector<std::string> flags, std::function<void()> done);
-    void freefun(int k);   // clue item removal of Params::clues[k-1]
+    void freefun(int k);   // clue item removal of UsesSpec::clues[k-1]
     void interAd();        // asks the shell for an interstitial advert
 
     // ---------------------------------------------------------------- in-place zoom (level 10)
@@ -178,6 +137,8 @@ public:
     bool ended() const { return ended_; }
 
 protected:
+    friend class Panels;  // runs onSelected, onDeselected
+    friend class Strip;   // runs onPicked
     // Hooks for level content.
     virtual void onFirstStart() {}       // the level's own once-steps of the start function
     virtual void onPicked(int /*n*/) {}  // after the picked flag, before the item is stored
@@ -187,43 +148,20 @@ protected:
     void onFrameEntered(int frame) override;
 
 private:
-    struct SlotState { int free = 0; int item = 0; engine::Point home; };
-    struct ItemState { int id = 0; int slot = 0; };
-    void setArrow(bool next, bool enabled, double alpha = -1);
-    void layoutPage(int p);
-    void moveItemToSlot(int item, int k);
-    bool moveDown(int from, int to);
-    void afterSearchArrow();
-    void passArrowRules();
-    void applyArrows(const ArrowRule& r);
-    static std::string pageFlag(int k) { return "inVar" + std::to_string(k); }
-    void forgetSelection();  // no selection, without the onDeselected hook
-    void exposeStripFields();
     void declareFlags();
-    void ensureStrip();
-    void applyIcons(const PanelSpec& spec);
-    bool slotTaken(int k) const;
 
     Params p_;
     const VariantRules* rules_;
     std::map<std::string, bool> flags_;
     std::vector<std::string> backStack_{};
-    std::vector<SlotState> slots_{};
-    std::vector<ItemState> items_{};
-    int page_ = 0;
-    int selected_ = 0;
-    std::weak_ptr<engine::DisplayObject> selectedClip_;
     std::vector<SceneRow> sceneRows_{};
     std::vector<Restore> restores_{};
     void enterRow(const SceneRow& row);
-    std::vector<char> panelOpen_{};
     bool ended_ = false;
-    bool stripReady_ = false;
-    bool stripFieldsExposed_ = false;
-    int count_ = 0;                 // ggcout
+    Strip strip_;
+    Panels panels_;
     Uses uses_;
     Zoom zoom_;
-    void setCounterText();
 };
 
 // A prop clip of a scene (or of a panel): an openable, an animated prop, a view copy, an end

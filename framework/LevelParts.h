@@ -1,6 +1,6 @@
 #pragma once
-// For the files that make up Level (Level.cpp, Strip.cpp, Panels.cpp, Uses.cpp, Zoom.cpp,
-// Prop.cpp, Scenes.cpp): Level itself and the engine names they use unqualified.
+// For the files of Level and the parts it owns (Level.cpp, Strip.cpp, Panels.cpp, Uses.cpp,
+// Zoom.cpp, Prop.cpp, Scenes.cpp): Level itself and the engine names they use unqualified.
 #include "framework/Level.h"
 
 namespace framework {

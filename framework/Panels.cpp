@@ -1,4 +1,6 @@
 // Selection of strip items and the close-up panels they open.
+#include "framework/Panels.h"
+
 #include "framework/LevelParts.h"
 
 #include <algorithm>
@@ -11,7 +13,17 @@ namespace framework {
 
 // ====================================================================== selection
 
-engine::Glow Level::selectionGlow() {
+Panels::Panels(Level& level, const PanelsSpec& s, const VariantRules& rules) : level_(level), s_(s), rules_(rules) {
+    panelOpen_.assign(s_.list.size(), 0);
+}
+
+void Panels::exposeFields() {
+    level_.exposeField("selected", &selected_);
+    level_.exposeField("dummy", engine::Field{[this] { return selected_ ? std::to_string(selected_) : std::string("null"); },
+                                              {}});
+}
+
+engine::Glow Panels::selectionGlow() {
     engine::Glow g;
     g.color = engine::Color::rgb(0xFFFFFF);
     g.blur = 7;
@@ -19,47 +31,47 @@ engine::Glow Level::selectionGlow() {
     return g;
 }
 
-DisplayObject* Level::selectedClip() const { return selectedClip_.lock().get(); }
+DisplayObject* Panels::selectedClip() const { return selectedClip_.lock().get(); }
 
-void Level::fillnull() {
-    for (int n = 1; n <= p_.items; ++n)
-        if (DisplayObject* o = itemClip(n)) o->setGlow(std::nullopt);
-    for (int k = 1; k <= std::min(p_.items, p_.slots); ++k)
-        if (DisplayObject* s = slotClip(k)) s->setGlow(std::nullopt);
+void Panels::fillnull() {
+    for (int n = 1; n <= level_.params().strip.items; ++n)
+        if (DisplayObject* o = level_.strip().itemClip(n)) o->setGlow(std::nullopt);
+    for (int k = 1; k <= std::min(level_.params().strip.items, level_.params().strip.slots); ++k)
+        if (DisplayObject* s = level_.strip().slotClip(k)) s->setGlow(std::nullopt);
 }
 
-void Level::deselect() {
+void Panels::deselect() {
     fillnull();
     selected_ = 0;
     selectedClip_.reset();
-    onDeselected();
+    level_.onDeselected();
 }
 
-void Level::selectTap(Event& e) {
+void Panels::selectTap(Event& e) {
     if (!e.currentTarget) return;
-    int n = numberAt(e.currentTarget->name, size_t(p_.itemOffset));
-    if (n >= 1 && n <= p_.items) select(n);
+    int n = numberAt(e.currentTarget->name, size_t(level_.params().strip.itemOffset));
+    if (n >= 1 && n <= level_.params().strip.items) select(n);
 }
 
-bool Level::anyPanelOpen() const {
-    for (const PanelSpec& s : p_.panels)
-        if (flag(s.guard)) return true;
+bool Panels::anyPanelOpen() const {
+    for (const PanelSpec& s : s_.list)
+        if (level_.flag(s.guard)) return true;
     return false;
 }
 
-int Level::panelOfItem(int item) const {
-    for (size_t i = 0; i < p_.panels.size(); ++i)
-        if (p_.panels[i].item == item) return int(i);
+int Panels::panelOfItem(int item) const {
+    for (size_t i = 0; i < s_.list.size(); ++i)
+        if (s_.list[i].item == item) return int(i);
     return -1;
 }
 
-void Level::select(int n) {
-    DisplayObject* clip = itemClip(n);
+void Panels::select(int n) {
+    DisplayObject* clip = level_.strip().itemClip(n);
     if (!clip) return;
     const int panel = panelOfItem(n);
-    for (SelectStep step : rules_->select) switch (step) {
+    for (SelectStep step : rules_.select) switch (step) {
         case SelectStep::HideOnSelect:
-            for (const std::string& h : p_.hideOnSelect) show(h, false);
+            for (const std::string& h : s_.hideOnSelect) level_.show(h, false);
             break;
         case SelectStep::DropLastGlow:
             if (DisplayObject* last = selectedClip()) {
@@ -79,12 +91,12 @@ void Level::select(int n) {
         case SelectStep::ClearGlows: fillnull(); break;
         case SelectStep::Glow:
             clip->setGlow(selectionGlow());
-            if (DisplayObject* s = slotClip(itemSlot(n))) s->setGlow(selectionGlow());
+            if (DisplayObject* s = level_.strip().slotClip(level_.strip().itemSlot(n))) s->setGlow(selectionGlow());
             break;
         case SelectStep::Select:
             selectedClip_ = clip->self();
             selected_ = n;
-            onSelected(n);
+            level_.onSelected(n);
             break;
         case SelectStep::OpenPanel:
             if (panel >= 0 && !anyPanelOpen()) openPanel(panel);
@@ -95,28 +107,28 @@ void Level::select(int n) {
     }
 }
 
-void Level::forgetSelection() {
+void Panels::forgetSelection() {
     selected_ = 0;
     selectedClip_.reset();
 }
 
 // ====================================================================== panels
 
-void Level::openPanel(int index) {
-    if (index < 0 || index >= int(p_.panels.size()) || panelOpen_[size_t(index)]) return;
-    const PanelSpec& spec = p_.panels[size_t(index)];
-    DisplayObject* panel = part(spec.panel);
-    DisplayObject* item = itemClip(spec.item);
-    const Point in = spec.hasIn ? spec.in : p_.panelIn;
+void Panels::openPanel(int index) {
+    if (index < 0 || index >= int(s_.list.size()) || panelOpen_[size_t(index)]) return;
+    const PanelSpec& spec = s_.list[size_t(index)];
+    DisplayObject* panel = level_.part(spec.panel);
+    DisplayObject* item = level_.strip().itemClip(spec.item);
+    const Point in = spec.hasIn ? spec.in : s_.in;
     panelOpen_[size_t(index)] = 1;
-    setFlag(spec.guard, true);
-    if (rules_->openEndsSelection) forgetSelection();
-    setOphide(true);
-    show(p_.panelBlocker, true);
+    level_.setFlag(spec.guard, true);
+    if (rules_.openEndsSelection) forgetSelection();
+    level_.setOphide(true);
+    level_.show(s_.blocker, true);
     if (item) item->setVisible(false);
     if (panel) {
         panel->setVisible(true);
-        if (p_.panelsSlide) {
+        if (s_.slide) {
             engine::TweenProps to;
             to.x = in.x;
             to.y = in.y;
@@ -126,27 +138,27 @@ void Level::openPanel(int index) {
         }
         if (auto* pc = dynamic_cast<Container*>(panel))
             if (DisplayObject* close = pc->find(spec.close)) {
-                close->on(p_.closeEvent, this, &Level::closeTap);
+                close->on(s_.closeEvent, this, &Panels::closeTap);
                 close->buttonMode = true;
             }
     }
 }
 
-void Level::closeTap(Event& e) {
-    for (size_t i = 0; i < p_.panels.size(); ++i) {
-        auto* panel = dynamic_cast<Container*>(part(p_.panels[i].panel));
-        if (panel && e.currentTarget && panel->find(p_.panels[i].close) == e.currentTarget) {
+void Panels::closeTap(Event& e) {
+    for (size_t i = 0; i < s_.list.size(); ++i) {
+        auto* panel = dynamic_cast<Container*>(level_.part(s_.list[i].panel));
+        if (panel && e.currentTarget && panel->find(s_.list[i].close) == e.currentTarget) {
             closePanel(int(i));
             return;
         }
     }
 }
 
-void Level::applyIcons(const PanelSpec& spec) {
-    DisplayObject* item = itemClip(spec.item);
-    auto* panel = dynamic_cast<Container*>(part(spec.panel));
+void Panels::applyIcons(const PanelSpec& spec) {
+    DisplayObject* item = level_.strip().itemClip(spec.item);
+    auto* panel = dynamic_cast<Container*>(level_.part(spec.panel));
     for (const IconRule& r : spec.icons) {
-        if (!flag(r.flag)) continue;
+        if (!level_.flag(r.flag)) continue;
         DisplayObject* target = item;
         if (!r.child.empty()) {
             auto* ic = dynamic_cast<Container*>(item);
@@ -158,22 +170,22 @@ void Level::applyIcons(const PanelSpec& spec) {
     }
 }
 
-void Level::closePanel(int index) {
-    if (index < 0 || index >= int(p_.panels.size()) || !panelOpen_[size_t(index)]) return;
+void Panels::closePanel(int index) {
+    if (index < 0 || index >= int(s_.list.size()) || !panelOpen_[size_t(index)]) return;
     panelOpen_[size_t(index)] = 0;
-    const PanelSpec spec = p_.panels[size_t(index)];
-    DisplayObject* panel = part(spec.panel);
+    const PanelSpec spec = s_.list[size_t(index)];
+    DisplayObject* panel = level_.part(spec.panel);
     // The close shows the panel item again only while it still holds its slot: a puzzle's clue
     // removal or a use may have taken it off the strip while its panel was open.
-    DisplayObject* item = holdsSlot(spec.item) ? itemClip(spec.item) : nullptr;
-    const Point out = p_.panelOut;
+    DisplayObject* item = level_.strip().holdsSlot(spec.item) ? level_.strip().itemClip(spec.item) : nullptr;
+    const Point out = s_.out;
     auto itemBack = [&](bool rescale) {
-        if (flag(spec.keepOutFlag) || !item) return;
+        if (level_.flag(spec.keepOutFlag) || !item) return;
         item->setVisible(true);
         if (rescale) item->setScale(1);
         item->setAlpha(1);
     };
-    for (CloseStep step : rules_->close) switch (step) {
+    for (CloseStep step : rules_.close) switch (step) {
         case CloseStep::ClearGlows: fillnull(); break;
         case CloseStep::PanelAtOut:
             if (panel) panel->setPos(out.x, out.y);
@@ -186,32 +198,32 @@ void Level::closePanel(int index) {
                 engine::Runtime::get().tweens().tween(panel, kPanelSlideMs, to, engine::Ease::QuadOut);
             }
             break;
-        case CloseStep::HideBlocker: show(p_.panelBlocker, false); break;
-        case CloseStep::HideCover: setOphide(false); break;
-        case CloseStep::ClearGuard: setFlag(spec.guard, false); break;
+        case CloseStep::HideBlocker: level_.show(s_.blocker, false); break;
+        case CloseStep::HideCover: level_.setOphide(false); break;
+        case CloseStep::ClearGuard: level_.setFlag(spec.guard, false); break;
         case CloseStep::ClearSelection: forgetSelection(); break;
         case CloseStep::Icons: applyIcons(spec); break;
         case CloseStep::UsedContent:
-            if (flag(spec.useFlag)) {
+            if (level_.flag(spec.useFlag)) {
                 applyIcons(spec);
                 if (item) item->setVisible(true);
-                if (flag(spec.consumeFlag)) consume(spec.item);
+                if (level_.flag(spec.consumeFlag)) level_.strip().consume(spec.item);
             } else if (item) {
                 item->setVisible(true);
             }
             break;
         case CloseStep::ItemBackRescaled: itemBack(true); break;
         case CloseStep::ItemBack: itemBack(false); break;
-        case CloseStep::ClueFlag: setFlag(spec.clueFlag); break;
+        case CloseStep::ClueFlag: level_.setFlag(spec.clueFlag); break;
         case CloseStep::ItemBackOrConsume:
-            if (spec.consumeFlag.empty() || !flag(spec.consumeFlag)) {
+            if (spec.consumeFlag.empty() || !level_.flag(spec.consumeFlag)) {
                 if (item) {
                     item->setVisible(true);
                     item->setGlow(std::nullopt);
                 }
-            } else if (!flag(spec.onceFlag)) {
-                setFlag(spec.onceFlag);
-                consume(spec.item);
+            } else if (!level_.flag(spec.onceFlag)) {
+                level_.setFlag(spec.onceFlag);
+                level_.strip().consume(spec.item);
             }
             break;
     }

@@ -1,6 +1,6 @@
 #pragma once
 // The per-level table of the room mechanics. Every level is the same machine (framework::Level)
-// told by one of these; the four strip variants and the other differences between levels are
+// told by one of these, in slices: each part of the level is made from its own; the four strip variants and the other differences between levels are
 // values here, never copies of code.
 #include <functional>
 #include <string>
@@ -49,7 +49,7 @@ struct PanelSpec {
     std::string panel{};         // "pan_mc", "panel1_mc", ...
     std::string close{};         // its close button, a child of the panel ("close_mc")
     std::string guard{};         // open guard: "p1".. (level 1), "pc" (2), "panelvar1" (3..10)
-    bool hasIn = false;        // per-panel in position (level 10); otherwise Params::panelIn
+    bool hasIn = false;        // per-panel in position (level 10); otherwise PanelsSpec::in
     engine::Point in{};
     std::vector<IconRule> icons{};
     // Level 1: the icon rules and the consumption only apply once `useFlag` is set.
@@ -64,7 +64,7 @@ struct PanelSpec {
     std::string clueFlag{};
 };
 
-// A clue item's removal, Level::freefun(k) (index k-1 in Params::clues).
+// A clue item's removal, Level::freefun(k) (index k-1 in UsesSpec::clues).
 struct ClueSpec {
     std::string openFlag{};   // "" : no open flag needed (level 10)
     std::string onceFlag{};
@@ -101,7 +101,7 @@ struct ExitSpec {
 };
 
 // Levels 6 and 8: the counter item, standing for several pieces picked up one by one
-// (Level::pickCounterPiece). Its count and gate are fields of the level; its uses are UsePair rows with
+// (Strip::pickCounterPiece). Its count and gate are fields of the level; its uses are UsePair rows with
 // `counter` set.
 struct CounterSpec {
     int item = 0;                  // 0 : the level has no counter item
@@ -143,11 +143,8 @@ struct ZoomSpec {
     double blockMs = 0;  // stop_mc shown, back button hidden, from the zoom-in's start
 };
 
-struct Params {
-    int level = 0;   // number used for tId<N>, timerFunc<N>, scoreFunc<N>
-    Variant variant = Variant::Level1;
-
-    // --- scenes and navigation
+// The scenes and the back navigation (Level).
+struct ScenesSpec {
     std::string overview{};            // the start scene
     std::vector<LinkSet> links{};        // overview link sets (hq / hit / hitj)
     engine::EventType linkEvent = engine::EventType::Click;    // overview and in-scene links
@@ -160,20 +157,26 @@ struct Params {
     bool backAlphaOne = false;         // levels 3..5: back sets the button's alpha to 1 first
     std::string stopClip{};  // "stop_mc"; "" when the level has none
     std::string secondOverview{};        // levels 6, 9: "s1", the start of the second area
+};
 
-    // --- room flags
-    std::vector<FlagFamily> families{};  // declared so tools can read unset flags as false
+// The room flags declared up front, so tools can read unset flags as false (Level).
+struct FlagsSpec {
+    std::vector<FlagFamily> families{};
     std::vector<std::string> named{};    // single named flags (open flags of levels 6..10, ...)
+};
 
-    // --- start
-    double startDelayMs = -1;               // < 0: called directly; else a one-shot delay
-    std::vector<std::string> hideOnStart{};   // every call; "ophide" means the shell's cover
-    std::string startGuard{};  // "game", "begin", ..
-    std::vector<std::string> hideOnceAtStart{};  // inside the guard
+// The start function (Level).
+struct StartSpec {
+    double delayMs = -1;               // < 0: called directly; else a one-shot delay
+    std::vector<std::string> hide{};   // every call; "ophide" means the shell's cover
+    std::string guard{};               // "game", "begin", ..
+    std::vector<std::string> hideOnce{};  // inside the guard
     bool startsTimer = true;   // false: the shell starts the level timer (a level package, once loaded)
+};
 
-    // --- inventory strip
-    std::string strip{};  // "invantory", "inventory", "storagedevice"
+// The inventory strip (framework::Strip).
+struct StripSpec {
+    std::string clip{};  // "invantory", "inventory", "storagedevice"
     std::string slotPrefix{};
     int slots = 0;
     int searchRange = 0;           // free-slot search covers slots 1..searchRange
@@ -203,28 +206,41 @@ struct Params {
     std::string firstPageFlag{};   // "h1"; "" when the level has none
     std::string pageIndexField{};  // "scount1", "s1"
     std::vector<PickSideEffect> pickSideEffects{};
+};
 
-    // --- selection and panels
-    engine::Point panelIn{};
-    engine::Point panelOut{};
-    bool panelsSlide = false;          // tween of 0.5 s (levels 3..10) or at once
-    std::string panelBlocker{};
+// The selection and the close-up panels (framework::Panels).
+struct PanelsSpec {
+    engine::Point in{};
+    engine::Point out{};
+    bool slide = false;          // tween of 0.5 s (levels 3..10) or at once
+    std::string blocker{};
     engine::EventType closeEvent = engine::EventType::Click;
-    std::vector<PanelSpec> panels{};
+    std::vector<PanelSpec> list{};
     std::vector<std::string> hideOnSelect{};  // level 7: panel_stop, hidden at every selection
+};
 
-    // --- uses
-    engine::EventType useEvent = engine::EventType::Click;
+// The use hotspots and the clue items (framework::Uses, Level::freefun).
+struct UsesSpec {
+    engine::EventType event = engine::EventType::Click;
     std::string hotspotPrefix{};  // levels 3..5 "hitstobj", levels 6..10 "hitobj"
     int hotspotOffset = 0;
     std::vector<ClueSpec> clues{};             // freefun1.. in order
+};
+
+// One row: the slices, each the value its part is made from.
+struct Params {
+    int level = 0;   // number used for tId<N>, timerFunc<N>, scoreFunc<N>
+    Variant variant = Variant::Level1;
+    ScenesSpec scenes{};
+    FlagsSpec flags{};
+    StartSpec start{};
+    StripSpec strip{};
+    PanelsSpec panels{};
+    UsesSpec uses{};
     CounterSpec counter{};                     // levels 6, 8
     ZoomSpec zoom{};                           // level 10
-
-    // --- end
     EndSpec end{};
     ExitSpec exit{};  // levels 3..5
-
 };
 
 }  // namespace framework

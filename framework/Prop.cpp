@@ -87,7 +87,7 @@ void Prop::restoreChild(int frame, const std::string& child, std::vector<std::pa
 
 void Prop::pickup(int frame, const std::string& child) {
     onFrame(frame, [this, child] {
-        if (Level* l = level()) l->wirePickup(find(child));
+        if (Level* l = level()) l->strip().wirePickup(find(child));
     });
 }
 
@@ -118,7 +118,7 @@ void Prop::hotspot(int frame, const std::string& child) {
 
 void Prop::counterPiece(int frame, const std::string& child) {
     onFrame(frame, [this, child] {
-        if (Level* l = level()) l->wireCounterPiece(find(child));
+        if (Level* l = level()) l->strip().wireCounterPiece(find(child));
     });
 }
 

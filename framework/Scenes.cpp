@@ -42,8 +42,8 @@ void Level::enterRow(const SceneRow& row) {
         if (holds(l.doneWhen)) show(l.hotspot, false);
     }
     for (const std::string& h : row.hotspots) wireHotspot(h);
-    for (const std::string& p : row.pickups) wirePickup(p);
-    for (const std::string& c : row.counterPieces) wireCounterPiece(c);
+    for (const std::string& p : row.pickups) strip_.wirePickup(p);
+    for (const std::string& c : row.counterPieces) strip_.wireCounterPiece(c);
     applyRestores();
     if (row.script) row.script();
 }

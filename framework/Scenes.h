@@ -36,7 +36,7 @@ struct SceneRow {
     std::string clue{};    // clue flag set on every entry ("" : none)
     int back = -1;         // level 1: 0 hide / 1 show the back button; -1 : the level's rule
     bool overview = false; // the start function, the back button and page arrows, links of set 0
-    int linkSet = -1;      // a second overview: its set of overview links (Params::links)
+    int linkSet = -1;      // a second overview: its set of overview links (ScenesSpec::links)
     int zoomView = -1;     // a view of the in-place zoom (Params::zoom.views): its entry
     std::vector<SceneLink> links{};
     std::vector<std::string> hotspots{};       // use hotspots

@@ -11,7 +11,7 @@ namespace framework {
 
 // ====================================================================== uses
 
-Uses::Uses(Level& level, const Params& p, const VariantRules& rules) : level_(level), p_(p), rules_(rules) {}
+Uses::Uses(Level& level, const UsesSpec& s, const VariantRules& rules) : level_(level), s_(s), rules_(rules) {}
 
 const UsePair* Uses::row(const std::string& name) const {
     for (const UsePair& pr : rows_)
@@ -22,13 +22,13 @@ const UsePair* Uses::row(const std::string& name) const {
 void Uses::wireOwn(DisplayObject* target, UsePair pair) {
     if (!target) return;
     std::string tag = "use:" + pair.flag + ":" + std::to_string(pair.item);
-    target->on(p_.useEvent, tag, [this, pair](Event& e) { use(pair, e.currentTarget); });
+    target->on(s_.event, tag, [this, pair](Event& e) { use(pair, e.currentTarget); });
     target->buttonMode = true;
 }
 
 // Level 1's own handler of one target.
 bool Uses::use(const UsePair& pair, DisplayObject* target) {
-    if (pair.item > 0 && level_.selected() != pair.item) return false;
+    if (pair.item > 0 && level_.panels().selected() != pair.item) return false;
     if (!pair.scene.empty() && level_.currentLabel() != pair.scene) return false;
     if (pair.targetAtFrame1)
         if (auto* c = dynamic_cast<Clip*>(target); c && c->currentFrame() != 1) return false;
@@ -36,12 +36,12 @@ bool Uses::use(const UsePair& pair, DisplayObject* target) {
     if (pair.when && !pair.when()) return false;
     level_.setFlag(pair.flag);
     if (pair.item > 0 && pair.consume) {
-        level_.freeSlotOf(pair.item);
-        if (DisplayObject* o = level_.itemClip(pair.item)) o->setVisible(false);
-        level_.compact();
+        level_.strip().freeSlotOf(pair.item);
+        if (DisplayObject* o = level_.strip().itemClip(pair.item)) o->setVisible(false);
+        level_.strip().compact();
     }
     moveProps(pair, target);
-    if (pair.item > 0) level_.fillnull();  // the number stays selected; the used item is gone
+    if (pair.item > 0) level_.panels().fillnull();  // the number stays selected; the used item is gone
     if (pair.interAd) level_.interAd();
     return true;
 }
@@ -49,10 +49,10 @@ bool Uses::use(const UsePair& pair, DisplayObject* target) {
 // A hotspot that a use of the table hides is hidden on every later wiring once that use is made.
 void Uses::wire(DisplayObject* hotspot) {
     if (!hotspot) return;
-    hotspot->on(p_.useEvent, this, &Uses::tap);
+    hotspot->on(s_.event, this, &Uses::tap);
     hotspot->buttonMode = true;
     if (!rules_.readsHotspotNumber) return;
-    const int k = numberAt(hotspot->name, size_t(p_.hotspotOffset));
+    const int k = numberAt(hotspot->name, size_t(s_.hotspotOffset));
     for (const UsePair& pr : rows_)
         if (k > 0 && pr.hotspot == k && pr.hideHotspot && level_.flag(pr.flag)) hotspot->setVisible(false);
 }
@@ -69,10 +69,10 @@ void Uses::tap(Event& e) {
         return;
     }
     if (r.blockedByPanelBlocker)
-        if (DisplayObject* blocker = level_.part(p_.panelBlocker); blocker && blocker->visible()) return;
-    const int item = level_.selected();
+        if (DisplayObject* blocker = level_.part(level_.params().panels.blocker); blocker && blocker->visible()) return;
+    const int item = level_.panels().selected();
     if (item == 0) return;
-    const int k = r.readsHotspotNumber ? numberAt(target->name, size_t(p_.hotspotOffset)) : 0;
+    const int k = r.readsHotspotNumber ? numberAt(target->name, size_t(s_.hotspotOffset)) : 0;
     // Each row's condition is read when its turn comes; a row's effect may change the table.
     std::weak_ptr<DisplayObject> alive = target->self();
     const std::vector<UsePair> rows = rows_;
@@ -80,11 +80,11 @@ void Uses::tap(Event& e) {
         if (pr.item != item || (pr.hotspot != 0 && pr.hotspot != k)) continue;
         if (!pr.scene.empty() && pr.scene != level_.currentLabel()) continue;
         if (pr.when && !pr.when()) continue;
-        if (pr.counter && (!level_.flag(p_.counter.gateFlag) || level_.counterCount() < 1)) continue;
+        if (pr.counter && (!level_.flag(level_.params().counter.gateFlag) || level_.strip().counterCount() < 1)) continue;
         apply(pr, alive);
         if (!r.everyMatch) break;
     }
-    if (r.deselectAfterUse) level_.deselect();
+    if (r.deselectAfterUse) level_.panels().deselect();
 }
 
 // One matching row of the use table, in the variant's order of steps.
@@ -96,7 +96,7 @@ void Uses::apply(const UsePair& pr, const std::weak_ptr<DisplayObject>& target) 
             if (pr.showStop) level_.showStop(true);
             break;
         case UseStep::CountDown:
-            if (pr.counter) leaves = level_.countDown() <= 0;
+            if (pr.counter) leaves = level_.strip().countDown() <= 0;
             break;
         case UseStep::Effect: {
             auto t = target.lock();
@@ -109,21 +109,21 @@ void Uses::apply(const UsePair& pr, const std::weak_ptr<DisplayObject>& target) 
             break;
         case UseStep::TakeItem:
             if (leaves) {
-                if (DisplayObject* o = level_.itemClip(pr.item)) o->setVisible(false);
-                level_.freeSlotOf(pr.item);
+                if (DisplayObject* o = level_.strip().itemClip(pr.item)) o->setVisible(false);
+                level_.strip().freeSlotOf(pr.item);
             }
             break;
         case UseStep::AfterFree:
             if (pr.afterFree) pr.afterFree();
             break;
-        case UseStep::Compact: level_.compact(); break;
+        case UseStep::Compact: level_.strip().compact(); break;
         case UseStep::CompactIfTaken:
-            if (leaves) level_.compact();
+            if (leaves) level_.strip().compact();
             break;
         case UseStep::InterAd:
             if (pr.interAd) level_.interAd();
             break;
-        case UseStep::Deselect: level_.deselect(); break;
+        case UseStep::Deselect: level_.panels().deselect(); break;
     }
 }
 
@@ -141,12 +141,12 @@ void Level::checkAfter(double ms, std::vector<std::string> flags, std::function<
 }
 
 void Level::freefun(int k) {
-    if (k < 1 || k > int(p_.clues.size())) return;
-    const ClueSpec c = p_.clues[size_t(k - 1)];
+    if (k < 1 || k > int(p_.uses.clues.size())) return;
+    const ClueSpec c = p_.uses.clues[size_t(k - 1)];
     if (!c.openFlag.empty() && !flag(c.openFlag)) return;
     if (flag(c.onceFlag)) return;
     setFlag(c.onceFlag);
-    for (int item : c.items) consume(item);
+    for (int item : c.items) strip_.consume(item);
 }
 
 void Level::interAd() {

@@ -47,7 +47,7 @@ struct UsePair {
 
 class Uses {
 public:
-    Uses(Level& level, const Params& p, const VariantRules& rules);
+    Uses(Level& level, const UsesSpec& s, const VariantRules& rules);
 
     void set(std::vector<UsePair> rows) { rows_ = std::move(rows); }
     const std::vector<UsePair>& rows() const { return rows_; }
@@ -67,7 +67,7 @@ private:
     void moveProps(const UsePair& pr, engine::DisplayObject* target);
 
     Level& level_;
-    const Params& p_;
+    const UsesSpec& s_;
     const VariantRules& rules_;
     std::vector<UsePair> rows_{};
 };

@@ -48,61 +48,80 @@ PanelSpec panel610(int item, int k, std::vector<IconRule> icons, const std::stri
     return s;
 }
 
+// Panels 1..n of items 1..n: panelK_mc with its closeK_mc, one open guard.
+static std::vector<PanelSpec> numberedPanels(int n) {
+    std::vector<PanelSpec> list;
+    for (int k = 1; k <= n; ++k)
+        list.push_back(panel(k, "panel" + std::to_string(k) + "_mc", "close" + std::to_string(k) + "_mc", "panelvar1"));
+    return list;
+}
+
 Params layout3to5(int level, int panels) {
     Params p;
     p.level = level;
     p.variant = Variant::Levels3to5;
-    p.overview = "bg1";
-    p.linkEvent = p.backEvent = EventType::Press;
-    p.sceneLinkEvent = EventType::Click;
-    p.backButton = "back_btn";
-    p.backHiddenOnOverview = true;
-    p.backAlphaOne = true;
-    p.stopClip = "";
-    p.families = {{"th", 1, 40}, {"use", 1, 40}, {"open", 1, 19}, {"cl", 1, 11}, {"fr", 1, 8}};
-    p.named = {"panelvar1"};
-    p.startDelayMs = 100;
-    p.hideOnStart = {"ophide", "panel_stop_mc"};
-    p.startGuard = "gamestart";
-    p.strip = "storagedevice";
-    p.slotPrefix = "pos";
-    p.slots = 30;
-    p.searchRange = 30;
-    p.slotItemField = "objectId";
-    p.itemPrefix = "stobj";
-    p.itemOffset = 5;
-    p.itemSlotField = "refid";
-    p.pickupPrefix = "thing";
-    p.pickupOffset = 5;
-    p.pickupEvent = EventType::Click;
-    p.pickedFamily = "th";
-    p.pickedLimit = 33;
-    p.compactionPasses = 30;
-    p.itemEvent = EventType::Press;
-    p.nextArrow = "next_inv";
-    p.prevArrow = "prev_inv";
-    p.nextBlocker = "nhit";
-    p.prevBlocker = "phit";
-    p.arrowEvent = EventType::Press;
-    p.pageBound = 5;
-    p.park = {0.45, -428.6};
-    p.disabledAlpha = framework::kPaleArrowAlpha;
-    p.arrowsDisabledAtSetup = true;
-    p.firstPageFlag = "h1";
-    p.pageIndexField = "scount1";
-    p.panelIn = {580, 330};
-    p.panelOut = {580, 1500};
-    p.panelsSlide = true;
-    p.panelBlocker = "panel_stop_mc";
-    p.closeEvent = EventType::Click;
-    for (int k = 1; k <= panels; ++k)
-        p.panels.push_back(panel(k, "panel" + std::to_string(k) + "_mc", "close" + std::to_string(k) + "_mc", "panelvar1"));
-    p.useEvent = EventType::Click;
-    p.hotspotPrefix = "hitstobj";
-    p.hotspotOffset = 8;
+    p.scenes = {
+        .overview = "bg1",
+        .linkEvent = EventType::Press,
+        .sceneLinkEvent = EventType::Click,
+        .backButton = "back_btn",
+        .backEvent = EventType::Press,
+        .backHiddenOnOverview = true,
+        .backAlphaOne = true,
+        .stopClip = "",
+    };
+    p.flags = {
+        .families = {{"th", 1, 40}, {"use", 1, 40}, {"open", 1, 19}, {"cl", 1, 11}, {"fr", 1, 8}},
+        .named = {"panelvar1"},
+    };
+    p.start = {
+        .delayMs = 100,
+        .hide = {"ophide", "panel_stop_mc"},
+        .guard = "gamestart",
+    };
+    p.strip = {
+        .clip = "storagedevice",
+        .slotPrefix = "pos",
+        .slots = 30,
+        .searchRange = 30,
+        .slotItemField = "objectId",
+        .itemPrefix = "stobj",
+        .itemOffset = 5,
+        .itemSlotField = "refid",
+        .pickupPrefix = "thing",
+        .pickupOffset = 5,
+        .pickupEvent = EventType::Click,
+        .pickedFamily = "th",
+        .pickedLimit = 33,
+        .compactionPasses = 30,
+        .itemEvent = EventType::Press,
+        .nextArrow = "next_inv",
+        .prevArrow = "prev_inv",
+        .nextBlocker = "nhit",
+        .prevBlocker = "phit",
+        .arrowEvent = EventType::Press,
+        .pageBound = 5,
+        .park = {0.45, -428.6},
+        .disabledAlpha = framework::kPaleArrowAlpha,
+        .arrowsDisabledAtSetup = true,
+        .firstPageFlag = "h1",
+        .pageIndexField = "scount1",
+    };
+    p.panels = {
+        .in = {580, 330},
+        .out = {580, 1500},
+        .slide = true,
+        .blocker = "panel_stop_mc",
+        .closeEvent = EventType::Click,
+        .list = numberedPanels(panels),
+    };
+    p.uses = {
+        .event = EventType::Click,
+        .hotspotPrefix = "hitstobj",
+        .hotspotOffset = 8,
+    };
     p.end = {{"back_btn", "storagedevice", "next_inv", "prev_inv"}, false, true, 0};
-    p.exit.clip = "fdoor";
-    p.exit.stepMs = 300;
+    p.exit = {.clip = "fdoor", .stepMs = 300};
     return p;
 }
 
@@ -110,53 +129,67 @@ Params layout6to10(int level, int items) {
     Params p;
     p.level = level;
     p.variant = Variant::Levels6to10;
-    p.overview = "bg1";
-    p.linkEvent = p.sceneLinkEvent = p.backEvent = EventType::Press;
-    p.backButton = "backbtn";
-    p.backOnScenes = true;
-    p.stopClip = "stop_mc";
-    p.families = {{"n", 1, 40}, {"use", 1, 88}, {"ph", 1, 50}, {"fr", 1, 7}, {"a", 1, 9}};
-    p.named = {"panelvar1", "phx", "ph3x", "phm"};
-    p.startDelayMs = 0;
-    p.hideOnStart = {"stop_mc", "ophide"};
-    p.startGuard = "gameStart";
-    p.hideOnceAtStart = {"panel_stop"};
-    p.strip = "inventory";
-    p.slotPrefix = "pos";
-    p.slots = 30;
-    p.searchRange = 30;
-    p.slotItemField = "objId";
-    p.itemPrefix = "obj";
-    p.items = items;
-    p.itemOffset = 3;
-    p.itemSlotField = "refid";
-    p.pickupPrefix = "object";
-    p.pickupOffset = 6;
-    p.pickupEvent = EventType::Press;
-    p.pickedFamily = "n";
-    p.pickedLimit = items;
-    p.compactAfterPick = true;
-    p.compactionPasses = 30;
-    p.itemEvent = EventType::Press;
-    p.nextArrow = "next_inv";
-    p.prevArrow = "prev_inv";
-    p.nextBlocker = "next_hit";
-    p.prevBlocker = "prev_hit";
-    p.arrowEvent = EventType::Press;
-    p.pageBound = 4;
-    p.park = {0.45, -428.6};
-    p.disabledAlpha = framework::kDimArrowAlpha;
-    p.arrowsDisabledAtSetup = false;
-    p.firstPageFlag = "";
-    p.pageIndexField = "scount1";
-    p.panelIn = {556.75, 365.55};
-    p.panelOut = {-675.25, 365.55};
-    p.panelsSlide = true;
-    p.panelBlocker = "panel_stop";
-    p.closeEvent = EventType::Click;
-    p.useEvent = EventType::Press;
-    p.hotspotPrefix = "hitobj";
-    p.hotspotOffset = 6;
+    p.scenes = {
+        .overview = "bg1",
+        .linkEvent = EventType::Press,
+        .sceneLinkEvent = EventType::Press,
+        .backButton = "backbtn",
+        .backEvent = EventType::Press,
+        .backOnScenes = true,
+        .stopClip = "stop_mc",
+    };
+    p.flags = {
+        .families = {{"n", 1, 40}, {"use", 1, 88}, {"ph", 1, 50}, {"fr", 1, 7}, {"a", 1, 9}},
+        .named = {"panelvar1", "phx", "ph3x", "phm"},
+    };
+    p.start = {
+        .delayMs = 0,
+        .hide = {"stop_mc", "ophide"},
+        .guard = "gameStart",
+        .hideOnce = {"panel_stop"},
+    };
+    p.strip = {
+        .clip = "inventory",
+        .slotPrefix = "pos",
+        .slots = 30,
+        .searchRange = 30,
+        .slotItemField = "objId",
+        .itemPrefix = "obj",
+        .items = items,
+        .itemOffset = 3,
+        .itemSlotField = "refid",
+        .pickupPrefix = "object",
+        .pickupOffset = 6,
+        .pickupEvent = EventType::Press,
+        .pickedFamily = "n",
+        .pickedLimit = items,
+        .compactAfterPick = true,
+        .compactionPasses = 30,
+        .itemEvent = EventType::Press,
+        .nextArrow = "next_inv",
+        .prevArrow = "prev_inv",
+        .nextBlocker = "next_hit",
+        .prevBlocker = "prev_hit",
+        .arrowEvent = EventType::Press,
+        .pageBound = 4,
+        .park = {0.45, -428.6},
+        .disabledAlpha = framework::kDimArrowAlpha,
+        .arrowsDisabledAtSetup = false,
+        .firstPageFlag = "",
+        .pageIndexField = "scount1",
+    };
+    p.panels = {
+        .in = {556.75, 365.55},
+        .out = {-675.25, 365.55},
+        .slide = true,
+        .blocker = "panel_stop",
+        .closeEvent = EventType::Click,
+    };
+    p.uses = {
+        .event = EventType::Press,
+        .hotspotPrefix = "hitobj",
+        .hotspotOffset = 6,
+    };
     p.end = {{"backbtn"}, true, true, 0};
     return p;
 }

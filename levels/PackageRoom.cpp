@@ -53,11 +53,11 @@ Params layoutOf(Fields& room, int level) {
     if (layout != "levels3to5") room.bad("layout", "unknown layout '" + layout + "' (levels3to5)");
     std::vector<Fields> panels = room.objects("panels", 0, 4);
     Params p = layout3to5(level, int(panels.size()));
-    p.startsTimer = false;  // the shell starts it once the package has loaded
+    p.start.startsTimer = false;  // the shell starts it once the package has loaded
     p.end.incFunc = false;  // a package stores no progress of its own (the score function does for 11)
     for (size_t k = 0; k < panels.size(); ++k) {
         Fields& f = panels[k];
-        framework::PanelSpec& spec = p.panels[k];
+        framework::PanelSpec& spec = p.panels.list[k];
         for (Fields& i : f.objects("icons", 0, 8)) {
             framework::IconRule r = icon(i.flag("flag"), i.integerOr("frame", 1, 1, 100), i.path("child", ""));
             i.done();
@@ -67,17 +67,17 @@ Params layoutOf(Fields& room, int level) {
         spec.keepOutFlag = f.flag("keepOutFlag", "");
         f.done();
     }
-    p.items = room.integer("items", 1, 30);
-    p.links = {{"hit", 0, 3, {""}}};
-    for (const std::string& to : room.labels("links", 0, 9)) p.links[0].table.push_back(to);
-    p.links[0].count = int(p.links[0].table.size()) - 1;
+    p.strip.items = room.integer("items", 1, 30);
+    p.scenes.links = {{"hit", 0, 3, {""}}};
+    for (const std::string& to : room.labels("links", 0, 9)) p.scenes.links[0].table.push_back(to);
+    p.scenes.links[0].count = int(p.scenes.links[0].table.size()) - 1;
     for (Fields& c : room.objects("clues", 0, 8)) {
         framework::ClueSpec spec;
         spec.openFlag = c.flag("openFlag", "");
         spec.onceFlag = c.flag("onceFlag");
         spec.items = c.ints("items", 1, 30, 1, 4);
         c.done();
-        p.clues.push_back(spec);
+        p.uses.clues.push_back(spec);
     }
     if (auto e = room.object("exit")) {
         p.exit.doorScene = e->label("doorScene");
@@ -225,19 +225,19 @@ std::string PackageRoom::check(const engine::Library& lib, const std::string& ro
         return here;
     };
     auto hasScene = [&](const std::string& label) { return level->labels.count(label) > 0; };
-    for (const std::string& name : {p.strip, p.backButton, p.nextArrow, p.prevArrow, p.nextBlocker,
-                                    p.prevBlocker, p.panelBlocker})
+    for (const std::string& name : {p.strip.clip, p.scenes.backButton, p.strip.nextArrow, p.strip.prevArrow,
+                                    p.strip.nextBlocker, p.strip.prevBlocker, p.panels.blocker})
         if (!anywhere.count(name)) return "the level has no '" + name + "'";
-    for (int n = 1; n <= p.items; ++n)
-        if (!anywhere.count(p.strip + "." + p.itemPrefix + std::to_string(n)))
+    for (int n = 1; n <= p.strip.items; ++n)
+        if (!anywhere.count(p.strip.clip + "." + p.strip.itemPrefix + std::to_string(n)))
             return "the strip has no item " + std::to_string(n);
-    for (const framework::PanelSpec& panel : p.panels)
+    for (const framework::PanelSpec& panel : p.panels.list)
         if (!anywhere.count(panel.panel) || !anywhere.count(panel.panel + "." + panel.close))
             return "the level has no panel '" + panel.panel + "' with its '" + panel.close + "'";
-    for (size_t n = 1; n < p.links[0].table.size(); ++n) {
-        const std::string link = p.links[0].prefix + std::to_string(n);
-        if (!hasScene(p.links[0].table[n])) return "link " + link + " leads to no scene '" + p.links[0].table[n] + "'";
-        if (!onScene(p.overview).count(link)) return "the overview has no link '" + link + "'";
+    for (size_t n = 1; n < p.scenes.links[0].table.size(); ++n) {
+        const std::string link = p.scenes.links[0].prefix + std::to_string(n);
+        if (!hasScene(p.scenes.links[0].table[n])) return "link " + link + " leads to no scene '" + p.scenes.links[0].table[n] + "'";
+        if (!onScene(p.scenes.overview).count(link)) return "the overview has no link '" + link + "'";
     }
     for (const SceneRow& s : data->scenes) {
         if (!hasScene(s.label)) return "scene '" + s.label + "' is not a label of the level";
@@ -251,12 +251,12 @@ std::string PackageRoom::check(const engine::Library& lib, const std::string& ro
             for (const std::string& h : *list)
                 if (!here.count(h)) return "scene '" + s.label + "' has no '" + h + "'";
     }
-    if (!hasScene(p.overview)) return "no overview '" + p.overview + "'";
+    if (!hasScene(p.scenes.overview)) return "no overview '" + p.scenes.overview + "'";
     for (const Restore& r : data->restores)
         if (!anywhere.count(r.path)) return "restore: the level has no '" + r.path + "'";
     for (const UseRow& u : data->uses) {
         if (!u.scene.empty() && !hasScene(u.scene)) return "use of item " + std::to_string(u.item) + ": no scene '" + u.scene + "'";
-        const std::string hotspot = p.hotspotPrefix + std::to_string(u.hotspot);
+        const std::string hotspot = p.uses.hotspotPrefix + std::to_string(u.hotspot);
         if (!anywhere.count(hotspot)) return "use of item " + std::to_string(u.item) + ": no hotspot '" + hotspot + "'";
         for (const auto& [path, frame] : u.moves)
             if (!anywhere.count(path)) return "use of item " + std::to_string(u.item) + ": the level has no '" + path + "'";
@@ -279,9 +279,9 @@ PackageRoom readPackageRoom(const json& j, int level) {
         if (!labels.insert(data->scenes.back().label).second)
             room.bad("scenes", "scene '" + data->scenes.back().label + "' is given twice");
     }
-    if (!labels.count(data->params.overview)) room.bad("scenes", "no overview scene 'bg1'");
+    if (!labels.count(data->params.scenes.overview)) room.bad("scenes", "no overview scene 'bg1'");
     for (Fields& r : room.objects("restores", 0, 200)) data->restores.push_back(restoreOf(r));
-    for (Fields& u : room.objects("uses", 0, 60)) data->uses.push_back(useOf(u, data->params.items));
+    for (Fields& u : room.objects("uses", 0, 60)) data->uses.push_back(useOf(u, data->params.strip.items));
 
     PackageRoom out;
     out.data = data;

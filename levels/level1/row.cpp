@@ -9,49 +9,55 @@ framework::Params row1() {
     framework::Params p;
     p.level = 1;
     p.variant = framework::Variant::Level1;
-    p.overview = "s1";
-    p.links = {{"hq", 8, 2, table({"s7", "s9", "s6", "s3", "s11", "s2", "s8", "s10"})}};
-    p.linkEvent = p.sceneLinkEvent = p.backEvent = EventType::Click;
-    p.backButton = "bck_btn";
-    p.backFixed = "s1";
-    p.stopClip = "stop_mc";
-    p.families = {{"temp", 1, 16}, {"a", 1, 19}};
-    p.named = {"p1", "p2", "p3"};
-    p.startDelayMs = -1;
-    p.hideOnStart = {"ophide"};
-    p.startGuard = "game";
-    p.hideOnceAtStart = {"stop_mc"};
-    p.strip = "invantory";
-    p.slotPrefix = "pos";
-    p.slots = 15;
-    p.searchRange = 15;
-    p.slotItemField = "objId";
-    p.itemPrefix = "obj";
-    p.items = 16;
-    p.itemOffset = 3;
-    p.itemSlotField = "refId";
-    p.pickupPrefix = "thinks";
-    p.pickupOffset = 6;
-    p.pickupEvent = EventType::Click;
-    p.pickedFamily = "temp";
-    p.pickedLimit = 16;
-    p.compactionPasses = 0;  // one sweep
-    p.itemEvent = EventType::Click;
-    p.nextArrow = "next_inv";
-    p.prevArrow = "prev_inv";
-    p.nextBlocker = "nhit";
-    p.prevBlocker = "phit";
-    p.arrowEvent = EventType::Click;
-    p.pageBound = 2;
-    p.park = {84.75, -815.3};
-    p.disabledAlpha = framework::kPaleArrowAlpha;
-    p.arrowsDisabledAtSetup = true;
-    p.firstPageFlag = "h1";
-    p.pageIndexField = "scount1";
-    p.panelIn = {569.1, 275.1};
-    p.panelOut = {416.45, 1207.75};
-    p.panelBlocker = "stop_mc";
-    p.closeEvent = EventType::Click;
+    p.scenes = {
+        .overview = "s1",
+        .links = {{"hq", 8, 2, table({"s7", "s9", "s6", "s3", "s11", "s2", "s8", "s10"})}},
+        .linkEvent = EventType::Click,
+        .sceneLinkEvent = EventType::Click,
+        .backButton = "bck_btn",
+        .backEvent = EventType::Click,
+        .backFixed = "s1",
+        .stopClip = "stop_mc",
+    };
+    p.flags = {
+        .families = {{"temp", 1, 16}, {"a", 1, 19}},
+        .named = {"p1", "p2", "p3"},
+    };
+    p.start = {
+        .delayMs = -1,
+        .hide = {"ophide"},
+        .guard = "game",
+        .hideOnce = {"stop_mc"},
+    };
+    p.strip = {
+        .clip = "invantory",
+        .slotPrefix = "pos",
+        .slots = 15,
+        .searchRange = 15,
+        .slotItemField = "objId",
+        .itemPrefix = "obj",
+        .items = 16,
+        .itemOffset = 3,
+        .itemSlotField = "refId",
+        .pickupPrefix = "thinks",
+        .pickupOffset = 6,
+        .pickupEvent = EventType::Click,
+        .pickedFamily = "temp",
+        .pickedLimit = 16,
+        .compactionPasses = 0,  // one sweep
+        .itemEvent = EventType::Click,
+        .nextArrow = "next_inv",
+        .prevArrow = "prev_inv",
+        .nextBlocker = "nhit",
+        .prevBlocker = "phit",
+        .arrowEvent = EventType::Click,
+        .pageBound = 2,
+        .park = {84.75, -815.3},
+        .disabledAlpha = framework::kPaleArrowAlpha,
+        .arrowsDisabledAtSetup = true,
+        .firstPageFlag = "h1",
+        .pageIndexField = "scount1",
+    };
     framework::PanelSpec a = panel(2, "pan_mc", "close_mc", "p1");
     a.icons = {icon("a5", 2)};
     a.useFlag = "a5";
@@ -64,8 +70,16 @@ framework::Params row1() {
     c.icons = {icon("a9", 5)};
     c.useFlag = "a9";
     c.consumeFlag = "a10";
-    p.panels = {a, b, c};
-    p.useEvent = EventType::Click;
+    p.panels = {
+        .in = {569.1, 275.1},
+        .out = {416.45, 1207.75},
+        .blocker = "stop_mc",
+        .closeEvent = EventType::Click,
+        .list = {a, b, c},
+    };
+    p.uses = {
+        .event = EventType::Click,
+    };
     p.end = {{"bck_btn", "invantory", "next_inv", "prev_inv"}, false, true, 300};
     return p;
 }

@@ -34,7 +34,7 @@ void offerCabinet(Prop& prop) {
 FrameRule iconTo(int frame, int item, int to) {
     return onFrame(frame, [item, to](Prop& p) {
         if (framework::Level* l = p.level())
-            if (auto* icon = dynamic_cast<engine::Clip*>(l->itemClip(item))) icon->gotoAndStop(to);
+            if (auto* icon = dynamic_cast<engine::Clip*>(l->strip().itemClip(item))) icon->gotoAndStop(to);
     });
 }
 

@@ -6,11 +6,11 @@ namespace levels {
 framework::Params row10() {
     framework::Params p = layout6to10(10, 13);
     // No scene layout: two views zoom in place; the views' own back buttons zoom out.
-    p.backButton = "";
-    p.backOnScenes = false;
-    p.families[1] = {"use", 1, 68};
-    p.hideOnStart = {"ophide"};
-    p.panelOut = {-724.35, 346.15};
+    p.scenes.backButton = "";
+    p.scenes.backOnScenes = false;
+    p.flags.families[1] = {"use", 1, 68};
+    p.start.hide = {"ophide"};
+    p.panels.out = {-724.35, 346.15};
     p.end = {{"pbackk_btn"}, false, false, 300};
     framework::PanelSpec paper = panel610(6, 2, {icon("use1", 2)});
     framework::PanelSpec remote = panel610(2, 4, {icon("use2", 2), icon("use3", 3)}, "n9", "a4");
@@ -21,35 +21,35 @@ framework::Params row10() {
     bottle.in = {618.85, 224.25};
     pouch.in = {515.7, 306.9};
     for (framework::PanelSpec* s : {&paper, &remote, &bottle, &pouch}) s->hasIn = true;
-    p.panels = {paper, remote, bottle, pouch};
-    p.clues = {{"", "fr1", {6}}};
-    framework::ZoomView v1;
-    v1.label = "bg1";
-    v1.factors = {0, 8, 8, 3, 9, 4.8, 4, 9, 7, 6, 8, 3, 9};
-    v1.backButton = "pback_btn";
-    v1.link = "next_btn";
-    v1.linkTarget = "s1";
-    v1.numberField = "pzhbg1";
-    framework::ZoomView v2;
-    v2.label = "s1";
-    v2.factors = {0, 5, 9, 4, 4, 4, 5, 7, 7};
-    v2.backButton = "pbackk_btn";
-    v2.link = "nxtbtn";
-    v2.linkTarget = "bg1";
-    v2.linkHiddenWhileZoomed = true;
-    v2.numberField = "pchbg1";
-    for (framework::ZoomView* v : {&v1, &v2}) {
-        v->hotspotPrefix = "hit";
-        v->hotspotOffset = 3;
-    }
-    p.zoom.views = {v1, v2};
-    p.zoom.background = "baseImage";
-    p.zoom.areaW = framework::kZoomAreaW;
-    p.zoom.areaH = framework::kZoomAreaH;
-    p.zoom.inMs = 1000;
-    p.zoom.outMs = 500;
-    p.zoom.blockMs = 1000;
-    p.named.insert(p.named.end(), {"su", "sb", "hh", "g1", "fd", "gg", "gg1"});
+    p.panels.list = {paper, remote, bottle, pouch};
+    p.uses.clues = {{"", "fr1", {6}}};
+    const framework::ZoomView v1{.label = "bg1",
+                                 .hotspotPrefix = "hit",
+                                 .hotspotOffset = 3,
+                                 .factors = {0, 8, 8, 3, 9, 4.8, 4, 9, 7, 6, 8, 3, 9},
+                                 .backButton = "pback_btn",
+                                 .link = "next_btn",
+                                 .linkTarget = "s1",
+                                 .numberField = "pzhbg1"};
+    const framework::ZoomView v2{.label = "s1",
+                                 .hotspotPrefix = "hit",
+                                 .hotspotOffset = 3,
+                                 .factors = {0, 5, 9, 4, 4, 4, 5, 7, 7},
+                                 .backButton = "pbackk_btn",
+                                 .link = "nxtbtn",
+                                 .linkTarget = "bg1",
+                                 .linkHiddenWhileZoomed = true,
+                                 .numberField = "pchbg1"};
+    p.zoom = {
+        .views = {v1, v2},
+        .background = "baseImage",
+        .areaW = framework::kZoomAreaW,
+        .areaH = framework::kZoomAreaH,
+        .inMs = 1000,
+        .outMs = 500,
+        .blockMs = 1000,
+    };
+    p.flags.named.insert(p.flags.named.end(), {"su", "sb", "hh", "g1", "fd", "gg", "gg1"});
     return p;
 }
 

@@ -23,7 +23,7 @@ level2::level2() : Level(levels::row(2)) {
          }},
         {.item = 3, .scene = "clk_zoom", .flag = "h2", .effect = [this] {
              if (DisplayObject* hit = part("cuckoo_clock.clk_hit")) {
-                 hit->off(params().useEvent, &uses(), &framework::Uses::tap);
+                 hit->off(params().uses.event, &uses(), &framework::Uses::tap);
                  hit->setVisible(false);
              }
              if (DisplayObject* big = part("cuckoo_clock.bigStroke")) big->setAlpha(1);

@@ -61,8 +61,8 @@ void Puzzle::takeOut(const TakeOut& t) {
     Level* l = level();
     if (!l || t.item <= 0) return;
     if (!t.ifFlag.empty() && !l->flag(t.ifFlag)) return;
-    if (engine::DisplayObject* o = l->itemClip(t.item)) o->setVisible(false);
-    l->freeSlotOf(t.item);
+    if (engine::DisplayObject* o = l->strip().itemClip(t.item)) o->setVisible(false);
+    l->strip().freeSlotOf(t.item);
 }
 
 }  // namespace puzzles

@@ -98,13 +98,13 @@ inline engine::Point slotHomeOf(int k) {
 }
 // Use hotspots of the fixture (level 2 names its own; the fixture calls them hitstobj<K>).
 inline std::string hotspotName(const framework::Params& p, int k) {
-    return (p.hotspotPrefix.empty() ? std::string("hitstobj") : p.hotspotPrefix) + std::to_string(k);
+    return (p.uses.hotspotPrefix.empty() ? std::string("hitstobj") : p.uses.hotspotPrefix) + std::to_string(k);
 }
 // A level's row without its pick-up side effects (levels 3 to 5 take an item out when
 // another is picked up; the tables use plain pick-ups).
 inline framework::Params row(int level) {
     framework::Params p = levels::row(level);
-    p.pickSideEffects.clear();
+    p.strip.pickSideEffects.clear();
     return p;
 }
 
@@ -127,11 +127,11 @@ inline std::string drawingFor(const framework::Params& p, const std::vector<std:
                     {"art", json::array({rect(50, 50, "#aa4444")})}});
     // items: 7 frames (icon frames), with a child icon obj<N> (levels 3 and 4 use it)
     json strip{{"name", "strip" + tag}, {"children", json::array()}};
-    for (int k = 1; k <= p.slots; ++k) {
+    for (int k = 1; k <= p.strip.slots; ++k) {
         engine::Point h = slotHomeOf(k);
-        strip["children"].push_back(place(p.slotPrefix + std::to_string(k), "box", h.x, h.y));
+        strip["children"].push_back(place(p.strip.slotPrefix + std::to_string(k), "box", h.x, h.y));
     }
-    for (int n = 1; n <= p.items; ++n) {
+    for (int n = 1; n <= p.strip.items; ++n) {
         std::string sym = "item" + std::to_string(n);
         json itemChildren = json::array({place("obj" + std::to_string(n), "icon", 5, 5)});
         if (n == p.counter.item && !p.counter.text.empty())  // the counter item's count text
@@ -139,22 +139,22 @@ inline std::string drawingFor(const framework::Params& p, const std::vector<std:
         syms.push_back({{"name", sym + tag}, {"frames", 7}, {"art", json::array({rect(50, 50, "#44aa44")})},
                         {"children", itemChildren}});
         engine::Point w = itemWaitOf(n);
-        strip["children"].push_back(place(p.itemPrefix + std::to_string(n), sym, w.x, w.y));
+        strip["children"].push_back(place(p.strip.itemPrefix + std::to_string(n), sym, w.x, w.y));
     }
     syms.push_back(strip);
     json level{{"name", "fwlevel" + tag}, {"class", className}, {"frames", int(labels.size())},
                {"labels", json::object()}, {"children", json::array()}};
     for (size_t i = 0; i < labels.size(); ++i) level["labels"][labels[i]] = int(i + 1);
     auto& ch = level["children"];
-    ch.push_back(place(p.strip, "strip", 0, 0));
-    ch.push_back(place(p.nextArrow, "box", 800, 700));
-    ch.push_back(place(p.prevArrow, "box", 100, 700));
-    ch.push_back(place(p.nextBlocker, "box", 800, 700));
-    ch.push_back(place(p.prevBlocker, "box", 100, 700));
-    if (!p.backOnScenes && !p.backButton.empty()) ch.push_back(place(p.backButton, "box", 20, 20));
-    if (!p.stopClip.empty()) ch.push_back(place(p.stopClip, "box", 0, 0));
-    if (p.panelBlocker != p.stopClip) ch.push_back(place(p.panelBlocker, "box", 0, 0));
-    for (const auto& ps : p.panels) {
+    ch.push_back(place(p.strip.clip, "strip", 0, 0));
+    ch.push_back(place(p.strip.nextArrow, "box", 800, 700));
+    ch.push_back(place(p.strip.prevArrow, "box", 100, 700));
+    ch.push_back(place(p.strip.nextBlocker, "box", 800, 700));
+    ch.push_back(place(p.strip.prevBlocker, "box", 100, 700));
+    if (!p.scenes.backOnScenes && !p.scenes.backButton.empty()) ch.push_back(place(p.scenes.backButton, "box", 20, 20));
+    if (!p.scenes.stopClip.empty()) ch.push_back(place(p.scenes.stopClip, "box", 0, 0));
+    if (p.panels.blocker != p.scenes.stopClip) ch.push_back(place(p.panels.blocker, "box", 0, 0));
+    for (const auto& ps : p.panels.list) {
         std::string sym = "panel_" + ps.panel;
         json panelChildren = json::array({place(ps.close, "box", 330, 10), place("inner", "icon", 100, 100)});
         std::vector<std::string> props;  // content clips the close rules send to a frame
@@ -165,21 +165,21 @@ inline std::string drawingFor(const framework::Params& p, const std::vector<std:
             }
         syms.push_back({{"name", sym + tag}, {"art", json::array({rect(400, 300, "#222244")})},
                         {"children", panelChildren}});
-        ch.push_back(place(ps.panel, sym, p.panelOut.x, p.panelOut.y));
+        ch.push_back(place(ps.panel, sym, p.panels.out.x, p.panels.out.y));
     }
     // overview links on frame 1, pick-ups 1..items on frame 2, a stepping prop on frame 2
-    for (const auto& ls : p.links)
+    for (const auto& ls : p.scenes.links)
         for (int i = 1; i <= ls.count; ++i) ch.push_back(place(ls.prefix + std::to_string(i), "box", 50.0 * i, 100, std::pair{1, 1}));
     if (labels.size() >= 2) {
-        for (int n = 1; n <= p.items; ++n)
-            ch.push_back(place(p.pickupPrefix + std::to_string(n), "box", 30.0 * n, 300, std::pair{2, 2}));
+        for (int n = 1; n <= p.strip.items; ++n)
+            ch.push_back(place(p.strip.pickupPrefix + std::to_string(n), "box", 30.0 * n, 300, std::pair{2, 2}));
         ch.push_back(place("stepper", "stepprop", 600, 300, std::pair{2, 2}));
         for (int i = 0; i < p.counter.pieces; ++i)  // counter pieces (levels 6, 8)
             ch.push_back(place(p.counter.piecePrefix + std::to_string(p.counter.item + i), "box", 40.0 * i, 400,
                                std::pair{2, 2}));
         if (labels.size() >= 3) ch.push_back(place("cascade", "cascade", 700, 300, std::pair{3, 3}));
-        if (p.backOnScenes)
-            ch.push_back(place(p.backButton, "box", 20, 20, std::pair{2, int(labels.size())}));
+        if (p.scenes.backOnScenes)
+            ch.push_back(place(p.scenes.backButton, "box", 20, 20, std::pair{2, int(labels.size())}));
         for (int k = 1; k <= 3; ++k)
             ch.push_back(place(hotspotName(p, k), "box", 900, 100.0 * k, std::pair{2, 2}));
     }
@@ -201,7 +201,7 @@ protected:
     // Builds the fixture level of row `p` with scenes `labels` on the host. Scenes without an
     // installed script get a plain one (parent: the overview).
     FixtureLevel* build(const framework::Params& p, std::vector<std::string> labels = {}) {
-        if (labels.empty()) labels = {p.overview, "z1", "z2", "z3"};
+        if (labels.empty()) labels = {p.scenes.overview, "z1", "z2", "z3"};
         const std::string tag = "_" + std::to_string(++builds);
         return buildDrawing(p, labels, drawingFor(p, labels, tag), tag);
     }
@@ -267,13 +267,13 @@ protected:
         bool ok = false;
         rt.handle([&] {
             if (lvl->currentLabel() != "z1") lvl->goScene("z1");
-            ok = lvl->pickUp(lvl->find(p.pickupPrefix + std::to_string(n)));
+            ok = lvl->strip().pickUp(lvl->find(p.strip.pickupPrefix + std::to_string(n)));
         });
         return ok;
     }
     void act(const std::function<void()>& fn) { rt.handle(fn); }
-    std::string item(int n) { return lvl->params().strip + "." + lvl->params().itemPrefix + std::to_string(n); }
-    std::string slot(int k) { return lvl->params().strip + "." + lvl->params().slotPrefix + std::to_string(k); }
+    std::string item(int n) { return lvl->params().strip.clip + "." + lvl->params().strip.itemPrefix + std::to_string(n); }
+    std::string slot(int k) { return lvl->params().strip.clip + "." + lvl->params().strip.slotPrefix + std::to_string(k); }
 
     engine::Runtime rt;
     std::shared_ptr<engine::Container> host;

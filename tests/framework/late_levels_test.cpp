@@ -15,10 +15,10 @@ namespace {
 
 class LateLevelsTest : public FrameworkTest {
 protected:
-    void tapItem(int n) { fire(item(n), lvl->params().itemEvent); }
+    void tapItem(int n) { fire(item(n), lvl->params().strip.itemEvent); }
     void closeTap(size_t index) {
-        const auto& ps = lvl->params().panels[index];
-        fire(ps.panel + "." + ps.close, lvl->params().closeEvent);
+        const auto& ps = lvl->params().panels.list[index];
+        fire(ps.panel + "." + ps.close, lvl->params().panels.closeEvent);
     }
     int frameOf(const std::string& path) {
         auto* c = dynamic_cast<engine::Clip*>(obj(path));
@@ -26,7 +26,7 @@ protected:
     }
     std::vector<int> held(int upTo = 6) {
         std::vector<int> v;
-        for (int k = 1; k <= upTo; ++k) v.push_back(lvl->slotItem(k));
+        for (int k = 1; k <= upTo; ++k) v.push_back(lvl->strip().slotItem(k));
         return v;
     }
     void drop() {
@@ -34,10 +34,10 @@ protected:
         fwtest::nextScenes().clear();
     }
     static int fillerItem(const Params& p, std::vector<int> besides = {}) {
-        for (int n = 1; n <= p.items; ++n) {
+        for (int n = 1; n <= p.strip.items; ++n) {
             bool taken = n == p.counter.item || std::find(besides.begin(), besides.end(), n) != besides.end();
-            for (const auto& s : p.panels)  // neither a panel item nor one that a panel yields
-                taken = taken || s.item == n || s.consumeFlag == p.pickedFamily + std::to_string(n);
+            for (const auto& s : p.panels.list)  // neither a panel item nor one that a panel yields
+                taken = taken || s.item == n || s.consumeFlag == p.strip.pickedFamily + std::to_string(n);
             if (!taken) return n;
         }
         return 0;
@@ -57,8 +57,8 @@ TEST_F(LateLevelsTest, OverviewLinksOfEachLevelFollowItsLinkTables) {
                           Case{9, "hit5", "s13"}, Case{9, "hit9", "s27"}, Case{9, "hitj4", "s29"}}) {
         SCOPED_TRACE(std::to_string(c.level) + " " + c.link);
         Params p = levels::row(c.level);
-        std::vector<std::string> labels{p.overview};
-        for (const auto& ls : p.links)
+        std::vector<std::string> labels{p.scenes.overview};
+        for (const auto& ls : p.scenes.links)
             for (const auto& l : ls.table)
                 if (!l.empty() && std::find(labels.begin(), labels.end(), l) == labels.end()) labels.push_back(l);
         build(p, labels);
@@ -68,16 +68,16 @@ TEST_F(LateLevelsTest, OverviewLinksOfEachLevelFollowItsLinkTables) {
         });
         EXPECT_TRUE(obj(c.link)->buttonMode);
         fire(c.link, engine::EventType::Click);  // links act on pointer down only
-        EXPECT_EQ(lvl->currentLabel(), p.overview);
+        EXPECT_EQ(lvl->currentLabel(), p.scenes.overview);
         fire(c.link, engine::EventType::Press);
         EXPECT_EQ(lvl->currentLabel(), c.goes);
         drop();
     }
     // Levels 7 and 8 have no second overview; 6 and 9 start theirs on "s1".
-    EXPECT_EQ(levels::row(7).links.size(), 1u);
-    EXPECT_EQ(levels::row(8).links.size(), 1u);
-    EXPECT_EQ(levels::row(6).secondOverview, "s1");
-    EXPECT_EQ(levels::row(9).links[1].offset, 4);
+    EXPECT_EQ(levels::row(7).scenes.links.size(), 1u);
+    EXPECT_EQ(levels::row(8).scenes.links.size(), 1u);
+    EXPECT_EQ(levels::row(6).scenes.secondOverview, "s1");
+    EXPECT_EQ(levels::row(9).scenes.links[1].offset, 4);
 }
 
 TEST_F(LateLevelsTest, EachZoomSceneGoesBackToItsFixedParentThroughItsOwnBackButton) {
@@ -143,7 +143,7 @@ TEST_F(LateLevelsTest, TheStartRunsAfterTheOverviewsScriptAndItsOnceStepsOnce) {
         EXPECT_EQ(!obj("stop_mc")->visible(), c.hidesStopEveryCall);
         EXPECT_EQ(!obj("panel_stop")->visible(), c.hidesPanelStopEveryCall);
         EXPECT_EQ(lvl->firstStarts, 1);
-        EXPECT_EQ(lvl->slotItem(1), 2);  // the strip keeps its items
+        EXPECT_EQ(lvl->strip().slotItem(1), 2);  // the strip keeps its items
         drop();
     }
 }
@@ -170,59 +170,59 @@ TEST_F(LateLevelsTest, ACounterItemTakesOneSlotCountsItsPiecesAndLeavesWithTheLa
         auto count = [&] { return dynamic_cast<engine::Text*>(obj(item(10) + "." + c.text))->text(); };
         go("z1");
         act([&] {
-            for (int i = 0; i < c.pieces; ++i) lvl->wireCounterPiece(piece(i));
+            for (int i = 0; i < c.pieces; ++i) lvl->strip().wireCounterPiece(piece(i));
             for (int k = 1; k <= 3; ++k) lvl->wireHotspot("hitobj" + std::to_string(k));
         });
-        fire(piece(0), p.pickupEvent);
+        fire(piece(0), p.strip.pickupEvent);
         EXPECT_FALSE(obj(piece(0))->visible());
         EXPECT_TRUE(lvl->flag(c.pieceFlag, c.item));
         EXPECT_EQ(count(), "1");
         EXPECT_EQ(held(3), (std::vector<int>{other, 10, 0}));
-        fire(piece(0), p.pickupEvent);  // a piece counts once
-        EXPECT_EQ(lvl->counterCount(), 1);
-        for (int i = 1; i < c.pieces - 1; ++i) fire(piece(i), p.pickupEvent);
+        fire(piece(0), p.strip.pickupEvent);  // a piece counts once
+        EXPECT_EQ(lvl->strip().counterCount(), 1);
+        for (int i = 1; i < c.pieces - 1; ++i) fire(piece(i), p.strip.pickupEvent);
         EXPECT_EQ(count(), std::to_string(c.pieces - 1));
         EXPECT_EQ(held(3), (std::vector<int>{other, 10, 0}));  // no second slot
         // Before the last piece the sockets refuse it; the tap only ends the selection.
         tapItem(10);
-        fire("hitobj1", p.useEvent);
+        fire("hitobj1", p.uses.event);
         EXPECT_FALSE(lvl->flag("use6"));
-        EXPECT_EQ(lvl->selected(), 0);
+        EXPECT_EQ(lvl->panels().selected(), 0);
         EXPECT_TRUE(obj("hitobj1")->visible());
         EXPECT_FALSE(lvl->flag(c.gateFlag));
-        fire(piece(c.pieces - 1), p.pickupEvent);
+        fire(piece(c.pieces - 1), p.strip.pickupEvent);
         EXPECT_TRUE(lvl->flag(c.gateFlag));
         EXPECT_EQ(lvl->fieldValue("ggcout"), std::to_string(c.pieces));
         // Each socket takes one piece, and the piece must be selected again for each.
         for (int k = 1; k <= 3; ++k) {
             tapItem(10);
-            fire("hitobj" + std::to_string(k), p.useEvent);
+            fire("hitobj" + std::to_string(k), p.uses.event);
             EXPECT_TRUE(lvl->flag("use" + std::to_string(5 + k)));
             EXPECT_FALSE(obj("hitobj" + std::to_string(k))->visible());
-            EXPECT_EQ(lvl->selected(), 0);
+            EXPECT_EQ(lvl->panels().selected(), 0);
         }
         EXPECT_EQ(count(), std::to_string(c.pieces - 3));
         EXPECT_TRUE(obj(item(10))->visible());
         // Down to the last piece: the next use empties the count and item 10 leaves the strip.
         act([&] {
-            while (lvl->counterCount() > 1) {
-                lvl->select(10);
+            while (lvl->strip().counterCount() > 1) {
+                lvl->panels().select(10);
                 engine::Event e;
                 e.currentTarget = e.target = obj("hitobj1");
                 lvl->uses().tap(e);
             }
         });
-        EXPECT_EQ(lvl->slotItem(2), 10);
+        EXPECT_EQ(lvl->strip().slotItem(2), 10);
         act([&] { obj("hitobj2")->setVisible(true); });
         tapItem(10);
-        fire("hitobj2", p.useEvent);
+        fire("hitobj2", p.uses.event);
         EXPECT_EQ(count(), "0");
         EXPECT_FALSE(obj(item(10))->visible());
         EXPECT_EQ(held(3), (std::vector<int>{other, 0, 0}));
         // Nothing more to use: the count never goes below 0.
         tapItem(10);
-        fire("hitobj3", p.useEvent);
-        EXPECT_EQ(lvl->counterCount(), 0);
+        fire("hitobj3", p.uses.event);
+        EXPECT_EQ(lvl->strip().counterCount(), 0);
         drop();
     }
 }
@@ -232,8 +232,8 @@ TEST_F(LateLevelsTest, ACounterItemTakesOneSlotCountsItsPiecesAndLeavesWithTheLa
 TEST_F(LateLevelsTest, EveryPanelSlidesInAndOutAndItsCloseRulesApplyTheLastSetFlag) {
     for (int level = 6; level <= 9; ++level) {
         const Params base = row(level);
-        for (size_t i = 0; i < base.panels.size(); ++i) {
-            const framework::PanelSpec spec = base.panels[i];
+        for (size_t i = 0; i < base.panels.list.size(); ++i) {
+            const framework::PanelSpec spec = base.panels.list[i];
             SCOPED_TRACE("level " + std::to_string(level) + " " + spec.panel);
             started(base);
             const int n = spec.item, filler = fillerItem(base, {n});
@@ -241,7 +241,7 @@ TEST_F(LateLevelsTest, EveryPanelSlidesInAndOutAndItsCloseRulesApplyTheLastSetFl
             pick(filler);
             tapItem(n);
             EXPECT_TRUE(lvl->flag("panelvar1"));
-            EXPECT_EQ(lvl->selected(), 0);
+            EXPECT_EQ(lvl->panels().selected(), 0);
             EXPECT_FALSE(obj(item(n))->visible());
             EXPECT_TRUE(obj("panel_stop")->visible());
             EXPECT_TRUE(obj(spec.panel)->visible());
@@ -300,7 +300,7 @@ TEST_F(LateLevelsTest, LevelTenPanelsSlideToTheirOwnPlaces) {
         rt.advance(550);
         EXPECT_DOUBLE_EQ(obj(c.panel)->x(), c.in.x);
         EXPECT_DOUBLE_EQ(obj(c.panel)->y(), c.in.y);
-        closeTap(size_t(lvl->panelOfItem(c.item)));
+        closeTap(size_t(lvl->panels().panelOfItem(c.item)));
         rt.advance(550);
         EXPECT_DOUBLE_EQ(obj(c.panel)->x(), -724.35);
         EXPECT_DOUBLE_EQ(obj(c.panel)->y(), 346.15);
@@ -313,14 +313,14 @@ TEST_F(LateLevelsTest, LevelSevenUncoversTheSceneAtEverySelection) {
         SCOPED_TRACE("level " + std::to_string(level));
         Params p = row(level);
         started(p);
-        const int panelItem = p.panels[0].item, other = fillerItem(p);
+        const int panelItem = p.panels.list[0].item, other = fillerItem(p);
         pick(panelItem);
         pick(other);
         tapItem(panelItem);
         EXPECT_TRUE(obj("panel_stop")->visible());
         // Another item while the panel is open: selected like any other, no second panel.
         tapItem(other);
-        EXPECT_EQ(lvl->selected(), other);
+        EXPECT_EQ(lvl->panels().selected(), other);
         EXPECT_EQ(obj("panel_stop")->visible(), level != 7);
         EXPECT_TRUE(lvl->flag("panelvar1"));
         drop();
@@ -349,10 +349,10 @@ TEST_F(LateLevelsTest, EveryMatchingRowAppliesInOrderAndTheZoomOutStepSeesTheSlo
         lvl->wireHotspot("hitobj2");
     });
     // Nothing selected: nothing happens.
-    fire("hitobj2", p.useEvent);
+    fire("hitobj2", p.uses.event);
     EXPECT_TRUE(log.empty());
     tapItem(5);
-    fire("hitobj2", p.useEvent);
+    fire("hitobj2", p.uses.event);
     EXPECT_EQ(log, (std::vector<std::string>{"a", "b"}));
     EXPECT_TRUE(lvl->flag("use1"));
     EXPECT_TRUE(lvl->flag("use3"));
@@ -362,7 +362,7 @@ TEST_F(LateLevelsTest, EveryMatchingRowAppliesInOrderAndTheZoomOutStepSeesTheSlo
     // Slot 2 freed and not yet closed up when the step ran; closed up afterwards.
     EXPECT_EQ(atAfterFree, (std::vector<int>{3, 0, 7}));
     EXPECT_EQ(held(3), (std::vector<int>{3, 7, 0}));
-    EXPECT_EQ(lvl->selected(), 0);
+    EXPECT_EQ(lvl->panels().selected(), 0);
 }
 
 // A hotspot is hidden at its wiring once a use of the table that hides it has been made; a
@@ -403,10 +403,10 @@ TEST_F(LateLevelsTest, ClueItemsLeaveOnceAndOnlyOnceTheirPuzzleIsSolved) {
         Params p = row(c.level);
         started(p);
         for (int n : c.picks) pick(n);
-        const auto spec = p.clues[size_t(c.k - 1)];
+        const auto spec = p.uses.clues[size_t(c.k - 1)];
         act([&] { lvl->freefun(c.k); });
         if (!spec.openFlag.empty()) {
-            EXPECT_EQ(lvl->slotItem(1), c.picks[0]);  // the puzzle not solved: nothing
+            EXPECT_EQ(lvl->strip().slotItem(1), c.picks[0]);  // the puzzle not solved: nothing
             EXPECT_EQ(held(5)[size_t(c.picks.size() - 1)], c.picks.back());
             act([&] {
                 lvl->setFlag(spec.openFlag);

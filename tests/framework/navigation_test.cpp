@@ -18,18 +18,18 @@ protected:
         z2.parent = "z1";
         z2.clue = "a3";
         fwtest::nextScenes().push_back({z2, nullptr});
-        started(p, {p.overview, "z1", "z2", "z3"});
+        started(p, {p.scenes.overview, "z1", "z2", "z3"});
     }
     std::vector<std::string> stack() { return lvl->backStack(); }
     void back() { act([&] { lvl->back(); }); }
-    bool backShown() { return obj(lvl->params().backButton)->visible(); }
+    bool backShown() { return obj(lvl->params().scenes.backButton)->visible(); }
 };
 
 TEST_F(NavigationTest, EveryEntryPushesItsParentAndBackPopsIt) {
     for (int level : {2, 3}) {
         SCOPED_TRACE("level " + std::to_string(level));
         buildTree(level);
-        const std::string ov = lvl->params().overview;
+        const std::string ov = lvl->params().scenes.overview;
         EXPECT_TRUE(stack().empty());
         EXPECT_FALSE(backShown());
         go("z1");
@@ -96,8 +96,8 @@ TEST_F(NavigationTest, OverviewLinksReadTheirNumberAndFollowTheLinkTable) {
                           Case{2, "hit7", "page7"}, Case{4, "hit9", "zoom18"}, Case{4, "hit1", "zoom1"}}) {
         SCOPED_TRACE(c.link);
         Params p = levels::row(c.level);
-        std::vector<std::string> labels{p.overview};
-        for (const auto& l : p.links[0].table)
+        std::vector<std::string> labels{p.scenes.overview};
+        for (const auto& l : p.scenes.links[0].table)
             if (!l.empty() && std::find(labels.begin(), labels.end(), l) == labels.end()) labels.push_back(l);
         fwtest::nextScenes().clear();
         build(p, labels);
@@ -105,10 +105,10 @@ TEST_F(NavigationTest, OverviewLinksReadTheirNumberAndFollowTheLinkTable) {
             lvl->wireLinks();
             lvl->wireLinks();
         });
-        engine::EventType other = p.linkEvent == engine::EventType::Click ? engine::EventType::Press : engine::EventType::Click;
+        engine::EventType other = p.scenes.linkEvent == engine::EventType::Click ? engine::EventType::Press : engine::EventType::Click;
         fire(c.link, other);
-        EXPECT_EQ(lvl->currentLabel(), p.overview);
-        fire(c.link, p.linkEvent);
+        EXPECT_EQ(lvl->currentLabel(), p.scenes.overview);
+        fire(c.link, p.scenes.linkEvent);
         EXPECT_EQ(lvl->currentLabel(), c.goes);
         // One wiring: a single entry of the scene, one push.
         if (c.level != 1) {
@@ -120,7 +120,7 @@ TEST_F(NavigationTest, OverviewLinksReadTheirNumberAndFollowTheLinkTable) {
 
 TEST_F(NavigationTest, ASecondLinkSetIsNotTakenForTheFirst) {
     Params p = levels::row(6);
-    p.links = {{"hit", 2, 3, {"", "z1", "z2"}}, {"hitj", 2, 4, {"", "z3", "z2"}}};
+    p.scenes.links = {{"hit", 2, 3, {"", "z1", "z2"}}, {"hitj", 2, 4, {"", "z3", "z2"}}};
     build(p, {"bg1", "z1", "z2", "z3"});
     act([&] {
         lvl->wireLinks(0);

@@ -106,7 +106,7 @@ TEST_F(PropTableTest, StepsRunFrameByFrameAndTheBlockersFollowTheirFrames) {
     // Row 6 has a stop_mc and a back button on its zoom scenes.
     Clip* prop = propWith({steps(1, 2, 100), stopShown(1, true), stopShown(2, false), backShown(3, false)}, 6, "z1");
     ASSERT_TRUE(prop);
-    const std::string stop = lvl->params().stopClip, back = lvl->params().backButton;
+    const std::string stop = lvl->params().scenes.stopClip, back = lvl->params().scenes.backButton;
     act([&] { obj(back)->setVisible(true); });
     EXPECT_TRUE(obj(stop)->visible());
     // Frame 1 was entered when the prop was made: 100 ms to frame 2, 100 more to frame 3.

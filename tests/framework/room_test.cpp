@@ -13,12 +13,12 @@ using fwtest::row;
 class RoomTest : public FrameworkTest {
 protected:
     bool glows(const std::string& path) { return obj(path)->glow.has_value(); }
-    void tapItem(int n) { fire(item(n), lvl->params().itemEvent); }
+    void tapItem(int n) { fire(item(n), lvl->params().strip.itemEvent); }
     void closeTap(int panelIndex) {
-        const auto& ps = lvl->params().panels[size_t(panelIndex)];
-        fire(ps.panel + "." + ps.close, lvl->params().closeEvent);
+        const auto& ps = lvl->params().panels.list[size_t(panelIndex)];
+        fire(ps.panel + "." + ps.close, lvl->params().panels.closeEvent);
     }
-    engine::DisplayObject* panel(int index) { return obj(lvl->params().panels[size_t(index)].panel); }
+    engine::DisplayObject* panel(int index) { return obj(lvl->params().panels.list[size_t(index)].panel); }
 };
 
 // ------------------------------------------------------------------ selection
@@ -31,19 +31,19 @@ TEST_F(RoomTest, SelectingAnItemMovesTheGlowFromTheOldToTheNew) {
         const int A = 5, B = level == 6 ? 8 : 7;
         for (int n : {A, B}) pick(n);
         tapItem(A);
-        EXPECT_EQ(lvl->selected(), A);
+        EXPECT_EQ(lvl->panels().selected(), A);
         EXPECT_TRUE(glows(item(A)));
         EXPECT_TRUE(glows(slot(1)));
         EXPECT_EQ(obj(item(A))->glow->blur, 7);
         tapItem(B);
-        EXPECT_EQ(lvl->selected(), B);
+        EXPECT_EQ(lvl->panels().selected(), B);
         EXPECT_FALSE(glows(item(A)));
         EXPECT_FALSE(glows(slot(1)));
         EXPECT_TRUE(glows(item(B)));
         EXPECT_TRUE(glows(slot(2)));
         // Tapping the selected item again leaves it selected with its glow.
         tapItem(B);
-        EXPECT_EQ(lvl->selected(), B);
+        EXPECT_EQ(lvl->panels().selected(), B);
         EXPECT_TRUE(glows(item(B)));
         EXPECT_EQ(lvl->fieldValue("dummy"), std::to_string(B));
         act([&] { host->removeChild(lvl); });
@@ -57,14 +57,14 @@ TEST_F(RoomTest, LevelOneOpensOnePanelAtATime) {
     for (int n : {2, 9, 6}) pick(n);
     tapItem(2);
     EXPECT_TRUE(lvl->flag("p1"));
-    EXPECT_EQ(lvl->selected(), 0);  // a panel item is never selected for a use
+    EXPECT_EQ(lvl->panels().selected(), 0);  // a panel item is never selected for a use
     EXPECT_FALSE(obj(item(2))->visible());
     EXPECT_DOUBLE_EQ(panel(0)->x(), 569.1);
     EXPECT_TRUE(obj("stop_mc")->visible());
     // Item 9 while item 2's close-up is open: nothing opens, it glows without being selected.
     tapItem(9);
     EXPECT_FALSE(lvl->flag("p3"));
-    EXPECT_EQ(lvl->selected(), 0);
+    EXPECT_EQ(lvl->panels().selected(), 0);
     EXPECT_TRUE(glows(item(9)));
     EXPECT_DOUBLE_EQ(panel(2)->y(), 1207.75);
     closeTap(0);
@@ -89,10 +89,10 @@ TEST_F(RoomTest, LevelOnePanelItemLeavesOnTheFirstCloseAfterItsContentIsTaken) {
     act([&] { lvl->setFlag("temp15"); });
     closeTap(0);
     EXPECT_FALSE(obj(item(2))->visible());
-    EXPECT_EQ(lvl->slotItem(1), 3);  // the gap closed
+    EXPECT_EQ(lvl->strip().slotItem(1), 3);  // the gap closed
     // A second close button tap with the panel shut changes nothing.
     closeTap(0);
-    EXPECT_EQ(lvl->slotItem(1), 3);
+    EXPECT_EQ(lvl->strip().slotItem(1), 3);
     EXPECT_FALSE(lvl->flag("p1"));
 }
 
@@ -101,20 +101,20 @@ TEST_F(RoomTest, LevelTwoPanelKeepsItsItemSelectedAndKeepsItOutOnceTaken) {
     for (int n : {1, 2}) pick(n);
     tapItem(1);
     EXPECT_TRUE(lvl->flag("pc"));
-    EXPECT_EQ(lvl->selected(), 1);  // stays the selection
+    EXPECT_EQ(lvl->panels().selected(), 1);  // stays the selection
     EXPECT_TRUE(obj("panel_stop_mc")->visible());
     EXPECT_DOUBLE_EQ(panel(0)->y(), 315.75);
     closeTap(0);
     EXPECT_FALSE(lvl->flag("pc"));
     EXPECT_TRUE(obj(item(1))->visible());
-    EXPECT_EQ(lvl->selected(), 1);
+    EXPECT_EQ(lvl->panels().selected(), 1);
     EXPECT_TRUE(glows(item(1)));
     // Once its content is taken (n3) it stays hidden on its block.
     tapItem(1);
     act([&] { lvl->setFlag("n3"); });
     closeTap(0);
     EXPECT_FALSE(obj(item(1))->visible());
-    EXPECT_EQ(lvl->slotItem(1), 1);
+    EXPECT_EQ(lvl->strip().slotItem(1), 1);
 }
 
 TEST_F(RoomTest, SlidingPanelsTweenInAndOutAndClearTheSelection) {
@@ -122,7 +122,7 @@ TEST_F(RoomTest, SlidingPanelsTweenInAndOutAndClearTheSelection) {
     for (int n : {1, 2}) pick(n);
     tapItem(1);
     EXPECT_TRUE(lvl->flag("panelvar1"));
-    EXPECT_EQ(lvl->selected(), 0);
+    EXPECT_EQ(lvl->panels().selected(), 0);
     rt.advance(250);
     EXPECT_GT(panel(0)->y(), 330);
     EXPECT_LT(panel(0)->y(), 1500);
@@ -131,11 +131,11 @@ TEST_F(RoomTest, SlidingPanelsTweenInAndOutAndClearTheSelection) {
     EXPECT_DOUBLE_EQ(panel(0)->x(), 580);
     // Another panel item while one is open is selected like any other.
     tapItem(2);
-    EXPECT_EQ(lvl->selected(), 2);
+    EXPECT_EQ(lvl->panels().selected(), 2);
     EXPECT_DOUBLE_EQ(panel(1)->y(), 1500);  // nothing opened
     act([&] { lvl->setFlag("open1"); });
     closeTap(0);
-    EXPECT_EQ(lvl->selected(), 0);
+    EXPECT_EQ(lvl->panels().selected(), 0);
     EXPECT_FALSE(lvl->flag("panelvar1"));
     EXPECT_TRUE(obj(item(1))->visible());
     EXPECT_EQ(dynamic_cast<engine::Clip*>(obj(item(1) + ".obj1"))->currentFrame(), 2);  // icon child
@@ -165,13 +165,13 @@ TEST_F(RoomTest, LevelsSixToTenConsumeAPanelItemOnceAfterItsContentIsTaken) {
     s.icons = {framework::IconRule{"ph13", 1, "", "", 0}};
     s.consumeFlag = "n3";
     s.onceFlag = "a3";
-    p.panels = {s};
+    p.panels.list = {s};
     framework::PanelSpec other = s;
     other.item = 4;
     other.panel = "panel1_mc";
     other.close = "close1";
     other.consumeFlag = other.onceFlag = "";
-    p.panels.push_back(other);
+    p.panels.list.push_back(other);
     started(p);
     for (int n : {1, 2, 4}) pick(n);
     tapItem(1);
@@ -182,12 +182,12 @@ TEST_F(RoomTest, LevelsSixToTenConsumeAPanelItemOnceAfterItsContentIsTaken) {
     closeTap(0);
     EXPECT_FALSE(obj(item(1))->visible());
     EXPECT_TRUE(lvl->flag("a3"));
-    EXPECT_EQ(lvl->slotItem(1), 2);
+    EXPECT_EQ(lvl->strip().slotItem(1), 2);
     // Other panels later consume nothing more.
     tapItem(4);
     closeTap(1);
-    EXPECT_EQ(lvl->slotItem(1), 2);
-    EXPECT_EQ(lvl->slotItem(2), 4);
+    EXPECT_EQ(lvl->strip().slotItem(1), 2);
+    EXPECT_EQ(lvl->strip().slotItem(2), 4);
 }
 
 // ------------------------------------------------------------------ uses
@@ -208,14 +208,14 @@ TEST_F(RoomTest, LevelOneUseTestsItsItemSceneGateAndFlag) {
     tapItem(12);
     fire("hitstobj1", engine::EventType::Click);
     EXPECT_EQ(effects, 0);
-    EXPECT_EQ(lvl->selected(), 12);
+    EXPECT_EQ(lvl->panels().selected(), 12);
     EXPECT_TRUE(glows(item(12)));
     act([&] { lvl->setFlag("a10"); });
     fire("hitstobj1", engine::EventType::Click);
     EXPECT_EQ(effects, 1);
     EXPECT_TRUE(lvl->flag("a12"));
     EXPECT_FALSE(obj(item(12))->visible());
-    EXPECT_EQ(lvl->slotItem(1), 3);
+    EXPECT_EQ(lvl->strip().slotItem(1), 3);
     EXPECT_FALSE(glows(item(12)));
     // The number stays selected but the flag is set: a second tap does nothing.
     fire("hitstobj1", engine::EventType::Click);
@@ -248,23 +248,23 @@ TEST_F(RoomTest, UsesOfTheOtherVariants) {
         });
         // A wrong item: level 2 keeps the selection, the others deselect.
         tapItem(5);
-        fire(h2, p.useEvent);
+        fire(h2, p.uses.event);
         EXPECT_EQ(effects, 0);
-        EXPECT_EQ(lvl->selected() == 5, c.keepsSelectionOnMiss);
+        EXPECT_EQ(lvl->panels().selected() == 5, c.keepsSelectionOnMiss);
         EXPECT_EQ(glows(item(5)), c.keepsSelectionOnMiss);
         tapItem(3);
         if (c.level != 2) {
-            fire(h1, p.useEvent);  // the wrong hotspot
+            fire(h1, p.uses.event);  // the wrong hotspot
             EXPECT_EQ(effects, 0);
-            EXPECT_EQ(lvl->selected(), 0);
+            EXPECT_EQ(lvl->panels().selected(), 0);
             tapItem(3);
         }
-        fire(h2, p.useEvent);
+        fire(h2, p.uses.event);
         EXPECT_EQ(effects, 1);
         EXPECT_TRUE(lvl->flag(pair.flag));
         EXPECT_FALSE(obj(item(3))->visible());
-        EXPECT_EQ(lvl->slotItem(1), 5);
-        EXPECT_EQ(lvl->selected(), 0);
+        EXPECT_EQ(lvl->strip().slotItem(1), 5);
+        EXPECT_EQ(lvl->panels().selected(), 0);
         act([&] { host->removeChild(lvl); });
     }
 }
@@ -324,7 +324,7 @@ TEST_F(RoomTest, AClueItemLeavesOnceAfterItsPuzzleIsSolved) {
     EXPECT_FALSE(obj(item(4))->visible());
     EXPECT_TRUE(lvl->flag("fr2"));
     std::vector<int> held;
-    for (int k = 1; k <= 5; ++k) held.push_back(lvl->slotItem(k));
+    for (int k = 1; k <= 5; ++k) held.push_back(lvl->strip().slotItem(k));
     EXPECT_EQ(held, (std::vector<int>{1, 2, 3, 5, 0}));
 }
 
@@ -345,11 +345,11 @@ std::vector<Removal> removals() {
         };
     };
     return {
-        {1, 2, 5, [](framework::Level& l) { l.consume(2); }},
+        {1, 2, 5, [](framework::Level& l) { l.strip().consume(2); }},
         {2, 1, 5, [](framework::Level& l) {  // as level 2's shape lock takes the purse out, once picked
              if (!l.flag("n1")) return;
-             l.itemClip(1)->setVisible(false);
-             l.freeSlotOf(1);
+             l.strip().itemClip(1)->setVisible(false);
+             l.strip().freeSlotOf(1);
          }},
         {5, 4, 1, clue("open8", 1)},   // level 5's sol2 and the code note
         {6, 7, 1, clue("opendrag", 3)},  // level 6's drag board and its card
@@ -365,22 +365,22 @@ TEST_F(RoomTest, AnItemTakenOffTheStripWhileItsPanelIsOpenStaysHiddenAtTheClose)
         pick(r.other);
         if (r.level == 1) lvl->setFlag("a5");  // the close then shows the item with its icon
         tapItem(r.item);
-        const int index = lvl->panelOfItem(r.item);
+        const int index = lvl->panels().panelOfItem(r.item);
         ASSERT_GE(index, 0);
-        ASSERT_TRUE(lvl->flag(lvl->params().panels[size_t(index)].guard));
+        ASSERT_TRUE(lvl->flag(lvl->params().panels.list[size_t(index)].guard));
         act([&] { r.remove(*lvl); });
-        EXPECT_FALSE(lvl->holdsSlot(r.item));
+        EXPECT_FALSE(lvl->strip().holdsSlot(r.item));
         closeTap(index);
         rt.advance(600);
-        EXPECT_FALSE(lvl->flag(lvl->params().panels[size_t(index)].guard));
+        EXPECT_FALSE(lvl->flag(lvl->params().panels.list[size_t(index)].guard));
         EXPECT_FALSE(obj(item(r.item))->visible()) << "the close showed a removed item again";
         EXPECT_TRUE(obj(item(r.other))->visible());
         // Levels 1 and 3 to 10 close the gap; level 2's puzzles leave the block free.
-        EXPECT_EQ(lvl->slotItem(1), r.level == 2 ? 0 : r.other);
+        EXPECT_EQ(lvl->strip().slotItem(1), r.level == 2 ? 0 : r.other);
         // Another panel's close, later, shows nothing of it either.
-        for (size_t i = 0; i < lvl->params().panels.size(); ++i) {
-            const int n = lvl->params().panels[i].item;
-            if (n == r.item || lvl->holdsSlot(n) || n == r.other) continue;
+        for (size_t i = 0; i < lvl->params().panels.list.size(); ++i) {
+            const int n = lvl->params().panels.list[i].item;
+            if (n == r.item || lvl->strip().holdsSlot(n) || n == r.other) continue;
             pick(n);
             tapItem(n);
             closeTap(int(i));
@@ -398,16 +398,16 @@ TEST_F(RoomTest, RemovingAnItemNotPickedYetChangesNothingAndItWorksOncePicked) {
         started(row(r.level));
         pick(r.other);
         act([&] { r.remove(*lvl); });
-        EXPECT_EQ(lvl->slotItem(1), r.other);
-        EXPECT_EQ(lvl->slotItem(2), 0);
+        EXPECT_EQ(lvl->strip().slotItem(1), r.other);
+        EXPECT_EQ(lvl->strip().slotItem(2), 0);
         EXPECT_TRUE(obj(item(r.other))->visible());
         ASSERT_TRUE(pick(r.item));
-        EXPECT_TRUE(lvl->holdsSlot(r.item));
-        EXPECT_EQ(lvl->slotItem(2), r.item);
+        EXPECT_TRUE(lvl->strip().holdsSlot(r.item));
+        EXPECT_EQ(lvl->strip().slotItem(2), r.item);
         EXPECT_TRUE(obj(item(r.item))->visible()) << "picked, but shown nowhere";
         tapItem(r.item);
-        const int index = lvl->panelOfItem(r.item);
-        EXPECT_TRUE(lvl->flag(lvl->params().panels[size_t(index)].guard)) << "its panel does not open";
+        const int index = lvl->panels().panelOfItem(r.item);
+        EXPECT_TRUE(lvl->flag(lvl->params().panels.list[size_t(index)].guard)) << "its panel does not open";
         closeTap(index);
         rt.advance(600);
         EXPECT_TRUE(obj(item(r.item))->visible());
@@ -479,7 +479,7 @@ TEST_F(RoomTest, NothingOfADroppedLevelRunsAfterTheHostLetsItGo) {
     act([&] {
         lvl->callStart();  // 100 ms
         lvl->goScene("z1");  // the stepping prop
-        lvl->openPanel(0);   // a 500 ms tween
+        lvl->panels().openPanel(0);   // a 500 ms tween
         lvl->checkAfter(200, {}, [&] { ++checks; });
         lvl->every(100, [&] { ++checks; });
     });

@@ -15,22 +15,22 @@ protected:
     // function, and enters it from level select.
     void enter(int n) {
         Params p = levels::row(n);
-        p.pickSideEffects.clear();
+        p.strip.pickSideEffects.clear();
         fwtest::nextParams() = p;
         fwtest::StepProp::steps() = 0;
         fwtest::nextScenes().clear();
         framework::Level::Scene ov;
-        ov.label = p.overview;
+        ov.label = p.scenes.overview;
         fwtest::nextScenes().push_back({ov, [](framework::Level& l) { l.callStart(); }});
         for (const char* z : {"z1", "z2"}) {
             framework::Level::Scene s;
             s.label = z;
-            s.parent = p.overview;
+            s.parent = p.scenes.overview;
             fwtest::nextScenes().push_back({s, nullptr});
         }
         std::string err;
         const std::string cls = "level" + std::to_string(n);
-        ASSERT_TRUE(rt.library().loadString(fwtest::drawingFor(p, {p.overview, "z1", "z2"}, "_h", cls), "fixture", err)) << err;
+        ASSERT_TRUE(rt.library().loadString(fwtest::drawingFor(p, {p.scenes.overview, "z1", "z2"}, "_h", cls), "fixture", err)) << err;
         engine::ClassRegistry::add(cls, [] { return std::make_shared<fwtest::FixtureLevel>(); });
         launchToTitle();
         enterLevel(n);
@@ -66,7 +66,7 @@ TEST_F(HostedLevelTest, APanelShowsTheShellsCoverWhileItIsOpen) {
     const auto& p = lvl->params();
     act([&] {
         lvl->goScene("z1");
-        lvl->pickUp(lvl->find(p.pickupPrefix + "2"));
+        lvl->strip().pickUp(lvl->find(p.strip.pickupPrefix + "2"));
     });
     // The options button is out of reach under the cover while the panel is open, and back in
     // reach once it closes.
@@ -78,10 +78,10 @@ TEST_F(HostedLevelTest, APanelShowsTheShellsCoverWhileItIsOpen) {
         return static_cast<engine::DisplayObject*>(nullptr);
     };
     EXPECT_EQ(reached(), main->options());
-    act([&] { lvl->select(2); });
+    act([&] { lvl->panels().select(2); });
     EXPECT_TRUE(main->ophide()->visible());
     EXPECT_EQ(reached(), main->ophide());
-    act([&] { lvl->closePanel(0); });
+    act([&] { lvl->panels().closePanel(0); });
     EXPECT_FALSE(main->ophide()->visible());
     EXPECT_EQ(reached(), main->options());
     // Every call of the start function hides it too.

@@ -2,9 +2,11 @@
 // A level on a stage of its own (no shell), built from its drawing, on its overview.
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <memory>
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/Runtime.h"
@@ -13,20 +15,68 @@
 
 namespace leveltest {
 
-// One row of a scene's restore table: entering `scene` with `flags` set shows `path` at
-// `frame` (> 0), or with `visible` (frame 0), or at `alpha` (frame -1).
-struct RestoreRow {
-    const char* scene;
-    std::vector<std::string> flags;
+// The scenes a row holds on: one label ("bg1") or several ({"bg1", "zoom1"}).
+struct Scenes {
+    std::vector<std::string> labels;
+    Scenes(const char* one) : labels{one} {}  // NOLINT: a row names one scene as a plain string
+    Scenes(std::initializer_list<const char*> many) : labels(many.begin(), many.end()) {}
+};
+
+// What one part shows: `frame` (> 0), or shown as `visible` says (frame 0), or `alpha`
+// (frame -1). A table may give other negative frames a check of its own.
+struct Shows {
     const char* path;
     int frame;
-    bool visible;
+    bool visible = true;
     double alpha = 1;
 };
 
+// One row of a restore table: each of `scenes`, entered afresh with `flags` set, shows every
+// part as `shows` says. `name` names the case ("" : the cases are numbered). A row of one part
+// gives it inline: {"s1", {"a1"}, "hit4", 2, true}.
+struct RestoreRow {
+    RestoreRow(Scenes s, std::vector<std::string> f, std::vector<Shows> w, const char* n = "")
+        : scenes(std::move(s)), flags(std::move(f)), shows(std::move(w)), name(n) {}
+    RestoreRow(Scenes s, std::vector<std::string> f, const char* path, int frame, bool visible, double alpha = 1)
+        : scenes(std::move(s)), flags(std::move(f)), shows{{path, frame, visible, alpha}} {}
+
+    Scenes scenes;
+    std::vector<std::string> flags;
+    std::vector<Shows> shows;
+    const char* name = "";
+};
+
 inline void PrintTo(const RestoreRow& r, std::ostream* os) {
-    *os << r.scene << " " << r.path;
+    if (*r.name) {
+        *os << r.name;
+        return;
+    }
+    *os << r.scenes.labels.front() << " " << (r.shows.empty() ? "" : r.shows.front().path);
     for (auto& f : r.flags) *os << " " << f;
+}
+
+// One row of a use table: item `item`, selected on `scene` entered with `preset` set, used on
+// `hotspot`, sets `flag` and sends `prop` to `frame` (a level's table may give other frames a
+// check of its own); `stop`: stop_mc shown after it, `hidden`: the hotspot hidden.
+struct UseRow {
+    const char* name;
+    int item;
+    const char* scene;
+    const char* hotspot;
+    std::vector<std::string> preset;  // flags the row needs besides its item
+    const char* flag;
+    const char* prop;
+    int frame;
+    bool stop = false;
+    bool hidden = false;
+};
+
+inline void PrintTo(const UseRow& r, std::ostream* os) { *os << r.name; }
+
+// A test name for each row of a table whose rows are named.
+template <class Row>
+std::string rowName(const ::testing::TestParamInfo<Row>& info) {
+    return info.param.name;
 }
 
 // A point of a scene where the tap area `part` takes a tap (`takes`) or lets it by.
@@ -151,11 +201,17 @@ protected:
         ASSERT_EQ(level->currentLabel(), scene);
     }
 
-    // Enters the row's scene afresh with its flags set, and checks what it shows.
+    // What one part of a row shows, as expectShows checks it.
+    void expectShows(const Shows& w) { expectShows(w.path, w.frame, w.visible, w.alpha); }
+
+    // Enters each of the row's scenes afresh with its flags set, and checks what it shows.
     void expectRestore(const RestoreRow& r, const std::string& away, const std::string& awayAlt) {
         ASSERT_TRUE(loaded);
-        enterWith(r.scene, r.flags, away, awayAlt);
-        expectShows(r.path, r.frame, r.visible, r.alpha);
+        for (const std::string& scene : r.scenes.labels) {
+            SCOPED_TRACE(scene);
+            enterWith(scene, r.flags, away, awayAlt);
+            for (const Shows& w : r.shows) expectShows(w);
+        }
     }
 
     engine::Runtime rt;

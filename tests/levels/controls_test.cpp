@@ -106,10 +106,10 @@ struct Control {
 // button (where the scene shows it), and the shell's options button.
 std::vector<Control> controlsOf(const framework::Level& lvl) {
     const framework::Params& p = lvl.params();
-    std::vector<Control> out = {{"the strip", ownArtRect(lvl.part(p.strip))},
-                                {"a page arrow", stageRect(lvl.part(p.nextArrow))},
-                                {"a page arrow", stageRect(lvl.part(p.prevArrow))}};
-    if (!p.backButton.empty()) out.push_back({"the back button", stageRect(lvl.part(p.backButton))});
+    std::vector<Control> out = {{"the strip", ownArtRect(lvl.part(p.strip.clip))},
+                                {"a page arrow", stageRect(lvl.part(p.strip.nextArrow))},
+                                {"a page arrow", stageRect(lvl.part(p.strip.prevArrow))}};
+    if (!p.scenes.backButton.empty()) out.push_back({"the back button", stageRect(lvl.part(p.scenes.backButton))});
     for (const framework::ZoomView& v : p.zoom.views) out.push_back({"the back button", stageRect(lvl.part(v.backButton))});
     if (auto* m = shell::Main::instance()) out.push_back({"the options button", stageRect(m->options())});
     out.erase(std::remove_if(out.begin(), out.end(), [](const Control& c) { return !c.at.valid; }), out.end());
@@ -144,10 +144,10 @@ double coveredShare(const Rect& area, const std::vector<Control>& controls, std:
 // script or a prop wired to a tap (levels 1 and 2 name their targets one by one).
 bool offeredByScene(const DisplayObject& o, const framework::Params& p) {
     const std::string& n = o.name;
-    if (endsInDigits(n, p.pickupPrefix) || endsInDigits(n, p.hotspotPrefix) ||
+    if (endsInDigits(n, p.strip.pickupPrefix) || endsInDigits(n, p.uses.hotspotPrefix) ||
         endsInDigits(n, p.counter.piecePrefix))
         return true;
-    for (const framework::LinkSet& l : p.links)
+    for (const framework::LinkSet& l : p.scenes.links)
         if (endsInDigits(n, l.prefix)) return true;
     for (const framework::ZoomView& v : p.zoom.views)
         if (endsInDigits(n, v.hotspotPrefix) || n == v.link) return true;
@@ -158,9 +158,9 @@ bool offeredByScene(const DisplayObject& o, const framework::Params& p) {
 
 // The level-wide parts that are not the scene's: the controls, the blockers and the panels.
 std::vector<std::string> levelWide(const framework::Params& p) {
-    std::vector<std::string> out = {p.strip,       p.nextArrow, p.prevArrow,   p.nextBlocker,
-                                    p.prevBlocker, p.backButton, p.stopClip,   p.panelBlocker};
-    for (const framework::PanelSpec& s : p.panels) out.push_back(s.panel);
+    std::vector<std::string> out = {p.strip.clip,       p.strip.nextArrow, p.strip.prevArrow,   p.strip.nextBlocker,
+                                    p.strip.prevBlocker, p.scenes.backButton, p.scenes.stopClip,   p.panels.blocker};
+    for (const framework::PanelSpec& s : p.panels.list) out.push_back(s.panel);
     for (const framework::ZoomView& v : p.zoom.views) out.push_back(v.backButton);
     return out;
 }
@@ -193,10 +193,10 @@ size_t expectScenesClearOfControls(int n, bool advanced, size_t from, int& looke
     const framework::Params& p = lvl->params();
     if (advanced)
         game.act([&] {
-            for (const framework::FlagFamily& f : p.families)
-                if (f.prefix != p.pickedFamily)
+            for (const framework::FlagFamily& f : p.flags.families)
+                if (f.prefix != p.strip.pickedFamily)
                     for (int k = f.from; k <= f.to; ++k) lvl->setFlag(f.prefix, k);
-            for (const std::string& f : p.named) lvl->setFlag(f);
+            for (const std::string& f : p.flags.named) lvl->setFlag(f);
         });
     std::vector<std::pair<int, std::string>> scenes;
     for (const auto& [label, frame] : lvl->symbol()->labels) scenes.emplace_back(frame, label);
@@ -274,13 +274,13 @@ TEST_P(EveryLevel, EveryItemIconIsDrawnInsideItsSlot) {
     ASSERT_NE(lvl, nullptr);
     const framework::Params& p = lvl->params();
     auto act = [&](const std::function<void()>& fn) { game.act(fn); };
-    DisplayObject* slot = lvl->part(p.strip + "." + p.slotPrefix + "1");
+    DisplayObject* slot = lvl->part(p.strip.clip + "." + p.strip.slotPrefix + "1");
     ASSERT_NE(slot, nullptr);
     const Rect well = inkOverFrames(*slot, act);
     ASSERT_TRUE(well.valid);
-    for (int k = 1; k <= p.items; ++k) {
-        DisplayObject* item = lvl->part(p.strip + "." + p.itemPrefix + std::to_string(k));
-        ASSERT_NE(item, nullptr) << p.itemPrefix << k;
+    for (int k = 1; k <= p.strip.items; ++k) {
+        DisplayObject* item = lvl->part(p.strip.clip + "." + p.strip.itemPrefix + std::to_string(k));
+        ASSERT_NE(item, nullptr) << p.strip.itemPrefix << k;
         const Rect icon = inkOverFrames(*item, act);
         ASSERT_TRUE(icon.valid) << "level " << n << ": item " << k << " draws nothing";
         const double tol = 1;
@@ -297,24 +297,25 @@ TEST_P(EveryLevel, TheCloseUpVeilDimsTheWholeRoomUnderTheStrip) {
     framework::Level* lvl = game.level;
     ASSERT_NE(lvl, nullptr);
     const framework::Params& p = lvl->params();
-    DisplayObject* veil = lvl->part(p.panelBlocker);
-    ASSERT_NE(veil, nullptr) << p.panelBlocker;
+    DisplayObject* veil = lvl->part(p.panels.blocker);
+    ASSERT_NE(veil, nullptr) << p.panels.blocker;
     const Rect r = veil->getBounds(nullptr);
     EXPECT_TRUE(r.contains({0, 0}) && r.contains({engine::kDesignWidth, engine::kDesignHeight}))
         << "level " << n << ": the veil covers only (" << r.x << ", " << r.y << ", " << r.w << " x " << r.h << ")";
     // Above it stand only the strip, its arrows and their blocks, the panels, and blockers
     // hidden now.
-    std::vector<std::string> above = {p.strip, p.nextArrow, p.prevArrow, p.nextBlocker, p.prevBlocker};
-    for (const framework::PanelSpec& s : p.panels) above.push_back(s.panel);
+    std::vector<std::string> above = {p.strip.clip, p.strip.nextArrow, p.strip.prevArrow, p.strip.nextBlocker, p.strip.prevBlocker};
+    for (const framework::PanelSpec& s : p.panels.list) above.push_back(s.panel);
     const auto& kids = lvl->children();
     auto at = std::find_if(kids.begin(), kids.end(), [&](const auto& c) { return c.get() == veil; });
     ASSERT_NE(at, kids.end());
     for (auto it = kids.begin(); it != kids.end(); ++it) {
         const bool listed = std::find(above.begin(), above.end(), (*it)->name) != above.end();
-        if (it < at)
+        if (it < at) {
             EXPECT_FALSE(listed) << "level " << n << ": " << (*it)->name << " lies under the veil";
-        else if (it > at)
+        } else if (it > at) {
             EXPECT_TRUE(listed || !(*it)->visible()) << "level " << n << ": " << (*it)->name << " stands over the veil";
+        }
     }
 }
 

@@ -104,26 +104,26 @@ protected:
 
     void hold(int n) {
         rt.handle([&] {
-            level->setFlag(level->params().pickedFamily, n);
-            level->place(n, level->freeSlot());
+            level->setFlag(level->params().strip.pickedFamily, n);
+            level->strip().place(n, level->strip().freeSlot());
         });
     }
     int panelIndex(const std::string& panel) {
-        const auto& ps = level->params().panels;
+        const auto& ps = level->params().panels.list;
         for (size_t i = 0; i < ps.size(); ++i)
             if (ps[i].panel == panel) return int(i);
         return -1;
     }
     void open(int index) {
-        rt.handle([&] { level->openPanel(index); });
+        rt.handle([&] { level->panels().openPanel(index); });
         rt.advance(600);
     }
     void close(int index) {
-        rt.handle([&] { level->closePanel(index); });
+        rt.handle([&] { level->panels().closePanel(index); });
         rt.advance(600);
     }
     engine::Clip* icon(const CloseRow& r) {
-        auto* item = dynamic_cast<engine::Clip*>(level->itemClip(r.item));
+        auto* item = dynamic_cast<engine::Clip*>(level->strip().itemClip(r.item));
         if (item && iconIsChild(r.level)) return dynamic_cast<engine::Clip*>(item->find("obj" + std::to_string(r.item)));
         return item;
     }
@@ -134,7 +134,7 @@ TEST_P(PanelClose, TheLastSetFlagGivesTheIconAndTheItemComesBackUntilKeptOut) {
     ASSERT_TRUE(loaded);
     const int index = panelIndex(r.panel);
     ASSERT_GE(index, 0) << "the level has no panel " << r.panel;
-    ASSERT_EQ(level->params().panels[size_t(index)].item, r.item);
+    ASSERT_EQ(level->params().panels.list[size_t(index)].item, r.item);
     hold(r.item);
     for (const IconStep& s : r.steps) {
         open(index);
@@ -147,12 +147,12 @@ TEST_P(PanelClose, TheLastSetFlagGivesTheIconAndTheItemComesBackUntilKeptOut) {
             ASSERT_NE(prop, nullptr) << s.prop;
             EXPECT_EQ(prop->currentFrame(), s.propFrame) << s.prop << " once " << s.flag;
         }
-        EXPECT_TRUE(level->itemClip(r.item)->visible()) << "once " << s.flag;
+        EXPECT_TRUE(level->strip().itemClip(r.item)->visible()) << "once " << s.flag;
     }
     if (r.steps.empty()) {
         open(index);
         close(index);
-        EXPECT_TRUE(level->itemClip(r.item)->visible());
+        EXPECT_TRUE(level->strip().itemClip(r.item)->visible());
     }
     if (*r.clue) {
         EXPECT_TRUE(level->flag(r.clue));
@@ -161,10 +161,10 @@ TEST_P(PanelClose, TheLastSetFlagGivesTheIconAndTheItemComesBackUntilKeptOut) {
     open(index);
     rt.handle([&] { level->setFlag(r.keptOutBy); });
     close(index);
-    EXPECT_FALSE(level->itemClip(r.item)->visible()) << "kept out once " << r.keptOutBy;
+    EXPECT_FALSE(level->strip().itemClip(r.item)->visible()) << "kept out once " << r.keptOutBy;
     if (*r.onceFlag) {
         EXPECT_TRUE(level->flag(r.onceFlag));
-        EXPECT_FALSE(level->holdsSlot(r.item)) << "taken off the strip";
+        EXPECT_FALSE(level->strip().holdsSlot(r.item)) << "taken off the strip";
     }
 }
 
@@ -175,7 +175,7 @@ TEST_P(PanelClose, TheLevelsRowGivesTheSameRules) {
     ASSERT_TRUE(loaded);
     const int index = panelIndex(r.panel);
     ASSERT_GE(index, 0);
-    const framework::PanelSpec& spec = level->params().panels[size_t(index)];
+    const framework::PanelSpec& spec = level->params().panels.list[size_t(index)];
     ASSERT_EQ(spec.icons.size(), r.steps.size());
     for (size_t i = 0; i < r.steps.size(); ++i) {
         const framework::IconRule& got = spec.icons[i];
@@ -204,18 +204,18 @@ TEST_P(LateLevelPanelClose, EveryGlowIsClearedOnClosing) {
     const int index = panelIndex(r.panel);
     ASSERT_GE(index, 0);
     int other = 0;  // an item that opens no panel
-    for (int n = 1; n <= level->params().items && other == 0; ++n)
-        if (level->panelOfItem(n) < 0 && n != level->params().counter.item) other = n;
+    for (int n = 1; n <= level->params().strip.items && other == 0; ++n)
+        if (level->panels().panelOfItem(n) < 0 && n != level->params().counter.item) other = n;
     ASSERT_GT(other, 0);
     hold(r.item);
     hold(other);
     open(index);
-    rt.handle([&] { level->select(other); });
-    ASSERT_TRUE(level->itemClip(other)->glow.has_value()) << "selected while the panel is open";
+    rt.handle([&] { level->panels().select(other); });
+    ASSERT_TRUE(level->strip().itemClip(other)->glow.has_value()) << "selected while the panel is open";
     close(index);
-    for (int k = 1; k <= 2; ++k) EXPECT_FALSE(level->slotClip(k)->glow.has_value()) << "slot " << k;
-    EXPECT_FALSE(level->itemClip(other)->glow.has_value());
-    EXPECT_FALSE(level->itemClip(r.item)->glow.has_value());
+    for (int k = 1; k <= 2; ++k) EXPECT_FALSE(level->strip().slotClip(k)->glow.has_value()) << "slot " << k;
+    EXPECT_FALSE(level->strip().itemClip(other)->glow.has_value());
+    EXPECT_FALSE(level->strip().itemClip(r.item)->glow.has_value());
 }
 
 std::string rowName(const ::testing::TestParamInfo<CloseRow>& info) {

@@ -13,13 +13,13 @@ TEST(LevelRows, EachLevelGetsItsOwnRowNamingItsStripAndStart) {
         SCOPED_TRACE(n);
         const framework::Params p = levels::row(n);
         EXPECT_EQ(p.level, n);
-        EXPECT_FALSE(p.overview.empty());
-        EXPECT_FALSE(p.strip.empty());
-        EXPECT_FALSE(p.startGuard.empty());
-        EXPECT_GT(p.slots, 0);
-        EXPECT_GT(p.items, 0);
-        EXPECT_LE(p.searchRange, p.slots);
-        EXPECT_EQ(p.links.empty(), !p.zoom.views.empty()) << "a level that zooms in place has no links";
+        EXPECT_FALSE(p.scenes.overview.empty());
+        EXPECT_FALSE(p.strip.clip.empty());
+        EXPECT_FALSE(p.start.guard.empty());
+        EXPECT_GT(p.strip.slots, 0);
+        EXPECT_GT(p.strip.items, 0);
+        EXPECT_LE(p.strip.searchRange, p.strip.slots);
+        EXPECT_EQ(p.scenes.links.empty(), !p.zoom.views.empty()) << "a level that zooms in place has no links";
     }
 }
 

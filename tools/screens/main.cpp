@@ -91,11 +91,11 @@ public:
             shot(prefix + "-" + label);
         }
         const framework::Params& p = lvl->params();
-        for (const framework::PanelSpec& spec : p.panels) {
+        for (const framework::PanelSpec& spec : p.panels.list) {
             engine::DisplayObject* panel = lvl->part(spec.panel);
             if (!panel) continue;
             engine::Point was{panel->x(), panel->y()};
-            engine::Point in = spec.hasIn ? spec.in : p.panelIn;
+            engine::Point in = spec.hasIn ? spec.in : p.panels.in;
             rt.handle([&] { panel->setPos(in.x, in.y); });
             shot(prefix + "-panel-" + spec.panel);
             rt.handle([&] { panel->setPos(was.x, was.y); });

@@ -23,8 +23,8 @@ protected:
     // Puts item n on the first free slot, as a pick-up would, and selects it.
     void hold(int n) {
         level->setFlag("temp", n);
-        level->place(n, level->freeSlot());
-        level->select(n);
+        level->strip().place(n, level->strip().freeSlot());
+        level->panels().select(n);
     }
     // The tap of the use table's row `name` on `target`, as that row's own handler takes it.
     void call(const std::string& name, engine::DisplayObject* target) {
@@ -95,9 +95,9 @@ protected:
     }
     void expectNoUse(const UseRow& r, int heldItem) {
         EXPECT_FALSE(level->flag(r.flag));
-        EXPECT_TRUE(level->itemClip(heldItem)->visible());
-        EXPECT_EQ(level->selected(), heldItem);
-        EXPECT_EQ(level->slotItem(1), heldItem);
+        EXPECT_TRUE(level->strip().itemClip(heldItem)->visible());
+        EXPECT_EQ(level->panels().selected(), heldItem);
+        EXPECT_EQ(level->strip().slotItem(1), heldItem);
     }
 };
 
@@ -111,15 +111,15 @@ TEST_P(UseTable, MatchSetsTheFlagConsumesTheItemAndMovesTheProp) {
     hold(r.item);
     call(r.handler, target.get());
     EXPECT_TRUE(level->flag(r.flag));
-    EXPECT_FALSE(level->itemClip(r.item)->visible());
-    EXPECT_EQ(level->slotFree(2), 0);
-    EXPECT_EQ(level->slotItem(2), 0);
+    EXPECT_FALSE(level->strip().itemClip(r.item)->visible());
+    EXPECT_EQ(level->strip().slotFree(2), 0);
+    EXPECT_EQ(level->strip().slotItem(2), 0);
     EXPECT_EQ(frameOf(r.moved), r.movedFrame);
-    EXPECT_EQ(level->selected(), r.item) << "the used item's number stays selected";
-    EXPECT_FALSE(level->itemClip(r.item)->glow.has_value());
+    EXPECT_EQ(level->panels().selected(), r.item) << "the used item's number stays selected";
+    EXPECT_FALSE(level->strip().itemClip(r.item)->glow.has_value());
     // a second tap changes nothing more
     call(r.handler, target.get());
-    EXPECT_EQ(level->slotItem(1), below);
+    EXPECT_EQ(level->strip().slotItem(1), below);
 }
 
 TEST_P(UseTable, WrongItemOrNoneDoesNothingAndKeepsTheSelection) {
@@ -133,7 +133,7 @@ TEST_P(UseTable, WrongItemOrNoneDoesNothingAndKeepsTheSelection) {
     hold(other);
     call(r.handler, target.get());
     expectNoUse(r, other);
-    EXPECT_TRUE(level->itemClip(other)->glow.has_value());
+    EXPECT_TRUE(level->strip().itemClip(other)->glow.has_value());
 }
 
 TEST_P(UseTable, SceneFrameAndGateAreTested) {
@@ -171,7 +171,7 @@ TEST_P(UseTable, SceneFrameAndGateAreTested) {
         ASSERT_NE(level->currentLabel(), r.scene);
         call(r.handler, target.get());
         EXPECT_TRUE(level->flag(r.flag));
-        EXPECT_FALSE(level->itemClip(r.item)->visible());
+        EXPECT_FALSE(level->strip().itemClip(r.item)->visible());
     }
 }
 
@@ -209,7 +209,7 @@ TEST_F(Level1Test, TheBoxAndDrawerOneOpenOnAnyTapAndStayOpen) {
     call("db_fun", level->part("db_mc"));
     EXPECT_TRUE(level->flag("a1"));
     EXPECT_EQ(frameOf("db_mc"), 2);
-    EXPECT_EQ(level->slotItem(1), 7) << "nothing consumed";
+    EXPECT_EQ(level->strip().slotItem(1), 7) << "nothing consumed";
     call("db_fun", level->part("db_mc"));
     EXPECT_EQ(frameOf("db_mc"), 2);
     go("s7");
@@ -236,7 +236,7 @@ TEST_F(Level1Test, TheRemoteButtonActsOnlyOnTheTvSceneAndOnce) {
     call("rem_fun", button);
     EXPECT_TRUE(level->flag("a10"));
     EXPECT_EQ(frameOf("tvs_mc"), 2);
-    EXPECT_EQ(level->slotItem(1), 0) << "item 16 went into the remote";
+    EXPECT_EQ(level->strip().slotItem(1), 0) << "item 16 went into the remote";
 }
 
 TEST_F(Level1Test, ThePinOpensTheAssembledClock) {

@@ -25,11 +25,11 @@ protected:
     void take(int n) {
         auto dummy = std::make_shared<engine::Clip>();
         dummy->name = "object" + std::to_string(n);
-        rt.handle([&] { level->pickUp(dummy.get()); });
+        rt.handle([&] { level->strip().pickUp(dummy.get()); });
     }
     void hold(int n) {
         take(n);
-        rt.handle([&] { level->select(n); });
+        rt.handle([&] { level->panels().select(n); });
     }
     void toFrame(const std::string& path, int frame) {
         rt.handle([&] { level->toFrame(path, frame); });
@@ -98,10 +98,10 @@ TEST_P(Level10Uses, MatchSetsTheFlagMovesThePropAndTakesTheItemOff) {
     pressPart(r.hotspot);
     EXPECT_TRUE(level->flag(r.flag));
     EXPECT_EQ(frameOf(r.moved), r.frame);
-    EXPECT_FALSE(level->itemClip(r.item)->visible());
-    EXPECT_EQ(level->slotItem(1), r.wrong);
-    EXPECT_EQ(level->slotFree(2), 0);
-    EXPECT_EQ(level->selected(), 0);
+    EXPECT_FALSE(level->strip().itemClip(r.item)->visible());
+    EXPECT_EQ(level->strip().slotItem(1), r.wrong);
+    EXPECT_EQ(level->strip().slotFree(2), 0);
+    EXPECT_EQ(level->panels().selected(), 0);
     EXPECT_EQ(spot->visible(), !r.hidesHotspot);
 }
 
@@ -114,9 +114,9 @@ TEST_P(Level10Uses, AnyOtherItemOnlyEndsTheSelection) {
     pressPart(r.hotspot);
     EXPECT_FALSE(level->flag(r.flag));
     EXPECT_EQ(frameOf(r.moved), before);
-    EXPECT_TRUE(level->itemClip(r.wrong)->visible());
-    EXPECT_EQ(level->slotItem(1), r.wrong);
-    EXPECT_EQ(level->selected(), 0);
+    EXPECT_TRUE(level->strip().itemClip(r.wrong)->visible());
+    EXPECT_EQ(level->strip().slotItem(1), r.wrong);
+    EXPECT_EQ(level->panels().selected(), 0);
     EXPECT_TRUE(shown(r.hotspot));
 }
 
@@ -185,7 +185,7 @@ TEST_F(Level10Test, KeypadBoxTakesItsCodeOnlyOnceTheCardWasRead) {
 TEST_F(Level10Test, DialLockOpensOnlyOnceThePaperIsPaintedThenTheCaseOpens) {
     ASSERT_TRUE(loaded);
     hold(6);
-    rt.handle([&] { level->deselect(); });
+    rt.handle([&] { level->panels().deselect(); });
     go("s1");
     rt.advance(350);  // the lock arms
     const std::string lock = "baseImage.cse.numPzl1_lvl1";
@@ -202,12 +202,12 @@ TEST_F(Level10Test, DialLockOpensOnlyOnceThePaperIsPaintedThenTheCaseOpens) {
     rt.advance(320);
     EXPECT_TRUE(level->flag("su"));
     EXPECT_TRUE(level->flag("fr1"));
-    EXPECT_FALSE(level->itemClip(6)->visible());
-    EXPECT_EQ(level->slotFree(1), 0);
+    EXPECT_FALSE(level->strip().itemClip(6)->visible());
+    EXPECT_EQ(level->strip().slotFree(1), 0);
     EXPECT_EQ(frameOf("baseImage.cse"), 2);
     // a second removal changes nothing
     rt.handle([&] { level->freefun(1); });
-    EXPECT_EQ(level->slotFree(1), 0);
+    EXPECT_EQ(level->strip().slotFree(1), 0);
 }
 
 // The cutters take the wire anywhere along its drawn run, from the outlet box's plug across the
@@ -249,10 +249,10 @@ TEST_F(Level10Test, AntennaZoomsViewOneOutWhetherZoomedOrAtRest) {
     rt.advance(1100);
     bg = level->part("baseImage");
     EXPECT_EQ(bg->scaleX(), 3);
-    level->itemClip(5)->setVisible(true);
+    level->strip().itemClip(5)->setVisible(true);
     level->setFlag("use7", false);
     take(5);
-    rt.handle([&] { level->select(5); });
+    rt.handle([&] { level->panels().select(5); });
     pressPart("baseImage.tv.hitobj7");
     EXPECT_TRUE(level->flag("use7"));
     EXPECT_FALSE(shown("pback_btn"));
@@ -274,35 +274,35 @@ TEST_F(Level10Test, RemoteStaysUntilItsCardIsTakenThenLeavesAtTheNextClose) {
     EXPECT_TRUE(level->flag("panelvar1"));
     pressPart("panel4_mc.re.clk");
     EXPECT_EQ(frameOf("panel4_mc.re"), 2);
-    rt.handle([&] { level->select(4); });
+    rt.handle([&] { level->panels().select(4); });
     pressPart("panel4_mc.re.hitobj2");
-    rt.handle([&] { level->select(8); });
+    rt.handle([&] { level->panels().select(8); });
     pressPart("panel4_mc.re.hitobj3");
     rt.advance(320);
     EXPECT_EQ(frameOf("panel4_mc.re"), 5);
     EXPECT_EQ(frameOf("inventory.obj2"), 1);  // the remote's frame 5 resets its icon
-    rt.handle([&] { level->closePanel(level->panelOfItem(2)); });
+    rt.handle([&] { level->panels().closePanel(level->panels().panelOfItem(2)); });
     EXPECT_TRUE(shown("inventory.obj2"));
     EXPECT_EQ(frameOf("inventory.obj2"), 3);
     EXPECT_FALSE(level->flag("a4"));
     rt.advance(600);
-    rt.handle([&] { level->select(2); });
+    rt.handle([&] { level->panels().select(2); });
     pressPart("panel4_mc.re.object9");
     EXPECT_TRUE(level->flag("n9"));
-    rt.handle([&] { level->closePanel(level->panelOfItem(2)); });
+    rt.handle([&] { level->panels().closePanel(level->panels().panelOfItem(2)); });
     EXPECT_TRUE(level->flag("a4"));
     EXPECT_FALSE(shown("inventory.obj2"));
-    EXPECT_EQ(level->slotItem(1), 9);
+    EXPECT_EQ(level->strip().slotItem(1), 9);
 }
 
 TEST_F(Level10Test, PaperClosedWhilePaintingShowsItsPaintedIconAndFinishesOutOfView) {
     ASSERT_TRUE(loaded);
     take(10);
     hold(6);
-    rt.handle([&] { level->select(10); });
+    rt.handle([&] { level->panels().select(10); });
     pressPart("panel2_mc.paint.hitobj1");
     EXPECT_EQ(frameOf("panel2_mc.paint"), 2);
-    rt.handle([&] { level->closePanel(level->panelOfItem(6)); });
+    rt.handle([&] { level->panels().closePanel(level->panels().panelOfItem(6)); });
     EXPECT_EQ(frameOf("inventory.obj6"), 2);
     EXPECT_TRUE(shown("inventory.obj6"));
     rt.advance(1100);
@@ -322,7 +322,7 @@ TEST_F(Level10Test, CabinetClosesOnceItemsThreeAndFourAreTakenAndOnceItemFiveIs)
     EXPECT_TRUE(level->flag("gg1"));
     EXPECT_EQ(frameOf("baseImage.tv.tv1"), 1);
     // item 5 first, then 3 and 4: each closing happens once, when its items are all taken
-    EXPECT_EQ(level->slotItem(3), 5);
+    EXPECT_EQ(level->strip().slotItem(3), 5);
 }
 
 }  // namespace

@@ -38,10 +38,10 @@ protected:
     // Puts item n on the first free slot, as a pick-up would.
     void take(int n) {
         level->setFlag("n", n);
-        level->place(n, level->freeSlot());
+        level->strip().place(n, level->strip().freeSlot());
     }
     void select(int n) {
-        rt.handle([&] { level->select(n); });
+        rt.handle([&] { level->panels().select(n); });
     }
     // A press on `path` through the level's use handler.
     void use(const std::string& path) {
@@ -69,18 +69,8 @@ protected:
 
 // ------------------------------------------------------------------ the use table
 
-struct UseRow {
-    const char* name;
-    int item;
-    const char* scene;
-    const char* hotspot;
-    std::vector<std::string> preset;
-    const char* flag;
-    const char* moved;  // the clip the use sends on (or hides / makes opaque)
-    int movedFrame;     // -1: check it fully opaque
-};
-
-void PrintTo(const UseRow& r, std::ostream* os) { *os << r.name; }
+// Frame -1: the prop is made fully opaque.
+using leveltest::UseRow;
 
 const std::vector<UseRow>& useRows() {
     static const std::vector<UseRow> rows = {
@@ -113,15 +103,15 @@ TEST_P(Level2UseTable, MatchSetsTheFlagConsumesCompactsAndDeselects) {
     select(r.item);
     use(r.hotspot);
     EXPECT_TRUE(level->flag(r.flag));
-    EXPECT_FALSE(level->itemClip(r.item)->visible());
-    EXPECT_EQ(level->slotItem(1), other);
-    EXPECT_EQ(level->slotFree(2), 0);
-    EXPECT_EQ(level->selected(), 0);
+    EXPECT_FALSE(level->strip().itemClip(r.item)->visible());
+    EXPECT_EQ(level->strip().slotItem(1), other);
+    EXPECT_EQ(level->strip().slotFree(2), 0);
+    EXPECT_EQ(level->panels().selected(), 0);
     for (int k = 1; k <= 5; ++k) EXPECT_FALSE(level->flag("hi", k)) << k;
-    if (r.movedFrame > 0) {
-        EXPECT_EQ(frameOf(r.moved), r.movedFrame);
+    if (r.frame > 0) {
+        EXPECT_EQ(frameOf(r.prop), r.frame);
     } else {
-        EXPECT_EQ(level->part(r.moved)->alpha(), 1);
+        EXPECT_EQ(level->part(r.prop)->alpha(), 1);
     }
 }
 
@@ -133,10 +123,10 @@ TEST_P(Level2UseTable, WrongSceneOrWrongItemChangesNothingAndKeepsTheSelection) 
     enter(r.scene, r.preset);
     // item 1 has no use anywhere
     select(1);
-    rt.handle([&] { level->closePanel(0); });
+    rt.handle([&] { level->panels().closePanel(0); });
     use(r.hotspot);
     EXPECT_FALSE(level->flag(r.flag));
-    EXPECT_EQ(level->selected(), 1);
+    EXPECT_EQ(level->panels().selected(), 1);
     // the right item in the scene of another row: still nothing
     for (const UseRow& o : useRows()) {
         if (std::string(o.scene) == r.scene) continue;
@@ -144,9 +134,9 @@ TEST_P(Level2UseTable, WrongSceneOrWrongItemChangesNothingAndKeepsTheSelection) 
         select(r.item);
         use(o.hotspot);
         EXPECT_FALSE(level->flag(r.flag)) << o.scene;
-        EXPECT_EQ(level->selected(), r.item);
-        EXPECT_TRUE(level->itemClip(r.item)->visible());
-        EXPECT_EQ(level->slotItem(1), r.item);
+        EXPECT_EQ(level->panels().selected(), r.item);
+        EXPECT_TRUE(level->strip().itemClip(r.item)->visible());
+        EXPECT_EQ(level->strip().slotItem(1), r.item);
         break;
     }
 }
@@ -162,13 +152,13 @@ TEST_P(Level2UseTable, IgnoredWhileACloseUpPanelIsOpen) {
     select(r.item);
     use(r.hotspot);
     EXPECT_FALSE(level->flag(r.flag));
-    rt.handle([&] { level->closePanel(1); });
+    rt.handle([&] { level->panels().closePanel(1); });
     use(r.hotspot);
     EXPECT_TRUE(level->flag(r.flag));
 }
 
 INSTANTIATE_TEST_SUITE_P(Level2, Level2UseTable, ::testing::ValuesIn(useRows()),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         leveltest::rowName<UseRow>);
 
 TEST_F(Level2Test, TheHandOnTheClockFaceTakesItsHotspotAway) {
     ASSERT_TRUE(loaded);
@@ -206,67 +196,58 @@ TEST_F(Level2Test, TheNutComesOffAfterFourteenStepsWithoutTheBackButton) {
 
 // ------------------------------------------------------------------ restores
 
-struct RestoreRow {
-    const char* scene;
-    std::vector<std::string> flags;
-    const char* path;
-    int frame;      // > 0: the clip's frame; 0: hidden; -1: fully opaque; -2: playing on
-};
-
-void PrintTo(const RestoreRow& r, std::ostream* os) {
-    *os << r.scene << " " << r.path;
-    for (auto& f : r.flags) *os << " " << f;
-}
+// Frame -2: the clip plays on past its still frames (the pendulum).
+using leveltest::RestoreRow;
 
 const std::vector<RestoreRow>& restoreRows() {
     static const std::vector<RestoreRow> rows = {
-        {"bg1", {"n1"}, "slf.object1", 0},
-        {"bg1", {"a4"}, "slf1.dw1", 2},
-        {"bg1", {"a4", "n3"}, "slf1.dw1.object3", 0},
-        {"bg1", {"a12"}, "slf1.dw2", 2},
-        {"bg1", {"h1"}, "nutt", 2},
-        {"bg1", {"h1", "n5"}, "nutt.object5", 0},
-        {"bg1", {"a7"}, "line_mcc", 1},
-        {"bg1", {"a7", "a8"}, "line_mcc", 3},
-        {"bg1", {"a8", "n2"}, "line_mcc.object2", 0},
-        {"bg1", {"a14"}, "RB_mc1", 2},
-        {"bg1", {"a14", "a15"}, "RB_mc1", 3},
-        {"bg1", {"a15", "n6"}, "RB_mc1.object6", 0},
-        {"bg1", {"h3"}, "cuckoo_clock11.lower_hit", 2},
-        {"bg1", {"h4"}, "cuckoo_clock11.pendulam", 2},
-        {"bg1", {"h2"}, "cuckoo_clock11.big", -1},
-        {"bg1", {"h2", "h3", "h4", "a16"}, "cuckoo_clock11", 2},
-        {"bg1", {"h4", "a16"}, "cuckoo_clock11.pendulam", -2},
-        {"bg1", {"a16"}, "cuckoo_clock11.cooku", 2},
-        {"page2", {"n1"}, "slftop.object1", 0},
-        {"page2", {"a4"}, "screen_hit", 0},
-        {"page2", {"a4"}, "self.dw1", 2},
-        {"page2", {"a4", "n3"}, "self.dw1.object3", 0},
-        {"page2", {"a12"}, "screen_hit1", 0},
-        {"page2", {"a12"}, "self.dw2", 2},
-        {"page2", {"a12", "n4"}, "self.dw2.object4", 0},
-        {"page2", {"h1"}, "nutts_mc", 2},
-        {"scruw_bg", {"h1"}, "nut_mc", 2},
-        {"scruw_bg", {"h1", "n5"}, "nut_mc.object5", 0},
-        {"page7", {"a14"}, "RB_mc", 2},
-        {"page7", {"a14", "a15"}, "RB_mc", 3},
-        {"page7", {"a15", "n6"}, "RB_mc.object6", 0},
-        {"page4", {"a7"}, "line_puz", 2},
-        {"page4", {"a7", "a8"}, "line_puz", 3},
-        {"page4", {"a8", "n2"}, "line_puz.object2", 0},
-        {"page6", {"h3"}, "cuckoo_clock1.lower_hit", 2},
-        {"page6", {"h4"}, "cuckoo_clock1.pendulam", 2},
-        {"page6", {"h2"}, "cuckoo_clock1.big", -1},
-        {"page6", {"a16"}, "cuckoo_clock1", 2},
-        {"page6", {"a16"}, "cuckoo_clock1.pendulam", -2},
-        {"page6", {"a16"}, "cuckoo_clock1.cooku", 2},
-        {"clk_zoom", {"h2"}, "cuckoo_clock.clk_hit", 0},
-        {"clk_zoom", {"h2"}, "cuckoo_clock.bigStroke", -1},
-        {"clk_zoom", {"a16"}, "cuckoo_door", 2},
-        {"cooku_zoom", {}, "cuckoo_mc", 2},
-        {"cooku_zoom", {"n7"}, "cuckoo_mc.object7", 0},
-        {"page8", {"h5"}, "key_zoom_mc", 0},
-        {"page8", {"h5"}, "door421", 3},
+        {"bg1", {"n1"}, "slf.object1", 0, false},
+        {"bg1", {"a4"}, "slf1.dw1", 2, false},
+        {"bg1", {"a4", "n3"}, "slf1.dw1.object3", 0, false},
+        {"bg1", {"a12"}, "slf1.dw2", 2, false},
+        {"bg1", {"h1"}, "nutt", 2, false},
+        {"bg1", {"h1", "n5"}, "nutt.object5", 0, false},
+        {"bg1", {"a7"}, "line_mcc", 1, false},
+        {"bg1", {"a7", "a8"}, "line_mcc", 3, false},
+        {"bg1", {"a8", "n2"}, "line_mcc.object2", 0, false},
+        {"bg1", {"a14"}, "RB_mc1", 2, false},
+        {"bg1", {"a14", "a15"}, "RB_mc1", 3, false},
+        {"bg1", {"a15", "n6"}, "RB_mc1.object6", 0, false},
+        {"bg1", {"h3"}, "cuckoo_clock11.lower_hit", 2, false},
+        {"bg1", {"h4"}, "cuckoo_clock11.pendulam", 2, false},
+        {"bg1", {"h2"}, "cuckoo_clock11.big", -1, false},
+        {"bg1", {"h2", "h3", "h4", "a16"}, "cuckoo_clock11", 2, false},
+        {"bg1", {"h4", "a16"}, "cuckoo_clock11.pendulam", -2, false},
+        {"bg1", {"a16"}, "cuckoo_clock11.cooku", 2, false},
+        {"page2", {"n1"}, "slftop.object1", 0, false},
+        {"page2", {"a4"}, "screen_hit", 0, false},
+        {"page2", {"a4"}, "self.dw1", 2, false},
+        {"page2", {"a4", "n3"}, "self.dw1.object3", 0, false},
+        {"page2", {"a12"}, "screen_hit1", 0, false},
+        {"page2", {"a12"}, "self.dw2", 2, false},
+        {"page2", {"a12", "n4"}, "self.dw2.object4", 0, false},
+        {"page2", {"h1"}, "nutts_mc", 2, false},
+        {"scruw_bg", {"h1"}, "nut_mc", 2, false},
+        {"scruw_bg", {"h1", "n5"}, "nut_mc.object5", 0, false},
+        {"page7", {"a14"}, "RB_mc", 2, false},
+        {"page7", {"a14", "a15"}, "RB_mc", 3, false},
+        {"page7", {"a15", "n6"}, "RB_mc.object6", 0, false},
+        {"page4", {"a7"}, "line_puz", 2, false},
+        {"page4", {"a7", "a8"}, "line_puz", 3, false},
+        {"page4", {"a8", "n2"}, "line_puz.object2", 0, false},
+        {"page6", {"h3"}, "cuckoo_clock1.lower_hit", 2, false},
+        {"page6", {"h4"}, "cuckoo_clock1.pendulam", 2, false},
+        {"page6", {"h2"}, "cuckoo_clock1.big", -1, false},
+        {"page6", {"a16"}, "cuckoo_clock1", 2, false},
+        {"page6", {"a16"}, "cuckoo_clock1.pendulam", -2, false},
+        {"page6", {"a16"}, "cuckoo_clock1.cooku", 2, false},
+        {"clk_zoom", {"h2"}, "cuckoo_clock.clk_hit", 0, false},
+        {"clk_zoom", {"h2"}, "cuckoo_clock.bigStroke", -1, false},
+        {"clk_zoom", {"a16"}, "cuckoo_door", 2, false},
+        {"cooku_zoom", {}, "cuckoo_mc", 2, false},
+        {"cooku_zoom", {"n7"}, "cuckoo_mc.object7", 0, false},
+        {"page8", {"h5"}, "key_zoom_mc", 0, false},
+        {"page8", {"h5"}, "door421", 3, false},
     };
     return rows;
 }
@@ -276,15 +257,17 @@ class Level2RestoreTable : public Level2Test, public ::testing::WithParamInterfa
 TEST_P(Level2RestoreTable, TheSceneShowsWhatItsFlagsCallFor) {
     const RestoreRow& r = GetParam();
     ASSERT_TRUE(loaded);
-    enter(r.scene, r.flags);
-    if (r.frame >= -1) {
-        expectShows(r.path, r.frame, false, 1);
-    } else {
-        // the pendulum swings on from frame 3 and never comes back to its still frames
-        EXPECT_GE(frameOf(r.path), 3);
-        for (int i = 0; i < 100; ++i) {
-            rt.advance(17);
-            ASSERT_GE(frameOf(r.path), 3);
+    enter(r.scenes.labels.front(), r.flags);
+    for (const leveltest::Shows& w : r.shows) {
+        if (w.frame >= -1) {
+            expectShows(w);
+        } else {
+            // the pendulum swings on from frame 3 and never comes back to its still frames
+            EXPECT_GE(frameOf(w.path), 3);
+            for (int i = 0; i < 100; ++i) {
+                rt.advance(17);
+                ASSERT_GE(frameOf(w.path), 3);
+            }
         }
     }
 }
@@ -353,7 +336,7 @@ TEST_F(Level2Test, SelectionMarksFollowTheSelectedItem) {
     EXPECT_TRUE(level->flag("a11"));
     EXPECT_FALSE(level->flag("a13"));
     select(5);
-    rt.handle([&] { level->deselect(); });
+    rt.handle([&] { level->panels().deselect(); });
     for (int k = 1; k <= 5; ++k) EXPECT_FALSE(level->flag("hi", k));
 }
 
@@ -415,16 +398,16 @@ TEST_F(Level2Test, TheShapeLockTakesThePurseOutAndLeavesTheGapUntilTheNextPickUp
     tap("lev2_puzzle1.n2");
     tap("lev2_puzzle1.n3");
     tap("lev2_puzzle1.n3");
-    EXPECT_FALSE(level->itemClip(1)->visible());
-    EXPECT_EQ(level->slotFree(1), 0);
-    EXPECT_EQ(level->slotItem(1), 0);
-    EXPECT_EQ(level->slotItem(2), 2) << "no compaction";
+    EXPECT_FALSE(level->strip().itemClip(1)->visible());
+    EXPECT_EQ(level->strip().slotFree(1), 0);
+    EXPECT_EQ(level->strip().slotItem(1), 0);
+    EXPECT_EQ(level->strip().slotItem(2), 2) << "no compaction";
     rt.advance(300);
     EXPECT_TRUE(level->flag("a4"));
     EXPECT_EQ(level->currentLabel(), "page2");
     tap("self.dw1.object3");
-    EXPECT_EQ(level->slotItem(1), 2);
-    EXPECT_EQ(level->slotItem(2), 3);
+    EXPECT_EQ(level->strip().slotItem(1), 2);
+    EXPECT_EQ(level->strip().slotItem(2), 3);
 }
 
 TEST_F(Level2Test, TheClockTakesThePhotoOutOnlyOnceItsGatesHold) {
@@ -449,14 +432,14 @@ TEST_F(Level2Test, TheClockTakesThePhotoOutOnlyOnceItsGatesHold) {
         }
     };
     setHands();
-    EXPECT_TRUE(level->itemClip(4)->visible());
+    EXPECT_TRUE(level->strip().itemClip(4)->visible());
     rt.advance(400);
     EXPECT_FALSE(level->flag("a16"));
     level->setFlag("h4");
     setHands();  // taking a hand clears its mark; both let go on target again
-    EXPECT_FALSE(level->itemClip(4)->visible());
-    EXPECT_EQ(level->slotItem(1), 0);
-    EXPECT_EQ(level->slotItem(2), 2) << "no compaction";
+    EXPECT_FALSE(level->strip().itemClip(4)->visible());
+    EXPECT_EQ(level->strip().slotItem(1), 0);
+    EXPECT_EQ(level->strip().slotItem(2), 2) << "no compaction";
     rt.advance(300);
     EXPECT_TRUE(level->flag("a16"));
     EXPECT_EQ(level->currentLabel(), "page6");
@@ -602,7 +585,7 @@ TEST_F(Level2Test, TheFlapHolderOffersTheKey200MsAfterItsFlapIsPressed) {
     EXPECT_EQ(holder->currentFrame(), 3);
     tap("flapholder.object7");
     EXPECT_TRUE(level->flag("n7"));
-    EXPECT_EQ(level->slotItem(1), 7);
+    EXPECT_EQ(level->strip().slotItem(1), 7);
 }
 
 }  // namespace

@@ -29,9 +29,9 @@ protected:
     void hold(int n) {
         level->setFlag("th", n);
         rt.handle([&] {
-            level->itemClip(n)->setVisible(true);
-            level->place(n, level->freeSlot());
-            level->select(n);
+            level->strip().itemClip(n)->setVisible(true);
+            level->strip().place(n, level->strip().freeSlot());
+            level->panels().select(n);
         });
     }
     void tap(const std::string& path, engine::EventType type = engine::EventType::Click) { firePart(path, type); }
@@ -96,10 +96,10 @@ TEST_P(Level3Uses, MatchConsumesTheItemSetsTheFlagAndChangesTheProp) {
     useOn(r.hotspot);
     const std::string flag = "use" + std::to_string(r.use);
     EXPECT_TRUE(level->flag(flag));
-    EXPECT_FALSE(level->itemClip(r.item)->visible());
-    EXPECT_EQ(level->slotItem(1), r.item == 5 ? 6 : 5);
-    EXPECT_EQ(level->slotFree(2), 0);
-    EXPECT_EQ(level->selected(), 0);
+    EXPECT_FALSE(level->strip().itemClip(r.item)->visible());
+    EXPECT_EQ(level->strip().slotItem(1), r.item == 5 ? 6 : 5);
+    EXPECT_EQ(level->strip().slotFree(2), 0);
+    EXPECT_EQ(level->panels().selected(), 0);
     EXPECT_NE(valueOf(r), before);
     EXPECT_DOUBLE_EQ(valueOf(r), r.value);
     // Only the brick's hotspot is hidden by its use; the crank socket lives on the window's
@@ -121,8 +121,8 @@ TEST_P(Level3Uses, AnyOtherItemOnlyEndsTheSelection) {
         if (usesHere) continue;
         hold(other);
         useOn(r.hotspot);
-        EXPECT_EQ(level->selected(), 0) << other;
-        EXPECT_TRUE(level->itemClip(other)->visible()) << other;
+        EXPECT_EQ(level->panels().selected(), 0) << other;
+        EXPECT_TRUE(level->strip().itemClip(other)->visible()) << other;
     }
     EXPECT_FALSE(level->flag("use" + std::to_string(r.use)));
     EXPECT_DOUBLE_EQ(valueOf(r), before);
@@ -139,9 +139,9 @@ TEST_F(Level3Test, TheHandNeedsAllThreeGemsAndOpensTheClockHalfASecondLater) {
         hold(9);
         useOn("hitstobj5");
         EXPECT_FALSE(level->flag("use7"));
-        EXPECT_EQ(level->selected(), 0);
-        EXPECT_TRUE(level->itemClip(9)->visible());
-        level->consume(9);
+        EXPECT_EQ(level->panels().selected(), 0);
+        EXPECT_TRUE(level->strip().itemClip(9)->visible());
+        level->strip().consume(9);
         for (const auto& g : gems) level->setFlag(g, false);
     }
     set({"use4", "use5", "use6"});
@@ -200,14 +200,14 @@ TEST_F(Level3Test, TakingItemFourTakesTheNotebookOffTheStripForGood) {
     tap("panel2_mc.bookm2");
     EXPECT_TRUE(level->flag("open2"));
     ASSERT_EQ(frameOf("panel2_mc.bookm2"), 2);
-    rt.handle([&] { level->pickUp(level->part("panel2_mc.bookm2.thing4")); });
+    rt.handle([&] { level->strip().pickUp(level->part("panel2_mc.bookm2.thing4")); });
     EXPECT_TRUE(level->flag("th4"));
     EXPECT_TRUE(level->flag("fr1"));
-    EXPECT_EQ(level->slotItem(1), 5);
-    EXPECT_EQ(level->slotItem(2), 4) << "item 2 left; item 4 took the first free slot";
-    EXPECT_EQ(level->slotItem(3), 0);
-    rt.handle([&] { level->closePanel(1); });
-    EXPECT_FALSE(level->itemClip(2)->visible());
+    EXPECT_EQ(level->strip().slotItem(1), 5);
+    EXPECT_EQ(level->strip().slotItem(2), 4) << "item 2 left; item 4 took the first free slot";
+    EXPECT_EQ(level->strip().slotItem(3), 0);
+    rt.handle([&] { level->panels().closePanel(1); });
+    EXPECT_FALSE(level->strip().itemClip(2)->visible());
     EXPECT_EQ(frameOf("storagedevice.stobj2.obj2"), 2);
 }
 
@@ -217,7 +217,7 @@ TEST_F(Level3Test, TakingItemSevenTakesItsMarkAwayOnThisAndLaterEntries) {
     go("zoom4");
     ASSERT_EQ(frameOf("ba"), 4);
     EXPECT_TRUE(shown("ba.thingks7"));
-    rt.handle([&] { level->pickUp(level->part("ba.thing7")); });
+    rt.handle([&] { level->strip().pickUp(level->part("ba.thing7")); });
     EXPECT_FALSE(shown("ba.thing7"));
     EXPECT_FALSE(shown("ba.thingks7"));
     EXPECT_TRUE(level->flag("fr6"));
@@ -248,7 +248,7 @@ TEST_F(Level3Test, ClosingAPanelShowsTheItemAgainWithItsIconAndClue) {
     for (const PanelRow& r : rows) {
         hold(r.item);
         EXPECT_TRUE(level->flag("panelvar1")) << r.item;
-        EXPECT_FALSE(level->itemClip(r.item)->visible());
+        EXPECT_FALSE(level->strip().itemClip(r.item)->visible());
         if (*r.icon) {
             EXPECT_EQ(frameOf(r.icon), 1);
         }
@@ -259,7 +259,7 @@ TEST_F(Level3Test, ClosingAPanelShowsTheItemAgainWithItsIconAndClue) {
         const std::string close = "panel" + std::to_string(r.item) + "_mc.close" + std::to_string(r.item) + "_mc";
         tap(close);
         EXPECT_FALSE(level->flag("panelvar1")) << r.item;
-        EXPECT_TRUE(level->itemClip(r.item)->visible()) << r.item;
+        EXPECT_TRUE(level->strip().itemClip(r.item)->visible()) << r.item;
         if (*r.icon) {
             EXPECT_EQ(frameOf(r.icon), 2) << r.item;
         }
@@ -279,72 +279,65 @@ TEST_F(Level3Test, TheBooksOpenOnATapAndStayOpenBetweenOpenings) {
     tap("panel1_mc.close1_mc");
     rt.advance(600);
     go("zoom15");
-    rt.handle([&] { level->select(1); });
+    rt.handle([&] { level->panels().select(1); });
     EXPECT_EQ(frameOf("panel1_mc.bookm1"), 2);
 }
 
 // ------------------------------------------------------------------ restores
 
-struct RestoreRow {
-    std::vector<std::string> flags;
-    std::vector<std::string> scenes;
-    const char* path;
-    int frame;      // 0 : visibility is tested instead
-    bool visible;
-};
-
-void PrintTo(const RestoreRow& r, std::ostream* os) { *os << r.path; }
+using leveltest::RestoreRow;
 
 class Level3Restores : public Level3Test, public ::testing::WithParamInterface<RestoreRow> {};
 
 TEST_P(Level3Restores, SceneShowsWhatItsFlagsSay) {
     const RestoreRow& r = GetParam();
     ASSERT_TRUE(loaded);
-    for (const std::string& s : r.scenes) {
+    for (const std::string& s : r.scenes.labels) {
         // Drawn state first, then the flags, then a fresh entry.
         go(s == "zoom10" ? "zoom15" : "zoom10");
         go(s);
-        if (r.frame > 0) {
-            EXPECT_NE(frameOf(r.path), r.frame) << s << " before";
-        }
+        for (const leveltest::Shows& w : r.shows)
+            if (w.frame > 0) {
+                EXPECT_NE(frameOf(w.path), w.frame) << s << " before";
+            }
         for (const std::string& f : r.flags) level->setFlag(f);
         SCOPED_TRACE(s);
         enterWith(s, {}, "zoom10", "zoom15");
-        expectShows(r.path, r.frame, r.visible);
+        for (const leveltest::Shows& w : r.shows) expectShows(w);
         for (const std::string& f : r.flags) level->setFlag(f, false);
     }
 }
 
 const std::vector<RestoreRow>& restoreRows() {
     static const std::vector<RestoreRow> rows = {
-        {{"open3"}, {"bg1", "zoom1"}, "cup.cu1", 2, true},
-        {{"open3"}, {"zoom1"}, "zss1", 0, false},
-        {{"use1"}, {"bg1", "zoom1"}, "cup.cu2", 4, true},
-        {{"use1"}, {"zoom1"}, "zss2", 0, false},
-        {{"use1", "th2"}, {"zoom1"}, "cup.cu2.thing2", 0, false},
-        {{"open4"}, {"bg1", "zoom4"}, "holecup.h1", 2, true},
-        {{"open4", "th9"}, {"bg1", "zoom4"}, "holecup.h1", 3, true},
-        {{"open4"}, {"zoom4"}, "zss3", 0, false},
-        {{"th9"}, {"zoom4"}, "zss3", 0, false},
-        {{"open5"}, {"bg1", "zoom4"}, "holecup.h4", 2, true},
-        {{"open5"}, {"zoom4"}, "zss6", 0, false},
-        {{"open6"}, {"bg1", "zoom4"}, "holecup.h2", 2, true},
-        {{"open6", "th11"}, {"bg1", "zoom4"}, "holecup.h2", 3, true},
-        {{"open6"}, {"zoom4"}, "zss4", 0, false},
-        {{"open7"}, {"bg1", "zoom4"}, "holecup.h3", 2, true},
-        {{"open7"}, {"zoom4"}, "zss5", 0, false},
-        {{"open7", "th8"}, {"zoom4"}, "holecup.h3.thing8", 0, false},
-        {{"use2"}, {"bg1", "zoom4"}, "ba", 4, true},
-        {{"use2"}, {"zoom4"}, "hitstobj2", 0, false},
-        {{"open9"}, {"bg1", "zoom17"}, "window.wi", 2, true},
-        {{"open9", "use3"}, {"bg1", "zoom17"}, "window.wi", 3, true},
-        {{"use4"}, {"bg1", "zoom15"}, "clock.pv1", 0, true},
-        {{"use7"}, {"bg1", "zoom15"}, "clock", 2, true},
-        {{"use7", "th10"}, {"zoom15"}, "clock.sd.thing10", 0, false},
-        {{"open11"}, {"bg1", "zoom16", "zoom17", "zoom19"}, "colorbox", 2, true},
-        {{"open11", "th3"}, {"zoom16"}, "colorbox.thing3", 0, false},
-        {{"th1"}, {"bg1", "zoom1"}, "thing1", 0, false},
-        {{"th5"}, {"bg1"}, "thing5", 0, false},
+        {{"bg1", "zoom1"}, {"open3"}, "cup.cu1", 2, true},
+        {{"zoom1"}, {"open3"}, "zss1", 0, false},
+        {{"bg1", "zoom1"}, {"use1"}, "cup.cu2", 4, true},
+        {{"zoom1"}, {"use1"}, "zss2", 0, false},
+        {{"zoom1"}, {"use1", "th2"}, "cup.cu2.thing2", 0, false},
+        {{"bg1", "zoom4"}, {"open4"}, "holecup.h1", 2, true},
+        {{"bg1", "zoom4"}, {"open4", "th9"}, "holecup.h1", 3, true},
+        {{"zoom4"}, {"open4"}, "zss3", 0, false},
+        {{"zoom4"}, {"th9"}, "zss3", 0, false},
+        {{"bg1", "zoom4"}, {"open5"}, "holecup.h4", 2, true},
+        {{"zoom4"}, {"open5"}, "zss6", 0, false},
+        {{"bg1", "zoom4"}, {"open6"}, "holecup.h2", 2, true},
+        {{"bg1", "zoom4"}, {"open6", "th11"}, "holecup.h2", 3, true},
+        {{"zoom4"}, {"open6"}, "zss4", 0, false},
+        {{"bg1", "zoom4"}, {"open7"}, "holecup.h3", 2, true},
+        {{"zoom4"}, {"open7"}, "zss5", 0, false},
+        {{"zoom4"}, {"open7", "th8"}, "holecup.h3.thing8", 0, false},
+        {{"bg1", "zoom4"}, {"use2"}, "ba", 4, true},
+        {{"zoom4"}, {"use2"}, "hitstobj2", 0, false},
+        {{"bg1", "zoom17"}, {"open9"}, "window.wi", 2, true},
+        {{"bg1", "zoom17"}, {"open9", "use3"}, "window.wi", 3, true},
+        {{"bg1", "zoom15"}, {"use4"}, "clock.pv1", 0, true},
+        {{"bg1", "zoom15"}, {"use7"}, "clock", 2, true},
+        {{"zoom15"}, {"use7", "th10"}, "clock.sd.thing10", 0, false},
+        {{"bg1", "zoom16", "zoom17", "zoom19"}, {"open11"}, "colorbox", 2, true},
+        {{"zoom16"}, {"open11", "th3"}, "colorbox.thing3", 0, false},
+        {{"bg1", "zoom1"}, {"th1"}, "thing1", 0, false},
+        {{"bg1"}, {"th5"}, "thing5", 0, false},
     };
     return rows;
 }
@@ -402,7 +395,7 @@ TEST_P(Level3Locks, AnswerOpensOnlyWithEveryGate) {
     const LockRow& r = GetParam();
     ASSERT_TRUE(loaded);
     if (r.clueItem) hold(r.clueItem);
-    rt.handle([&] { level->deselect(); });
+    rt.handle([&] { level->panels().deselect(); });
     // Every gate but one: the answer does not open it.
     for (size_t missing = 0; missing < r.gates.size(); ++missing) {
         for (size_t g = 0; g < r.gates.size(); ++g) level->setFlag(r.gates[g], g != missing);
@@ -425,8 +418,8 @@ TEST_P(Level3Locks, AnswerOpensOnlyWithEveryGate) {
     EXPECT_TRUE(level->flag(r.openFlag));
     EXPECT_EQ(level->currentLabel(), r.back);
     if (r.clueItem) {
-        EXPECT_FALSE(level->itemClip(r.clueItem)->visible());
-        EXPECT_EQ(level->slotItem(1), 0);
+        EXPECT_FALSE(level->strip().itemClip(r.clueItem)->visible());
+        EXPECT_EQ(level->strip().slotItem(1), 0);
     }
 }
 

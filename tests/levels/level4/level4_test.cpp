@@ -28,11 +28,11 @@ protected:
     // Puts item n on the first free slot, as a pick-up would.
     void give(int n) {
         level->setFlag("th", n);
-        level->place(n, level->freeSlot());
+        level->strip().place(n, level->strip().freeSlot());
     }
     void hold(int n) {
         give(n);
-        rt.handle([&] { level->select(n); });
+        rt.handle([&] { level->panels().select(n); });
     }
     // A real tap (press and release) at the centre of the object's stage bounds; fails when
     // that point does not reach it.
@@ -52,7 +52,7 @@ protected:
     }
     std::vector<int> strip() {
         std::vector<int> out;
-        for (int k = 1; k <= 30 && level->slotFree(k); ++k) out.push_back(level->slotItem(k));
+        for (int k = 1; k <= 30 && level->strip().slotFree(k); ++k) out.push_back(level->strip().slotItem(k));
         return out;
     }
 
@@ -92,7 +92,7 @@ protected:
         go(r.scene);
         if (std::string(r.hotspot).rfind("panel4_mc", 0) == 0) {
             give(4);
-            rt.handle([&] { level->select(4); });  // opens panel 4
+            rt.handle([&] { level->panels().select(4); });  // opens panel 4
             rt.advance(600);
         }
     }
@@ -106,10 +106,10 @@ TEST_P(Level4Uses, MatchHidesConsumesSetsTheFlagAndMovesTheProp) {
     give(below);
     hold(r.item);
     give(above);
-    ASSERT_EQ(level->selected(), r.item);
+    ASSERT_EQ(level->panels().selected(), r.item);
     tap(r.hotspot);
     EXPECT_TRUE(level->flag(r.flag));
-    EXPECT_FALSE(level->itemClip(r.item)->visible());
+    EXPECT_FALSE(level->strip().itemClip(r.item)->visible());
     std::vector<int> expected;
     if (r.hotspot == std::string("panel4_mc.hitstobj1")) expected.push_back(4);
     expected.push_back(below);
@@ -119,7 +119,7 @@ TEST_P(Level4Uses, MatchHidesConsumesSetsTheFlagAndMovesTheProp) {
         EXPECT_EQ(frameOf(r.moved), r.frame);
     else
         EXPECT_DOUBLE_EQ(level->part(r.moved)->alpha(), 1.0);
-    EXPECT_EQ(level->selected(), 0) << "a use deselects";
+    EXPECT_EQ(level->panels().selected(), 0) << "a use deselects";
 }
 
 TEST_P(Level4Uses, OtherItemOrNoSelectionOnlyClearsTheSelection) {
@@ -132,9 +132,9 @@ TEST_P(Level4Uses, OtherItemOrNoSelectionOnlyClearsTheSelection) {
     hold(other);
     tap(r.hotspot);
     EXPECT_FALSE(level->flag(r.flag));
-    EXPECT_EQ(level->selected(), 0);
-    EXPECT_TRUE(level->itemClip(other)->visible());
-    EXPECT_EQ(level->itemSlot(other), strip().size() == 2 ? 2 : 1);
+    EXPECT_EQ(level->panels().selected(), 0);
+    EXPECT_TRUE(level->strip().itemClip(other)->visible());
+    EXPECT_EQ(level->strip().itemSlot(other), strip().size() == 2 ? 2 : 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Level4, Level4Uses, ::testing::ValuesIn(useRows()),
@@ -151,12 +151,12 @@ TEST_F(Level4Test, TheSpringNeedsPendulumGearAndBirdFirst) {
         for (auto& f : flags) level->setFlag(f);
         go("zoom10");
         go("zoom11");
-        if (!level->itemClip(8)->visible() || level->itemSlot(8) == 0) give(8);
-        rt.handle([&] { level->select(8); });
+        if (!level->strip().itemClip(8)->visible() || level->strip().itemSlot(8) == 0) give(8);
+        rt.handle([&] { level->panels().select(8); });
         tap("hitstobj4");
         EXPECT_FALSE(level->flag("use7"));
-        EXPECT_EQ(level->selected(), 0);
-        EXPECT_TRUE(level->itemClip(8)->visible());
+        EXPECT_EQ(level->panels().selected(), 0);
+        EXPECT_TRUE(level->strip().itemClip(8)->visible());
         EXPECT_EQ(strip(), std::vector<int>{8});
     }
 }
@@ -398,27 +398,27 @@ TEST_F(Level4Test, PickingTheKeepersTakesTheirHoldersOutFirst) {
     go("zoom5");
     give(4);
     // item 7 from the green book: item 3 leaves, item 7 takes the first free slot
-    rt.handle([&] { level->select(3); });
+    rt.handle([&] { level->panels().select(3); });
     rt.advance(600);
     tap("panel3_mc.bookm2");
     EXPECT_TRUE(level->flag("open3"));
     tap("panel3_mc.bookm2.thing7");
     EXPECT_TRUE(level->flag("fr3"));
-    EXPECT_FALSE(level->itemClip(3)->visible());
+    EXPECT_FALSE(level->strip().itemClip(3)->visible());
     EXPECT_EQ(strip(), (std::vector<int>{6, 11, 4, 7}));
     tap("panel3_mc.close3_mc");
-    EXPECT_FALSE(level->itemClip(3)->visible()) << "closing the panel leaves item 3 out";
+    EXPECT_FALSE(level->strip().itemClip(3)->visible()) << "closing the panel leaves item 3 out";
     EXPECT_EQ(frameOf("storagedevice.stobj3.obj3"), 2);
     rt.advance(600);
     // the same for item 5 and item 4 (picked on another pass of the panel)
-    rt.handle([&] { level->select(4); });
+    rt.handle([&] { level->panels().select(4); });
     rt.advance(600);
     rt.handle([&] { level->toFrame("panel4_mc.sh", 7); });
     tap("panel4_mc.sh.thing5");
     EXPECT_TRUE(level->flag("fr4"));
     EXPECT_EQ(strip(), (std::vector<int>{6, 11, 7, 5}));
     tap("panel4_mc.close4_mc");
-    EXPECT_FALSE(level->itemClip(4)->visible());
+    EXPECT_FALSE(level->strip().itemClip(4)->visible());
 }
 
 TEST_F(Level4Test, ClueItemsLeaveOnceWhereverTheySit) {
@@ -429,7 +429,7 @@ TEST_F(Level4Test, ClueItemsLeaveOnceWhereverTheySit) {
     level->setFlag("open11");
     rt.handle([&] { level->freefun(1); });
     EXPECT_EQ(strip(), (std::vector<int>{6, 11, 1, 8}));
-    EXPECT_FALSE(level->itemClip(2)->visible());
+    EXPECT_FALSE(level->strip().itemClip(2)->visible());
     level->setFlag("open12");
     rt.handle([&] { level->freefun(2); });
     EXPECT_EQ(strip(), (std::vector<int>{6, 11, 8}));
@@ -447,17 +447,17 @@ TEST_F(Level4Test, TheChestKeepsOpeningWhileItsPanelIsShut) {
     ASSERT_TRUE(loaded);
     go("zoom5");
     give(4);
-    rt.handle([&] { level->select(4); });
+    rt.handle([&] { level->panels().select(4); });
     rt.advance(600);
     hold(10);
     tap("panel4_mc.hitstobj1");
     ASSERT_TRUE(level->flag("use1"));
     tap("panel4_mc.close4_mc");
-    EXPECT_TRUE(level->itemClip(4)->visible());
+    EXPECT_TRUE(level->strip().itemClip(4)->visible());
     EXPECT_EQ(frameOf("storagedevice.stobj4.obj4"), 7);
     rt.advance(1600);
     go("zoom14");
-    rt.handle([&] { level->select(4); });
+    rt.handle([&] { level->panels().select(4); });
     rt.advance(600);
     EXPECT_EQ(frameOf("panel4_mc.sh"), 7);
     EXPECT_TRUE(visible("panel4_mc.sh.thing5"));
@@ -473,7 +473,7 @@ TEST_F(Level4Test, ClosingTheBookPanelsSetsTheirClues) {
     for (auto [item, close, clue, open] :
          {std::tuple{1, "panel1_mc.close1_mc", "cl4", "open1"},
           std::tuple{2, "panel2_mc.close2_mc", "cl3", "open2"}}) {
-        rt.handle([&, item = item] { level->select(item); });  // clang 14 captures no structured binding
+        rt.handle([&, item = item] { level->panels().select(item); });  // clang 14 captures no structured binding
         rt.advance(600);
         tap(close);
         EXPECT_TRUE(level->flag(clue));
@@ -575,7 +575,7 @@ TEST_F(Level4Test, OtherItemsOnTheDoorChangeNothing) {
         hold(n);
         tap("hitstobj6");
         EXPECT_FALSE(level->flag("use6"));
-        EXPECT_EQ(level->selected(), 0);
+        EXPECT_EQ(level->panels().selected(), 0);
         EXPECT_EQ(frameOf("fdoor"), 1);
     }
     EXPECT_EQ(strip(), (std::vector<int>{5, 7, 8}));

@@ -24,11 +24,11 @@ protected:
     void take(int n) {
         auto dummy = std::make_shared<engine::Clip>();
         dummy->name = "thing" + std::to_string(n);
-        rt.handle([&] { level->pickUp(dummy.get()); });
+        rt.handle([&] { level->strip().pickUp(dummy.get()); });
     }
     void hold(int n) {
         take(n);
-        rt.handle([&] { level->select(n); });
+        rt.handle([&] { level->panels().select(n); });
     }
     void tap(engine::DisplayObject* target) {
         ASSERT_NE(target, nullptr);
@@ -88,10 +88,10 @@ TEST_P(Level5Uses, MatchConsumesSetsTheFlagAndMovesTheProp) {
     hold(r.item);
     tap(level->part(r.hotspot));
     EXPECT_TRUE(level->flag(r.flag));
-    EXPECT_FALSE(level->itemClip(r.item)->visible());
-    EXPECT_EQ(level->slotItem(1), below);
-    EXPECT_EQ(level->slotFree(2), 0);
-    EXPECT_EQ(level->selected(), 0) << "the selection ends";
+    EXPECT_FALSE(level->strip().itemClip(r.item)->visible());
+    EXPECT_EQ(level->strip().slotItem(1), below);
+    EXPECT_EQ(level->strip().slotFree(2), 0);
+    EXPECT_EQ(level->panels().selected(), 0) << "the selection ends";
     expectMoved(r);
     // only the minute hand's hotspot goes away with its use (the crate's leaves with the
     // crate's first frame)
@@ -108,10 +108,10 @@ TEST_P(Level5Uses, WrongItemOnlyEndsTheSelection) {
     const int before = r.frame > 0 ? frameOf(r.moved) : 0;
     tap(level->part(r.hotspot));
     EXPECT_FALSE(level->flag(r.flag));
-    EXPECT_TRUE(level->itemClip(other)->visible());
-    EXPECT_EQ(level->slotItem(1), other);
-    EXPECT_EQ(level->selected(), 0);
-    EXPECT_FALSE(level->itemClip(other)->glow.has_value());
+    EXPECT_TRUE(level->strip().itemClip(other)->visible());
+    EXPECT_EQ(level->strip().slotItem(1), other);
+    EXPECT_EQ(level->panels().selected(), 0);
+    EXPECT_FALSE(level->strip().itemClip(other)->glow.has_value());
     if (r.frame > 0) EXPECT_EQ(frameOf(r.moved), before);
     else EXPECT_EQ(alphaOf(r.moved), 0.0);
     // nothing selected: the tap does nothing at all
@@ -140,15 +140,15 @@ TEST_F(Level5Test, ClockKeyBeforeThePendulumIsAMissAfterItAMatch) {
     tap(level->part("hitstobj8"));
     EXPECT_FALSE(level->flag("use8"));
     EXPECT_EQ(alphaOf("key"), 0.0);
-    EXPECT_EQ(level->slotItem(1), 10);
+    EXPECT_EQ(level->strip().slotItem(1), 10);
     hold(6);
     tap(level->part("hitstobj7"));
     EXPECT_TRUE(level->flag("use7"));
-    rt.handle([&] { level->select(10); });
+    rt.handle([&] { level->panels().select(10); });
     tap(level->part("hitstobj8"));
     EXPECT_TRUE(level->flag("use8"));
     EXPECT_EQ(alphaOf("key"), 1.0);
-    EXPECT_EQ(level->slotFree(1), 0);
+    EXPECT_EQ(level->strip().slotFree(1), 0);
 }
 
 // ------------------------------------------------------------------ the prop chains
@@ -234,27 +234,27 @@ TEST_F(Level5Test, ClockKeyPushesThePuzzleBoxOutAndTheNoteDown) {
     take(1);
     take(4);
     take(10);
-    EXPECT_FALSE(level->itemClip(1)->visible());
-    EXPECT_EQ(level->slotItem(1), 4);
-    EXPECT_EQ(level->slotItem(2), 10);
-    EXPECT_EQ(level->slotFree(3), 0);
+    EXPECT_FALSE(level->strip().itemClip(1)->visible());
+    EXPECT_EQ(level->strip().slotItem(1), 4);
+    EXPECT_EQ(level->strip().slotItem(2), 10);
+    EXPECT_EQ(level->strip().slotFree(3), 0);
     EXPECT_TRUE(level->flag("fr1"));
     // the puzzle box's panel closed afterwards leaves its icon hidden
     rt.handle([&] {
-        level->openPanel(0);
-        level->closePanel(0);
+        level->panels().openPanel(0);
+        level->panels().closePanel(0);
     });
-    EXPECT_FALSE(level->itemClip(1)->visible());
+    EXPECT_FALSE(level->strip().itemClip(1)->visible());
 }
 
 TEST_F(Level5Test, PuzzleBoxShowsItsOpenIconOnceSolvedUntilTheKeyIsTaken) {
     ASSERT_TRUE(loaded);
     take(1);
-    rt.handle([&] { level->select(1); });
+    rt.handle([&] { level->panels().select(1); });
     EXPECT_TRUE(level->flag("panelvar1"));
     level->setFlag("open10");
-    engine::Clip* icon = dynamic_cast<engine::Clip*>(level->itemClip(1));
-    rt.handle([&] { level->closePanel(0); });
+    engine::Clip* icon = dynamic_cast<engine::Clip*>(level->strip().itemClip(1));
+    rt.handle([&] { level->panels().closePanel(0); });
     EXPECT_TRUE(icon->visible());
     EXPECT_EQ(icon->currentFrame(), 2);
 }
@@ -270,12 +270,12 @@ TEST_F(Level5Test, TheCodeNoteOpenInItsPanelLeavesForGoodWhenTheCupboardLockOpen
     rt.advance(350);
     ASSERT_TRUE(level->flag("open8"));
     EXPECT_EQ(level->currentLabel(), "zoom13");
-    EXPECT_FALSE(level->itemClip(4)->visible());
-    rt.handle([&] { level->closePanel(level->panelOfItem(4)); });
+    EXPECT_FALSE(level->strip().itemClip(4)->visible());
+    rt.handle([&] { level->panels().closePanel(level->panels().panelOfItem(4)); });
     rt.advance(600);
-    EXPECT_FALSE(level->itemClip(4)->visible()) << "the close showed the note again";
-    EXPECT_EQ(level->slotItem(1), 8);
-    EXPECT_EQ(level->slotItem(2), 0);
+    EXPECT_FALSE(level->strip().itemClip(4)->visible()) << "the close showed the note again";
+    EXPECT_EQ(level->strip().slotItem(1), 8);
+    EXPECT_EQ(level->strip().slotItem(2), 0);
 }
 
 struct ClueRow {
@@ -296,16 +296,16 @@ TEST_P(Level5ClueItems, LeaveOnlyOnceTheirPuzzleIsSolvedAndOnlyOnce) {
         rt.handle([&] { level->freefun(r.k); });
     };
     call();
-    EXPECT_TRUE(level->itemClip(r.item)->visible());
+    EXPECT_TRUE(level->strip().itemClip(r.item)->visible());
     EXPECT_FALSE(level->flag(r.onceFlag));
     level->setFlag(r.openFlag);
     call();
-    EXPECT_FALSE(level->itemClip(r.item)->visible());
+    EXPECT_FALSE(level->strip().itemClip(r.item)->visible());
     EXPECT_TRUE(level->flag(r.onceFlag));
-    EXPECT_EQ(level->slotItem(1), 8);
+    EXPECT_EQ(level->strip().slotItem(1), 8);
     take(13);
     call();
-    EXPECT_EQ(level->slotItem(2), 13) << "a second call removes nothing";
+    EXPECT_EQ(level->strip().slotItem(2), 13) << "a second call removes nothing";
 }
 
 INSTANTIATE_TEST_SUITE_P(Level5, Level5ClueItems,

@@ -25,9 +25,9 @@ protected:
     void hold(int n, bool select = true) {
         level->setFlag("n", n);
         rt.handle([&] {
-            level->itemClip(n)->setVisible(true);
-            level->place(n, level->freeSlot());
-            if (select) level->select(n);
+            level->strip().itemClip(n)->setVisible(true);
+            level->strip().place(n, level->strip().freeSlot());
+            if (select) level->panels().select(n);
         });
     }
 };
@@ -61,10 +61,10 @@ TEST_P(Level6Uses, MatchSetsTheFlagMovesThePropAndEndsTheSelection) {
     EXPECT_EQ(frameOf(r.prop), r.frame);
     EXPECT_FALSE(shown(r.hotspot));
     EXPECT_EQ(shown("stop_mc"), r.stop);
-    EXPECT_EQ(level->selected(), 0);
-    EXPECT_EQ(level->slotItem(1), 2);
-    EXPECT_FALSE(level->itemClip(r.item)->visible());
-    EXPECT_EQ(level->slotFree(2), 0);
+    EXPECT_EQ(level->panels().selected(), 0);
+    EXPECT_EQ(level->strip().slotItem(1), 2);
+    EXPECT_FALSE(level->strip().itemClip(r.item)->visible());
+    EXPECT_EQ(level->strip().slotFree(2), 0);
 }
 
 TEST_P(Level6Uses, WrongItemChangesNothingButTheSelection) {
@@ -79,9 +79,9 @@ TEST_P(Level6Uses, WrongItemChangesNothingButTheSelection) {
     EXPECT_FALSE(level->flag(r.flag));
     EXPECT_EQ(frameOf(r.prop), before);
     EXPECT_TRUE(shown(r.hotspot));
-    EXPECT_TRUE(level->itemClip(other)->visible());
-    EXPECT_EQ(level->slotItem(1), other);
-    EXPECT_EQ(level->selected(), 0);
+    EXPECT_TRUE(level->strip().itemClip(other)->visible());
+    EXPECT_EQ(level->strip().slotItem(1), other);
+    EXPECT_EQ(level->panels().selected(), 0);
     pressPart(r.hotspot);  // nothing selected: nothing happens
     EXPECT_FALSE(level->flag(r.flag));
 }
@@ -101,20 +101,20 @@ TEST_F(Level6Test, ButtonsFitNoSocketBeforeAllFourAreHeldAndTheLastLeavesTheStri
     set({"ph6", "use4"});
     go("s18");
     pressPart("button11");
-    EXPECT_EQ(level->counterCount(), 1);
-    EXPECT_EQ(level->slotItem(1), 10);
+    EXPECT_EQ(level->strip().counterCount(), 1);
+    EXPECT_EQ(level->strip().slotItem(1), 10);
     go("s19");
     pressPart("books.button12");
     go("s17");
     pressPart("cupboard1.button10");
-    EXPECT_EQ(level->counterCount(), 3);
-    EXPECT_EQ(level->slotItem(2), 0) << "the counter item takes one slot";
+    EXPECT_EQ(level->strip().counterCount(), 3);
+    EXPECT_EQ(level->strip().slotItem(2), 0) << "the counter item takes one slot";
     EXPECT_FALSE(level->flag("ggvar"));
     go("s22");
-    rt.handle([&] { level->select(10); });
+    rt.handle([&] { level->panels().select(10); });
     pressPart("hitobj6");
     EXPECT_FALSE(level->flag("use6")) << "three buttons fit no socket";
-    EXPECT_EQ(level->selected(), 0);
+    EXPECT_EQ(level->panels().selected(), 0);
     set({"openlight"});
     go("s8");
     pressPart("draw2.button13");
@@ -123,16 +123,16 @@ TEST_F(Level6Test, ButtonsFitNoSocketBeforeAllFourAreHeldAndTheLastLeavesTheStri
     // back on "s21"; the fourth takes the counter item off the strip
     for (int k = 1; k <= 4; ++k) {
         go("s22");
-        rt.handle([&] { level->select(10); });
+        rt.handle([&] { level->panels().select(10); });
         pressPart("hitobj" + std::to_string(5 + k));
         EXPECT_TRUE(level->flag("use", 5 + k));
-        EXPECT_EQ(level->selected(), 0);
-        EXPECT_EQ(level->counterCount(), 4 - k);
+        EXPECT_EQ(level->panels().selected(), 0);
+        EXPECT_EQ(level->strip().counterCount(), 4 - k);
         rt.advance(900);
         EXPECT_EQ(level->currentLabel(), "s21");
     }
-    EXPECT_FALSE(level->itemClip(10)->visible());
-    EXPECT_EQ(level->slotFree(1), 0);
+    EXPECT_FALSE(level->strip().itemClip(10)->visible());
+    EXPECT_EQ(level->strip().slotFree(1), 0);
     EXPECT_EQ(frameOf("tubeclue"), 2);
     EXPECT_FALSE(shown("hita6"));
 }
@@ -238,7 +238,7 @@ TEST_F(Level6Test, ViewCopiesOfferNothingAndHideWhatWasTaken) {
     EXPECT_TRUE(shown("puxx.object5"));
     pressPart("puxx.object5");
     EXPECT_FALSE(level->flag("n5"));
-    EXPECT_EQ(level->slotFree(1), 0);
+    EXPECT_EQ(level->strip().slotFree(1), 0);
 }
 
 // ------------------------------------------------------------------ clue items, panels
@@ -250,7 +250,7 @@ TEST_F(Level6Test, ClueItemRemovalsActOnceAfterTheirPuzzle) {
     hold(7, false);
     hold(11, false);
     rt.handle([&] { level->freefun(1); });
-    EXPECT_TRUE(level->itemClip(2)->visible()) << "the lock is not open yet";
+    EXPECT_TRUE(level->strip().itemClip(2)->visible()) << "the lock is not open yet";
     const std::vector<std::pair<std::string, int>> clues = {
         {"opennumber", 2}, {"openfinal", 12}, {"opendrag", 7}, {"openstar", 11}};
     int left = 4;
@@ -259,9 +259,9 @@ TEST_F(Level6Test, ClueItemRemovalsActOnceAfterTheirPuzzle) {
         rt.handle([&] { level->freefun(int(k) + 1); });
         rt.handle([&] { level->freefun(int(k) + 1); });
         --left;
-        EXPECT_FALSE(level->itemClip(clues[k].second)->visible());
-        EXPECT_EQ(level->slotFree(left + 1), 0) << "one slot freed per removal";
-        EXPECT_EQ(level->slotFree(left), left > 0 ? 1 : 0);
+        EXPECT_FALSE(level->strip().itemClip(clues[k].second)->visible());
+        EXPECT_EQ(level->strip().slotFree(left + 1), 0) << "one slot freed per removal";
+        EXPECT_EQ(level->strip().slotFree(left), left > 0 ? 1 : 0);
     }
 }
 
@@ -278,12 +278,12 @@ TEST_F(Level6Test, TheCodeCardOpenInItsPanelLeavesForGoodWhenTheLockerLockOpens)
     rt.advance(350);
     ASSERT_TRUE(level->flag("openfinal"));
     EXPECT_TRUE(level->flag("fr2"));
-    EXPECT_FALSE(level->itemClip(12)->visible());
-    rt.handle([&] { level->closePanel(level->panelOfItem(12)); });
+    EXPECT_FALSE(level->strip().itemClip(12)->visible());
+    rt.handle([&] { level->panels().closePanel(level->panels().panelOfItem(12)); });
     rt.advance(600);
-    EXPECT_FALSE(level->itemClip(12)->visible()) << "the close showed the card again";
-    EXPECT_EQ(level->slotItem(1), 2);
-    EXPECT_EQ(level->slotItem(2), 0);
+    EXPECT_FALSE(level->strip().itemClip(12)->visible()) << "the close showed the card again";
+    EXPECT_EQ(level->strip().slotItem(1), 2);
+    EXPECT_EQ(level->strip().slotItem(2), 0);
 }
 
 TEST_F(Level6Test, TheWayCardPickedAfterThePipeBoardWasSolvedIsShownAndOpensItsPanel) {
@@ -297,13 +297,13 @@ TEST_F(Level6Test, TheWayCardPickedAfterThePipeBoardWasSolvedIsShownAndOpensItsP
     pressPart("panel3_mc.ybox.yebox");
     pressPart("panel3_mc.ybox.object7");
     ASSERT_TRUE(level->flag("n7"));
-    rt.handle([&] { level->closePanel(level->panelOfItem(6)); });
+    rt.handle([&] { level->panels().closePanel(level->panels().panelOfItem(6)); });
     rt.advance(600);
-    EXPECT_EQ(level->slotItem(1), 7);
-    EXPECT_TRUE(level->itemClip(7)->visible()) << "picked, but shown nowhere";
-    rt.handle([&] { level->select(7); });
+    EXPECT_EQ(level->strip().slotItem(1), 7);
+    EXPECT_TRUE(level->strip().itemClip(7)->visible()) << "picked, but shown nowhere";
+    rt.handle([&] { level->panels().select(7); });
     EXPECT_TRUE(level->flag("panelvar1")) << "its panel does not open";
-    EXPECT_TRUE(level->holdsSlot(7));
+    EXPECT_TRUE(level->strip().holdsSlot(7));
 }
 
 TEST_F(Level6Test, TheOrangeBoxLeavesTheStripAtTheCloseAfterItsGearWasTaken) {
@@ -311,24 +311,24 @@ TEST_F(Level6Test, TheOrangeBoxLeavesTheStripAtTheCloseAfterItsGearWasTaken) {
     hold(1);
     rt.advance(600);
     EXPECT_TRUE(level->flag("panelvar1"));
-    EXPECT_EQ(level->selected(), 0);
+    EXPECT_EQ(level->panels().selected(), 0);
     // not yet taken: the close shows the box again with its icon
     set({"ph13"});
     pressPart("panel2_mc.boxx.orange1");
     EXPECT_EQ(frameOf("panel2_mc.boxx"), 2);
-    rt.handle([&] { level->closePanel(1); });
-    EXPECT_TRUE(level->itemClip(1)->visible());
+    rt.handle([&] { level->panels().closePanel(1); });
+    EXPECT_TRUE(level->strip().itemClip(1)->visible());
     EXPECT_EQ(frameOf("panel2_mc.boxx"), 1) << "the lock is made anew at the next opening";
     // solved and taken: the close takes the box off the strip, once
     set({"opennumber"});
-    rt.handle([&] { level->select(1); });
+    rt.handle([&] { level->panels().select(1); });
     rt.handle([&] { level->toFrame("panel2_mc.boxx", 3); });
     pressPart("panel2_mc.boxx.object3");
     EXPECT_TRUE(level->flag("n3"));
-    rt.handle([&] { level->closePanel(1); });
+    rt.handle([&] { level->panels().closePanel(1); });
     EXPECT_TRUE(level->flag("a3"));
-    EXPECT_FALSE(level->itemClip(1)->visible());
-    EXPECT_EQ(level->slotItem(1), 3);
+    EXPECT_FALSE(level->strip().itemClip(1)->visible());
+    EXPECT_EQ(level->strip().slotItem(1), 3);
 }
 
 // ------------------------------------------------------------------ board pictures, board mirror

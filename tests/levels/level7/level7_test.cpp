@@ -30,24 +30,24 @@ protected:
     void hold(int n) {
         level->setFlag("n", n);
         rt.handle([&] {
-            level->itemClip(n)->setVisible(true);
-            level->place(n, level->freeSlot());
-            level->select(n);
+            level->strip().itemClip(n)->setVisible(true);
+            level->strip().place(n, level->strip().freeSlot());
+            level->panels().select(n);
         });
     }
     void put(int n) {
         level->setFlag("n", n);
-        rt.handle([&] { level->place(n, level->freeSlot()); });
+        rt.handle([&] { level->strip().place(n, level->strip().freeSlot()); });
     }
     void close(int k) {
-        rt.handle([&] { level->closePanel(k - 1); });
+        rt.handle([&] { level->panels().closePanel(k - 1); });
         rt.advance(600);
     }
     void open(int item) {
-        rt.handle([&] { level->select(item); });
+        rt.handle([&] { level->panels().select(item); });
         rt.advance(600);
     }
-    bool onStrip(int n) { return level->slotItem(level->itemSlot(n)) == n && level->itemClip(n)->visible(); }
+    bool onStrip(int n) { return level->strip().slotItem(level->strip().itemSlot(n)) == n && level->strip().itemClip(n)->visible(); }
 
 };
 
@@ -104,10 +104,10 @@ TEST_P(Level7Uses, MatchSetsTheFlagMovesThePropAndTakesTheItem) {
     EXPECT_EQ(frameOf(r.moved), r.frame);
     EXPECT_EQ(showing(r.hotspot), !r.hidesHotspot);
     EXPECT_EQ(shown("stop_mc"), r.showsStop);
-    EXPECT_FALSE(level->itemClip(r.item)->visible());
-    EXPECT_EQ(level->slotItem(1), 12);
-    EXPECT_EQ(level->slotFree(2), 0);
-    EXPECT_EQ(level->selected(), 0);
+    EXPECT_FALSE(level->strip().itemClip(r.item)->visible());
+    EXPECT_EQ(level->strip().slotItem(1), 12);
+    EXPECT_EQ(level->strip().slotFree(2), 0);
+    EXPECT_EQ(level->panels().selected(), 0);
 }
 
 TEST_P(Level7Uses, AnyOtherItemOnlyEndsTheSelection) {
@@ -120,9 +120,9 @@ TEST_P(Level7Uses, AnyOtherItemOnlyEndsTheSelection) {
         if (other == r.item) continue;
         hold(other);
         pressPart(r.hotspot);
-        EXPECT_EQ(level->selected(), 0) << other;
+        EXPECT_EQ(level->panels().selected(), 0) << other;
         EXPECT_TRUE(onStrip(other)) << other;
-        rt.handle([&] { level->consume(other); });
+        rt.handle([&] { level->strip().consume(other); });
     }
     EXPECT_FALSE(level->flag("use" + std::to_string(r.use)));
     EXPECT_EQ(frameOf(r.moved), before);
@@ -139,7 +139,7 @@ TEST_F(Level7Test, AHotspotTapWithNothingSelectedChangesNothing) {
     pressPart("hitobj1");
     EXPECT_FALSE(level->flag("use1"));
     EXPECT_TRUE(shown("hitobj1"));
-    EXPECT_EQ(level->slotItem(1), 4);
+    EXPECT_EQ(level->strip().slotItem(1), 4);
 }
 
 // ------------------------------------------------------------------ the assemblies
@@ -153,7 +153,7 @@ TEST_F(Level7Test, PhotosInAnyOrderAndOnlyTheFifthChecksLeadToTheFrame) {
     pressPart("hitobj1");
     EXPECT_FALSE(level->flag("use1"));
     EXPECT_TRUE(onStrip(1));
-    EXPECT_EQ(level->selected(), 0);
+    EXPECT_EQ(level->panels().selected(), 0);
     const std::vector<std::pair<int, int>> order = {{5, 3}, {1, 4}, {3, 5}, {2, 2}};  // gap, photo
     for (const auto& [gap, photo] : order) {
         hold(photo);
@@ -162,7 +162,7 @@ TEST_F(Level7Test, PhotosInAnyOrderAndOnlyTheFifthChecksLeadToTheFrame) {
         rt.advance(350);
         EXPECT_EQ(level->currentLabel(), "s43") << gap;
     }
-    rt.handle([&] { level->select(1); });
+    rt.handle([&] { level->panels().select(1); });
     pressPart("hitobj4");
     EXPECT_TRUE(level->flag("use4"));
     rt.advance(290);
@@ -221,81 +221,85 @@ TEST_F(Level7Test, TheFoldedNoteOpenInItsPanelLeavesForGoodWhenTheSofaLockOpens)
     rt.advance(350);
     ASSERT_TRUE(level->flag("opendesign"));
     EXPECT_EQ(level->currentLabel(), "s11");
-    EXPECT_EQ(level->slotItem(1), 9);
+    EXPECT_EQ(level->strip().slotItem(1), 9);
     close(2);
-    EXPECT_FALSE(level->itemClip(8)->visible()) << "the close showed the note again, beneath item 9";
-    EXPECT_EQ(level->slotItem(2), 0);
+    EXPECT_FALSE(level->strip().itemClip(8)->visible()) << "the close showed the note again, beneath item 9";
+    EXPECT_EQ(level->strip().slotItem(2), 0);
 }
 
 // ------------------------------------------------------------------ restores
 
-struct RestoreRow {
-    const char* name;
-    std::vector<std::string> flags;
-    const char* scene;
-    std::vector<std::pair<std::string, int>> frames;   // clip -> frame
-    std::vector<std::pair<std::string, bool>> visible;  // part -> shown
-};
-
-void PrintTo(const RestoreRow& r, std::ostream* os) { *os << r.name; }
+using leveltest::RestoreRow;
 
 const std::vector<RestoreRow>& restoreRows() {
     const std::vector<std::string> all = {"use1", "use2", "use3", "use4", "use5", "use6", "use7", "use8", "use9",
                                           "use11", "opencolor", "opendesign", "opendiary", "opennumber", "openphone"};
     static const std::vector<RestoreRow> rows = {
-        {"OverviewAtStart", {}, "bg1",
+        {"bg1", {},
          {{"photoframe", 1}, {"draw1", 1}, {"draws1", 1}, {"soffa", 1}, {"phonedraw", 1}, {"mancupboard", 1},
-          {"pillow", 1}, {"toycups", 1}, {"escapeway", 1}},
-         {{"object1", true}, {"object5", true}}},
-        {"OverviewAllOpen", all, "bg1",
+          {"pillow", 1}, {"toycups", 1}, {"escapeway", 1}, {"object1", 0, true}, {"object5", 0, true}},
+         "OverviewAtStart"},
+        {"bg1", all,
          {{"photoframe", 2}, {"draw1", 6}, {"draws1", 2}, {"soffa", 2}, {"phonedraw", 2}, {"mancupboard", 2},
           {"pillow", 4}, {"toycups", 2}, {"toycups.toy1", 2}, {"escapeway", 3}},
-         {}},
-        {"OverviewHidesTakenPictures", {"n1", "n4", "n6", "n8", "use1", "use2", "use3", "use4", "use5", "use6"}, "bg1",
-         {}, {{"object1", false}, {"object2", true}, {"object4", false}, {"photoframe.object6", false},
-              {"draw1.object8", false}, {"draw1.object9", true}}},
-        {"OverviewOnePhoto", {"use3"}, "bg1", {{"photoframe", 1}, {"photoframe.photo3", 2}, {"photoframe.photo1", 1}}, {}},
-        {"PhotoTaken", {"n2"}, "s2", {}, {{"object2", false}}},
-        {"FrameBeforeThePhotos", {"use2"}, "s6", {{"photoframe", 1}, {"photoframe.photo2", 2}}, {{"hita", true}}},
-        {"FrameComplete", {"use1", "use2", "use3", "use4", "use5", "n6"}, "s6", {{"photoframe", 2}},
-         {{"hita", false}, {"photoframe.object6", false}}},
-        {"GapsFilled", {"use1", "use5"}, "s43", {{"photoframe.photo1", 2}, {"photoframe.photo5", 2}, {"photoframe.photo2", 1}},
-         {{"hitobj1", false}, {"hitobj5", false}, {"hitobj2", true}}},
-        {"DrawerOpenAtOnce", {"use6", "n8"}, "s10",
-         {{"draw1", 6}}, {{"hitobj6", false}, {"draw1.object8", false}, {"draw1.object9", true}, {"stop_mc", false}}},
-        {"DrawerRoomSideViews", {"opencolor", "opendiary", "opennumber"}, "s10",
-         {{"draws1", 2}, {"phonedraw", 2}, {"mancupboard", 2}}, {}},
-        {"SofaOpen", {"opendesign"}, "s11", {{"soffa", 2}}, {{"hita1", false}, {"soffa.object10", true}}},
-        {"SofaShut", {}, "s11", {{"soffa", 1}}, {{"hita1", true}}},
-        {"CabinetOpen", {"opencolor", "use6", "opendiary", "opennumber"}, "s17",
-         {{"draws1", 3}, {"draw1", 6}, {"phonedraw", 2}, {"mancupboard", 2}}, {{"hita3", false}}},
-        {"PhoneTableOpen", {"opendiary", "opennumber"}, "s21", {{"phonedraw", 3}, {"mancupboard", 2}},
-         {{"hita2", false}}},
-        {"CupboardOpen", {"opennumber", "opendiary", "use6", "opencolor", "n14"}, "s24",
-         {{"mancupboard", 2}, {"phonedraw", 2}, {"draw1", 6}, {"draws1", 2}},
-         {{"hita4", false}, {"mancupboard.object14", false}, {"mancupboard.object15", true}}},
-        {"PillowOpenAtOnce", {"use7"}, "s26", {{"pillow", 4}}, {{"hitobj7", false}, {"stop_mc", false}}},
-        {"OneToyIn", {"use9"}, "s27", {{"toycups", 1}, {"toycups.toy2", 2}, {"toycups.toy1", 1}}, {{"hita5", true}}},
-        {"BothToysIn", {"use8", "use9"}, "s27", {{"toycups", 2}}, {{"hita5", false}}},
-        {"SeatsFilled", {"use8"}, "s28", {{"toy1", 2}, {"toy2", 1}}, {{"hitobj8", false}, {"hitobj9", true}}},
-        {"DoorHandleOn", {"use11"}, "s29", {{"escapeway", 2}}, {{"hita7", true}}},
-        {"DoorPhoneOpen", {"use11", "openphone"}, "s29", {{"escapeway", 3}}, {{"hita7", true}}},
-        {"CloseUpHandleOn", {"use11"}, "s30", {{"escapeway", 2}}, {{"hitobj11", false}}},
-        {"CloseUpPhoneOpen", {"use11", "openphone"}, "s30", {{"escapeway", 3}}, {}},
+         "OverviewAllOpen"},
+        {"bg1", {"n1", "n4", "n6", "n8", "use1", "use2", "use3", "use4", "use5", "use6"},
+         {{"object1", 0, false}, {"object2", 0, true}, {"object4", 0, false}, {"photoframe.object6", 0, false},
+          {"draw1.object8", 0, false}, {"draw1.object9", 0, true}},
+         "OverviewHidesTakenPictures"},
+        {"bg1", {"use3"},
+         {{"photoframe", 1}, {"photoframe.photo3", 2}, {"photoframe.photo1", 1}},
+         "OverviewOnePhoto"},
+        {"s2", {"n2"}, {{"object2", 0, false}}, "PhotoTaken"},
+        {"s6", {"use2"}, {{"photoframe", 1}, {"photoframe.photo2", 2}, {"hita", 0, true}}, "FrameBeforeThePhotos"},
+        {"s6", {"use1", "use2", "use3", "use4", "use5", "n6"},
+         {{"photoframe", 2}, {"hita", 0, false}, {"photoframe.object6", 0, false}},
+         "FrameComplete"},
+        {"s43", {"use1", "use5"},
+         {{"photoframe.photo1", 2}, {"photoframe.photo5", 2}, {"photoframe.photo2", 1}, {"hitobj1", 0, false},
+          {"hitobj5", 0, false}, {"hitobj2", 0, true}},
+         "GapsFilled"},
+        {"s10", {"use6", "n8"},
+         {{"draw1", 6}, {"hitobj6", 0, false}, {"draw1.object8", 0, false}, {"draw1.object9", 0, true},
+          {"stop_mc", 0, false}},
+         "DrawerOpenAtOnce"},
+        {"s10", {"opencolor", "opendiary", "opennumber"},
+         {{"draws1", 2}, {"phonedraw", 2}, {"mancupboard", 2}},
+         "DrawerRoomSideViews"},
+        {"s11", {"opendesign"}, {{"soffa", 2}, {"hita1", 0, false}, {"soffa.object10", 0, true}}, "SofaOpen"},
+        {"s11", {}, {{"soffa", 1}, {"hita1", 0, true}}, "SofaShut"},
+        {"s17", {"opencolor", "use6", "opendiary", "opennumber"},
+         {{"draws1", 3}, {"draw1", 6}, {"phonedraw", 2}, {"mancupboard", 2}, {"hita3", 0, false}},
+         "CabinetOpen"},
+        {"s21", {"opendiary", "opennumber"},
+         {{"phonedraw", 3}, {"mancupboard", 2}, {"hita2", 0, false}},
+         "PhoneTableOpen"},
+        {"s24", {"opennumber", "opendiary", "use6", "opencolor", "n14"},
+         {{"mancupboard", 2}, {"phonedraw", 2}, {"draw1", 6}, {"draws1", 2}, {"hita4", 0, false},
+          {"mancupboard.object14", 0, false}, {"mancupboard.object15", 0, true}},
+         "CupboardOpen"},
+        {"s26", {"use7"}, {{"pillow", 4}, {"hitobj7", 0, false}, {"stop_mc", 0, false}}, "PillowOpenAtOnce"},
+        {"s27", {"use9"}, {{"toycups", 1}, {"toycups.toy2", 2}, {"toycups.toy1", 1}, {"hita5", 0, true}}, "OneToyIn"},
+        {"s27", {"use8", "use9"}, {{"toycups", 2}, {"hita5", 0, false}}, "BothToysIn"},
+        {"s28", {"use8"}, {{"toy1", 2}, {"toy2", 1}, {"hitobj8", 0, false}, {"hitobj9", 0, true}}, "SeatsFilled"},
+        {"s29", {"use11"}, {{"escapeway", 2}, {"hita7", 0, true}}, "DoorHandleOn"},
+        {"s29", {"use11", "openphone"}, {{"escapeway", 3}, {"hita7", 0, true}}, "DoorPhoneOpen"},
+        {"s30", {"use11"}, {{"escapeway", 2}, {"hitobj11", 0, false}}, "CloseUpHandleOn"},
+        {"s30", {"use11", "openphone"}, {{"escapeway", 3}}, "CloseUpPhoneOpen"},
         // a scene lock's lamp shows whether the clue it waits for has been read; another
         // lock's clue lights nothing
-        {"SofaLampDark", {"ph5", "ph7", "ph8", "phm"}, "s13", {{"cluelamp", 1}}, {}},
-        {"SofaLampLit", {"ph2"}, "s13", {{"cluelamp", 2}}, {}},
-        {"CabinetLampDark", {"ph2", "ph5", "ph8", "phm"}, "s18", {{"cluelamp", 1}}, {}},
-        {"CabinetLampLit", {"ph7"}, "s18", {{"cluelamp", 2}}, {}},
-        {"PhoneTableLampDark", {"ph2", "ph7", "ph8", "phm"}, "s22", {{"cluelamp", 1}}, {}},
-        {"PhoneTableLampLit", {"ph5"}, "s22", {{"cluelamp", 2}}, {}},
-        {"CupboardLampDark", {"ph2", "ph5", "ph7", "phm"}, "s25", {{"cluelamp", 1}}, {}},
-        {"CupboardLampLit", {"ph8"}, "s25", {{"cluelamp", 2}}, {}},
-        {"PhoneLockLampDark", {"ph2", "ph5", "ph7", "ph8"}, "s31", {{"cluelamp", 1}}, {}},
-        {"PhoneLockLampLit", {"phm"}, "s31", {{"cluelamp", 2}}, {}},
+        {"s13", {"ph5", "ph7", "ph8", "phm"}, {{"cluelamp", 1}}, "SofaLampDark"},
+        {"s13", {"ph2"}, {{"cluelamp", 2}}, "SofaLampLit"},
+        {"s18", {"ph2", "ph5", "ph8", "phm"}, {{"cluelamp", 1}}, "CabinetLampDark"},
+        {"s18", {"ph7"}, {{"cluelamp", 2}}, "CabinetLampLit"},
+        {"s22", {"ph2", "ph7", "ph8", "phm"}, {{"cluelamp", 1}}, "PhoneTableLampDark"},
+        {"s22", {"ph5"}, {{"cluelamp", 2}}, "PhoneTableLampLit"},
+        {"s25", {"ph2", "ph5", "ph7", "phm"}, {{"cluelamp", 1}}, "CupboardLampDark"},
+        {"s25", {"ph8"}, {{"cluelamp", 2}}, "CupboardLampLit"},
+        {"s31", {"ph2", "ph5", "ph7", "ph8"}, {{"cluelamp", 1}}, "PhoneLockLampDark"},
+        {"s31", {"phm"}, {{"cluelamp", 2}}, "PhoneLockLampLit"},
         // the keypad by the door is dead until the door has its handle
-        {"CloseUpKeypadDead", {}, "s30", {{"escapeway", 1}}, {{"escapeway.phoneoff", true}}},
+        {"s30", {}, {{"escapeway", 1}, {"escapeway.phoneoff", 0, true}}, "CloseUpKeypadDead"},
     };
     return rows;
 }
@@ -303,15 +307,10 @@ const std::vector<RestoreRow>& restoreRows() {
 class Level7Restores : public Level7Test, public ::testing::WithParamInterface<RestoreRow> {};
 
 TEST_P(Level7Restores, SceneShowsWhatItsFlagsSay) {
-    const RestoreRow& r = GetParam();
-    ASSERT_TRUE(loaded);
-    enterWith(r.scene, r.flags, "s7", "s6");  // from away, so that the overview is entered afresh too
-    for (const auto& [path, frame] : r.frames) expectShows(path, frame, true);
-    for (const auto& [path, vis] : r.visible) expectShows(path, 0, vis);
+    expectRestore(GetParam(), "s7", "s6");  // from away, so that the overview is entered afresh too
 }
 
-INSTANTIATE_TEST_SUITE_P(Room7, Level7Restores, ::testing::ValuesIn(restoreRows()),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Room7, Level7Restores, ::testing::ValuesIn(restoreRows()), leveltest::rowName<RestoreRow>);
 
 TEST_F(Level7Test, ClueScenesSetTheirFlagsAndEveryZoomScenePushesItsParent) {
     ASSERT_TRUE(loaded);
@@ -407,8 +406,8 @@ TEST_P(Level7Closes, CloseSetsTheIconAndShowsTheItemAgain) {
     open(r.item);
     EXPECT_TRUE(level->flag("panelvar1"));
     EXPECT_TRUE(shown("panel_stop"));
-    EXPECT_FALSE(level->itemClip(r.item)->visible());
-    EXPECT_EQ(level->selected(), 0);
+    EXPECT_FALSE(level->strip().itemClip(r.item)->visible());
+    EXPECT_EQ(level->panels().selected(), 0);
     const std::string content = r.content;
     if (!content.empty()) rt.handle([&] { level->toFrame(content, 2); });
     set(r.flags);
@@ -447,11 +446,11 @@ TEST_P(Level7Consumes, ThePanelItemLeavesOnceOnTheFirstCloseAfterItsContentWasTa
     put(r.yields);
     close(r.panel);
     EXPECT_TRUE(level->flag(r.once));
-    EXPECT_FALSE(level->itemClip(r.item)->visible());
-    EXPECT_EQ(level->slotItem(1), 3);
-    EXPECT_EQ(level->slotItem(2), 5);
-    EXPECT_EQ(level->slotItem(3), r.yields);
-    EXPECT_EQ(level->slotFree(4), 0);
+    EXPECT_FALSE(level->strip().itemClip(r.item)->visible());
+    EXPECT_EQ(level->strip().slotItem(1), 3);
+    EXPECT_EQ(level->strip().slotItem(2), 5);
+    EXPECT_EQ(level->strip().slotItem(3), r.yields);
+    EXPECT_EQ(level->strip().slotFree(4), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Room7, Level7Consumes,
@@ -509,9 +508,9 @@ TEST_F(Level7Test, SelectingWhileAPanelIsOpenLiftsThePanelBlocker) {
     put(9);
     open(10);
     EXPECT_TRUE(shown("panel_stop"));
-    rt.handle([&] { level->select(9); });
+    rt.handle([&] { level->panels().select(9); });
     EXPECT_FALSE(shown("panel_stop"));
-    EXPECT_EQ(level->selected(), 9);
+    EXPECT_EQ(level->panels().selected(), 9);
     EXPECT_TRUE(level->flag("panelvar1"));
 }
 
@@ -531,16 +530,16 @@ TEST_F(Level7Test, ClueItemsLeaveOnceAndOnlyWithTheirOpenFlag) {
         level->setFlag(openFlag);
         rt.handle([&] { level->freefun(k); });
         EXPECT_TRUE(level->flag(once)) << k;
-        EXPECT_FALSE(level->itemClip(item)->visible()) << k;
-        EXPECT_EQ(level->slotItem(1), 1) << k;
+        EXPECT_FALSE(level->strip().itemClip(item)->visible()) << k;
+        EXPECT_EQ(level->strip().slotItem(1), 1) << k;
         // a second call changes nothing, even for an item back on the strip
         put(item);
-        level->itemClip(item)->setVisible(true);
+        level->strip().itemClip(item)->setVisible(true);
         rt.handle([&] { level->freefun(k); });
         EXPECT_TRUE(onStrip(item)) << k;
         rt.handle([&] {
-            level->consume(item);
-            level->consume(1);
+            level->strip().consume(item);
+            level->strip().consume(1);
         });
     }
 }
@@ -604,7 +603,7 @@ TEST_P(Level7Locks, AnswerOpensOnlyWithTheGate) {
     EXPECT_TRUE(level->flag(r.openFlag));
     EXPECT_EQ(level->currentLabel(), r.after);
     if (r.clueItem) {
-        EXPECT_FALSE(level->itemClip(r.clueItem)->visible());
+        EXPECT_FALSE(level->strip().itemClip(r.clueItem)->visible());
     }
 }
 

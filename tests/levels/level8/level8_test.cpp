@@ -32,41 +32,28 @@ protected:
     // Puts item n on the first free slot, as a pick-up would.
     void give(int n) {
         level->setFlag("n", n);
-        rt.handle([&] { level->place(n, level->freeSlot()); });
+        rt.handle([&] { level->strip().place(n, level->strip().freeSlot()); });
     }
     void select(int n) {
-        rt.handle([&] { level->select(n); });
+        rt.handle([&] { level->panels().select(n); });
     }
     void pressTimes(const std::string& path, int n) {
         for (int i = 0; i < n; ++i) pressPart(path);
     }
     void closePanel(int k) {
-        rt.handle([&] { level->closePanel(level->panelOfItem(panelItem(k))); });
+        rt.handle([&] { level->panels().closePanel(level->panels().panelOfItem(panelItem(k))); });
     }
     static int panelItem(int k) {
         static const int items[] = {0, 1, 3, 4, 5, 8, 7, 11, 14, 12};
         return items[k];
     }
-    bool onStrip(int n) { return level->itemSlot(n) > 0 && level->slotItem(level->itemSlot(n)) == n; }
+    bool onStrip(int n) { return level->strip().itemSlot(n) > 0 && level->strip().slotItem(level->strip().itemSlot(n)) == n; }
     std::string coinText() { return textOf("inventory.obj10.coin_txt"); }
 };
 
 // ------------------------------------------------------------------ the use table
 
-struct UseRow {
-    const char* name;
-    int item;
-    const char* scene;
-    const char* hotspot;
-    std::vector<std::string> preset;  // flags the row needs besides its item
-    const char* flag;
-    const char* prop;                 // the clip the use sends on
-    int frame;                        // its frame right after the use
-    bool stop;                        // stop_mc shown (an animation follows)
-    bool hidden;                      // the hotspot is hidden
-};
-
-void PrintTo(const UseRow& r, std::ostream* os) { *os << r.name; }
+using leveltest::UseRow;
 
 const std::vector<UseRow>& useRows() {
     static const std::vector<UseRow> rows = {
@@ -94,16 +81,16 @@ TEST_P(Level8Uses, MatchSetsTheFlagSendsThePropOnAndTakesTheItem) {
     EXPECT_TRUE(level->flag(r.flag));
     EXPECT_EQ(frameOf(r.prop), r.frame);
     EXPECT_EQ(shown("stop_mc"), r.stop);
-    EXPECT_EQ(level->selected(), 0);
+    EXPECT_EQ(level->panels().selected(), 0);
     if (r.item == 10) {
         EXPECT_TRUE(onStrip(10));  // four coins left
-        EXPECT_EQ(level->counterCount(), 4);
+        EXPECT_EQ(level->strip().counterCount(), 4);
         EXPECT_EQ(coinText(), "4");
     } else {
         EXPECT_FALSE(onStrip(r.item));
-        EXPECT_FALSE(level->itemClip(r.item)->visible());
-        EXPECT_EQ(level->slotItem(1), r.item == 6 ? 9 : 6);
-        EXPECT_EQ(level->slotFree(2), 0);
+        EXPECT_FALSE(level->strip().itemClip(r.item)->visible());
+        EXPECT_EQ(level->strip().slotItem(1), r.item == 6 ? 9 : 6);
+        EXPECT_EQ(level->strip().slotFree(2), 0);
     }
     if (level->part(r.hotspot)) {
         EXPECT_EQ(!shown(r.hotspot), r.hidden);
@@ -121,9 +108,9 @@ TEST_P(Level8Uses, AnyOtherItemOnlyEndsTheSelection) {
         if (other == r.item) continue;
         give(other);
         select(other);
-        ASSERT_EQ(level->selected(), other);
+        ASSERT_EQ(level->panels().selected(), other);
         pressPart(r.hotspot);
-        EXPECT_EQ(level->selected(), 0) << other;
+        EXPECT_EQ(level->panels().selected(), 0) << other;
         EXPECT_TRUE(onStrip(other)) << other;
     }
     EXPECT_FALSE(level->flag(r.flag));
@@ -132,7 +119,7 @@ TEST_P(Level8Uses, AnyOtherItemOnlyEndsTheSelection) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Room8, Level8Uses, ::testing::ValuesIn(useRows()),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         leveltest::rowName<UseRow>);
 
 TEST_F(Level8Test, AHotspotTapWithNothingSelectedDoesNothing) {
     ASSERT_TRUE(loaded);
@@ -227,16 +214,16 @@ TEST_F(Level8Test, CoinsCountUpOnOneSlotAndGoIntoTheBoxOnlyOnceAllFiveAreHeld) {
     for (int k = 10; k <= 13; ++k) {
         pressPart("photoframe.coins" + std::to_string(k));
         EXPECT_EQ(coinText(), std::to_string(k - 9));
-        EXPECT_EQ(level->itemSlot(10), 1);
+        EXPECT_EQ(level->strip().itemSlot(10), 1);
     }
-    EXPECT_EQ(level->slotFree(2), 0);
+    EXPECT_EQ(level->strip().slotFree(2), 0);
     EXPECT_FALSE(level->flag("ggvar"));
     // Four coins: the first slot refuses them, the selection ends.
     go("s16");
     select(10);
     pressPart("hitobj4");
     EXPECT_FALSE(level->flag("use4"));
-    EXPECT_EQ(level->selected(), 0);
+    EXPECT_EQ(level->panels().selected(), 0);
     EXPECT_EQ(frameOf("coinbox"), 1);
     go("s15");
     pressPart("photoframe.coins14");
@@ -258,9 +245,9 @@ TEST_F(Level8Test, CoinsCountUpOnOneSlotAndGoIntoTheBoxOnlyOnceAllFiveAreHeld) {
             EXPECT_EQ(coinText(), std::to_string(4 - i));
         }
     }
-    EXPECT_EQ(level->counterCount(), 0);
+    EXPECT_EQ(level->strip().counterCount(), 0);
     EXPECT_FALSE(onStrip(10));
-    EXPECT_FALSE(level->itemClip(10)->visible());
+    EXPECT_FALSE(level->strip().itemClip(10)->visible());
     EXPECT_TRUE(shown("coinbox.object11"));
 }
 
@@ -279,85 +266,73 @@ TEST_F(Level8Test, AFilledSlotTakesNoSecondCoin) {
     pressPart("coinbox.hitobj6");
     EXPECT_TRUE(level->flag("use6"));
     EXPECT_EQ(frameOf("coinbox"), 8);
-    EXPECT_EQ(level->counterCount(), 2);
+    EXPECT_EQ(level->strip().counterCount(), 2);
 }
 
 // ------------------------------------------------------------------ restores
 
-struct RestoreRow {
-    const char* name;
-    const char* scene;
-    std::vector<std::string> flags;
-    const char* path;
-    int frame;  // 0 : test visibility instead
-    bool visible;
-};
-
-void PrintTo(const RestoreRow& r, std::ostream* os) { *os << r.name; }
+using leveltest::RestoreRow;
 
 class Level8Restores : public Level8Test, public ::testing::WithParamInterface<RestoreRow> {};
 
 TEST_P(Level8Restores, TheSceneShowsWhatTheFlagsSay) {
-    const RestoreRow& r = GetParam();
-    ASSERT_TRUE(loaded);
-    enterWith(r.scene, r.flags, "s1", "bg1");  // from away, so that "bg1" is entered anew too
-    expectShows(r.path, r.frame, r.visible);
+    expectRestore(GetParam(), "s1", "bg1");  // from away, so that "bg1" is entered anew too
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Room8, Level8Restores,
     ::testing::ValuesIn(std::vector<RestoreRow>{
-        {"bg1_wallet", "bg1", {"n1"}, "object1", 0, false},
-        {"bg1_discnote", "bg1", {"n8"}, "object8", 0, false},
-        {"bg1_blackbox", "bg1", {"n14"}, "object14", 0, false},
-        {"bg1_blackbox_there", "bg1", {}, "object14", 0, true},
-        {"bg1_draw1", "bg1", {"opendesign"}, "draw1", 2, false},
-        {"bg1_draw2", "bg1", {"openpaper"}, "draw2", 2, false},
-        {"bg1_keyhouse", "bg1", {"openhouse"}, "keyhouse", 2, false},
-        {"bg1_keydraw", "bg1", {"use2"}, "keydraw", 6, false},
-        {"bg1_cardcup", "bg1", {"openfile"}, "cardcup", 2, false},
-        {"bg1_photo", "bg1", {"use3"}, "photoframe", 6, false},
-        {"bg1_coins_last_wins", "bg1", {"use4", "use5", "use6"}, "coinbox", 10, false},
-        {"bg1_coins_all", "bg1", {"use4", "use5", "use6", "use7", "use8"}, "coinbox", 16, false},
-        {"bg1_reader", "bg1", {"use9"}, "swipemachine", 4, false},
-        {"bg1_pillow", "bg1", {"ph2"}, "pinkpillow", 2, false},
-        {"bg1_pillow_item_gone", "bg1", {"ph2", "n3"}, "pinkpillow.object3", 0, false},
-        {"bg1_machines", "bg1", {"ph12"}, "machines", 2, false},
-        {"s1_wallet", "s1", {"n1"}, "object1", 0, false},
-        {"s2_pillow", "s2", {"ph2"}, "pinkpillow", 2, false},
-        {"s5_draw1", "s5", {"opendesign"}, "draw1", 2, false},
-        {"s5_hita", "s5", {"opendesign"}, "hita", 0, false},
-        {"s5_hita1_stays", "s5", {"opendesign"}, "hita1", 0, true},
-        {"s5_hita1", "s5", {"openpaper"}, "hita1", 0, false},
-        {"s5_wallet", "s5", {"n1"}, "object1", 0, false},
-        {"s8_keyhouse", "s8", {"openhouse"}, "keyhouse", 2, false},
-        {"s8_hita2", "s8", {"openhouse"}, "hita2", 0, false},
-        {"s8_key_taken", "s8", {"openhouse", "n6"}, "keyhouse.object6", 0, false},
-        {"s8_keydraw", "s8", {"use2"}, "keydraw", 6, false},
-        {"s8_cardcup", "s8", {"openfile"}, "cardcup", 2, false},
-        {"s8_coinbox", "s8", {"use4", "use5"}, "coinbox", 7, false},
-        {"s10_keydraw", "s10", {"use2"}, "keydraw", 6, false},
-        {"s10_hotspot", "s10", {"use2"}, "hitobj2", 0, false},
-        {"s10_cardcup", "s10", {"openfile"}, "cardcup", 2, false},
-        {"s10_hita3", "s10", {"openfile"}, "hita3", 0, false},
-        {"s11_note", "s11", {"n8"}, "object8", 0, false},
-        {"s15_frame", "s15", {"use3"}, "photoframe", 6, false},
-        {"s15_hotspot", "s15", {"use3"}, "hitobj3", 0, false},
-        {"s16_third_coin", "s16", {"use4", "use5", "use6"}, "coinbox", 10, false},
-        {"s16_hotspot", "s16", {"use4"}, "hitobj4", 0, false},
-        {"s17_box", "s17", {"n14"}, "object14", 0, false},
-        {"s21_reader", "s21", {"use9"}, "swipemachine", 4, false},
-        {"s21_hotspot", "s21", {"use9"}, "hitobj9", 0, false},
-        {"s23_coinbox_first_stage_only", "s23", {"use4", "use5", "use6", "use7", "use8"}, "coinbox", 4, false},
-        {"s23_pillow", "s23", {"ph2"}, "pinkpillow", 2, false},
-        {"s23_keydraw", "s23", {"use2"}, "keydraw", 6, false},
-        {"s23_cardcup", "s23", {"openfile"}, "cardcup", 2, false},
-        {"s23_keyhouse", "s23", {"openhouse"}, "keyhouse", 2, false},
-        {"s23_blackbox", "s23", {"n14"}, "object14", 0, false},
-        {"s23_keypad_link", "s23", {}, "hita4", 0, true},
-        {"s23_reader", "s23", {"use9"}, "swipemachine", 4, false},
+        {"bg1", {"n1"}, {{"object1", 0, false}}, "bg1_wallet"},
+        {"bg1", {"n8"}, {{"object8", 0, false}}, "bg1_discnote"},
+        {"bg1", {"n14"}, {{"object14", 0, false}}, "bg1_blackbox"},
+        {"bg1", {}, {{"object14", 0, true}}, "bg1_blackbox_there"},
+        {"bg1", {"opendesign"}, {{"draw1", 2, false}}, "bg1_draw1"},
+        {"bg1", {"openpaper"}, {{"draw2", 2, false}}, "bg1_draw2"},
+        {"bg1", {"openhouse"}, {{"keyhouse", 2, false}}, "bg1_keyhouse"},
+        {"bg1", {"use2"}, {{"keydraw", 6, false}}, "bg1_keydraw"},
+        {"bg1", {"openfile"}, {{"cardcup", 2, false}}, "bg1_cardcup"},
+        {"bg1", {"use3"}, {{"photoframe", 6, false}}, "bg1_photo"},
+        {"bg1", {"use4", "use5", "use6"}, {{"coinbox", 10, false}}, "bg1_coins_last_wins"},
+        {"bg1", {"use4", "use5", "use6", "use7", "use8"}, {{"coinbox", 16, false}}, "bg1_coins_all"},
+        {"bg1", {"use9"}, {{"swipemachine", 4, false}}, "bg1_reader"},
+        {"bg1", {"ph2"}, {{"pinkpillow", 2, false}}, "bg1_pillow"},
+        {"bg1", {"ph2", "n3"}, {{"pinkpillow.object3", 0, false}}, "bg1_pillow_item_gone"},
+        {"bg1", {"ph12"}, {{"machines", 2, false}}, "bg1_machines"},
+        {"s1", {"n1"}, {{"object1", 0, false}}, "s1_wallet"},
+        {"s2", {"ph2"}, {{"pinkpillow", 2, false}}, "s2_pillow"},
+        {"s5", {"opendesign"}, {{"draw1", 2, false}}, "s5_draw1"},
+        {"s5", {"opendesign"}, {{"hita", 0, false}}, "s5_hita"},
+        {"s5", {"opendesign"}, {{"hita1", 0, true}}, "s5_hita1_stays"},
+        {"s5", {"openpaper"}, {{"hita1", 0, false}}, "s5_hita1"},
+        {"s5", {"n1"}, {{"object1", 0, false}}, "s5_wallet"},
+        {"s8", {"openhouse"}, {{"keyhouse", 2, false}}, "s8_keyhouse"},
+        {"s8", {"openhouse"}, {{"hita2", 0, false}}, "s8_hita2"},
+        {"s8", {"openhouse", "n6"}, {{"keyhouse.object6", 0, false}}, "s8_key_taken"},
+        {"s8", {"use2"}, {{"keydraw", 6, false}}, "s8_keydraw"},
+        {"s8", {"openfile"}, {{"cardcup", 2, false}}, "s8_cardcup"},
+        {"s8", {"use4", "use5"}, {{"coinbox", 7, false}}, "s8_coinbox"},
+        {"s10", {"use2"}, {{"keydraw", 6, false}}, "s10_keydraw"},
+        {"s10", {"use2"}, {{"hitobj2", 0, false}}, "s10_hotspot"},
+        {"s10", {"openfile"}, {{"cardcup", 2, false}}, "s10_cardcup"},
+        {"s10", {"openfile"}, {{"hita3", 0, false}}, "s10_hita3"},
+        {"s11", {"n8"}, {{"object8", 0, false}}, "s11_note"},
+        {"s15", {"use3"}, {{"photoframe", 6, false}}, "s15_frame"},
+        {"s15", {"use3"}, {{"hitobj3", 0, false}}, "s15_hotspot"},
+        {"s16", {"use4", "use5", "use6"}, {{"coinbox", 10, false}}, "s16_third_coin"},
+        {"s16", {"use4"}, {{"hitobj4", 0, false}}, "s16_hotspot"},
+        {"s17", {"n14"}, {{"object14", 0, false}}, "s17_box"},
+        {"s21", {"use9"}, {{"swipemachine", 4, false}}, "s21_reader"},
+        {"s21", {"use9"}, {{"hitobj9", 0, false}}, "s21_hotspot"},
+        {"s23", {"use4", "use5", "use6", "use7", "use8"}, {{"coinbox", 4, false}}, "s23_coinbox_first_stage_only"},
+        {"s23", {"ph2"}, {{"pinkpillow", 2, false}}, "s23_pillow"},
+        {"s23", {"use2"}, {{"keydraw", 6, false}}, "s23_keydraw"},
+        {"s23", {"openfile"}, {{"cardcup", 2, false}}, "s23_cardcup"},
+        {"s23", {"openhouse"}, {{"keyhouse", 2, false}}, "s23_keyhouse"},
+        {"s23", {"n14"}, {{"object14", 0, false}}, "s23_blackbox"},
+        {"s23", {}, {{"hita4", 0, true}}, "s23_keypad_link"},
+        {"s23", {"use9"}, {{"swipemachine", 4, false}}, "s23_reader"},
     }),
-    [](const auto& info) { return std::string(info.param.name); });
+    leveltest::rowName<RestoreRow>);
 
 TEST_F(Level8Test, SceneFourSetsItsClueAndEveryZoomSceneGoesBackToItsOwnParent) {
     ASSERT_TRUE(loaded);
@@ -378,7 +353,7 @@ TEST_F(Level8Test, TheWalletPanelShowsItemOneAgainUntilItsContentIsTakenThenDrop
     ASSERT_TRUE(loaded);
     give(1);
     select(1);
-    EXPECT_EQ(level->selected(), 0);  // a panel item is never left selected
+    EXPECT_EQ(level->panels().selected(), 0);  // a panel item is never left selected
     pressPart("panel1_mc.purse.wallet");
     EXPECT_TRUE(level->flag("ph1"));
     closePanel(1);
@@ -392,7 +367,7 @@ TEST_F(Level8Test, TheWalletPanelShowsItemOneAgainUntilItsContentIsTakenThenDrop
     EXPECT_TRUE(level->flag("a2"));
     EXPECT_FALSE(onStrip(1));
     EXPECT_FALSE(shown("inventory.obj1"));
-    EXPECT_EQ(level->slotItem(1), 2);
+    EXPECT_EQ(level->strip().slotItem(1), 2);
 }
 
 struct BoxRow {
@@ -501,12 +476,12 @@ TEST_F(Level8Test, FreefunOneTakesBothCluesAndClosesBothGapsOnce) {
     EXPECT_TRUE(level->flag("fr1"));
     EXPECT_FALSE(onStrip(3));
     EXPECT_FALSE(onStrip(4));
-    EXPECT_EQ(level->slotItem(1), 1);
-    EXPECT_EQ(level->slotItem(2), 2);
-    EXPECT_EQ(level->slotFree(3), 0);
+    EXPECT_EQ(level->strip().slotItem(1), 1);
+    EXPECT_EQ(level->strip().slotItem(2), 2);
+    EXPECT_EQ(level->strip().slotFree(3), 0);
     give(5);
     level->freefun(1);
-    EXPECT_EQ(level->slotItem(3), 5);
+    EXPECT_EQ(level->strip().slotItem(3), 5);
 }
 
 // ------------------------------------------------------------------ the puzzles

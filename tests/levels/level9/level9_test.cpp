@@ -27,8 +27,8 @@ protected:
     void give(int n) {
         level->setFlag("n", n);
         rt.handle([&] {
-            level->itemClip(n)->setVisible(true);
-            level->place(n, level->freeSlot());
+            level->strip().itemClip(n)->setVisible(true);
+            level->strip().place(n, level->strip().freeSlot());
         });
     }
     void select(int n) { pressPart("inventory.obj" + std::to_string(n)); }
@@ -76,15 +76,15 @@ TEST_P(Level9Uses, TheRightItemActsAndLeavesTheStrip) {
     }
     give(r.item);
     select(r.item);
-    ASSERT_EQ(level->selected(), r.item);
+    ASSERT_EQ(level->panels().selected(), r.item);
     pressPart(r.hotspot);
     EXPECT_TRUE(level->flag(r.flag));
     EXPECT_EQ(frameOf(r.prop), r.frame);
     EXPECT_EQ(shown("stop_mc"), r.stop);
     EXPECT_EQ(shown(r.hotspot), !r.hidden);
     EXPECT_FALSE(shown("inventory.obj" + std::to_string(r.item)));
-    EXPECT_EQ(level->itemSlot(r.item) == 0 || level->slotItem(level->itemSlot(r.item)) != r.item, true);
-    EXPECT_EQ(level->selected(), 0);
+    EXPECT_EQ(level->strip().itemSlot(r.item) == 0 || level->strip().slotItem(level->strip().itemSlot(r.item)) != r.item, true);
+    EXPECT_EQ(level->panels().selected(), 0);
 }
 
 TEST_P(Level9Uses, AnyOtherItemOnlyEndsTheSelection) {
@@ -105,7 +105,7 @@ TEST_P(Level9Uses, AnyOtherItemOnlyEndsTheSelection) {
     EXPECT_EQ(frameOf(r.prop), before);
     EXPECT_TRUE(shown(r.hotspot));
     EXPECT_TRUE(shown("inventory.obj" + std::to_string(wrong)));
-    EXPECT_EQ(level->selected(), 0);
+    EXPECT_EQ(level->panels().selected(), 0);
     // with nothing selected the hotspot does nothing either
     pressPart(r.hotspot);
     EXPECT_FALSE(level->flag(r.flag));
@@ -209,16 +209,16 @@ TEST_F(Level9Test, ThePanelItemLeavesAtTheFirstCloseAfterItsContentWasTaken) {
     give(6);
     select(6);
     EXPECT_TRUE(level->flag("panelvar1"));
-    EXPECT_EQ(level->selected(), 0);
+    EXPECT_EQ(level->panels().selected(), 0);
     pressPart("panel4_mc.card.makeup");
     EXPECT_TRUE(level->flag("ph5"));
     pressPart("panel4_mc.card.object7");
     EXPECT_TRUE(level->flag("n7"));
-    EXPECT_EQ(level->slotItem(1), 6);  // still on the strip while the panel is open
+    EXPECT_EQ(level->strip().slotItem(1), 6);  // still on the strip while the panel is open
     close(6 - 2);
     EXPECT_TRUE(level->flag("a7"));
     EXPECT_FALSE(shown("inventory.obj6"));
-    EXPECT_EQ(level->slotItem(1), 7);
+    EXPECT_EQ(level->strip().slotItem(1), 7);
 }
 
 TEST_F(Level9Test, ClosingTheLampBoxBeforeItsLockIsSolvedShutsIt) {
@@ -254,11 +254,11 @@ TEST_F(Level9Test, ClueItemsComeBackUntilTheirPuzzleIsSolvedAndLeaveOnce) {
         rt.handle([&] { level->freefun(r.k); });
         EXPECT_TRUE(level->flag(r.once));
         EXPECT_FALSE(shown("inventory.obj" + std::to_string(r.item)));
-        EXPECT_EQ(level->itemSlot(r.item) == 0 || level->slotItem(level->itemSlot(r.item)) != r.item, true);
+        EXPECT_EQ(level->strip().itemSlot(r.item) == 0 || level->strip().slotItem(level->strip().itemSlot(r.item)) != r.item, true);
         give(15);  // something else on the strip; a second call takes nothing
         rt.handle([&] { level->freefun(r.k); });
         EXPECT_TRUE(shown("inventory.obj15"));
-        rt.handle([&] { level->consume(15); });
+        rt.handle([&] { level->strip().consume(15); });
     }
 }
 

@@ -95,9 +95,9 @@ protected:
     void host(const ClockCase& c, bool gates = true) {
         nextClock() = c.p;
         Params row = levels::row(c.level);
-        row.overview = c.scenes[0];
+        row.scenes.overview = c.scenes[0];
         if (c.p.success.freefun)
-            row.clues.assign(size_t(c.p.success.freefun), {.openFlag = c.p.success.openFlag, .onceFlag = "fr", .items = {c.clueItem}});
+            row.uses.clues.assign(size_t(c.p.success.freefun), {.openFlag = c.p.success.openFlag, .onceFlag = "fr", .items = {c.clueItem}});
         const int pz = int(std::find(c.scenes.begin(), c.scenes.end(), "pz") - c.scenes.begin()) + 1;
         json placed = json::array({onFrames(child("clock", "pz_clock", 0, 0), pz, pz)});
         enter(row, c.scenes, clockSymbols(), placed);
@@ -136,7 +136,7 @@ TEST_P(ClockMembers, BothHandsLetGoOverTheirTargetsSolveItAndTheStepRunsInOrder)
     scripts[s.scene] = [&](framework::Level& l) {
         adsOnArrival = adCount();
         flagOnArrival = l.flag(s.openFlag);
-        clueGoneOnArrival = !l.itemClip(c.clueItem)->visible();
+        clueGoneOnArrival = !l.strip().itemClip(c.clueItem)->visible();
     };
     host(c);
     auto* ck = show(c);
@@ -152,9 +152,9 @@ TEST_P(ClockMembers, BothHandsLetGoOverTheirTargetsSolveItAndTheStepRunsInOrder)
     EXPECT_FALSE(ck->armed(ClockHands::Big) || ck->armed(ClockHands::Small));
     EXPECT_FALSE(ck->hand(ClockHands::Big)->buttonMode);
     if (c.p.takeOut.item) {  // lev3_puzzle5: item 4 out at once, slot freed, no compaction
-        EXPECT_FALSE(lvl->itemClip(4)->visible());
-        EXPECT_EQ(lvl->slotItem(1), 0);
-        EXPECT_EQ(lvl->slotFree(1), 0);
+        EXPECT_FALSE(lvl->strip().itemClip(4)->visible());
+        EXPECT_EQ(lvl->strip().slotItem(1), 0);
+        EXPECT_EQ(lvl->strip().slotFree(1), 0);
     }
     rt.advance(280);
     EXPECT_FALSE(lvl->flag(s.openFlag));
@@ -208,7 +208,7 @@ TEST_P(ClockMembers, GateFlagsThatDoNotHold) {
         // solve4, sol4: solved, but the step finds the gates unset; the hands stay disarmed.
         EXPECT_TRUE(ck->finished());
         EXPECT_FALSE(ck->armed(ClockHands::Big) || ck->armed(ClockHands::Small));
-        EXPECT_TRUE(lvl->itemClip(c.clueItem)->visible());
+        EXPECT_TRUE(lvl->strip().itemClip(c.clueItem)->visible());
         drag(ClockHands::Big, kBigTarget + 45);
         EXPECT_NEAR(rotationOf(ClockHands::Big), kBigTarget, 0.5);
         // A fresh puzzle on the next entry.
@@ -316,7 +316,7 @@ TEST_F(ClockTest, BothHandsTestedAtOneReleaseCanSolveIt) {
 TEST_F(ClockTest, TheTransparentBigHandTakesPressesAndTheUseHotspotWaitsForItsFlag) {
     host(lev2());
     auto* ck = show(lev2());
-    EXPECT_TRUE(ck->find("clk_hit")->hasEventListener(lvl->params().useEvent));
+    EXPECT_TRUE(ck->find("clk_hit")->hasEventListener(lvl->params().uses.event));
     act([&] { ck->hand(ClockHands::Big)->setAlpha(0); });
     drag(ClockHands::Big, kBigTarget);
     EXPECT_TRUE(ck->mark(ClockHands::Big));
@@ -324,7 +324,7 @@ TEST_F(ClockTest, TheTransparentBigHandTakesPressesAndTheUseHotspotWaitsForItsFl
     lvl->setFlag("h2");
     go("z1");
     ck = show(lev2());
-    EXPECT_FALSE(ck->find("clk_hit")->hasEventListener(lvl->params().useEvent));
+    EXPECT_FALSE(ck->find("clk_hit")->hasEventListener(lvl->params().uses.event));
 }
 
 TEST_F(ClockTest, ArmingWaitsItsDelayAndAHeldHandDiesWithItsScene) {

@@ -71,7 +71,7 @@ protected:
     // Level 8 with the picture filling "s9"; the clue item 5 picked up.
     void host(bool gate = true) {
         Params row = levels::row(8);
-        row.overview = "bg1";
+        row.scenes.overview = "bg1";
         enter(row, {"bg1", "z1", "s8", "s9"}, colouringSymbols(),
               json::array({onFrames(child("house", "pz_picture", 100, 100), 4, 4)}));
         pick(kClueItem);
@@ -105,7 +105,7 @@ TEST_F(ColouringTest, TheTargetColouringSolvesIt300MsAfterTheLastTapInOrder) {
     scripts["s8"] = [&](framework::Level& l) {
         adsOnArrival = adCount();
         flagOnArrival = l.flag("openhouse");
-        clueGoneOnArrival = !l.itemClip(kClueItem)->visible();
+        clueGoneOnArrival = !l.strip().itemClip(kClueItem)->visible();
     };
     host();
     const int ads0 = adCount();
@@ -232,7 +232,7 @@ TEST_F(ColouringTest, LeavingTheSceneBeforeTheCheckDropsIt) {
     go("s8");
     rt.advance(1000);
     EXPECT_FALSE(lvl->flag("openhouse"));
-    EXPECT_TRUE(lvl->itemClip(kClueItem)->visible());
+    EXPECT_TRUE(lvl->strip().itemClip(kClueItem)->visible());
     EXPECT_EQ(adCount(), ads0);
     // A new entry makes a new picture with the drawn start frames, live at once.
     go("s9");

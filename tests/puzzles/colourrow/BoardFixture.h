@@ -37,8 +37,8 @@ inline framework::Level*& testLevel() {
 }
 // Item n sits on a slot of the strip and shows.
 inline bool onStrip(framework::Level* l, int n) {
-    const int k = l->itemSlot(n);
-    return k > 0 && l->slotItem(k) == n && l->itemClip(n)->visible();
+    const int k = l->strip().itemSlot(n);
+    return k > 0 && l->strip().slotItem(k) == n && l->strip().itemClip(n)->visible();
 }
 
 using Extra = std::function<void(json& symbols, json& level, const std::string& tag)>;

@@ -204,7 +204,7 @@ TEST_F(ColourRowFamily, AfterTheWinningTapTheCellsAreDeadAndTheBoxOpens400msLate
     fire("colorbox.thing3", EventType::Click);
     EXPECT_TRUE(lvl->flag("th3"));
     EXPECT_FALSE(thing->visible());
-    EXPECT_EQ(lvl->itemSlot(3), 1);
+    EXPECT_EQ(lvl->strip().itemSlot(3), 1);
 }
 
 TEST_F(ColourRowFamily, ThePickUpOfAnOpenedBoxMadeAgainStaysHiddenOnceTaken) {

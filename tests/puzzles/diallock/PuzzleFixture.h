@@ -72,7 +72,7 @@ protected:
     void enter(framework::Params p, std::vector<std::string> labels, const json& symbols, const json& placed,
                const json& inPanels = json::object()) {
         labels_ = labels;
-        p.pickSideEffects.clear();
+        p.strip.pickSideEffects.clear();
         fwtest::nextParams() = p;
         fwtest::StepProp::steps() = 0;
         auto& sc = fwtest::nextScenes();
@@ -123,7 +123,7 @@ protected:
     void pick(int n) {
         act([&] {
             lvl->goScene(labels_[1]);
-            ASSERT_TRUE(lvl->pickUp(lvl->find(lvl->params().pickupPrefix + std::to_string(n))));
+            ASSERT_TRUE(lvl->strip().pickUp(lvl->find(lvl->params().strip.pickupPrefix + std::to_string(n))));
         });
     }
     // Interstitial adverts asked for so far (none is ready, so each ask is a request).

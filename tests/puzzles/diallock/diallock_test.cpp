@@ -68,7 +68,7 @@ LockCase game(std::string name, int level, std::vector<int> solution, std::vecto
     const std::string& target = c.p.success.scene;
     if (!target.empty() && std::find(c.scenes.begin(), c.scenes.end(), target) == c.scenes.end())
         c.scenes.push_back(target);
-    const auto clues = levels::row(level).clues;
+    const auto clues = levels::row(level).uses.clues;
     if (c.p.success.freefun > 0 && c.p.success.freefun <= int(clues.size()))
         c.clueItems = clues[size_t(c.p.success.freefun - 1)].items;
     return c;
@@ -163,7 +163,7 @@ protected:
         ASSERT_FALSE(c.p.answers.empty()) << c.name << " is no registered dial lock";
         nextLock() = c.p;
         Params row = levels::row(c.level);
-        row.overview = c.scenes[0];
+        row.scenes.overview = c.scenes[0];
         json lockPlace;
         json syms = lockSymbols(c.p, lockPlace, c.cls.empty() ? c.name : c.cls);
         const int pz = int(std::find(c.scenes.begin(), c.scenes.end(), "pz") - c.scenes.begin()) + 1;
@@ -178,7 +178,7 @@ protected:
             } else {
                 const std::string head = prop.substr(0, dot), tail = prop.substr(dot + 1);
                 bool panel = false;
-                for (const auto& ps : row.panels) panel = panel || ps.panel == head;
+                for (const auto& ps : row.panels.list) panel = panel || ps.panel == head;
                 if (panel) {
                     inPanels[head] = json::array({child(tail, "pz_box4", 10, 200)});
                 } else {
@@ -278,7 +278,7 @@ TEST_P(DialLockMembers, OpensOnTheTapThatSetsTheLastCellAndRunsTheSuccessStepInO
         scripts[s.scene] = [&](framework::Level& l) {
             adsOnArrival = adCount();
             flagOnArrival = l.flag(s.openFlag);
-            clueGoneOnArrival = !c.clueItems.empty() && !l.itemClip(c.clueItems[0])->visible();
+            clueGoneOnArrival = !c.clueItems.empty() && !l.strip().itemClip(c.clueItems[0])->visible();
         };
     host(c);
     auto* lk = show(c);
@@ -289,8 +289,8 @@ TEST_P(DialLockMembers, OpensOnTheTapThatSetsTheLastCellAndRunsTheSuccessStepInO
     ASSERT_TRUE(lk->opened());
     EXPECT_EQ(adCount() - ads0, s.interAd == Ad::AtWin ? 1 : 0);
     if (c.p.takeOut.item) {
-        EXPECT_FALSE(lvl->itemClip(c.p.takeOut.item)->visible());
-        EXPECT_EQ(lvl->itemSlot(c.p.takeOut.item) > 0 ? lvl->slotItem(lvl->itemSlot(c.p.takeOut.item)) : 0, 0);
+        EXPECT_FALSE(lvl->strip().itemClip(c.p.takeOut.item)->visible());
+        EXPECT_EQ(lvl->strip().itemSlot(c.p.takeOut.item) > 0 ? lvl->strip().slotItem(lvl->strip().itemSlot(c.p.takeOut.item)) : 0, 0);
     }
     // Disarmed members take no more taps; lev2_puzzle1 and lev2_puzzle2 stay wired.
     EXPECT_EQ(lk->cell(1)->hasEventListener(engine::EventType::Press), !c.p.disarm);
@@ -315,7 +315,7 @@ TEST_P(DialLockMembers, OpensOnTheTapThatSetsTheLastCellAndRunsTheSuccessStepInO
         EXPECT_EQ(moved->currentFrame(), s.propFrame);
     }
     if (s.selfFrame) { EXPECT_EQ(lock()->currentFrame(), s.selfFrame); }
-    for (int n : c.clueItems) EXPECT_FALSE(lvl->itemClip(n)->visible()) << "clue item " << n;
+    for (int n : c.clueItems) EXPECT_FALSE(lvl->strip().itemClip(n)->visible()) << "clue item " << n;
     EXPECT_EQ(adCount() - ads0, s.interAd == Ad::None ? 0 : 1);
 }
 
@@ -372,7 +372,7 @@ TEST_P(DialLockMembers, LeavingTheSceneWithinTheDelayDropsTheStep) {
     rt.advance(1000);
     EXPECT_FALSE(lvl->flag(c.p.success.openFlag));
     EXPECT_EQ(lvl->currentLabel(), "z1");
-    for (int n : c.clueItems) EXPECT_TRUE(lvl->itemClip(n)->visible()) << "clue item " << n;
+    for (int n : c.clueItems) EXPECT_TRUE(lvl->strip().itemClip(n)->visible()) << "clue item " << n;
     EXPECT_EQ(adCount() - ads0, c.p.success.interAd == Ad::AtWin ? 1 : 0);
     // The next showing is a fresh lock: start frames, not armed during its delay.
     auto* fresh = show(c, false);

@@ -72,7 +72,7 @@ protected:
     // Level 8 with the round box on "pz" showing the puzzle (frame 2); clue item 8 picked up.
     void host(bool gate = true, bool wait = true) {
         Params row = levels::row(8);
-        row.overview = "s1";
+        row.scenes.overview = "s1";
         enter(row, {"s1", "z1", "pz"}, discSymbols(), json::array({onFrames(child("roundbox", "pz_roundbox", 100, 150), 3, 3)}));
         pick(kClueItem);
         lvl->setFlag("ph7", gate);
@@ -113,7 +113,7 @@ TEST_F(DiscTest, FourRightDiscsSolveItAndTheStepRunsInOrder) {
     EXPECT_EQ(adCount(), ads0);
     rt.advance(40);
     EXPECT_TRUE(lvl->flag("openround"));
-    EXPECT_FALSE(lvl->itemClip(kClueItem)->visible());  // freefun4
+    EXPECT_FALSE(lvl->strip().itemClip(kClueItem)->visible());  // freefun4
     EXPECT_EQ(adCount() - ads0, 1);
     EXPECT_EQ(at<engine::Clip>("roundbox")->currentFrame(), 3);
     EXPECT_EQ(lvl->find("roundbox.discs"), nullptr);  // the open box no longer holds the puzzle
@@ -214,7 +214,7 @@ TEST_F(DiscTest, ClosingTheBoxBeforeTheSolvedCheckDropsItAndTheNextOpeningStarts
     act([&] { lvl->toFrame("roundbox", 1); });  // the panel's close sends the box back
     rt.advance(1000);
     EXPECT_FALSE(lvl->flag("openround"));
-    EXPECT_TRUE(lvl->itemClip(kClueItem)->visible());
+    EXPECT_TRUE(lvl->strip().itemClip(kClueItem)->visible());
     EXPECT_EQ(adCount(), ads0);
     act([&] { lvl->toFrame("roundbox", 2); });
     ASSERT_NE(discs(), nullptr);

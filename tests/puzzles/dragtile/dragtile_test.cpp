@@ -69,10 +69,10 @@ protected:
         cols_ = m.cols;
         target_ = m.p.success.scene;
         Params row = levels::row(m.level);
-        row.overview = "s1";
+        row.scenes.overview = "s1";
         scripts[target_] = [this](framework::Level& l) {
             ++arrivals;
-            itemShownOnArrival = l.itemClip(7) && l.itemClip(7)->visible();
+            itemShownOnArrival = l.strip().itemClip(7) && l.strip().itemClip(7)->visible();
         };
         enter(row, {"s1", "z1", target_, "pz"}, dragSymbols(m.p.tiles, m.cols),
               json::array({onFrames(child("drag", "pz_drag", kLeft, kTop), 4, 4)}));
@@ -252,7 +252,7 @@ TEST_P(DragTileMembers, LeavingWithinTheDelayKeepsTheFlagButDropsTheStep) {
     EXPECT_EQ(arrivals, 0);
     EXPECT_EQ(lvl->currentLabel(), "z1");
     if (m.level == 6) {
-        EXPECT_TRUE(lvl->itemClip(7)->visible());  // freefun3 did not run
+        EXPECT_TRUE(lvl->strip().itemClip(7)->visible());  // freefun3 did not run
     }
 }
 

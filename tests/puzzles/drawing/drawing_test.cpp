@@ -121,7 +121,7 @@ protected:
         box_ = level2 ? "RB_mc" : "puxx";
         Params row = levels::row(level2 ? 2 : 6);
         std::vector<std::string> scenes{level2 ? "bg1" : "s1", "z1", "z2", "pz"};
-        row.overview = scenes[0];
+        row.scenes.overview = scenes[0];
         enter(row, scenes, drawingSymbols(), json::array({onFrames(child(box_, "pz_box", 0, 0), 4, 4)}));
     }
     Drawing* show(double wait = 160) {
@@ -302,10 +302,10 @@ TEST_F(DrawingTest, ArmsAfterItsDelayOnlyWhileTheOpenFlagIsUnset) {
     act([&] { lvl->toFrame(box_, 2); });
     rt.advance(160);
     d = puzzle();
-    const engine::Point item = centre(lvl->params().strip + "." + lvl->params().itemPrefix + "3");
+    const engine::Point item = centre(lvl->params().strip.clip + "." + lvl->params().strip.itemPrefix + "3");
     down(item);
     EXPECT_TRUE(d->stroking());
-    EXPECT_EQ(lvl->selected(), 3);
+    EXPECT_EQ(lvl->panels().selected(), 3);
     up(item);
     // With a15 set the puzzle never arms.
     lvl->setFlag("a15");

@@ -50,7 +50,7 @@ protected:
         pztest::next<MatchParams>() = puzzlefmatch();
         Box::reset("openmatch");
         Params row = levels::row(6);
-        row.overview = "s1";
+        row.scenes.overview = "s1";
         enter(row, {"s1", "z1", "z2", "pz"}, matchSymbols(), json::array({onFrames(child("matchh", "pz_matchbox", 300, 150), 4, 4)}));
         for (int k = 1; k <= 12; ++k) lvl->exposeField("myvar" + std::to_string(k), &myvar[k]);
     }

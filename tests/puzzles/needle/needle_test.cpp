@@ -74,7 +74,7 @@ protected:
     // Level 9 with the clock filling "s11"; clue item 4 picked up.
     void host(bool gate = true) {
         Params row = levels::row(9);
-        row.overview = "bg1";
+        row.scenes.overview = "bg1";
         enter(row, {"bg1", "z1", "s10", "s11"}, needleSymbols(),
               json::array({onFrames(child("clock", "pz_clock", kPivot.x, kPivot.y), 4, 4)}));
         pick(kClueItem);
@@ -107,7 +107,7 @@ TEST_F(NeedleTest, ThreeDropsInOrderGlowAndTheLastGlowsEndRunsTheSuccessInOrder)
     scripts["s10"] = [&](framework::Level& l) {
         adsOnArrival = adCount();
         flagOnArrival = l.flag("openarrow");
-        clueGoneOnArrival = !l.itemClip(kClueItem)->visible();
+        clueGoneOnArrival = !l.strip().itemClip(kClueItem)->visible();
     };
     host();
     const int ads0 = adCount();
@@ -279,7 +279,7 @@ TEST_F(NeedleTest, LeavingTheSceneBeforeTheLastGlowEndsDropsTheSuccess) {
     go("s10");  // the back button
     rt.advance(1000);
     EXPECT_FALSE(lvl->flag("openarrow"));
-    EXPECT_TRUE(lvl->itemClip(kClueItem)->visible());
+    EXPECT_TRUE(lvl->strip().itemClip(kClueItem)->visible());
     EXPECT_EQ(adCount(), ads0);
     go("s11");  // a fresh puzzle: count 0, needle as drawn, no glow, live at once
     EXPECT_EQ(clock()->cnt(), 0);

@@ -181,8 +181,8 @@ TEST_F(ShiftFamily, FormingTheGoalAgainRepeatsOnlyTheAdvert) {
     EXPECT_EQ(log(), (std::vector<std::string>{"advert open10=1 item3=0"}));
     EXPECT_TRUE(onStrip(lvl, 1));
     EXPECT_TRUE(onStrip(lvl, 10));
-    EXPECT_EQ(lvl->slotItem(1), 1);
-    EXPECT_EQ(lvl->slotItem(2), 10);
+    EXPECT_EQ(lvl->strip().slotItem(1), 1);
+    EXPECT_EQ(lvl->strip().slotItem(2), 10);
     EXPECT_FALSE(lvl->find("panel1_mc.cbox.thing10")->visible());
 }
 
@@ -213,9 +213,9 @@ TEST_F(ShiftFamily, AButtonOfAnOpenedBoxWithoutTilesShiftsNothing) {
 TEST_F(ShiftFamily, APressOnAButtonOfTheOpenPanelShiftsItsLine) {
     make();
     ASSERT_TRUE(pick(1));
-    act([&] { lvl->select(1); });  // item 1 opens panel 1
+    act([&] { lvl->panels().select(1); });  // item 1 opens panel 1
     rt.advance(600);
-    ASSERT_TRUE(lvl->anyPanelOpen());
+    ASSERT_TRUE(lvl->panels().anyPanelOpen());
     pressAt(lvl->find("panel1_mc.cbox.b5"));
     EXPECT_EQ(puzzle->layout(), (Layout{4, 1, 2, 3, 3, 4, 4, 3, 1, 4, 2, 3}));
 }

@@ -44,11 +44,11 @@ protected:
     void SetUp() override {
         pztest::next<StarBoardParams>() = puzzlefarray();
         Params row = levels::row(6);
-        row.overview = "s1";
+        row.scenes.overview = "s1";
         scripts["s23"] = [this](framework::Level& l) {
             ++arrivals;
             flagOnArrival = l.flag("openstar");
-            itemShownOnArrival = l.itemClip(11) && l.itemClip(11)->visible();
+            itemShownOnArrival = l.strip().itemClip(11) && l.strip().itemClip(11)->visible();
         };
         enter(row, {"s1", "z1", "s23", "pz"}, starSymbols(),
               json::array({onFrames(child("star", "pz_star", 300, 150), 4, 4)}));
@@ -206,7 +206,7 @@ TEST_F(StarBoardTest, LeavingWithinTheDelayDropsTheStepAndTheBoardStartsAgain) {
     go("z1");
     rt.advance(500);
     EXPECT_FALSE(lvl->flag("openstar"));
-    EXPECT_TRUE(lvl->itemClip(11)->visible());
+    EXPECT_TRUE(lvl->strip().itemClip(11)->visible());
     StarBoard* b = show();
     const auto& start = puzzles::starboard::startFrames();
     for (int k = 1; k <= 20; ++k) EXPECT_EQ(b->frameOf(k), start[size_t(k - 1)]);

@@ -63,7 +63,7 @@ protected:
         Box::reset(p.success.openFlag, [this] { return adCount(); });
         box_ = p.success.prop;
         Params row = levels::row(level);
-        row.overview = "s1";
+        row.scenes.overview = "s1";
         enter(row, {"s1", "z1", "z2", "pz"}, swapSymbols(p, cols),
               json::array({onFrames(child(box_, "pz_swapbox", 300, 150), 4, 4)}));
     }
