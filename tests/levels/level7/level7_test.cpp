@@ -280,8 +280,9 @@ const std::vector<RestoreRow>& restoreRows() {
         {"SeatsFilled", {"use8"}, "s28", {{"toy1", 2}, {"toy2", 1}}, {{"hitobj8", false}, {"hitobj9", true}}},
         {"DoorHandleOn", {"use11"}, "s29", {{"escapeway", 2}}, {{"hita7", true}}},
         {"DoorPhoneOpen", {"use11", "openphone"}, "s29", {{"escapeway", 3}}, {{"hita7", true}}},
+        // once the phone lock is open the handset is marked as the thing to lift
         {"CloseUpHandleOn", {"use11"}, "s30", {{"escapeway", 2}}, {{"hitobj11", false}}},
-        {"CloseUpPhoneOpen", {"use11", "openphone"}, "s30", {{"escapeway", 3}}, {}},
+        {"CloseUpPhoneOpen", {"use11", "openphone"}, "s30", {{"escapeway", 3}}, {{"escapeway.callcue", true}}},
         // a scene lock's lamp shows whether the clue it waits for has been read; another
         // lock's clue lights nothing
         {"SofaLampDark", {"ph5", "ph7", "ph8", "phm"}, "s13", {{"cluelamp", 1}}, {}},
@@ -312,6 +313,22 @@ TEST_P(Level7Restores, SceneShowsWhatItsFlagsSay) {
 
 INSTANTIATE_TEST_SUITE_P(Room7, Level7Restores, ::testing::ValuesIn(restoreRows()),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// The links cover the whole thing they stand for where the views draw it: the bed (its frame as
+// well as its pillow), the phone table (its telephone as well as its locked drawer), and
+// nothing beside them.
+TEST_F(Level7Test, LinksCoverTheirThingsWhereTheViewsDrawThem) {
+    ASSERT_TRUE(loaded);
+    expectTaps({
+        {"bg1", "hit14", 1150, 360, true},   // the pillow
+        {"bg1", "hit14", 1150, 500, true},   // the bed's frame below it
+        {"bg1", "hit14", 1180, 250, false},  // the toy shelf above
+        {"s21", "hita2", 629, 216, true},    // the telephone on the table
+        {"s21", "hita2", 760, 330, true},    // the drawer with its lock
+        {"s21", "hita2", 700, 470, true},    // the legs
+        {"s21", "hita2", 260, 405, false},   // the cupboard beside it
+    });
+}
 
 TEST_F(Level7Test, ClueScenesSetTheirFlagsAndEveryZoomScenePushesItsParent) {
     ASSERT_TRUE(loaded);
@@ -702,6 +719,7 @@ TEST_F(Level7Test, TheCloseUpsPhoneLinksAreWiredOnlyOnTheirFrames) {
     level->setFlag("use11");
     go("s29");
     go("s30");
+    EXPECT_FALSE(showing("escapeway.callcue"));  // the handset is not marked before the lock opens
     pressPart("escapeway.zoomw");
     EXPECT_EQ(level->currentLabel(), "s31");
 }
