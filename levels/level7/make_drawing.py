@@ -650,7 +650,7 @@ def lamp_diary(p):
 
 def magnifier(p):
     """On a dark lamp: a magnifying glass, the lock asks for its clue to be looked at closely."""
-    g = p.sub(22, 22)
+    g = p.sub(32, 32, 1.3)
     g.circle(0, 0, 19, "#000000", op=0.35)
     g.circle(0, 0, 15, ("v", "#fdf6d0", "#e8d9a0"), ol="#1a1c20", lw=2)
     g.circle(-1, -1, 8, None, ol="#2d3142", lw=3)
@@ -664,8 +664,11 @@ LAMPS = {  # lock -> its clue's picture
     "puzzleg4": lamp_painting,
     "puzzleg5": icon_draw(items7.matchbox, 0.72),
 }
+LAMP_R = 54  # large enough to make out the clue's picture from the lock
 for cls, emblem in LAMPS.items():
-    painted_clue_lamp(DOC, SH, "l7_lamp_" + cls, emblem, "#ffcf40", waiting=magnifier)
+    painted_clue_lamp(DOC, SH, "l7_lamp_" + cls,
+                      (lambda e: lambda p: e(p.sub(0, 0, LAMP_R / 40)))(emblem), "#ffcf40",
+                      LAMP_R, waiting=magnifier)
 
 # puzzleg6: eight discs, each with its arrow s; the button b1 turns the selected disc.
 DISC_COLOURS = ["#f5b7b1", "#abebc6", "#aed6f1", "#f9e79f"]
