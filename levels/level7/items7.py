@@ -232,10 +232,22 @@ def robot(p, state=1):
         p.rect(x - 6, 32, 12, 12, shade(c, -0.3), 3, ol=True)
 
 
+# The discs' colours on the turned card, as they stand in the black box (its start frames).
+CARD_DISCS = ["#f9e79f", "#aed6f1", "#abebc6", "#f5b7b1", "#f5b7b1", "#aed6f1", "#abebc6", "#f9e79f"]
+
+
 def arrow_card(p, state=1):
     """The arrow card, its front one arrow; its bottom right corner curls up to show the cream
-    back with a coloured disc on it, a curved arrow beside the curl: it turns over."""
+    back with a coloured disc on it, a curved arrow beside the curl: it turns over. Turned over
+    (state 2): its cream back, the eight coloured discs of the key."""
     g = p.sub(0, 0, 1, -4)
+    if state == 2:
+        g.rect(-30, -40, 64, 80, "#000000", 6, op=0.18)
+        g.rect(-33, -43, 64, 80, "#fffaf0", 6, ol="#8b8577")
+        for k in range(8):
+            c = CARD_DISCS[k]
+            g.circle(-18 + 12 * (k % 4), -14 + 24 * (k // 4), 5.5, c, ol=True, lw=1)
+        return
     k = 18
     edge = [(-33, -43), (31, -43), (31, 37 - k), (31 - k, 37), (-33, 37)]
     g.poly([(x + 3, y + 3) for x, y in edge], "#000000", op=0.18)

@@ -898,6 +898,7 @@ def arrow_card_face(p):
     for k in range(8):
         x, y = -195 + 130 * (k % 4), -56 + 112 * (k // 4)
         c = DISC_COLOURS[DISC_START[k] - 1]
+        assert c == items7.CARD_DISCS[k]  # the card's icon shows the same discs
         p.circle(x, y, 44, ("v", shade(c, 0.2), shade(c, -0.15)), ol=True, lw=3)
         items7.arrow(p.sub(x, y), DISC_ANSWER[k], 26)
 
