@@ -976,25 +976,27 @@ def notes(p, x, y, s=1.0):
 
 
 def painting(p, x, y, w, h, glare=False):
-    """The painting of three stripes; from across the room (glare) its sun-faded paint reads as
-    three yellowed canvas bands, brush strokes and all (no glass, no shine: a painting, not a
-    mirror), whose colours only close up can be read."""
+    """The painting of three stripes, hung on a wire from a nail, a little brass plate on its
+    frame; from across the room (glare) its sun-faded paint reads as three pale canvas bands
+    (no glass, no shine: a painting, not a mirror), whose colours only close up can be read."""
+    s = w / 120
+    p.path(f"M{x + w * 0.2},{y + 6} L{x + w / 2},{y - 22 * s} L{x + w * 0.8},{y + 6}", None,
+           "#6a5a3a", 2 * s)
+    p.circle(x + w / 2, y - 22 * s, 4 * s, "#8a8f96", ol=True, lw=1)
     p.rect(x + 6, y + 8, w, h, "#000000", 6, op=0.2)
     p.rect(x, y, w, h, ("v", "#d9b56a", "#9a7a3a"), 6, ol=True, lw=3)
     iw = (w - 40) / 3
     if glare:
         for k, c in enumerate(("#e9dcbc", "#dfd5b8", "#dcd6c2")):
             p.rect(x + 20 + iw * k, y + 20, iw, h - 40, ("v", shade(c, 0.05), shade(c, -0.08)))
-            for j in range(6):  # short slanted dabs of the brush, two a row
-                bx = x + 24 + iw * k + (j % 2) * iw * 0.45
-                by = y + 34 + (j // 2) * (h - 64) / 2 + 6 * (j % 2)
-                p.line(bx, by + 6, bx + iw * 0.4, by - 4, shade(c, -0.2), 3, op=0.75)
             if k:
                 p.line(x + 20 + iw * k, y + 20, x + 20 + iw * k, y + h - 20, "#a89c7e", 2)
     else:
         for k, c in enumerate(("#f7dc6f", "#58d68d", "#5dade2")):
             p.rect(x + 20 + iw * k, y + 20, iw, h - 40, c)
     p.rect(x + 20, y + 20, w - 40, h - 40, None, 2, ol="#6a5a3a", lw=2)
+    p.rect(x + w / 2 - 16 * s, y + h - 17, 32 * s, 13, ("v", "#f3dc9a", "#b8954a"), 2, ol=True,
+           lw=1)  # the plate on the frame's bottom rail
 
 
 def bg1(p):
@@ -1214,8 +1216,8 @@ kids += close_up(on("s24"), "hita4", (150, 90), ("mancupboard", "iuol_2197"), (4
 kids.append(child("puzzleg3", "puzzleg3", 640, 340, on("s25")))
 kids.append(child("cluelamp", "l7_lamp_puzzleg3", 640, 200, on("s25"), **still()))
 
-# "s26": the bed's pillow and its seam.
-kids += close_up(on("s26"), "hitobj7", (300, 70), ("pillow", "lkulo_2200"), (560, 320), (560, 398))
+# "s26": the bed's pillow; the scissors go on it anywhere (they cut along its seam).
+kids += close_up(on("s26"), "hitobj7", (420, 240), ("pillow", "lkulo_2200"), (560, 320), (560, 320))
 
 # "s27": the toy shelf and the link to its seats; "s28": the seats and their hotspots.
 kids += close_up(on("s27"), "hita5", (340, 130), ("toycups", "uiol_2202"), (560, 320), (560, 307))

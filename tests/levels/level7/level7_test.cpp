@@ -314,9 +314,10 @@ TEST_P(Level7Restores, SceneShowsWhatItsFlagsSay) {
 INSTANTIATE_TEST_SUITE_P(Room7, Level7Restores, ::testing::ValuesIn(restoreRows()),
                          [](const auto& info) { return std::string(info.param.name); });
 
-// The links cover the whole thing they stand for where the views draw it: the bed (its frame as
-// well as its pillow), the phone table (its telephone as well as its locked drawer), and
-// nothing beside them.
+// The links and hotspots cover the whole thing they stand for where the views draw it: the bed
+// (its frame as well as its pillow), the phone table (its telephone as well as its locked
+// drawer), the pillow that takes the scissors (all of it, not only its seam), and nothing
+// beside them.
 TEST_F(Level7Test, LinksCoverTheirThingsWhereTheViewsDrawThem) {
     ASSERT_TRUE(loaded);
     expectTaps({
@@ -327,6 +328,9 @@ TEST_F(Level7Test, LinksCoverTheirThingsWhereTheViewsDrawThem) {
         {"s21", "hita2", 760, 330, true},    // the drawer with its lock
         {"s21", "hita2", 700, 470, true},    // the legs
         {"s21", "hita2", 260, 405, false},   // the cupboard beside it
+        {"s26", "hitobj7", 560, 230, true},  // the pillow's top, far from its seam
+        {"s26", "hitobj7", 560, 400, true},  // its seam
+        {"s26", "hitobj7", 900, 560, false}, // the blanket beside it
     });
 }
 
