@@ -708,6 +708,10 @@ def black_inside(p):
     p.rect(-322, -182, 660, 380, "#000000", 14, op=0.3)
     p.rect(-330, -190, 660, 380, ("v", "#3a3f48", "#22262c"), 14, ol="#0c0e10", lw=3)
     p.rect(-316, -176, 632, 352, None, 10, ol="#4a505a", lw=2)
+    # printed by the turn button: the arrow card turned over, its eight discs (no arrows), the
+    # clue these discs go with
+    p.rect(170, 118, 64, 64, "#4a505a", 8)
+    icon_draw(items7.arrow_card, 0.7, 2)(p.sub(202, 150))
 
 
 # The mark laid over the selected disc (tile) until another is selected.
