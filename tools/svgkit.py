@@ -1138,12 +1138,13 @@ def painted_pick_mark(drawing, sheets, name, w, h, radius):
     drawing.symbol(name, sheets.one(name, w + 24, h + 24, draw))
 
 
-def painted_clue_lamp(drawing, sheets, name, emblem, ring, r=40):
+def painted_clue_lamp(drawing, sheets, name, emblem, ring, r=40, waiting=None):
     """The lamp on a lock that waits for a clue: a round window of radius r showing emblem(p)
     (the clue's own picture, drawn about 2r across around (0, 0)). Frame 1: unlit, the emblem
-    grey behind dark glass (the lock turns but cannot open yet); frame 2: lit, a glowing ring
-    of colour `ring` round the emblem in its colours (the clue was read). It takes no taps
-    (place it with `still_child`)."""
+    grey behind dark glass (the lock turns but cannot open yet), and waiting(p) over it if
+    given (what the lamp asks for, e.g. a magnifier: go and look at this); frame 2: lit, a
+    glowing ring of colour `ring` round the emblem in its colours (the clue was read). It takes
+    no taps (place it with `still_child`)."""
     def unlit(p):
         p.circle(0, 3, r + 8, "#000000", op=0.3)
         p.circle(0, 0, r + 8, ("v", "#6a6f76", "#3a3e44"), ol="#1a1c20", lw=3)
@@ -1152,6 +1153,8 @@ def painted_clue_lamp(drawing, sheets, name, emblem, ring, r=40):
         p.circle(0, 0, r, "#10141a", op=0.4)
         p.path(f"M{-r * 0.6},{-r * 0.55} Q0,{-r * 0.95} {r * 0.6},{-r * 0.55}", None, "#ffffff",
                3, op=0.25)
+        if waiting:
+            waiting(p)
 
     def lit(p):
         p.circle(0, 0, r + 22, ring, op=0.25)

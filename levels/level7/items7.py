@@ -158,8 +158,9 @@ def toy_box(p, state=1):
     else:
         p.poly([(-38, -12), (38, -12), (46, -38), (-30, -38)], ("v", shade(c, 0.25), c), ol=True)
         p.rect(-34, -12, 68, 8, "#7a3a12" if state == 2 else "#3a1a08")
-        if state == 2:
+        if state == 2:  # the inner lid, the red diary's cover seen through its slot
             p.rect(-30, -14, 60, 6, "#e8c79a", 2, ol=True)
+            p.rect(-10, -13, 20, 4, "#9a2f2a", 1)
 
 
 def diary(p, state=1):
@@ -231,12 +232,37 @@ def robot(p, state=1):
         p.rect(x - 6, 32, 12, 12, shade(c, -0.3), 3, ol=True)
 
 
+# The discs' colours on the turned card, as they stand in the black box (its start frames).
+CARD_DISCS = ["#f9e79f", "#aed6f1", "#abebc6", "#f5b7b1", "#f5b7b1", "#aed6f1", "#abebc6", "#f9e79f"]
+
+
 def arrow_card(p, state=1):
+    """The arrow card, its front one arrow; its bottom right corner curls up to show the cream
+    back with a coloured disc on it, a curved arrow beside the curl: it turns over. Turned over
+    (state 2): its cream back, the eight coloured discs of the key."""
     g = p.sub(0, 0, 1, -4)
-    g.rect(-30, -40, 64, 80, "#000000", 6, op=0.18)
-    g.rect(-33, -43, 64, 80, "#fbf7ee", 6, ol="#8b8577")
-    g.rect(-28, -38, 54, 70, ("v", "#2fa08a", "#1c6f5f"), 4)
-    g.poly([(-16, 4), (6, 4), (6, 12), (18, -2), (6, -16), (6, -8), (-16, -8)], "#fbf7ee")
+    if state == 2:
+        g.rect(-30, -40, 64, 80, "#000000", 6, op=0.18)
+        g.rect(-33, -43, 64, 80, "#fffaf0", 6, ol="#8b8577")
+        for k in range(8):
+            c = CARD_DISCS[k]
+            g.circle(-18 + 12 * (k % 4), -14 + 24 * (k // 4), 5.5, c, ol=True, lw=1)
+        return
+    k = 18
+    edge = [(-33, -43), (31, -43), (31, 37 - k), (31 - k, 37), (-33, 37)]
+    g.poly([(x + 3, y + 3) for x, y in edge], "#000000", op=0.18)
+    g.poly(edge, "#fbf7ee", ol="#8b8577")
+    g.poly([(-28, -38), (26, -38), (26, 32 - k + 4), (31 - k - 4, 32), (-28, 32)],
+           ("v", "#2fa08a", "#1c6f5f"))
+    g.poly([(-16, -6), (6, -6), (6, 2), (18, -12), (6, -26), (6, -18), (-16, -18)], "#fbf7ee")
+    # the curl: the corner lifted, its back showing, its shadow on the card
+    g.poly([(31 - k, 37), (31, 37 - k), (31 - k * 1.1, 37 - k * 1.1)], "#000000", op=0.3)
+    g.poly([(31 - k, 37), (31, 37 - k), (31 - k * 0.95, 37 - k * 0.95)], "#fffaf0",
+           ol="#8b8577")
+    g.circle(31 - k * 0.68, 37 - k * 0.68, 3.2, "#f9e79f", ol=True, lw=1)
+    # the arrow: turn me over
+    g.path("M-22,26 Q-20,10 0,8", None, "#ffffff", 3.5)
+    g.poly([(-1, 2), (9, 8), (-1, 14)], "#ffffff")
 
 
 def matchbox(p, state=1):

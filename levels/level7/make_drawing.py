@@ -191,6 +191,12 @@ def chest(slide):
         p.rect(-144, -30, 288, 74, "#2a2224", 4)
         if slide < 1:
             d = 60 * slide
+            if slide > 0:
+                # what lies in the drawer shows above its front as it slides out: the note's
+                # edge and the screwdriver's red handle
+                top = max(-30, -30 + d - 16)
+                p.rect(-110, top, 64, 16, "#fbf7ee", 2, ol=True)
+                p.rect(52, top + 2, 54, 14, ("v", "#e0523f", "#a52a1f"), 6, ol=True)
             p.rect(-144 - d * 0.2, -30 + d, 288 + d * 0.4, 74, ("v", shade(rooms.MINT, 0.2),
                                                                  shade(rooms.MINT, -0.1)), 6,
                    ol=True)
@@ -216,10 +222,13 @@ for cls, view in (("kik_2172", False), ("fdgdfdsfdsacopy2_1944", True)):
 COLOUR_FACES = ["#e74c3c", "#f39c12", "#f7dc6f", "#58d68d", "#5dade2", "#bb8fce"]
 
 
-# The small lock plates seen in the room show each scene lock as it is made on entering its
-# scene: every dial on its first face.
-def colour_faces(p, x, y, i):
-    p.rect(x - 9, y - 11, 18, 22, COLOUR_FACES[0], 2)
+# The small lock plates seen in the room show their dials' ridges and no face: from across the
+# room no value can be read, so they never disagree with what was set on the lock itself.
+def ridged_faces(p, x, y, i):
+    p.rect(x - 9, y - 11, 18, 22, ("v", "#6f747a", "#d9d4c7"), 2)
+    for k in range(4):
+        p.line(x - 8, y - 7 + 5 * k, x + 8, y - 7 + 5 * k, "#4a4f55", 1.5)
+
 
 
 # The side cabinet draws1 (its colour lock on "s18"): open with item 17.
@@ -235,7 +244,7 @@ def cabinet(state):
         if state == 1:
             p.rect(-126, -96, 252, 202, ("v", shade(c, 0.2), shade(c, -0.05)), 6, ol=True)
             p.rect(-100, -70, 200, 150, None, 6, ol=shade(c, -0.3), lw=2)
-            dial_plate(p, 70, -40, 3, colour_faces)
+            dial_plate(p, 70, -40, 3, ridged_faces)
         else:
             w = 120 if state == 2 else 40
             p.poly([(-126, -96), (-126 - w, -110), (-126 - w, 120), (-126, 106)],
@@ -249,10 +258,6 @@ symbol("_869_2181", prop_sheet("side_cabinet", 340, 260, CABINET), [take(17, 0, 
 symbol("fdgdfdsfdsacopy_1948", prop_sheet("side_cabinet_view", 340, 260,
                                        {1: CABINET[1], 2: CABINET[2]}),
     [pic(17, 0, 40, 2)], frames=2, cls="fdgdfdsfdsacopy_1948")
-
-
-def symbol_faces(p, x, y, i):
-    items7.SYMBOL_DRAW["circle"](p, x, y, 7, "#2d3142")
 
 
 # The sofa soffa (its symbol lock on "s13"): open with item 10.
@@ -275,7 +280,7 @@ def sofa(opened):
                    ol=True)
         else:
             p.rect(-120, 40, 240, 60, ("v", "#d9b88a", "#b08a5a"), 6, ol=True)
-            dial_plate(p, 0, 70, 4, symbol_faces, 24, 26)
+            dial_plate(p, 0, 70, 4, ridged_faces, 24, 26)
         for x in (-150, 130):
             p.rect(x, 110, 20, 14, "#5a3a22", 3)
     return draw
@@ -286,12 +291,6 @@ symbol("kiyhk_2175", prop_sheet("sofa", 400, 260, SOFAS), [take(10, 0, 40, 2)], 
     cls="kiyhk_2175")
 symbol("gfdhdsff_2017", prop_sheet("sofa_view", 400, 260, SOFAS), [pic(10, 0, 40, 2)], frames=2,
     cls="gfdhdsff_2017")
-
-
-def digit_faces(p, x, y, i):
-    """A "1", the first face of a digit wheel."""
-    p.line(x + 1, y - 9, x + 1, y + 9, "#2d2a26", 3)
-    p.line(x + 1, y - 9, x - 4, y - 5, "#2d2a26", 3)
 
 
 # The phone table phonedraw (its three-digit lock on "s22"): open with item 13.
@@ -311,7 +310,7 @@ def phone_table(state):
                "#6e1a12", 2)
         if state == 1:
             p.rect(-110, -36, 220, 66, ("v", shade(c, 0.2), shade(c, -0.05)), 5, ol=True)
-            dial_plate(p, 50, -3, 3, digit_faces, 24, 26)
+            dial_plate(p, 50, -3, 3, ridged_faces, 24, 26)
             p.rect(-90, -8, 50, 10, "#c9a54a", 5, ol=True)
         else:
             d = 20 if state == 2 else 56
@@ -347,7 +346,7 @@ def cupboard(opened):
             for x in (-146, 0):
                 p.rect(x, -116, 146, 230, ("v", shade(c, 0.2), shade(c, -0.05)), 6, ol=True)
                 p.rect(x + 18, -96, 110, 190, None, 5, ol=shade(c, -0.3), lw=2)
-            dial_plate(p, 0, -10, 4, digit_faces, 24, 26)
+            dial_plate(p, 0, -10, 4, ridged_faces, 24, 26)
     return draw
 
 
@@ -448,6 +447,8 @@ def wall_phone(p, lamp, live=True):
     for i in range(3):
         for j in range(3):
             p.rect(2 + 11 * i, -30 + 12 * j, 8, 9, "#d0d6dc" if live else "#6f7780", 2)
+    if lamp == 2:  # unlocked: the handset glows, lift it to call
+        p.rect(-35, -55, 30, 100, None, 10, ol="#7dff8a", lw=4, op=0.85)
     if lamp:
         p.circle(20, -46, 6, ("r", "#ff8a7a", "#c0281c") if lamp == 1 else ("r", "#9cf59a",
                                                                             "#2f9f3a"), ol=True)
@@ -510,6 +511,16 @@ def big_phone(p):
 
 symbol("l7_phonee", drawn("phone", 270, 190, big_phone),
     [child("clk", "l7_clk", 0, 50, **still())])
+# Frame 3 of the close-up (the lock open): the handset glows green and an arrow lifts it, the
+# thing to touch that makes the call.
+def call_cue(p):
+    p.rect(-124, -86, 94, 174, None, 38, ol="#7dff8a", lw=10, op=0.45)
+    p.rect(-118, -80, 82, 162, None, 34, ol="#2f9f3a", lw=4)
+    p.path("M-100,-96 Q-104,-128 -77,-140", None, "#2f9f3a", 8)
+    p.poly([(-84, -154), (-60, -140), (-82, -124)], "#2f9f3a", ol="#1a5a22")
+
+
+symbol("l7_callcue", drawn("call_cue", 150, 270, call_cue, cx=140, cy=180))
 symbol("l7_zoomw", [finger_area(260, 190, -130, -240)])
 symbol("l7_zoomw1", [finger_area(260, 190, -130, -240)])
 
@@ -548,6 +559,7 @@ def door_close(state):
 symbol("uio_2209", prop_sheet("door_close", 700, 460, {f: door_close(f) for f in range(1, 4)}),
     [child("phonee", "l7_phonee", 150, 20, mouseChildren=False),
      child("phoneoff", "l7_phone_off", 150, 20, 1, **still()),
+     child("callcue", "l7_callcue", 150, 20, 3, **still()),
      child("zoomw", "l7_zoomw", 150, 170, 2, hand=True),
      child("zoomw1", "l7_zoomw1", 150, 170, 3, hand=True)], frames=3, cls="uio_2209")
 
@@ -630,15 +642,33 @@ def lamp_painting(p):  # the stripes only as a frame of three bands, not their c
         p.rect(-20 + 13.3 * k, -16, 13.3, 32, "#e9e2d2" if k % 2 else "#d6cdb9")
 
 
+def lamp_diary(p):
+    """The red diary standing in the open orange toy box, where it will be found."""
+    icon_draw(items7.diary, 0.58)(p.sub(0, -10))
+    icon_draw(items7.toy_box, 0.62, 3)(p.sub(0, 8))
+
+
+def magnifier(p):
+    """On a dark lamp: a magnifying glass, the lock asks for its clue to be looked at closely."""
+    g = p.sub(32, 32, 1.3)
+    g.circle(0, 0, 19, "#000000", op=0.35)
+    g.circle(0, 0, 15, ("v", "#fdf6d0", "#e8d9a0"), ol="#1a1c20", lw=2)
+    g.circle(-1, -1, 8, None, ol="#2d3142", lw=3)
+    g.line(5, 5, 11, 11, "#2d3142", 4)
+
+
 LAMPS = {  # lock -> its clue's picture
     "puzzleg1": icon_draw(items7.folded_note, 0.72),
-    "puzzleg2": icon_draw(items7.diary, 0.72),
+    "puzzleg2": lamp_diary,
     "puzzleg3": lamp_notes,
     "puzzleg4": lamp_painting,
     "puzzleg5": icon_draw(items7.matchbox, 0.72),
 }
+LAMP_R = 54  # large enough to make out the clue's picture from the lock
 for cls, emblem in LAMPS.items():
-    painted_clue_lamp(DOC, SH, "l7_lamp_" + cls, emblem, "#ffcf40")
+    painted_clue_lamp(DOC, SH, "l7_lamp_" + cls,
+                      (lambda e: lambda p: e(p.sub(0, 0, LAMP_R / 40)))(emblem), "#ffcf40",
+                      LAMP_R, waiting=magnifier)
 
 # puzzleg6: eight discs, each with its arrow s; the button b1 turns the selected disc.
 DISC_COLOURS = ["#f5b7b1", "#abebc6", "#aed6f1", "#f9e79f"]
@@ -678,6 +708,10 @@ def black_inside(p):
     p.rect(-322, -182, 660, 380, "#000000", 14, op=0.3)
     p.rect(-330, -190, 660, 380, ("v", "#3a3f48", "#22262c"), 14, ol="#0c0e10", lw=3)
     p.rect(-316, -176, 632, 352, None, 10, ol="#4a505a", lw=2)
+    # printed by the turn button: the arrow card turned over, its eight discs (no arrows), the
+    # clue these discs go with
+    p.rect(170, 118, 64, 64, "#4a505a", 8)
+    icon_draw(items7.arrow_card, 0.7, 2)(p.sub(202, 150))
 
 
 # The mark laid over the selected disc (tile) until another is selected.
@@ -723,14 +757,31 @@ symbol("l7_tile", framed("tile", 104, 94, {k: tile_piece(k) for k in range(1, 7)
 
 
 def swap_button(vertical):
+    """A swap button's face: little tiles, the gold-framed one (the selected tile) and the one
+    it trades places with, an arrow between them. The row button shows a row of three, its
+    middle one framed, trading with the tile on its right (the end tiles have one neighbour);
+    the column button a column of two."""
+    gold = "#f4c430"
+
+    def tile(p, x, y, picked):
+        p.rect(x - 12, y - 9, 24, 18, "#fdfbf5", 3, ol=gold if picked else "#2d3142",
+               lw=4 if picked else 2)
+
     def draw(p):
         p.rect(-96, -21, 200, 50, "#000000", 14, op=0.25)
         p.rect(-100, -25, 200, 50, ("v", "#6fa8d6", "#3f78a6") if not vertical else
                ("v", "#b58fd0", "#7f56a0"), 14, ol=True, lw=3)
-        g = p.sub(0, 0, 1, 90 if vertical else 0)
-        g.line(-30, 0, 30, 0, "#ffffff", 5)
-        g.poly([(-40, 0), (-26, -10), (-26, 10)], "#ffffff")
-        g.poly([(40, 0), (26, -10), (26, 10)], "#ffffff")
+        if vertical:
+            tile(p, -30, -10, True)
+            tile(p, -30, 11, False)
+            p.line(14, -12, 14, 12, "#ffffff", 4)
+            p.poly([(14, -20), (6, -10), (22, -10)], "#ffffff")
+            p.poly([(14, 20), (6, 10), (22, 10)], "#ffffff")
+        else:
+            for i, x in enumerate((-40, -10, 20)):
+                tile(p, x, 7, i == 1)
+            p.path("M-10,-6 Q5,-22 20,-6", None, "#ffffff", 3.5)
+            p.poly([(14, -4), (26, -2), (22, -14)], "#ffffff")
     return draw
 
 
@@ -810,7 +861,7 @@ tap_part("l7_toyy1", 320, 240)
 symbol("hycopy_2136", framed("toy_box_open", 400, 300, {2: big(11, 3.4, 2), 3: big(11, 3.4, 3)}),
     [child("toyy", "l7_toyy", 0, 0, 1, hand=True),
      child("toyy1", "l7_toyy1", 0, 0, 2, hand=True),
-     take(12, 0, 30, 3)], frames=3, cls="hycopy_2136")
+     take(12, 0, -62, 3)], frames=3, cls="hycopy_2136")  # the diary stands up out of the box
 
 
 def diary_pages(k):
@@ -827,10 +878,9 @@ def diary_pages(k):
             p.poly([(228, 124), (228, 84), (188, 124)], "#e3d5b8", ol=True)  # the page corner
             p.rect(-12, 110, 24, 44, "#c0392b", 3, ol=True)  # the ribbon to turn the page
             p.poly([(-12, 154), (0, 144), (12, 154)], "#fbf3df")
-            g = p.sub(-110, 44, 0.9)  # the red telephone drawn beside the number
-            g.poly([(-36, 18), (36, 18), (28, -10), (-28, -10)], "#e0523f", ol=True)
-            g.circle(0, 4, 9, "#f6e8d0", ol=True)
-            g.path("M-42,-10 Q0,-34 42,-10 L36,-18 Q0,-40 -36,-18 Z", "#c0392b", "#6e1a12", 2)
+            # beside the number, the little table the phone stands on, its drawer's lock of
+            # three windows: the number opens that table
+            phone_table(1)(p.sub(-110, 52, 0.4))
     return draw
 
 
@@ -852,6 +902,7 @@ def arrow_card_face(p):
     for k in range(8):
         x, y = -195 + 130 * (k % 4), -56 + 112 * (k // 4)
         c = DISC_COLOURS[DISC_START[k] - 1]
+        assert c == items7.CARD_DISCS[k]  # the card's icon shows the same discs
         p.circle(x, y, 44, ("v", shade(c, 0.2), shade(c, -0.15)), ol=True, lw=3)
         items7.arrow(p.sub(x, y), DISC_ANSWER[k], 26)
 
@@ -861,19 +912,27 @@ symbol("tyj_2144", framed("arrow_card_open", 580, 280, {2: arrow_card_face}),
     [child("cluek", "l7_cluek", 0, 0, 1, hand=True)], frames=2, cls="tyj_2144")
 
 
+MATCH_CODE = ["10", "8", "6", "4"]
+MATCH_DX = [-135, -45, 45, 135]
+
+
 def matchbox_open(p):
+    """The matchbox pushed open: in its tray a slip of the door keypad's slate grey with four
+    drums like the keypad lock's (the code, one number a drum); no matches to count."""
     p.rect(-196, -106, 400, 220, "#000000", 10, op=0.25)
     p.rect(-200, -110, 400, 220, ("v", "#f3e3c0", "#d9c59a"), 10, ol=True, lw=3)
     p.rect(-180, -90, 360, 180, ("v", "#e8d4a8", "#cdb585"), 6)
     p.rect(200, -90, 110, 180, ("v", "#e0523f", "#a52a1f"), 8, ol=True)
-    for i in range(5):
-        p.rect(-160 + 20 * i, 40, 10, 44, "#e8c79a", 2, ol=True, lw=1)
-        p.circle(-155 + 20 * i, 40, 7, "#c0392b")
+    p.rect(-186, -70, 372, 140, ("v", shade("#5a6470", 0.2), shade("#5a6470", -0.25)), 12,
+           ol=True, lw=3)
+    for dx in MATCH_DX:
+        p.rect(dx - 38, -46, 76, 92, ("v", "#d9d4c7", "#fbf8f0"), 8, ol="#111111", lw=3)
 
 
 tap_part("l7_numatch", 320, 200, big(18, 3.4))
 symbol("ju_2147", framed("matchbox_open", 640, 250, {2: matchbox_open}) +
-    [text(-170, -80, 340, 90, "10  8  6  4", 56, "#6e4a2a", "center", True, [2, 2])],
+    [text(dx - 38, -28, 76, 50, v, 44, "#2d2a26", "center", True, [2, 2])
+     for dx, v in zip(MATCH_DX, MATCH_CODE)],
     [child("numatch", "l7_numatch", 0, 0, 1, hand=True)], frames=2, cls="ju_2147")
 
 PANELS = {  # panel -> (content class, content instance)
@@ -921,25 +980,27 @@ def notes(p, x, y, s=1.0):
 
 
 def painting(p, x, y, w, h, glare=False):
-    """The painting of three stripes; from across the room (glare) the light on its glass
-    washes the three bands out to one pale tone: a picture of three painted bands, whose colours
-    only close up can be read."""
+    """The painting of three stripes, hung on a wire from a nail, a little brass plate on its
+    frame; from across the room (glare) its sun-faded paint reads as three pale canvas bands
+    (no glass, no shine: a painting, not a mirror), whose colours only close up can be read."""
+    s = w / 120
+    p.path(f"M{x + w * 0.2},{y + 6} L{x + w / 2},{y - 22 * s} L{x + w * 0.8},{y + 6}", None,
+           "#6a5a3a", 2 * s)
+    p.circle(x + w / 2, y - 22 * s, 4 * s, "#8a8f96", ol=True, lw=1)
     p.rect(x + 6, y + 8, w, h, "#000000", 6, op=0.2)
     p.rect(x, y, w, h, ("v", "#d9b56a", "#9a7a3a"), 6, ol=True, lw=3)
     iw = (w - 40) / 3
     if glare:
-        for k in range(3):
-            p.rect(x + 20 + iw * k, y + 20, iw, h - 40, ("v", "#d8cfbb", "#c4b99f"))
-            for j in range(4):  # brush strokes
-                p.line(x + 26 + iw * k, y + 32 + j * (h - 60) / 3, x + 14 + iw * (k + 1),
-                       y + 28 + j * (h - 60) / 3, "#b3a88e", 2, op=0.6)
+        for k, c in enumerate(("#e9dcbc", "#dfd5b8", "#dcd6c2")):
+            p.rect(x + 20 + iw * k, y + 20, iw, h - 40, ("v", shade(c, 0.05), shade(c, -0.08)))
             if k:
-                p.line(x + 20 + iw * k, y + 20, x + 20 + iw * k, y + h - 20, "#9a8f76", 2)
-        p.poly([(x + 20, y + 20), (x + 50, y + 20), (x + 20, y + 50)], "#ffffff", op=0.6)
+                p.line(x + 20 + iw * k, y + 20, x + 20 + iw * k, y + h - 20, "#a89c7e", 2)
     else:
         for k, c in enumerate(("#f7dc6f", "#58d68d", "#5dade2")):
             p.rect(x + 20 + iw * k, y + 20, iw, h - 40, c)
     p.rect(x + 20, y + 20, w - 40, h - 40, None, 2, ol="#6a5a3a", lw=2)
+    p.rect(x + w / 2 - 16 * s, y + h - 17, 32 * s, 13, ("v", "#f3dc9a", "#b8954a"), 2, ol=True,
+           lw=1)  # the plate on the frame's bottom rail
 
 
 def bg1(p):
@@ -967,13 +1028,12 @@ def s1_bg(p):
 
 
 def s2_bg(p):
-    p.rect(0, 0, 1280, 800, ("v", "#f1ede4", "#d8d0c0"))
-    for y in (130, 410, 690):
-        p.rect(40, y - 250, 1200, 250, ("v", "#3a3038", "#2a2228"), 4)
-        p.rect(30, y, 1220, 24, ("v", "#f7f3ea", "#cfc6b4"), 4, ol=True)
-    for y in (130, 410, 690):
-        rooms.books(p, 50, y, 480, 200)
-        rooms.books(p, 760, y, 470, 190)
+    """The small white wall shelf of the room, close: its six books, the photo at its end
+    (drawn as in the room, 2.4 times larger, about the photo's place)."""
+    rooms.wall(p, 800, 700, 90)
+    g = p.sub(640 - 2.4 * 1232, 360 - 2.4 * 150, 2.4)
+    rooms.wall_shelf(g, 1080, 178, 190)
+    rooms.books(g, 1090, 178, 120, 60)
 
 
 def s3_bg(p):
@@ -1081,7 +1141,7 @@ HITS = {1: (0, 110, 80, 380), 2: (1080, 100, 190, 90), 3: (880, 200, 160, 80),
         4: (420, 522, 280, 90), 5: (760, 486, 130, 130), 6: (636, 104, 168, 90),
         7: (578, 352, 144, 112), 8: (865, 340, 190, 122), 9: (460, 90, 140, 140),
         10: (731, 362, 118, 100), 11: (437, 350, 126, 115), 12: (276, 120, 184, 110),
-        13: (283, 350, 134, 115), 14: (1070, 320, 200, 110), 15: (1110, 222, 150, 100),
+        13: (283, 350, 134, 115), 14: (1062, 322, 212, 226), 15: (1110, 222, 150, 100),
         16: (85, 200, 180, 262)}
 f = on("bg1")
 PHOTO_SPOTS = {1: (66, 478), 2: (1232, 150), 3: (958, 250), 4: (600, 558), 5: (835, 548)}
@@ -1149,7 +1209,7 @@ kids.append(child("puzzleg4", "puzzleg4", 640, 340, on("s18")))
 kids.append(child("cluelamp", "l7_lamp_puzzleg4", 640, 200, on("s18"), **still()))
 
 # "s21": the phone table and its lock link; the cupboard. "s22": the lock.
-kids += close_up(on("s21"), "hita2", (130, 90), ("phonedraw", "kilko_2193"), (720, 330), (785, 326),
+kids += close_up(on("s21"), "hita2", (400, 330), ("phonedraw", "kilko_2193"), (720, 330), (720, 310),
                  [(*CUPBOARD, 260, 405, 0.6)])
 kids.append(child("puzzleg2", "puzzleg2", 640, 340, on("s22")))
 kids.append(child("cluelamp", "l7_lamp_puzzleg2", 640, 200, on("s22"), **still()))
@@ -1160,8 +1220,8 @@ kids += close_up(on("s24"), "hita4", (150, 90), ("mancupboard", "iuol_2197"), (4
 kids.append(child("puzzleg3", "puzzleg3", 640, 340, on("s25")))
 kids.append(child("cluelamp", "l7_lamp_puzzleg3", 640, 200, on("s25"), **still()))
 
-# "s26": the bed's pillow and its seam.
-kids += close_up(on("s26"), "hitobj7", (300, 70), ("pillow", "lkulo_2200"), (560, 320), (560, 398))
+# "s26": the bed's pillow; the scissors go on it anywhere (they cut along its seam).
+kids += close_up(on("s26"), "hitobj7", (420, 240), ("pillow", "lkulo_2200"), (560, 320), (560, 320))
 
 # "s27": the toy shelf and the link to its seats; "s28": the seats and their hotspots.
 kids += close_up(on("s27"), "hita5", (340, 130), ("toycups", "uiol_2202"), (560, 320), (560, 307))

@@ -1,6 +1,8 @@
 """Walls, floor and furniture of level 7's room, drawn in scene coordinates: a butter-yellow
 wall with little flowers above a blue wainscot, cherry floorboards, white and mint furniture.
 """
+import math
+
 from svgkit import painted_floor, shade
 
 BUTTER = "#f1d98f"
@@ -50,11 +52,23 @@ def room(p, horizon=460, wainscot=None, flower=56, board=40):
 
 
 def rug(p, cx, cy, rx, ry):
+    """A round braided rug lying flat: a fringe at both ends, stitches round its rings."""
+    lw = max(1.0, rx / 150)
+    for a in list(range(150, 215, 6)) + list(range(-30, 35, 6)):  # the fringe
+        t = math.radians(a)
+        x, y = cx + rx * math.cos(t), cy + ry * math.sin(t)
+        p.line(x, y, x + rx * 0.07 * math.cos(t), y + ry * 0.07 * math.sin(t), "#f1ede4",
+               1.6 * lw)
     p.ellipse(cx, cy + 4, rx, ry, "#000000", op=0.15)
-    p.ellipse(cx, cy, rx, ry, "#c8553d", ol=True)
-    p.ellipse(cx, cy, rx * 0.8, ry * 0.75, "#e9b949")
-    p.ellipse(cx, cy, rx * 0.6, ry * 0.5, "#3d7ea6")
-    p.ellipse(cx, cy, rx * 0.4, ry * 0.3, "#f1ede4")
+    for k, (f, g, c) in enumerate(((1, 1, "#c8553d"), (0.8, 0.75, "#e9b949"),
+                                   (0.6, 0.5, "#3d7ea6"), (0.4, 0.3, "#f1ede4"))):
+        p.ellipse(cx, cy, rx * f, ry * g, c, ol=k == 0)
+        for i in range(0, 360, 10):  # the braid's stitches, round each ring
+            t = math.radians(i)
+            sx, sy = cx + rx * (f - 0.1) * math.cos(t), cy + ry * (g - 0.12) * math.sin(t)
+            if k < 3:
+                p.line(sx - 2 * lw, sy - 1.2 * lw, sx + 2 * lw, sy + 1.2 * lw, shade(c, -0.25),
+                       lw, op=0.7)
 
 
 def floor_lamp(p, x, base, top, s=1.0):

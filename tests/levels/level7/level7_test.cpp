@@ -284,8 +284,9 @@ const std::vector<RestoreRow>& restoreRows() {
         {"s28", {"use8"}, {{"toy1", 2}, {"toy2", 1}, {"hitobj8", 0, false}, {"hitobj9", 0, true}}, "SeatsFilled"},
         {"s29", {"use11"}, {{"escapeway", 2}, {"hita7", 0, true}}, "DoorHandleOn"},
         {"s29", {"use11", "openphone"}, {{"escapeway", 3}, {"hita7", 0, true}}, "DoorPhoneOpen"},
+        // once the phone lock is open the handset is marked as the thing to lift
         {"s30", {"use11"}, {{"escapeway", 2}, {"hitobj11", 0, false}}, "CloseUpHandleOn"},
-        {"s30", {"use11", "openphone"}, {{"escapeway", 3}}, "CloseUpPhoneOpen"},
+        {"s30", {"use11", "openphone"}, {{"escapeway", 3}, {"escapeway.callcue", 0, true}}, "CloseUpPhoneOpen"},
         // a scene lock's lamp shows whether the clue it waits for has been read; another
         // lock's clue lights nothing
         {"s13", {"ph5", "ph7", "ph8", "phm"}, {{"cluelamp", 1}}, "SofaLampDark"},
@@ -311,6 +312,26 @@ TEST_P(Level7Restores, SceneShowsWhatItsFlagsSay) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Room7, Level7Restores, ::testing::ValuesIn(restoreRows()), leveltest::rowName<RestoreRow>);
+
+// The links and hotspots cover the whole thing they stand for where the views draw it: the bed
+// (its frame as well as its pillow), the phone table (its telephone as well as its locked
+// drawer), the pillow that takes the scissors (all of it, not only its seam), and nothing
+// beside them.
+TEST_F(Level7Test, LinksCoverTheirThingsWhereTheViewsDrawThem) {
+    ASSERT_TRUE(loaded);
+    expectTaps({
+        {"bg1", "hit14", 1150, 360, true},   // the pillow
+        {"bg1", "hit14", 1150, 500, true},   // the bed's frame below it
+        {"bg1", "hit14", 1180, 250, false},  // the toy shelf above
+        {"s21", "hita2", 629, 216, true},    // the telephone on the table
+        {"s21", "hita2", 760, 330, true},    // the drawer with its lock
+        {"s21", "hita2", 700, 470, true},    // the legs
+        {"s21", "hita2", 260, 405, false},   // the cupboard beside it
+        {"s26", "hitobj7", 560, 230, true},  // the pillow's top, far from its seam
+        {"s26", "hitobj7", 560, 400, true},  // its seam
+        {"s26", "hitobj7", 900, 560, false}, // the blanket beside it
+    });
+}
 
 TEST_F(Level7Test, ClueScenesSetTheirFlagsAndEveryZoomScenePushesItsParent) {
     ASSERT_TRUE(loaded);
@@ -701,6 +722,7 @@ TEST_F(Level7Test, TheCloseUpsPhoneLinksAreWiredOnlyOnTheirFrames) {
     level->setFlag("use11");
     go("s29");
     go("s30");
+    EXPECT_FALSE(showing("escapeway.callcue"));  // the handset is not marked before the lock opens
     pressPart("escapeway.zoomw");
     EXPECT_EQ(level->currentLabel(), "s31");
 }
