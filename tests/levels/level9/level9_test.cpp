@@ -152,7 +152,8 @@ class Level9Restores : public Level9Test, public ::testing::WithParamInterface<R
 
 TEST_P(Level9Restores, TheSceneShowsWhatTheFlagsSay) {
     const RestoreRow& r = GetParam();
-    expectRestore(r, "s2", "s3");  // entered from away: a goto to the shown frame does nothing
+    // entered from away (a goto to the shown frame does nothing), from scenes that read no clue
+    expectRestore(r, "s8", "s15");
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, Level9Restores, ::testing::Values(
@@ -188,7 +189,24 @@ INSTANTIATE_TEST_SUITE_P(Rows, Level9Restores, ::testing::Values(
     RestoreRow{"s37", {"n14"}, "object14", 0, false},
     RestoreRow{"bg1", {"use9"}, "escapeway", 7, true},
     RestoreRow{"bg1", {"use5", "openswap", "n15"}, "swappuz.object15", 0, false},
-    RestoreRow{"s38", {"use9"}, "hitb1", 0, false}));
+    RestoreRow{"s38", {"use9"}, "hitb1", 0, false},
+    // each lock's lamp: dark until its own clue, and only that, was read
+    RestoreRow{"s4", {"ph2", "ph4", "ph12"}, "cluelamp", 1, true},
+    RestoreRow{"s4", {"ph1"}, "cluelamp", 2, true},
+    RestoreRow{"s5", {"ph1", "ph11"}, "cluelamp", 1, true},
+    RestoreRow{"s5", {"ph2"}, "cluelamp", 2, true},
+    RestoreRow{"s11", {"ph1", "ph2"}, "cluelamp", 1, true},
+    RestoreRow{"s11", {"ph12"}, "cluelamp", 2, true},
+    RestoreRow{"s18", {"ph2", "use4"}, "cluelamp", 1, true},
+    RestoreRow{"s18", {"ph4"}, "cluelamp", 2, true},
+    RestoreRow{"s19", {"ph4", "ph9"}, "cluelamp", 1, true},
+    RestoreRow{"s19", {"use4"}, "cluelamp", 2, true},
+    RestoreRow{"s31", {"ph10", "ph11"}, "cluelamp", 1, true},
+    RestoreRow{"s31", {"ph9"}, "cluelamp", 2, true},
+    RestoreRow{"s34", {"ph9", "ph11"}, "cluelamp", 1, true},
+    RestoreRow{"s34", {"ph10"}, "cluelamp", 2, true},
+    RestoreRow{"s36", {"ph9", "ph10"}, "cluelamp", 1, true},
+    RestoreRow{"s36", {"ph11"}, "cluelamp", 2, true}));
 
 TEST_F(Level9Test, EachSceneGoesBackToItsOwnParent) {
     ASSERT_TRUE(loaded);
@@ -350,6 +368,10 @@ TEST_F(Level9Test, LinksCoverTheirThingsWhereTheViewsDrawThem) {
         {"s28", "hitobj5", 440, 380, true},   // the screen
         {"s28", "hitobj5", 240, 330, false},  // the bare wall left of the box
         {"s28", "hitobj5", 640, 330, false},  // and right of it
+        {"s10", "hita10", 1000, 420, true},   // the screwed panel beside the clock
+        {"s10", "hita10", 480, 300, false},   // not the clock
+        {"s21", "hita11", 1000, 400, true},   // the wardrobe beside the glass
+        {"s21", "hita11", 420, 300, false},   // not the glass
     });
 }
 
