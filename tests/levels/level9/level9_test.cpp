@@ -144,6 +144,33 @@ TEST_F(Level9Test, TheEndClipKeepsItsRingAndEndsTheLevel) {
     EXPECT_TRUE(shown("inventory"));
 }
 
+// The bolt cutter and the scissors act wherever the player puts them on the box they free: the
+// box, its chain or its strap and cord, the padlock or the knot, and not the bare panel around.
+TEST_F(Level9Test, TheChainBoxAndTheRopeBoxTakeTheirToolOnBoxChainRopeAndKnot) {
+    ASSERT_TRUE(loaded);
+    struct Probe { engine::Point at; bool takes; const char* what; };
+    struct Box { int item; int panel; const char* box; const char* hotspot; std::vector<Probe> probes; };
+    for (const Box& b : {Box{1, 2, "panel2_mc.chainbox", "panel2_mc.hitobj2",
+                             {{{0, 5}, true, "the box"}, {{180, 16}, true, "the chain"},
+                              {{284, 44}, true, "the padlock"}, {{-200, -170}, false, "the bare panel"}}},
+                         Box{16, 9, "panel9_mc.ropeset", "panel9_mc.hitobj8",
+                             {{{0, 10}, true, "the box"}, {{60, -10}, true, "the strap"},
+                              {{160, -60}, true, "the cord"}, {{260, -20}, true, "the knot"},
+                              {{-200, -170}, false, "the bare panel"}}}}) {
+        give(b.item);
+        select(b.item);
+        rt.advance(500);
+        engine::DisplayObject* box = level->part(b.box);
+        engine::DisplayObject* spot = level->part(b.hotspot);
+        ASSERT_NE(box, nullptr) << b.box;
+        ASSERT_NE(spot, nullptr) << b.hotspot;
+        for (const Probe& p : b.probes)
+            EXPECT_EQ(spot->hitTestPoint(box->localToGlobal(p.at)), p.takes) << b.hotspot << " on " << p.what;
+        close(b.panel);
+        rt.advance(500);
+    }
+}
+
 // ------------------------------------------------------------------ restores
 
 using leveltest::RestoreRow;
