@@ -457,6 +457,7 @@ sym("l9_box1_tap", [drawn("lampbox", lambda d: A.lamp_box(d), 1.2), tap_pad(-180
 sym("juycopy_2711", [drawn("lampbox-open", lambda d: A.lamp_box(d, True), 1.2, frames=[3, 3])],
     [place("box1", "l9_box1_tap", 0, 0, frames=1, hand=True),
      place("puzzlei5", "puzzlei5", 0, 10, frames=2, scaleX=0.7, scaleY=0.7),
+     place("cluelamp", "l9_lamp_puzzlei5", -210, -118, frames=2, scaleX=0.7, scaleY=0.7, **still()),
      pick(9, 0, 20, 3)], frames=3, cls="juycopy_2711")
 # what an opened box gives stands in its dark inside
 sym("gfk_2557", frames_of("chainbox", A.chain_box, 6), [pick(4, 0, -16, 6)], frames=6, cls="gfk_2557")
@@ -634,6 +635,7 @@ EMBLEMS = {
     "puzzlei7": lambda d: at(A.symbol_card(d), 0, 0, 0.5),
     "puzzlei8": lambda d: at(A.digit_card(d), 0, 0, 0.5),
     "puzzleiclock": lambda d: at(A.clock_card(d), 0, 0, 0.5),
+    "puzzlei5": lambda d: at(A.lamps(d, False), 0, 0, 0.33),  # unlit: the colours are read there
 }
 DOTTED = ("puzzlei1", "puzzlei2", "puzzlei6", "puzzlei7", "puzzlei8")  # their clues' order in dots
 for cls, (cells, dsym, colour) in LOCKS.items():

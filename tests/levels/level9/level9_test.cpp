@@ -272,10 +272,17 @@ TEST_F(Level9Test, ClosingTheLampBoxBeforeItsLockIsSolvedShutsIt) {
     select(8);
     pressPart("panel5_mc.boxx.box1");
     EXPECT_EQ(frameOf("panel5_mc.boxx"), 2);
+    EXPECT_EQ(frameOf("panel5_mc.boxx.cluelamp"), 1);  // the lamps not yet switched on
     close(5);
     EXPECT_EQ(frameOf("panel5_mc.boxx"), 1);
     EXPECT_EQ(frameOf("inventory.obj8"), 1);
     EXPECT_TRUE(shown("inventory.obj8"));
+    // with the lamps on, its lock's lamp is lit when the box opens again
+    level->setFlag("ph8");
+    select(8);
+    pressPart("panel5_mc.boxx.box1");
+    EXPECT_EQ(frameOf("panel5_mc.boxx.cluelamp"), 2);
+    close(5);
     // solved: every close shows the open box and the second icon
     level->setFlag("openlamp");
     select(8);
