@@ -96,7 +96,8 @@ const framework::PropTable& props() {
         // On frame 1 a press on the card sets its clue flag and shows frame 2.
         {"uiklocopy_2702", {clueTap(1, "arclue", "ph12")}},
         {"yukcopy_2707", {clueTap(1, "makeup", "ph5"), pickup(2, "object7")}},
-        {"juycopy_2711", {clueTap(1, "box1", "ph7"), pickup(3, "object9")}},
+        // the lamp box: its lock's lamp lit once the lamps were switched on
+        {"juycopy_2711", {clueTap(1, "box1", "ph7"), restoreChild(2, "cluelamp", {{"ph8", 2}}), pickup(3, "object9")}},
         {"_6y5u_2719", {clueTap(1, "cluee", "ph9")}},
         {"jujcopy2_2723", {clueTap(1, "cldesi", "ph10")}},
         {"liul_2726", {clueTap(1, "noclue", "ph11")}},

@@ -189,8 +189,13 @@ def wall_clock(d, f):
 def screwed_panel(d, f):
     """The screwed panel, 300 x 220: four screws come out over frames 2..13, 14 is the hole."""
     if f == 14:
+        # through the hole, a lit brick room with a plank floor beyond: there is more to see
         return [d.rrect(-150, -110, 300, 220, 8, fill=shade(PANEL, -0.5)),
-                d.rrect(-136, -96, 272, 192, 6, fill=d.vgrad("#120c08", "#3a2a20")),
+                brick_wall(d, -136, -96, 272, 130), planks(d, -136, 34, 272, 62),
+                d.rect(-136, 34, 272, 8, fill="#000000", opacity=0.3),
+                d.rrect(-136, -96, 272, 192, 6, fill=d.rgrad("#000000", "#000000", inner_opacity=0,
+                                                             outer_opacity=0.75)),
+                d.rrect(-136, -96, 272, 192, 6, fill="none", stroke="#120c08", width=8),
                 soft_glow(d, 0, 20, 120, GLOW, 0.15),
                 at(panel_plate(d, 13), 200, 40, 0.5, -18)]
     return panel_plate(d, f)
@@ -524,8 +529,12 @@ def clock_card(d, opened=False):
     """The clock card: a small clock face with three dots beside the marks, one, two and three
     dots for the first, second and last mark."""
     if not opened:
+        # its front: a clock face with its marks and no hands (no time to read)
         return turning_card(d, "#1f5f8b", face=[d.circle(-16, -6, 34, fill=CREAM, stroke=INK, width=2),
-                                                 d.line(-16, -6, -16, -28, INK, 3), d.line(-16, -6, 0, 2, INK, 3)])
+                                                 [d.circle(-16 + 24 * math.cos(math.radians(45 * k)),
+                                                           -6 + 24 * math.sin(math.radians(45 * k)), 3.5,
+                                                           fill=INK) for k in range(8)],
+                                                 d.circle(-16, -6, 4, fill=INK)])
     out = [note_paper(d, -220, -150, 440, 300, "#f4f8fb", fold=False),
            d.circle(0, 0, 120, fill=CREAM, stroke=INK, width=4), d.circle(0, 0, 8, fill=INK)]
     for k in range(1, 9):
@@ -610,7 +619,10 @@ def symbol_card(d, opened=False):
 def digit_card(d, opened=False, dots=False):
     c = "#4a4f57"  # the colour of the lock in the taped box
     if not opened:
-        return turning_card(d, c, "#f3f4f6", scribble(d, -60, -30, 90, 3, 20, "#ffffff", 4))
+        # its front: the taped parcel whose lock it opens, no lines as on the number note
+        return turning_card(d, c, "#f3f4f6", [lit_box(d, -50, -34, 64, 50, 4, "#c8a06a"),
+                                               d.rect(-50, -16, 64, 10, fill="#efe2c4"),
+                                               d.rect(-23, -34, 10, 50, fill="#efe2c4")])
     return [note_paper(d, -200, -130, 400, 260, "#f3f4f6", fold=False),
             order_dots(d, DIGIT_CARD, "#3a3f47") if dots else ""]
 

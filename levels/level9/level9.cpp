@@ -37,7 +37,8 @@ level9::level9() : Level(levels::row(9)) {
         {.label = "s7", .parent = "bg1", .clue = "ph2"},
         {.label = "s8", .parent = "bg1"},  // nothing leads here
         {.label = "s9", .parent = "s3", .hotspots = {"hitobj1"}},
-        {.label = "s10", .parent = "bg1", .links = {{"hita3", "s11", "openarrow"}}},
+        // the clock's view also shows the screwed panel beside it, and the glass's the wardrobe
+        {.label = "s10", .parent = "bg1", .links = {{"hita3", "s11", "openarrow"}, {"hita10", "s14", "use3"}}},
         {.label = "s11", .parent = "s10"},
         {.label = "s13", .parent = "bg1", .links = {{"hita4", "s14", "use3"}}},
         {.label = "s14", .parent = "s13", .hotspots = {"hitobj3"}},
@@ -48,7 +49,7 @@ level9::level9() : Level(levels::row(9)) {
         {.label = "s18", .parent = "s17"},
         {.label = "s19", .parent = "s17"},
         {.label = "s20", .parent = "s10"},  // nothing leads here
-        {.label = "s21", .parent = "s1", .hotspots = {"hitobj4"}},
+        {.label = "s21", .parent = "s1", .links = {{"hita11", "s30"}}, .hotspots = {"hitobj4"}},
         {.label = "s22", .parent = "s21"},
         {.label = "s23", .parent = "bg1"},  // nothing leads to this frame and the next
         {.label = "s24", .parent = "bg1"},
@@ -88,6 +89,15 @@ level9::level9() : Level(levels::row(9)) {
         // the end clip: its ring stage only where the ring is used
         {.path = "escapeway", .frames = {{"use9", 7}, {"use10", 12}}, .scenes = {"bg1", "s38"}},
         {.path = "escapeway", .frames = {{"use9", 7}}, .scenes = {"s39"}},
+        // the lamp above each lock that waits for its clue: lit once the clue was read
+        {.path = "cluelamp", .frames = {{"ph1", 2}}, .scenes = {"s4"}},
+        {.path = "cluelamp", .frames = {{"ph2", 2}}, .scenes = {"s5"}},
+        {.path = "cluelamp", .frames = {{"ph12", 2}}, .scenes = {"s11"}},
+        {.path = "cluelamp", .frames = {{"ph4", 2}}, .scenes = {"s18"}},
+        {.path = "cluelamp", .frames = {{"use4", 2}}, .scenes = {"s19"}},
+        {.path = "cluelamp", .frames = {{"ph9", 2}}, .scenes = {"s31"}},
+        {.path = "cluelamp", .frames = {{"ph10", 2}}, .scenes = {"s34"}},
+        {.path = "cluelamp", .frames = {{"ph11", 2}}, .scenes = {"s36"}},
     });
 }
 

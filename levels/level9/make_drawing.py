@@ -15,13 +15,14 @@ sys.path.insert(0, HERE)
 sys.path.insert(0, os.path.join(HERE, "..", "..", "tools"))
 import art as A  # noqa: E402
 from svgkit import (LOCK_SYMBOLS, ControlSkin, GridDrawing, at, child as place, close_up_labels, clue_text,  # noqa: E402
-                    cross_icon, dial_wheel, lit_box, lock_symbol, lock_symbol_parts, out_folder,
-                    page_arrows, rect_art, rim_button, shade, soft_glow, still, strip_slots,
-                    tap_pad, upright_key)
+                    PaintedSheets, cross_icon, dial_wheel, lit_box, lock_symbol, lock_symbol_parts,
+                    out_folder, page_arrows, painted_clue_lamp, rect_art, rim_button, shade, soft_glow,
+                    still, strip_slots, tap_pad, upright_key)
 
 OUT = out_folder(description="Writes level 9's drawings.")
 DOC = GridDrawing("level9")
 sym, sheet, hotspot = DOC.symbol, DOC.sheet, DOC.hotspot
+LAMPS = PaintedSheets(OUT.art, "level9/lamps")  # the locks' clue lamps, one sheet each
 
 
 # ---------------------------------------------------------------------------- items
@@ -84,8 +85,10 @@ def tap(name, x, y, frames=None):
 
 # ---------------------------------------------------------------------------- hotspots
 
-USE = {1: (130, 100), 2: (200, 120), 3: (320, 240), 4: (300, 280), 5: (340, 300),
-       6: (320, 220), 7: (380, 280), 8: (230, 110), 9: (140, 120), 10: (230, 110)}
+# the chain box's and the rope box's take the tool on the whole box, its chain or rope and its
+# padlock or knot
+USE = {1: (130, 100), 2: (460, 160), 3: (320, 240), 4: (300, 280), 5: (340, 300),
+       6: (320, 220), 7: (380, 280), 8: (440, 180), 9: (140, 120), 10: (230, 110)}
 for k, (w, h) in USE.items():
     hotspot("l9_hitobj%d" % k, w, h)
 
@@ -134,26 +137,28 @@ LOCKS = {  # class -> (cells, dial symbol, body colour)
 }
 
 
-DIAL_UP = -25  # a lock with an emblem has its dials this much higher
+DIAL_UP = -25  # a lock with order dots has its dials this much higher
 
 
-def lock_body(key, w, h, c, hasp=True, emblem=()):
-    """A lock's body w x h in colour c, with its shackle (hasp), its window of dials and, under
-    the window, the emblem of its clue on a sunk plate: the thing to look at for its code."""
+def lock_body(key, w, h, c, hasp=True, dots=(), gap=150):
+    """A lock's body w x h in colour c, with its shackle (hasp) and its window of dials. dots:
+    the number of dials whose order a clue tells by dots; under each, as on its clue, one dot
+    for the first, two for the second, and so on (the dials `gap` apart)."""
     if key not in locks.spots:
         d = locks.doc
         shackle = (f"M{-w * 0.3} {-h / 2 + 10} L{-w * 0.3} {-h / 2 - 50} Q{-w * 0.3} {-h / 2 - 120} "
                    f"0 {-h / 2 - 120} Q{w * 0.3} {-h / 2 - 120} {w * 0.3} {-h / 2 - 50} "
                    f"L{w * 0.3} {-h / 2 + 10}")
+        x0 = -gap * (dots - 1) / 2 if dots else 0
         locks.part(key, [d.rrect(-w / 2 + 8, -h / 2 + 10, w, h, 30, fill="#000000", opacity=0.3),
                          d.path(shackle, stroke="#b8c0c8", width=34) if hasp else "",
                          d.path(shackle, stroke="#e4e8ec", width=10, opacity=0.6) if hasp else "",
                          lit_box(d, -w / 2, -h / 2, w, h, 30, c),
                          d.rrect(-w / 2 + 14, -h / 2 + 10, w - 28, 16, 8, fill="#ffffff", opacity=0.18),
-                         d.rrect(-w / 2 + 26, -80 + DIAL_UP * bool(emblem), w - 52, 170, 14,
+                         d.rrect(-w / 2 + 26, -80 + DIAL_UP * bool(dots), w - 52, 170 - DIAL_UP * bool(dots), 14,
                                  fill=shade(c, -0.55)),
-                         [d.rrect(-84, 78, 168, 94, 12, fill=shade(c, -0.4), stroke=shade(c, 0.25),
-                                  width=2), at(emblem, 0, 125, 1.3)] if emblem else ""])
+                         [d.circle(x0 + gap * k - 9 * k + 18 * j, 66, 7, fill="#f4ead2")
+                          for k in range(dots or 0) for j in range(k + 1)]])
     return locks.use(key)
 
 # ---------------------------------------------------------------------------- the needle clock
@@ -167,9 +172,11 @@ clock = sheet("clock.svg", 640, 640, cols=3)
 d = clock.doc
 # a mark is printed on the face, flat (a ring round a dot, as on the clock card), not a button
 clock.part("mark", A.face_mark(d, 18))
-# the lights are small bulbs, dark until a right drop makes three of them glow
-clock.part("light", [d.circle(0, 0, 16, fill=d.rgrad("#4a6278", "#1e2a36"), stroke="#8aa0b4", width=2),
-                     d.path("M-5 12 L-5 2 Q-5 -7 0 -7 Q5 -7 5 2 L5 12", stroke="#c8a060", width=2)])
+# the lights are small bulbs lying on their side in the strip, dark until a right drop makes
+# three of them glow: a round glass with a gleam, its brass screw cap to the left
+clock.part("light", [d.rrect(-19, -7, 10, 14, 2, fill=d.vgrad("#e0b850", "#8a6a20"), stroke="#5a4410", width=1),
+                     d.circle(2, 0, 13, fill=d.rgrad("#6a7e90", "#2a3644"), stroke="#9ab0c4", width=2),
+                     d.circle(6, -5, 3.5, fill="#ffffff", opacity=0.55)])
 clock.part("tip", [d.circle(0, 0, 8, fill="#c0392b")])
 clock.part("needle", [d.polygon([-8, 0, 0, -R + 6, 8, 0, 0, 14], fill="#2a2320"),
                       d.circle(0, 0, 14, fill=d.rgrad("#e8c060", "#a07820"), stroke="#2a2320", width=2)])
@@ -180,10 +187,14 @@ clock.part("dial", [d.circle(6, 10, 232, fill="#000000", opacity=0.3),
                     [d.line(196 * math.sin(math.radians(a)), -196 * math.cos(math.radians(a)),
                             184 * math.sin(math.radians(a)), -184 * math.cos(math.radians(a)),
                             "#4d5656", 2) for a in range(0, 360, 15)],
-                    # a faint arrow round the pivot: the needle turns
-                    d.path("M-52 -30 A60 60 0 1 0 30 -52", stroke="#a07820", width=5,
-                           opacity=0.6),
-                    d.polygon([30, -66, 48, -50, 24, -40], fill="#a07820", opacity=0.6)])
+                    # an arrow round the pivot and a fingertip at its tail: the needle is
+                    # pressed and turned round
+                    d.path("M-52 -30 A60 60 0 1 0 30 -52", stroke="#a07820", width=7,
+                           opacity=0.85),
+                    d.polygon([26, -72, 52, -50, 20, -36], fill="#a07820", opacity=0.85),
+                    at([d.rrect(-11, -4, 22, 56, 11, fill=d.hgrad("#f6d7bd", "#e0b394"), stroke="#8a5a3a",
+                                width=2),
+                        d.ellipse(0, 6, 6, 5, fill="#ffffff", opacity=0.6)], -60, -26, 0.9, 35)])
 clock.part("lightbar", [d.rrect(-290, -26, 580, 52, 26, fill=d.vgrad(shade(A.WOOD, 0.1), shade(A.WOOD, -0.2)),
                                 stroke=shade(A.WOOD, -0.45), width=2),
                         # the bulbs sit behind a strip of glass, set in the wood
@@ -238,9 +249,19 @@ board.part("board", [d.rrect(-166, -160, 340, 384, 16, fill="#000000", opacity=0
                              stroke=shade(A.WOOD, -0.45), width=3),
                      d.rect(-152, -152, 304, 304, fill="#140e0a"),
                      drag_sign(d, 182)])
-board.part("torn", [d.rect(-160, -160, 320, 320, fill="#f4ead2", stroke="#c9b48a", width=3),
+SMALL = 40  # a piece of the whole picture printed at the foot of the torn paper
+
+
+board.part("torn", [d.rect(-160, -160, 320, 490, fill="#f4ead2", stroke="#c9b48a", width=3),
                     d.polygon([-160, -160, -120, -175, -60, -162, 0, -176, 60, -160, 120, -172, 160, -160],
-                              fill="#f4ead2")])
+                              fill="#f4ead2"),
+                    # under the nine pieces as they lie, an arrow down to the picture they make
+                    d.rect(-9, 160, 18, 26, fill="#5a3a20"),
+                    d.polygon([-26, 184, 26, 184, 0, 206], fill="#5a3a20"),
+                    d.rect(-3 * SMALL / 2 - 8, 212, 3 * SMALL + 16, 3 * SMALL + 16, fill="#d4a843",
+                           stroke="#5a3a20", width=3),
+                    [at(A.tile_piece(d, k, SMALL), SMALL * ((k - 1) % 3 - 1), 220 + 3 * SMALL / 2 + SMALL * ((k - 1) // 3 - 1))
+                     for k in range(1, 10)]])
 sym("l9_pusept1", [board.use("board")],
     [place("c%d" % k, "l9_tile", -100 + 100 * ((k - 1) % 3), -100 + 100 * ((k - 1) // 3),
            hand=True) for k in range(1, 10)])
@@ -436,6 +457,7 @@ sym("l9_box1_tap", [drawn("lampbox", lambda d: A.lamp_box(d), 1.2), tap_pad(-180
 sym("juycopy_2711", [drawn("lampbox-open", lambda d: A.lamp_box(d, True), 1.2, frames=[3, 3])],
     [place("box1", "l9_box1_tap", 0, 0, frames=1, hand=True),
      place("puzzlei5", "puzzlei5", 0, 10, frames=2, scaleX=0.7, scaleY=0.7),
+     place("cluelamp", "l9_lamp_puzzlei5", -210, -118, frames=2, scaleX=0.7, scaleY=0.7, **still()),
      pick(9, 0, 20, 3)], frames=3, cls="juycopy_2711")
 # what an opened box gives stands in its dark inside
 sym("gfk_2557", frames_of("chainbox", A.chain_box, 6), [pick(4, 0, -16, 6)], frames=6, cls="gfk_2557")
@@ -461,14 +483,14 @@ def panel(symbol, k, content, cls=None, extra=()):
 
 panel("l9_panel1", 1, [place("card", "uiklocopy_2702", 0, 20)])
 panel("try_2704", 2, [place("chainbox", "gfk_2557", -110, 30)],
-      cls="try_2704", extra=[tap("hitobj2", 100, -10)])
+      cls="try_2704", extra=[tap("hitobj2", -245, -45)])
 panel("l9_panel4", 4, [place("card", "yukcopy_2707", 0, 20)])
 panel("l9_panel5", 5, [place("boxx", "juycopy_2711", 0, 20)])
 panel("l9_panel6", 6, [place("card", "_6y5u_2719", 0, 20)])
 panel("l9_panel7", 7, [place("card", "jujcopy2_2723", 0, 20)])
 panel("l9_panel8", 8, [place("card", "liul_2726", 0, 20)])
 panel("y6h_2728", 9, [place("ropeset", "kyucopy_2729", -110, 30)],
-      cls="y6h_2728", extra=[tap("hitobj8", 90, -40)])
+      cls="y6h_2728", extra=[tap("hitobj8", -245, -65)])
 
 # ---------------------------------------------------------------------------- level-wide clips
 
@@ -484,7 +506,13 @@ sym("l9_next", SKIN.arrow("next"))
 sym("l9_block", SKIN.block())
 sym("l9_back", SKIN.back())
 sym("l9_panelstop", SKIN.veil())
-sym("l9_stop", [rect_art(0, 0, 1280, 800, "#00000001")])
+# while something moves and taps wait, an hourglass shows at the top of the screen
+ui.part("hourglass", [d.circle(0, 0, 34, fill="#000000", opacity=0.45),
+                      d.polygon([-14, -20, 14, -20, 2, 0, 14, 20, -14, 20, -2, 0], fill="#f4ead2",
+                                stroke="#5a3a20", width=2),
+                      d.polygon([-8, 16, 8, 16, 0, 6], fill="#d4a843"),
+                      d.rect(-18, -24, 36, 5, fill="#d4a843"), d.rect(-18, 19, 36, 5, fill="#d4a843")])
+sym("l9_stop", [rect_art(0, 0, 1280, 800, "#00000001"), ui.use("hourglass", x=640, y=52)])
 
 # ---------------------------------------------------------------------------- the scenes
 
@@ -594,30 +622,38 @@ def far_birds(d, cx, cy, s):
             for _, x in BIRDS]
 
 
-def lock_emblems(d):
-    """Each lock's emblem: a small picture of its clue as the room shows it, unreadable at that
-    size (no order dots, no digits). The lamp box's lock has its lamps' colours on its dials."""
-    return {"puzzlei1": at(poster(d, dots=False), 0, 0, 0.14),
-            "puzzlei2": at(calendar(d) + [d.circle(-130 + 65 * (i % 5), -110 + 60 * (i // 5), 11,
-                                                   fill="#3a2d24") for i in range(20)], 0, 6, 0.14),
-            "puzzlei3": at(picture(d) + far_birds(d, 0, 0, 1), 0, 0, 0.17),
-            "puzzlei4": at(A.glass(d, 5) + [d.path("M-60 20 Q-20 -30 10 10 Q40 40 60 -20", stroke="#d0303a",
-                                                   width=12, opacity=0.8)], 0, 0, 0.3),
-            "puzzlei6": at(A.number_note(d), 0, 0, 0.5),
-            "puzzlei7": at(A.symbol_card(d), 0, 0, 0.5),
-            "puzzlei8": at(A.digit_card(d), 0, 0, 0.5)}
-
-
-EMBLEMS = lock_emblems(locks.doc)
+# Each lock's emblem: a small picture of its clue as the room shows it, unreadable at that size
+# (no order dots, no digits), drawn by draw(doc) about 125 x 70 around its centre.
+EMBLEMS = {
+    "puzzlei1": lambda d: at(poster(d, dots=False), 0, 0, 0.14),
+    "puzzlei2": lambda d: at(calendar(d) + [d.circle(-130 + 65 * (i % 5), -110 + 60 * (i // 5), 11,
+                                                     fill="#3a2d24") for i in range(20)], 0, 6, 0.14),
+    "puzzlei3": lambda d: at(picture(d) + far_birds(d, 0, 0, 1), 0, 0, 0.17),
+    "puzzlei4": lambda d: at(A.glass(d, 5) + [d.path("M-60 20 Q-20 -30 10 10 Q40 40 60 -20", stroke="#d0303a",
+                                                     width=12, opacity=0.8)], 0, 0, 0.3),
+    "puzzlei6": lambda d: at(A.number_note(d), 0, 0, 0.5),
+    "puzzlei7": lambda d: at(A.symbol_card(d), 0, 0, 0.5),
+    "puzzlei8": lambda d: at(A.digit_card(d), 0, 0, 0.5),
+    "puzzleiclock": lambda d: at(A.clock_card(d), 0, 0, 0.5),
+    "puzzlei5": lambda d: at(A.lamps(d, False), 0, 0, 0.33),  # unlit: the colours are read there
+}
+DOTTED = ("puzzlei1", "puzzlei2", "puzzlei6", "puzzlei7", "puzzlei8")  # their clues' order in dots
 for cls, (cells, dsym, colour) in LOCKS.items():
     gap = 150 if dsym == "l9_dial10" else 165
     x0 = -gap * (cells - 1) / 2
     small = cls == "puzzlei5"  # sits in a panel: a little smaller
     w, h = (700, 260) if small else (720, 360)
-    sym(cls, [lock_body(cls, w, h, colour, not small, EMBLEMS.get(cls, ()))],
-        [place("z%d" % k, dsym, x0 + gap * (k - 1), 5 + DIAL_UP * (cls in EMBLEMS), hand=True)
+    dotted = cls in DOTTED
+    sym(cls, [lock_body(cls, w, h, colour, not small, cells if dotted else 0, gap)],
+        [place("z%d" % k, dsym, x0 + gap * (k - 1), 5 + DIAL_UP * dotted, hand=True)
          for k in range(1, cells + 1)],
         cls=cls)
+
+# The lamp above each lock that waits for its clue: the clue's picture behind dark glass until
+# the clue was read up close, lit from then on.
+for cls, draw in EMBLEMS.items():
+    painted_clue_lamp(DOC, LAMPS, "l9_lamp_" + cls, lambda p, draw=draw: p.g.add(at(draw(p.d), 0, 0, 0.85)),
+                      "#ffcf40", r=46)
 
 
 DESK_S13 = (51, 219, 0.55)  # the desk on "s13": its move and scale (its drawers at x 380)
@@ -749,7 +785,8 @@ for n, (x, y, w, h) in OVJ.items():
 
 LINKS = {"hita": (130, 100), "hita1": (130, 100), "hita2": (130, 100), "hita3": (300, 240),
          "hita4": (300, 220), "hita5": (200, 220), "hita6": (200, 220), "hita7": (340, 300),
-         "hita8": (240, 260), "hita9": (200, 220), "hitb1": (280, 400)}
+         "hita8": (240, 260), "hita9": (200, 220), "hitb1": (280, 400), "hita10": (170, 130),
+         "hita11": (225, 260)}
 for name, (w, h) in LINKS.items():
     hotspot("l9_" + name, w, h)
 
@@ -763,15 +800,18 @@ kids += [place("draw1", "hjtyju_2823", 380, 170, f), place("draw2", "yr_2824", 3
 for lab, cls in (("s4", "puzzlei1"), ("s5", "puzzlei2"), ("s18", "puzzlei3"),
                  ("s19", "puzzlei4"), ("s31", "puzzlei6"), ("s34", "puzzlei7"),
                  ("s36", "puzzlei8")):
-    kids.append(place(cls, cls, 640, 320, F[lab]))
+    kids += [place(cls, cls, 640, 320, F[lab]),
+             place("cluelamp", "l9_lamp_" + cls, 960, 78, F[lab], **still())]
 f = F["s9"]
 kids += [place("draw3", "o9il_2841", 480, 320, f, scaleX=1.4, scaleY=1.4),
          tap("hitobj1", 480 - 65, 320 + 28 - 50, f)]
 f = F["s10"]
 kids += [place("arrowpuz", "juyk_2843", 480, 300, f, scaleX=1.3, scaleY=1.3),
          place("sec_bg", "hgcopy3_2848", 1000, 420, f, scaleX=0.5, scaleY=0.5, **still()),
-         tap("hita3", 480 - 150, 300 - 128, f)]
-kids.append(place("puzzleiclock", "puzzleiclock", 640, 300, F["s11"]))
+         tap("hita3", 480 - 150, 300 - 128, f),
+         tap("hita10", 1000 - 85, 420 - 65, f)]  # the screwed panel beside the clock
+kids += [place("puzzleiclock", "puzzleiclock", 640, 300, F["s11"]),
+         place("cluelamp", "l9_lamp_puzzleiclock", 940, 90, F["s11"], **still())]
 f = F["s13"]
 PANEL_S13 = (960, 360)
 kids += [place("sec_bg", "jtyujcopy_2845", *PANEL_S13, f),
@@ -792,7 +832,8 @@ kids += [place("wall", "fsdfsdcopy_2733", 640, 280, f),
 f = F["s21"]
 kids += [place("glass", "dfwerf_2869", 420, 300, f, scaleX=1.4, scaleY=1.4),
          tap("hitobj4", 420 - 150, 300 - 140, f),
-         view("alamary", "l9_alamary_view", (1000, 400), 0, 0.7, f)]
+         view("alamary", "l9_alamary_view", (1000, 400), 0, 0.7, f),
+         tap("hita11", 1000 - 110, 400 - 135, f)]  # the wardrobe beside the glass
 kids.append(place("lamps", "r45_2875", 640, 300, F["s25"], scaleX=1.5, scaleY=1.5))
 f = F["s27"]
 kids += [place("swappuz", "fewt_2879", 460, 300, f),

@@ -144,6 +144,33 @@ TEST_F(Level9Test, TheEndClipKeepsItsRingAndEndsTheLevel) {
     EXPECT_TRUE(shown("inventory"));
 }
 
+// The bolt cutter and the scissors act wherever the player puts them on the box they free: the
+// box, its chain or its strap and cord, the padlock or the knot, and not the bare panel around.
+TEST_F(Level9Test, TheChainBoxAndTheRopeBoxTakeTheirToolOnBoxChainRopeAndKnot) {
+    ASSERT_TRUE(loaded);
+    struct Probe { engine::Point at; bool takes; const char* what; };
+    struct Box { int item; int panel; const char* box; const char* hotspot; std::vector<Probe> probes; };
+    for (const Box& b : {Box{1, 2, "panel2_mc.chainbox", "panel2_mc.hitobj2",
+                             {{{0, 5}, true, "the box"}, {{180, 16}, true, "the chain"},
+                              {{284, 44}, true, "the padlock"}, {{-200, -170}, false, "the bare panel"}}},
+                         Box{16, 9, "panel9_mc.ropeset", "panel9_mc.hitobj8",
+                             {{{0, 10}, true, "the box"}, {{60, -10}, true, "the strap"},
+                              {{160, -60}, true, "the cord"}, {{260, -20}, true, "the knot"},
+                              {{-200, -170}, false, "the bare panel"}}}}) {
+        give(b.item);
+        select(b.item);
+        rt.advance(500);
+        engine::DisplayObject* box = level->part(b.box);
+        engine::DisplayObject* spot = level->part(b.hotspot);
+        ASSERT_NE(box, nullptr) << b.box;
+        ASSERT_NE(spot, nullptr) << b.hotspot;
+        for (const Probe& p : b.probes)
+            EXPECT_EQ(spot->hitTestPoint(box->localToGlobal(p.at)), p.takes) << b.hotspot << " on " << p.what;
+        close(b.panel);
+        rt.advance(500);
+    }
+}
+
 // ------------------------------------------------------------------ restores
 
 using leveltest::RestoreRow;
@@ -152,7 +179,8 @@ class Level9Restores : public Level9Test, public ::testing::WithParamInterface<R
 
 TEST_P(Level9Restores, TheSceneShowsWhatTheFlagsSay) {
     const RestoreRow& r = GetParam();
-    expectRestore(r, "s2", "s3");  // entered from away: a goto to the shown frame does nothing
+    // entered from away (a goto to the shown frame does nothing), from scenes that read no clue
+    expectRestore(r, "s8", "s15");
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, Level9Restores, ::testing::Values(
@@ -188,7 +216,24 @@ INSTANTIATE_TEST_SUITE_P(Rows, Level9Restores, ::testing::Values(
     RestoreRow{"s37", {"n14"}, "object14", 0, false},
     RestoreRow{"bg1", {"use9"}, "escapeway", 7, true},
     RestoreRow{"bg1", {"use5", "openswap", "n15"}, "swappuz.object15", 0, false},
-    RestoreRow{"s38", {"use9"}, "hitb1", 0, false}));
+    RestoreRow{"s38", {"use9"}, "hitb1", 0, false},
+    // each lock's lamp: dark until its own clue, and only that, was read
+    RestoreRow{"s4", {"ph2", "ph4", "ph12"}, "cluelamp", 1, true},
+    RestoreRow{"s4", {"ph1"}, "cluelamp", 2, true},
+    RestoreRow{"s5", {"ph1", "ph11"}, "cluelamp", 1, true},
+    RestoreRow{"s5", {"ph2"}, "cluelamp", 2, true},
+    RestoreRow{"s11", {"ph1", "ph2"}, "cluelamp", 1, true},
+    RestoreRow{"s11", {"ph12"}, "cluelamp", 2, true},
+    RestoreRow{"s18", {"ph2", "use4"}, "cluelamp", 1, true},
+    RestoreRow{"s18", {"ph4"}, "cluelamp", 2, true},
+    RestoreRow{"s19", {"ph4", "ph9"}, "cluelamp", 1, true},
+    RestoreRow{"s19", {"use4"}, "cluelamp", 2, true},
+    RestoreRow{"s31", {"ph10", "ph11"}, "cluelamp", 1, true},
+    RestoreRow{"s31", {"ph9"}, "cluelamp", 2, true},
+    RestoreRow{"s34", {"ph9", "ph11"}, "cluelamp", 1, true},
+    RestoreRow{"s34", {"ph10"}, "cluelamp", 2, true},
+    RestoreRow{"s36", {"ph9", "ph10"}, "cluelamp", 1, true},
+    RestoreRow{"s36", {"ph11"}, "cluelamp", 2, true}));
 
 TEST_F(Level9Test, EachSceneGoesBackToItsOwnParent) {
     ASSERT_TRUE(loaded);
@@ -227,10 +272,17 @@ TEST_F(Level9Test, ClosingTheLampBoxBeforeItsLockIsSolvedShutsIt) {
     select(8);
     pressPart("panel5_mc.boxx.box1");
     EXPECT_EQ(frameOf("panel5_mc.boxx"), 2);
+    EXPECT_EQ(frameOf("panel5_mc.boxx.cluelamp"), 1);  // the lamps not yet switched on
     close(5);
     EXPECT_EQ(frameOf("panel5_mc.boxx"), 1);
     EXPECT_EQ(frameOf("inventory.obj8"), 1);
     EXPECT_TRUE(shown("inventory.obj8"));
+    // with the lamps on, its lock's lamp is lit when the box opens again
+    level->setFlag("ph8");
+    select(8);
+    pressPart("panel5_mc.boxx.box1");
+    EXPECT_EQ(frameOf("panel5_mc.boxx.cluelamp"), 2);
+    close(5);
     // solved: every close shows the open box and the second icon
     level->setFlag("openlamp");
     select(8);
@@ -350,6 +402,10 @@ TEST_F(Level9Test, LinksCoverTheirThingsWhereTheViewsDrawThem) {
         {"s28", "hitobj5", 440, 380, true},   // the screen
         {"s28", "hitobj5", 240, 330, false},  // the bare wall left of the box
         {"s28", "hitobj5", 640, 330, false},  // and right of it
+        {"s10", "hita10", 1000, 420, true},   // the screwed panel beside the clock
+        {"s10", "hita10", 480, 300, false},   // not the clock
+        {"s21", "hita11", 1000, 400, true},   // the wardrobe beside the glass
+        {"s21", "hita11", 420, 300, false},   // not the glass
     });
 }
 
