@@ -55,7 +55,7 @@ def item_icon(n):
     kids = []
     if n == 10:
         kids.append({"name": "butt_txt", "x": 6, "y": 14,
-                     "text": {"text": "0", "size": 22, "color": "#fff6c8", "w": 40, "h": 28,
+                     "text": {"text": "0", "size": 22, "color": "#3a2210", "w": 40, "h": 28,
                               "align": "center", "bold": True}})
     return symbol("l6_obj%d" % n, art, kids, frames=count)
 
@@ -1211,6 +1211,9 @@ def door14(opening):
     def draw(p):
         p.rect(-130, -165, 260, 330, None, 3, ol="#3f524d", lw=2, op=0.8)
         crack(p.sub(0, 0, 1), 300)
+        if opening == 0:
+            # the keyhole in the crack, as "s30" shows it up close
+            keyhole(p, 80, 0, 1.0, "#9aa3ab")
         if opening > 0:
             w = max(18, 260 * (1 - opening))
             p.rect(-130, -165, 260, 330, ("v", "#2a1f2a", "#4a3548"), 3)
@@ -1336,10 +1339,11 @@ def chest(p, opened):
     p.shadow(0, 125, 200, 16)
     c = "#6b3f2a"
     if opened:
-        p.poly([(-180, -40), (180, -40), (160, -140), (-160, -140)], ("v", shade(c, 0.1), c),
-               ol=True)
-        p.star(0, -90, 30, "#f4d03f", ol=True)
-        p.rect(-170, -40, 340, 30, "#2a160c", 4)
+        # the lid thrown back behind the box, its inside towards us, and the dark open top
+        p.poly([(-166, -64), (166, -64), (150, -170), (-150, -170)],
+               ("v", shade(c, -0.2), shade(c, 0.15)), ol=True)
+        p.rect(-140, -160, 280, 86, None, 4, ol="#c9a54a", lw=2, op=0.7)
+        p.poly([(-180, -40), (180, -40), (166, -64), (-166, -64)], "#1e0f08", ol=True)
     p.rect(-180, -40, 360, 160, ("v", shade(c, 0.1), shade(c, -0.25)), 10, ol=True, lw=3)
     for x in (-150, 150):
         p.rect(x - 10, -40, 20, 160, "#c9a54a", 2, op=0.8)
@@ -1458,6 +1462,7 @@ def s1_bg(p):
     # glass hides what it shows
     p.rect(836, 84, 120, 170, "#000000", 4, op=0.2)
     p.rect(830, 78, 120, 170, ("v", "#f7efd9", "#e6d9b8"), 4, ol=True)
+    p.rect(836, 84, 108, 158, None, 3, ol="#c8a060", lw=1.5)
     maple_leaf(p.sub(890, 150, 0.45), "#d9a89a")
     p.rect(838, 86, 104, 154, ("v", "#ffffff", "#eef2f5"), 3, op=0.72)
     p.poly([(838, 200), (900, 86), (942, 86), (852, 240), (838, 240)], "#ffffff", op=0.8)
@@ -1729,7 +1734,7 @@ at("s8", "draw2", "l6_draw2", 460, 300)
 link("s8", "hita1", 586, 300, 150, 100)
 view("s8", "draw1", "l6_draw1_view", 1010, 500)
 # Each scene lock or board that waits for something has a lamp showing what (the bulb in the
-# lamp, the poster's leaf, the green code card, the star card): dark until then, lit from then
+# lamp, the poster, the green code card, the star card): dark until then, lit from then
 # on.
 def lamp_card(p):
     p.rect(-30, -20, 60, 40, ("v", "#3f9a66", "#2e7d4f"), 5, ol=True)
@@ -1738,7 +1743,16 @@ def lamp_card(p):
 
 
 painted_clue_lamp(DOC, SH, "l6_lamp_f2", lambda p: items.bulb(p.sub(0, 4, 0.8)), "#ffcf40")
-painted_clue_lamp(DOC, SH, "l6_lamp_f3", lambda p: maple_leaf(p.sub(0, -2, 0.3)), "#ffcf40")
+def lamp_poster(p):
+    """The poster of "s25" in small: its cream card and gold frame, the leaf, and a word line
+    too small to read (the word is read on the poster up close)."""
+    p.rect(-22, -30, 44, 58, ("v", "#f9f1dc", "#e9dcbc"), 3, ol=True)
+    p.rect(-18, -26, 36, 50, None, 2, ol="#c8a060", lw=1.5)
+    maple_leaf(p.sub(0, -6, 0.2))
+    p.rect(-12, 15, 24, 5, "#b7372a", 2, op=0.7)
+
+
+painted_clue_lamp(DOC, SH, "l6_lamp_f3", lamp_poster, "#ffcf40")
 painted_clue_lamp(DOC, SH, "l6_lamp_f4", lamp_card, "#ffcf40", r=34)
 
 
