@@ -1611,6 +1611,12 @@ def s22_bg(p):
     p.rect(0, 0, 1280, 800, ("v", "#5a4a3a", "#3a2e24"))
     p.rect(40, 120, 1200, 300, ("v", "#6b5a4a", "#4a3a2e"), 30, ol=True, lw=4)
     p.rect(60, 130, 1160, 20, "#ffffff", 10, op=0.12)
+    # the brass plate under the sockets: four buttons side by side under one bracket (the
+    # sockets take buttons once all four are at hand)
+    p.rect(480, 440, 320, 86, ("v", "#d9b860", "#a9843a"), 10, ol=True, lw=2)
+    for i in range(4):
+        items.button_piece(p.sub(540 + 66 * i, 474, 0.5))
+    p.path("M520,500 L520,512 L760,512 L760,500", None, "#5a4420", 3)
 
 
 def s23_bg(p):
@@ -1736,12 +1742,6 @@ view("s8", "draw1", "l6_draw1_view", 1010, 500)
 # Each scene lock or board that waits for something has a lamp showing what (the bulb in the
 # lamp, the poster, the green code card, the star card): dark until then, lit from then
 # on.
-def lamp_card(p):
-    p.rect(-30, -20, 60, 40, ("v", "#3f9a66", "#2e7d4f"), 5, ol=True)
-    p.rect(-12, -13, 22, 28, ("v", "#9aa3ab", "#6a737b"), 3, ol=True)
-    p.circle(5, 1, 2.5, "#2b2f33")
-
-
 painted_clue_lamp(DOC, SH, "l6_lamp_f2", lambda p: items.bulb(p.sub(0, 4, 0.8)), "#ffcf40")
 def lamp_poster(p):
     """The poster of "s25" in small: its cream card and gold frame, the leaf, and a word line
@@ -1753,7 +1753,7 @@ def lamp_poster(p):
 
 
 painted_clue_lamp(DOC, SH, "l6_lamp_f3", lamp_poster, "#ffcf40")
-painted_clue_lamp(DOC, SH, "l6_lamp_f4", lamp_card, "#ffcf40", r=34)
+painted_clue_lamp(DOC, SH, "l6_lamp_f4", lambda p: items.code_card(p.sub(2, 4, 0.8)), "#ffcf40", r=34)
 
 
 def lamp_star_card(p):
