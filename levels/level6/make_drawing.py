@@ -1362,12 +1362,10 @@ symbol("l6_starr_view", framed("starr_small", 200, 160,
                                 for f, fn in STAR.items()}), frames=2)
 
 
-# The second place of item 2: a wire paper tray.
+# The second place of item 2: the note seen from the drawer's close-up, lying on the desk's
+# top at its left end where the room shows it (only its shadow is the prop's own).
 def tray(p):
-    p.shadow(0, 62, 100, 10)
-    p.poly([(-96, 10), (96, 10), (84, 60), (-84, 60)], ("v", "#5a636b", "#3a4148"), ol=True)
-    for x in range(-80, 90, 20):
-        p.line(x, 14, x * 0.9, 58, "#8a939c", 2)
+    p.shadow(0, 52, 60, 6, 0.25)
 
 
 prop("l6_tray", 200, 150, {1: tray}, [("object2", "l6_object2", 0, 25, [1, 1], "pick")],
@@ -1528,9 +1526,6 @@ def s7_bg(p):
            ol=True)
     p.rect(40, 180, 860, 420, ("v", shade(rooms.WALNUT, -0.1), shade(rooms.WALNUT, -0.35)), 4,
            ol=True)
-    p.rect(830, 480, 340, 24, ("v", "#9aa3ab", "#6a737b"), 6, ol=True)
-    p.rect(850, 504, 300, 110, ("v", "#8a939c", "#5a636b"), 4, ol=True)
-    p.rect(960, 540, 80, 12, "#3a4148", 4)
 
 
 def s8_bg(p):
@@ -1734,7 +1729,7 @@ at("s6", "puxx", "l6_puxx", 560, 310)
 spot("s6", "hitobj1", 1080, 300, 170, 170)
 at("s7", "draw1", "l6_draw1", 460, 320)
 spot("s7", "hitobj2", 460, 300, 380, 160)
-at("s7", "tray", "l6_tray", 1000, 420)
+at("s7", "tray", "l6_tray", 170, 110)
 view("s7", "draw2", "l6_draw2_view", 1150, 175, scaleX=0.7, scaleY=0.7)
 at("s8", "draw2", "l6_draw2", 460, 300)
 link("s8", "hita1", 586, 300, 150, 100)
