@@ -814,9 +814,24 @@ def puxx_shut(p):
     gear_axle(p, False)
 
 
+def tap_swap_hint(p):
+    """Tap a tile, then another, and the two change places: two tiles one above the other, the
+    first in the gold frame the box lays on a picked tile, a finger on the second, an arrow
+    each way between them."""
+    w = 50
+    for y, fill in ((-48, ("v", "#9ccf6a", "#5f9a3a")), (48, ("v", "#8fc3e8", "#4f86b8"))):
+        p.rect(-w / 2 - 14, y - w / 2, w, w, fill, 5, ol="#0b0d10")
+    p.rect(-w / 2 - 18, -48 - w / 2 - 4, w + 8, w + 8, None, 7, ol="#ffd23f", lw=4)
+    p.path("M26,-48 Q54,0 26,48", None, "#ffd23f", 4)
+    p.poly([(26, -62), (16, -40), (36, -42)], "#ffd23f")
+    p.poly([(26, 62), (16, 40), (36, 42)], "#ffd23f")
+    finger(p, -6, 60, 0.7)
+
+
 def puxx_board(p):
     gearbox_body(p)
     p.rect(-185, -200, 370, 400, shade(STEEL, -0.45), 14)
+    tap_swap_hint(p.sub(-262, -10))
     gear_axle(p, True)
 
 
