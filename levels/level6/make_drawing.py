@@ -459,7 +459,8 @@ for k in range(1, 9):   # outer ring
 for k in range(9, 17):  # inner ring
     a = math.radians(-90 + 45 * (k - 9))
     STAR_XY[k] = (round(120 * math.cos(a)), round(100 * math.sin(a)))
-STAR_XY.update({17: (-40, 40), 18: (-40, -40), 19: (40, -40), 20: (40, 40)})
+# the middle four turned so that no line runs under a disc it does not join
+STAR_XY.update({17: (-39, -25), 18: (25, -39), 19: (39, 25), 20: (-25, 39)})
 NEIGH = {1: [2, 8, 9], 2: [1, 3, 10], 3: [2, 4, 11], 4: [3, 5, 12], 5: [4, 6, 13],
          6: [5, 7, 14], 7: [6, 8, 15], 8: [1, 7, 16], 9: [1, 16, 10], 10: [2, 9, 11, 18],
          11: [3, 10, 12], 12: [4, 11, 13, 19], 13: [5, 14, 12], 14: [6, 15, 13, 20],
