@@ -1,14 +1,18 @@
 // Level 6's rules as tables: the use table against item, hotspot and gate; the scenes' back
 // parents; every scene's restore from the room flags; the clue items, the panel with a yield,
-// the counter item, the board pictures and mirror, and the locker's handle.
+// the counter item, the board pictures and mirror, the locks that wait, the star board's lines
+// and the locker's handle.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "tests/levels/LevelFixture.h"
 #include "levels/level6/level6.h"
+#include "puzzles/starboard/StarBoard.h"
 
 namespace {
 
@@ -462,6 +466,36 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(GatedLockRow{"s26", "s17", "lock", "z", 26, {13, 1, 16, 12, 5}, "s25", "ph9", "openmaple"},
                       GatedLockRow{"s9", "s8", "lock", "z", 4, {4, 1, 2, 3}, "", "use5", "openlight"},
                       GatedLockRow{"s29", "s14", "code", "s", 10, {3, 5, 9}, "", "ph8", "openfinal"}));
+
+// ------------------------------------------------------------------ the star board
+
+// Which discs a line joins must be readable: no line of the board runs under a disc that is
+// not one of its two ends.
+TEST_F(Level6Test, NoStarBoardLineRunsUnderADiscItDoesNotJoin) {
+    ASSERT_TRUE(loaded);
+    set({"openlight"});
+    go("s24");
+    const auto& links = puzzles::starboard::neighbours();
+    std::vector<engine::Point> at(links.size() + 1);
+    double radius = 0;
+    for (size_t k = 1; k <= links.size(); ++k) {
+        const std::string cell = "star.puz.s" + std::to_string(k);
+        at[k] = centreOf(cell);
+        radius = std::max(radius, level->part(cell)->getBounds(&rt.stage()).w / 2);
+    }
+    ASSERT_GT(radius, 10);
+    auto gap = [](engine::Point p, engine::Point a, engine::Point b) {
+        const double dx = b.x - a.x, dy = b.y - a.y;
+        const double t = std::clamp(((p.x - a.x) * dx + (p.y - a.y) * dy) / (dx * dx + dy * dy), 0.0, 1.0);
+        return std::hypot(a.x + t * dx - p.x, a.y + t * dy - p.y);
+    };
+    for (size_t a = 1; a < at.size(); ++a)
+        for (int b : links[a - 1])
+            for (size_t c = 1; c < at.size(); ++c)
+                if (c != a && int(c) != b)
+                    EXPECT_GT(gap(at[c], at[a], at[size_t(b)]), radius)
+                        << "the line " << a << "-" << b << " runs under disc " << c;
+}
 
 // ------------------------------------------------------------------ the locker's handle
 
