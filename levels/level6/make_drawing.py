@@ -55,7 +55,7 @@ def item_icon(n):
     kids = []
     if n == 10:
         kids.append({"name": "butt_txt", "x": 6, "y": 14,
-                     "text": {"text": "0", "size": 22, "color": "#fff6c8", "w": 40, "h": 28,
+                     "text": {"text": "0", "size": 22, "color": "#3a2210", "w": 40, "h": 28,
                               "align": "center", "bold": True}})
     return symbol("l6_obj%d" % n, art, kids, frames=count)
 
@@ -459,7 +459,8 @@ for k in range(1, 9):   # outer ring
 for k in range(9, 17):  # inner ring
     a = math.radians(-90 + 45 * (k - 9))
     STAR_XY[k] = (round(120 * math.cos(a)), round(100 * math.sin(a)))
-STAR_XY.update({17: (-40, 40), 18: (-40, -40), 19: (40, -40), 20: (40, 40)})
+# the middle four turned so that no line runs under a disc it does not join
+STAR_XY.update({17: (-39, -25), 18: (25, -39), 19: (39, 25), 20: (-25, 39)})
 NEIGH = {1: [2, 8, 9], 2: [1, 3, 10], 3: [2, 4, 11], 4: [3, 5, 12], 5: [4, 6, 13],
          6: [5, 7, 14], 7: [6, 8, 15], 8: [1, 7, 16], 9: [1, 16, 10], 10: [2, 9, 11, 18],
          11: [3, 10, 12], 12: [4, 11, 13, 19], 13: [5, 14, 12], 14: [6, 15, 13, 20],
@@ -814,9 +815,24 @@ def puxx_shut(p):
     gear_axle(p, False)
 
 
+def tap_swap_hint(p):
+    """Tap a tile, then another, and the two change places: two tiles one above the other, the
+    first in the gold frame the box lays on a picked tile, a finger on the second, an arrow
+    each way between them."""
+    w = 50
+    for y, fill in ((-48, ("v", "#9ccf6a", "#5f9a3a")), (48, ("v", "#8fc3e8", "#4f86b8"))):
+        p.rect(-w / 2 - 14, y - w / 2, w, w, fill, 5, ol="#0b0d10")
+    p.rect(-w / 2 - 18, -48 - w / 2 - 4, w + 8, w + 8, None, 7, ol="#ffd23f", lw=4)
+    p.path("M26,-48 Q54,0 26,48", None, "#ffd23f", 4)
+    p.poly([(26, -62), (16, -40), (36, -42)], "#ffd23f")
+    p.poly([(26, 62), (16, 40), (36, 42)], "#ffd23f")
+    finger(p, -6, 60, 0.7)
+
+
 def puxx_board(p):
     gearbox_body(p)
     p.rect(-185, -200, 370, 400, shade(STEEL, -0.45), 14)
+    tap_swap_hint(p.sub(-262, -10))
     gear_axle(p, True)
 
 
@@ -1211,6 +1227,9 @@ def door14(opening):
     def draw(p):
         p.rect(-130, -165, 260, 330, None, 3, ol="#3f524d", lw=2, op=0.8)
         crack(p.sub(0, 0, 1), 300)
+        if opening == 0:
+            # the keyhole in the crack, as "s30" shows it up close
+            keyhole(p, 80, 0, 1.0, "#9aa3ab")
         if opening > 0:
             w = max(18, 260 * (1 - opening))
             p.rect(-130, -165, 260, 330, ("v", "#2a1f2a", "#4a3548"), 3)
@@ -1336,10 +1355,11 @@ def chest(p, opened):
     p.shadow(0, 125, 200, 16)
     c = "#6b3f2a"
     if opened:
-        p.poly([(-180, -40), (180, -40), (160, -140), (-160, -140)], ("v", shade(c, 0.1), c),
-               ol=True)
-        p.star(0, -90, 30, "#f4d03f", ol=True)
-        p.rect(-170, -40, 340, 30, "#2a160c", 4)
+        # the lid thrown back behind the box, its inside towards us, and the dark open top
+        p.poly([(-166, -64), (166, -64), (150, -170), (-150, -170)],
+               ("v", shade(c, -0.2), shade(c, 0.15)), ol=True)
+        p.rect(-140, -160, 280, 86, None, 4, ol="#c9a54a", lw=2, op=0.7)
+        p.poly([(-180, -40), (180, -40), (166, -64), (-166, -64)], "#1e0f08", ol=True)
     p.rect(-180, -40, 360, 160, ("v", shade(c, 0.1), shade(c, -0.25)), 10, ol=True, lw=3)
     for x in (-150, 150):
         p.rect(x - 10, -40, 20, 160, "#c9a54a", 2, op=0.8)
@@ -1358,12 +1378,10 @@ symbol("l6_starr_view", framed("starr_small", 200, 160,
                                 for f, fn in STAR.items()}), frames=2)
 
 
-# The second place of item 2: a wire paper tray.
+# The second place of item 2: the note seen from the drawer's close-up, lying on the desk's
+# top at its left end where the room shows it (only its shadow is the prop's own).
 def tray(p):
-    p.shadow(0, 62, 100, 10)
-    p.poly([(-96, 10), (96, 10), (84, 60), (-84, 60)], ("v", "#5a636b", "#3a4148"), ol=True)
-    for x in range(-80, 90, 20):
-        p.line(x, 14, x * 0.9, 58, "#8a939c", 2)
+    p.shadow(0, 52, 60, 6, 0.25)
 
 
 prop("l6_tray", 200, 150, {1: tray}, [("object2", "l6_object2", 0, 25, [1, 1], "pick")],
@@ -1458,6 +1476,7 @@ def s1_bg(p):
     # glass hides what it shows
     p.rect(836, 84, 120, 170, "#000000", 4, op=0.2)
     p.rect(830, 78, 120, 170, ("v", "#f7efd9", "#e6d9b8"), 4, ol=True)
+    p.rect(836, 84, 108, 158, None, 3, ol="#c8a060", lw=1.5)
     maple_leaf(p.sub(890, 150, 0.45), "#d9a89a")
     p.rect(838, 86, 104, 154, ("v", "#ffffff", "#eef2f5"), 3, op=0.72)
     p.poly([(838, 200), (900, 86), (942, 86), (852, 240), (838, 240)], "#ffffff", op=0.8)
@@ -1523,9 +1542,6 @@ def s7_bg(p):
            ol=True)
     p.rect(40, 180, 860, 420, ("v", shade(rooms.WALNUT, -0.1), shade(rooms.WALNUT, -0.35)), 4,
            ol=True)
-    p.rect(830, 480, 340, 24, ("v", "#9aa3ab", "#6a737b"), 6, ol=True)
-    p.rect(850, 504, 300, 110, ("v", "#8a939c", "#5a636b"), 4, ol=True)
-    p.rect(960, 540, 80, 12, "#3a4148", 4)
 
 
 def s8_bg(p):
@@ -1606,6 +1622,12 @@ def s22_bg(p):
     p.rect(0, 0, 1280, 800, ("v", "#5a4a3a", "#3a2e24"))
     p.rect(40, 120, 1200, 300, ("v", "#6b5a4a", "#4a3a2e"), 30, ol=True, lw=4)
     p.rect(60, 130, 1160, 20, "#ffffff", 10, op=0.12)
+    # the brass plate under the sockets: four buttons side by side under one bracket (the
+    # sockets take buttons once all four are at hand)
+    p.rect(480, 440, 320, 86, ("v", "#d9b860", "#a9843a"), 10, ol=True, lw=2)
+    for i in range(4):
+        items.button_piece(p.sub(540 + 66 * i, 474, 0.5))
+    p.path("M520,500 L520,512 L760,512 L760,500", None, "#5a4420", 3)
 
 
 def s23_bg(p):
@@ -1723,23 +1745,26 @@ at("s6", "puxx", "l6_puxx", 560, 310)
 spot("s6", "hitobj1", 1080, 300, 170, 170)
 at("s7", "draw1", "l6_draw1", 460, 320)
 spot("s7", "hitobj2", 460, 300, 380, 160)
-at("s7", "tray", "l6_tray", 1000, 420)
+at("s7", "tray", "l6_tray", 170, 110)
 view("s7", "draw2", "l6_draw2_view", 1150, 175, scaleX=0.7, scaleY=0.7)
 at("s8", "draw2", "l6_draw2", 460, 300)
 link("s8", "hita1", 586, 300, 150, 100)
 view("s8", "draw1", "l6_draw1_view", 1010, 500)
 # Each scene lock or board that waits for something has a lamp showing what (the bulb in the
-# lamp, the poster's leaf, the green code card, the star card): dark until then, lit from then
+# lamp, the poster, the green code card, the star card): dark until then, lit from then
 # on.
-def lamp_card(p):
-    p.rect(-30, -20, 60, 40, ("v", "#3f9a66", "#2e7d4f"), 5, ol=True)
-    p.rect(-12, -13, 22, 28, ("v", "#9aa3ab", "#6a737b"), 3, ol=True)
-    p.circle(5, 1, 2.5, "#2b2f33")
-
-
 painted_clue_lamp(DOC, SH, "l6_lamp_f2", lambda p: items.bulb(p.sub(0, 4, 0.8)), "#ffcf40")
-painted_clue_lamp(DOC, SH, "l6_lamp_f3", lambda p: maple_leaf(p.sub(0, -2, 0.3)), "#ffcf40")
-painted_clue_lamp(DOC, SH, "l6_lamp_f4", lamp_card, "#ffcf40", r=34)
+def lamp_poster(p):
+    """The poster of "s25" in small: its cream card and gold frame, the leaf, and a word line
+    too small to read (the word is read on the poster up close)."""
+    p.rect(-22, -30, 44, 58, ("v", "#f9f1dc", "#e9dcbc"), 3, ol=True)
+    p.rect(-18, -26, 36, 50, None, 2, ol="#c8a060", lw=1.5)
+    maple_leaf(p.sub(0, -6, 0.2))
+    p.rect(-12, 15, 24, 5, "#b7372a", 2, op=0.7)
+
+
+painted_clue_lamp(DOC, SH, "l6_lamp_f3", lamp_poster, "#ffcf40")
+painted_clue_lamp(DOC, SH, "l6_lamp_f4", lambda p: items.code_card(p.sub(2, 4, 0.8)), "#ffcf40", r=34)
 
 
 def lamp_star_card(p):

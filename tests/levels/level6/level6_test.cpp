@@ -1,14 +1,18 @@
 // Level 6's rules as tables: the use table against item, hotspot and gate; the scenes' back
 // parents; every scene's restore from the room flags; the clue items, the panel with a yield,
-// the counter item, the board pictures and mirror, and the locker's handle.
+// the counter item, the board pictures and mirror, the locks that wait, the star board's lines
+// and the locker's handle.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "tests/levels/LevelFixture.h"
 #include "levels/level6/level6.h"
+#include "puzzles/starboard/StarBoard.h"
 
 namespace {
 
@@ -394,6 +398,103 @@ TEST_F(Level6Test, TheOpenLockerLockShowsItsCodeOnEveryLaterVisitAndTakesNoTaps)
     rt.handle([&] { rt.pointerDown(b2.x, b2.y); });
     rt.handle([&] { rt.pointerUp(b2.x, b2.y); });
     EXPECT_EQ(frameOf("code.s1"), 2);
+}
+
+// ------------------------------------------------------------------ the gated scene locks
+
+// Each scene lock that waits for something: dialled to its answer before then it stays shut
+// (its lamp dark), and dialled again once the wait is over it opens. The letter lock's wait is
+// the poster's close-up itself: the poster seen from across the room does not count.
+struct GatedLockRow {
+    const char* scene;
+    const char* parent;
+    const char* lock;
+    const char* face;  // the part of each cell that shows its letter, shape or digit
+    int frames;
+    std::vector<int> answer;
+    const char* clueScene;  // the view that ends the wait ("" : the flag is set as by a use)
+    const char* gate;
+    const char* openFlag;
+};
+
+void PrintTo(const GatedLockRow& r, std::ostream* os) { *os << r.scene; }
+
+class Level6GatedLocks : public Level6Test, public ::testing::WithParamInterface<GatedLockRow> {
+protected:
+    void dial(const GatedLockRow& r) {
+        rt.advance(350);  // past the moment the lock takes taps
+        const std::string lock = r.lock;
+        for (size_t k = 0; k < r.answer.size(); ++k) {
+            const std::string n = std::to_string(k + 1);
+            const int taps = (r.answer[k] - frameOf(lock + "." + r.face + n) + r.frames) % r.frames;
+            for (int t = 0; t < taps; ++t) {
+                const engine::Point c = centreOf(lock + ".z" + n);
+                rt.handle([&] { rt.pointerDown(c.x, c.y); });
+                rt.handle([&] { rt.pointerUp(c.x, c.y); });
+            }
+            EXPECT_EQ(frameOf(lock + "." + r.face + n), r.answer[k]) << r.scene << " cell " << n;
+        }
+    }
+};
+
+TEST_P(Level6GatedLocks, TheRightAnswerOpensOnlyOnceTheWaitIsOver) {
+    const GatedLockRow& r = GetParam();
+    ASSERT_TRUE(loaded);
+    go(r.parent);
+    if (std::string(r.scene) == "s26") go("s1");  // the poster across the room, not up close
+    go(r.scene);
+    dial(r);
+    EXPECT_FALSE(level->flag(r.openFlag)) << "opened before its wait was over";
+    EXPECT_EQ(frameOf("cluelamp"), 1);
+    go(r.parent);
+    if (*r.clueScene) {
+        go(r.clueScene);
+        go(r.parent);
+    } else {
+        level->setFlag(r.gate);
+    }
+    ASSERT_TRUE(level->flag(r.gate));
+    go(r.scene);
+    EXPECT_EQ(frameOf("cluelamp"), 2);
+    dial(r);
+    rt.advance(1000);
+    EXPECT_TRUE(level->flag(r.openFlag));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Level6, Level6GatedLocks,
+    ::testing::Values(GatedLockRow{"s26", "s17", "lock", "z", 26, {13, 1, 16, 12, 5}, "s25", "ph9", "openmaple"},
+                      GatedLockRow{"s9", "s8", "lock", "z", 4, {4, 1, 2, 3}, "", "use5", "openlight"},
+                      GatedLockRow{"s29", "s14", "code", "s", 10, {3, 5, 9}, "", "ph8", "openfinal"}));
+
+// ------------------------------------------------------------------ the star board
+
+// Which discs a line joins must be readable: no line of the board runs under a disc that is
+// not one of its two ends.
+TEST_F(Level6Test, NoStarBoardLineRunsUnderADiscItDoesNotJoin) {
+    ASSERT_TRUE(loaded);
+    set({"openlight"});
+    go("s24");
+    const auto& links = puzzles::starboard::neighbours();
+    std::vector<engine::Point> at(links.size() + 1);
+    double radius = 0;
+    for (size_t k = 1; k <= links.size(); ++k) {
+        const std::string cell = "star.puz.s" + std::to_string(k);
+        at[k] = centreOf(cell);
+        radius = std::max(radius, level->part(cell)->getBounds(&rt.stage()).w / 2);
+    }
+    ASSERT_GT(radius, 10);
+    auto gap = [](engine::Point p, engine::Point a, engine::Point b) {
+        const double dx = b.x - a.x, dy = b.y - a.y;
+        const double t = std::clamp(((p.x - a.x) * dx + (p.y - a.y) * dy) / (dx * dx + dy * dy), 0.0, 1.0);
+        return std::hypot(a.x + t * dx - p.x, a.y + t * dy - p.y);
+    };
+    for (size_t a = 1; a < at.size(); ++a)
+        for (int b : links[a - 1])
+            for (size_t c = 1; c < at.size(); ++c)
+                if (c != a && int(c) != b)
+                    EXPECT_GT(gap(at[c], at[a], at[size_t(b)]), radius)
+                        << "the line " << a << "-" << b << " runs under disc " << c;
 }
 
 // ------------------------------------------------------------------ the locker's handle
