@@ -86,6 +86,12 @@ level5::level5() : Level(levels::row(5)) {
         // the wall clock stands stopped, its face dark, until its key has wound it
         {.path = "vn.unlit", .hiddenWhen = "use8"},
         {.path = "cl.unlit", .hiddenWhen = "use8"},  // its view copy, and its hands up close
+        // each lock's lamp, lit once what it waits for is there: the monitor on, the code note
+        // taken, the diary's page read and the clock wound
+        {.path = "cluelamp", .frames = {{"open3", 2}}, .scenes = {"zoom6"}},
+        {.path = "cluelamp", .frames = {{"th4", 2}}, .scenes = {"zoom15"}},
+        {.path = "cluelamp", .frames = {{"open5", 2}}, .scenes = {"zoom19"}},
+        {.path = "cluelamp2", .frames = {{"use8", 2}}, .scenes = {"zoom19"}},
     });
 }
 

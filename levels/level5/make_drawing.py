@@ -17,8 +17,8 @@ sys.path.insert(0, os.path.join(HERE, "..", "..", "tools"))
 import svgkit as kit  # noqa: E402
 import study as S  # noqa: E402
 from svgkit import CentredSheet as Sheet, SceneSheet as Scene, still_child as still  # noqa: E402
-from svgkit import (ControlSkin, Drawing, child, clock_dial, clock_hands, controls, hand_shape,  # noqa: E402,F401
-                    out_folder, page_arrows, round_button, scene_labels, shade, turned)
+from svgkit import (ControlSkin, Drawing, PaintedSheets, child, clock_dial, clock_hands, controls, hand_shape,  # noqa: E402,F401
+                    out_folder, page_arrows, painted_clue_lamp, round_button, scene_labels, shade, turned)
 
 OUT = out_folder(description="Writes level 5's drawings.")
 DOC = Drawing()
@@ -530,6 +530,29 @@ symbol("vxcnvxcvmcv_1631", frames_of(PROPS, "oillamp", [(f, f, S.oil_lamp(dp, f)
        frames=4, cls="vxcnvxcvmcv_1631")
 
 
+# Each lock that waits for something shows it: a lamp (cluelamp, cluelamp2) beside the lock with
+# the picture of what it waits for, dark until then, lit from then on (the level's restores):
+# the monitor for the colour box, the code note for the cupboard's code, the diary and the
+# clock key for the wall clock's hands.
+LAMPS = PaintedSheets(OUT.art, "level5/lamps")
+
+
+def lamp_item(n, k, state=1):
+    def draw(p):
+        p.sub(0, 0, k).g.add(S.item_art(p.d, n, state))
+    return draw
+
+
+def lamp_monitor(p):  # the monitor on, its three coloured dots
+    q = p.sub(0, -4, 0.2)
+    q.g.add(S.monitor_housing(q.d) + S.screen_face(q.d, True))
+
+
+for name, emblem in (("monitor", lamp_monitor), ("note", lamp_item(4, 0.85)), ("diary", lamp_item(5, 0.72)),
+                     ("clockkey", lamp_item(10, 0.9))):
+    painted_clue_lamp(DOC, LAMPS, "l5_lamp_" + name, emblem, "#ffcf40")
+
+
 # ---------------------------------------------------------------------------- the scenes
 
 def frame_of(label):
@@ -662,6 +685,7 @@ s, d = scene("zoom6")
 s.add([d.rect(0, 0, 1280, 800, fill=d.vgrad("#5a2e6a", "#2a1232")),
        d.rrect(60, 60, 1160, 600, 30, fill="none", stroke="#7a4a8a", width=8)])
 at("zoom6", "sol1", "l5_sol1", 640, 320)
+view("zoom6", "cluelamp", "l5_lamp_monitor", 1070, 320)
 
 # ---- "zoom7": the padlock on the drawer.
 s, d = scene("zoom7")
@@ -737,6 +761,7 @@ s, d = scene("zoom15")
 s.add([d.rect(0, 0, 1280, 800, fill=d.vgrad(shade(DOOR_WOOD, 0.1), shade(DOOR_WOOD, -0.3))),
        d.rrect(120, 40, 1040, 620, 20, fill="none", stroke=shade(DOOR_WOOD, 0.3), width=8)])
 at("zoom15", "sol2", "l5_sol2", 640, 320)
+view("zoom15", "cluelamp", "l5_lamp_note", 1050, 320)
 
 # ---- "zoom16": the dark corner with the crowbar.
 s, d = scene("zoom16")
@@ -778,6 +803,9 @@ s.add([d.rect(0, 0, 1280, 800, fill=d.vgrad(shade(S.MAHOGANY, 0.1), shade(S.MAHO
 at("zoom19", "cl", "l5_sol4", 560, 320)
 spot("l5_hs_hand", 120, 120)
 at("zoom19", "hitstobj6", "l5_hs_hand", 560, 320 - 90, hand=True)
+# the hands wait for the diary's page and for the key that winds the clock
+view("zoom19", "cluelamp", "l5_lamp_diary", 960, 230)
+view("zoom19", "cluelamp2", "l5_lamp_clockkey", 960, 400)
 
 # Level-wide clips, on every frame, above the scenes.
 PANEL_OUT = (580, 1500)

@@ -403,7 +403,29 @@ INSTANTIATE_TEST_SUITE_P(
         RestoreRow{"zoom18", {"open12"}, "cl", 7, true},
         RestoreRow{"zoom19", {}, "cl.bigStroke", -1, true, 0},
         RestoreRow{"zoom19", {"use6"}, "cl.bigStroke", -1, true, 1},
-        RestoreRow{"zoom19", {"use6"}, "hitstobj6", 0, false}));
+        RestoreRow{"zoom19", {"use6"}, "hitstobj6", 0, false},
+        // each lock's lamp lights for what it waits for, and only for that
+        RestoreRow{"zoom6", {"th4", "open5", "use8"}, "cluelamp", 1, true},
+        RestoreRow{"zoom6", {"open3"}, "cluelamp", 2, true},
+        RestoreRow{"zoom15", {"open3", "open5"}, "cluelamp", 1, true},
+        RestoreRow{"zoom15", {"th4"}, "cluelamp", 2, true},
+        RestoreRow{"zoom19", {"use6", "use7", "use8"}, "cluelamp", 1, true},
+        RestoreRow{"zoom19", {"open5"}, "cluelamp", 2, true},
+        RestoreRow{"zoom19", {"use6", "use7", "open5"}, "cluelamp2", 1, true},
+        RestoreRow{"zoom19", {"use7", "use8"}, "cluelamp2", 2, true}));
+
+// The diary read in its panel while the hands are shown lights their diary lamp at once (the
+// player need not leave the clock to see that its page counts now).
+TEST_F(Level5Test, TheDiaryReadAtTheHandsLightsTheirLampAtOnce) {
+    ASSERT_TRUE(loaded);
+    for (const char* f : {"use6", "use7", "use8"}) level->setFlag(f);
+    go("zoom19");
+    ASSERT_EQ(frameOf("cluelamp"), 1);
+    firePart("panel5_mc.bookm1", engine::EventType::Click);
+    EXPECT_TRUE(level->flag("open5"));
+    EXPECT_EQ(frameOf("cluelamp"), 2);
+    EXPECT_EQ(frameOf("cluelamp2"), 2);
+}
 
 // The overview's and the exit scene's copies take no taps: what lies on them is no pick-up.
 TEST_F(Level5Test, ViewCopiesTakeNoTaps) {
