@@ -17,7 +17,7 @@ level5::level5() : Level(levels::row(5)) {
         {.item = 11, .hotspot = 3, .scene = "zoom7", .flag = "use3",
          .moves = {{"lock", 2}}},
         {.item = 13, .hotspot = 4, .scene = "zoom8", .flag = "use4",
-         .moves = {{"ch1", 2}}},
+         .moves = {{"ch1", 2}}, .effect = [this] { applyRestores("panel2_mc.cluelamp"); }},
         {.item = 8, .hotspot = 5, .scene = "zoom14", .flag = "use5",
          .moves = {{"log", 2}}},
         {.item = 9, .hotspot = 6, .scene = "zoom19", .flag = "use6",
@@ -92,7 +92,14 @@ level5::level5() : Level(levels::row(5)) {
         {.path = "cluelamp", .frames = {{"th4", 2}}, .scenes = {"zoom15"}},
         {.path = "cluelamp", .frames = {{"open5", 2}}, .scenes = {"zoom19"}},
         {.path = "cluelamp2", .frames = {{"use8", 2}}, .scenes = {"zoom19"}},
+        // the panels' lamps: the puzzle box's tile chart, the letter case's tile panel turned
+        {.path = "panel1_mc.cluelamp", .frames = {{"th3", 2}}},
+        {.path = "panel2_mc.cluelamp", .frames = {{"use4", 2}}},
     });
+}
+
+void level5::onPicked(int n) {
+    if (n == 3) applyRestores("panel1_mc.cluelamp");
 }
 
 void level5::setAlpha(const std::string& path, double a) {

@@ -262,8 +262,12 @@ def close_btn(k):
     return child("close%d_mc" % k, "l5_close", 238, -190)
 
 
-symbol("l5_panel1", [PANEL_BG], [child("cbox", "l5_sol5", 0, 20), close_btn(1)])
-symbol("l5_panel2", [PANEL_BG], [child("wbox", "l5_sol3", 0, 20), close_btn(2)])
+# the puzzle box waits for its tile chart, the letter case for the tile panel turned: their
+# lamps in the panels' top left corners (painted with the level's other lamps, below)
+symbol("l5_panel1", [PANEL_BG], [child("cbox", "l5_sol5", 0, 20), close_btn(1),
+                                 still("cluelamp", "l5_lamp_chart", -215, -122, scaleX=0.7, scaleY=0.7)])
+symbol("l5_panel2", [PANEL_BG], [child("wbox", "l5_sol3", 0, 20), close_btn(2),
+                                 still("cluelamp", "l5_lamp_tiles", -222, -180, scaleX=0.8, scaleY=0.8)])
 symbol("l5_panel3", [PANEL_BG], [still("chart", "l5_chart", 0, 0), close_btn(3)])
 # Panel 4, the code note: the cupboard's code as tallies to count, one window for each wheel
 # (six strokes, none: an empty window is a nought, and five), drawn in the grey plate with three
@@ -548,7 +552,14 @@ def lamp_monitor(p):  # the monitor on, its three coloured dots
     q.g.add(S.monitor_housing(q.d) + S.screen_face(q.d, True))
 
 
-for name, emblem in (("monitor", lamp_monitor), ("note", lamp_item(4, 0.85)), ("diary", lamp_item(5, 0.72)),
+def lamp_tiles(p):  # the tile panel on the wall, its four tiles as they start
+    q = p.sub(1, -8, 0.105)
+    q.g.add(S.tile_board(q.d))
+    for k in range(1, 5):
+        q.sub(150 * k - 385, 0).g.add(S.flip_tile(q.d, 1))
+
+
+for name, emblem in (("tiles", lamp_tiles), ("chart", lamp_item(3, 0.8)), ("monitor", lamp_monitor), ("note", lamp_item(4, 0.85)), ("diary", lamp_item(5, 0.72)),
                      ("clockkey", lamp_item(10, 0.9))):
     painted_clue_lamp(DOC, LAMPS, "l5_lamp_" + name, emblem, "#ffcf40")
 

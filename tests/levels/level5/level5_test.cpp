@@ -412,11 +412,16 @@ INSTANTIATE_TEST_SUITE_P(
         RestoreRow{"zoom19", {"use6", "use7", "use8"}, "cluelamp", 1, true},
         RestoreRow{"zoom19", {"open5"}, "cluelamp", 2, true},
         RestoreRow{"zoom19", {"use6", "use7", "open5"}, "cluelamp2", 1, true},
-        RestoreRow{"zoom19", {"use7", "use8"}, "cluelamp2", 2, true}));
+        RestoreRow{"zoom19", {"use7", "use8"}, "cluelamp2", 2, true},
+        RestoreRow{"zoom13", {"use4", "use5"}, "panel1_mc.cluelamp", 1, true},
+        RestoreRow{"zoom13", {"th3"}, "panel1_mc.cluelamp", 2, true},
+        RestoreRow{"zoom8", {"th3"}, "panel2_mc.cluelamp", 1, true},
+        RestoreRow{"bg1", {"use4"}, "panel2_mc.cluelamp", 2, true}));
 
-// The diary read in its panel while the hands are shown lights their diary lamp at once (the
-// player need not leave the clock to see that its page counts now).
-TEST_F(Level5Test, TheDiaryReadAtTheHandsLightsTheirLampAtOnce) {
+// A lock's gate met where the lock can be seen at once lights its lamp at once, without a
+// scene change: the diary read in its panel at the wall clock's hands, the tile chart taken
+// (the puzzle box opens from the strip right there), the tile panel turned (the letter case too).
+TEST_F(Level5Test, AGateMetInPlaceLightsItsLampAtOnce) {
     ASSERT_TRUE(loaded);
     for (const char* f : {"use6", "use7", "use8"}) level->setFlag(f);
     go("zoom19");
@@ -425,6 +430,19 @@ TEST_F(Level5Test, TheDiaryReadAtTheHandsLightsTheirLampAtOnce) {
     EXPECT_TRUE(level->flag("open5"));
     EXPECT_EQ(frameOf("cluelamp"), 2);
     EXPECT_EQ(frameOf("cluelamp2"), 2);
+
+    level->setFlag("use5");
+    go("zoom13");
+    ASSERT_EQ(frameOf("panel1_mc.cluelamp"), 1);
+    take(3);
+    EXPECT_EQ(frameOf("panel1_mc.cluelamp"), 2);
+
+    go("zoom8");
+    ASSERT_EQ(frameOf("panel2_mc.cluelamp"), 1);
+    hold(13);
+    tap(level->part("hitstobj4"));
+    EXPECT_TRUE(level->flag("use4"));
+    EXPECT_EQ(frameOf("panel2_mc.cluelamp"), 2);
 }
 
 // The overview's and the exit scene's copies take no taps: what lies on them is no pick-up.
