@@ -366,7 +366,10 @@ V_CLOCK = 0.3
 symbol("l5_glassmini", [PROPS.place("glass", scale=V_CLOCK)])
 symbol("l5_ar_view", [PROPS.place("clockdrawer", scale=V_CLOCK)], [child("thing9", mini(9), 0, -2)])
 symbol("l5_clock_view", frames_of(PROPS, "mantelclock", [(f, f, None) for f in (1, 2, 3)], V_CLOCK)
-       + [PROPS.place("wheel-4", [3, 3], dx=x * V_CLOCK, dy=-50 * V_CLOCK, scale=V_CLOCK) for x in DIGIT_X],
+       + [PROPS.place("wheel-4", [3, 3], dx=x * V_CLOCK, dy=-50 * V_CLOCK, scale=V_CLOCK) for x in DIGIT_X]
+       # the digits the crank rolled up, as the clock up close shows them
+       + [text(round((x - 30) * V_CLOCK, 2), round(-74 * V_CLOCK, 2), round(60 * V_CLOCK, 2), round(48 * V_CLOCK, 2),
+               DIGITS[k + 1], 13, "#2a1c14", "center", True, [3, 3]) for k, x in enumerate(DIGIT_X)],
        [child("clock", "l5_glassmini", 0, 0, frames=[1, 1]),
         child("ar", "l5_ar_view", 0, 166 * V_CLOCK, frames=[3, 3])], frames=3, cls="iyu7l_1763")
 

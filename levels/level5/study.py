@@ -282,10 +282,11 @@ def matchbox(d):
 
 
 def minute_hand(d):
-    """A long ornate clock hand: black steel edged in brass, a ring near its tip."""
-    return [turned([d.path("M-46,0 L-30,-9 L28,-5 Q48,0 28,5 L-30,9 Z", fill="#2a3440", stroke=BRASS, width=3),
-                    d.circle(16, 0, 9, fill="none", stroke=BRASS, width=4),
-                    d.circle(-38, 0, 8, fill=BRASS, stroke=BRASS_DARK, width=1.5)], -30)]
+    """A clock's long hand, black as the wall clock's hands up close: a spear tip and, at its
+    foot, a brass boss with the hole it is pinned through."""
+    return [turned([d.path("M-46,-4 L2,-10 L50,0 L2,10 L-46,4 Z", fill="#1a1208", stroke=BRASS, width=2.5),
+                    d.circle(-38, 0, 12, fill=BRASS, stroke=BRASS_DARK, width=1.5),
+                    d.circle(-38, 0, 5, fill="#1a1208")], -30)]
 
 
 def clock_key(d):
@@ -606,9 +607,11 @@ def wall_clock(d, f):
     if f == 1:
         out += clock_dial(d, 0, -40, 100, inner=0.78)
         # the hour hand where the hands' close-up starts it (70 degrees below the right, a
-        # little past five), and the winding hole
-        out += [d.line(0, -40, 18.47, 10.74, "#1a1208", 9), d.circle(0, -40, 10, fill=BRASS, stroke=BRASS_DARK, width=1.5),
-                d.circle(55, -5, 7, fill="#1a1208")]
+        # little past five) and in its red; the winding hole a brass-rimmed socket with its
+        # square arbor, a hole the key goes into
+        out += [d.line(0, -40, 18.47, 10.74, "#7a2a1a", 9), d.circle(0, -40, 10, fill=BRASS, stroke=BRASS_DARK, width=1.5),
+                d.circle(55, -5, 12, fill=d.rgrad("#f0d27a", BRASS_DARK), stroke="#2a0e06", width=1.5),
+                d.circle(55, -5, 8, fill="#0a0604"), d.rect(52, -8, 6, 6, fill=BRASS_DARK)]
     else:
         out += [d.circle(0, -40, 108, fill="#120a06"),   # the dial swung open on its hinge
                 d.ellipse(-118, -40, 26, 112, fill=d.hgrad("#d9cfb6", "#fffaf0"), stroke=BRASS_DARK, width=6)]
