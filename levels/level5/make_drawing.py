@@ -450,7 +450,9 @@ for k, (cls, letter) in enumerate(CH, 1):
     ch_sym("l5_ch%d_view" % k, cls, letter, V_TILE)
 
 # cup on "zoom13": the cupboard's three doors.
-symbol("l5_knob", [tap_area(-34, -34, 68, 68), drawn(PROPS, "knob", S.knob(dp))])
+# the knob door opens on a tap anywhere on it, not on its knob alone (the knob sits at 50, 0 on
+# the 180 x 260 door)
+symbol("l5_knob", [tap_area(-140, -130, 180, 260), drawn(PROPS, "knob", S.knob(dp))])
 DOOR_WOOD = shade(S.OAK, 0.15)
 symbol("vzvnxmnvxcvcopy_1688", frames_of(PROPS, "cu1", [(1, 1, S.cup_door(dp, DOOR_WOOD, "knob")),
                                                         (2, 2, S.cup_door(dp, DOOR_WOOD, None, True))]),

@@ -194,6 +194,15 @@ TEST_F(Level5Test, BackDuringTheDoorClipReachesTheExitSceneAndEndsTheLevel) {
 
 // ------------------------------------------------------------------ links
 
+// The knob door by the fireplace opens on a tap anywhere on it, its panel as well as its knob,
+// and not on the sealed door beside it or the sideboard under it.
+TEST_F(Level5Test, TheKnobDoorTakesATapAnywhereOnItAndNowhereElse) {
+    ASSERT_TRUE(loaded);
+    expectTaps({{"zoom13", "cup.cu1.flow7", 770, 360, true}, {"zoom13", "cup.cu1.flow7", 660, 260, true},
+                {"zoom13", "cup.cu1.flow7", 700, 470, true}, {"zoom13", "cup.cu1.flow7", 600, 360, false},
+                {"zoom13", "cup.cu1.flow7", 720, 520, false}, {"zoom13", "cup.cu1.flow7", 830, 360, false}});
+}
+
 // The colour box lies dark until the monitor is on, and its buttons still take their taps
 // under the dark veil (the lock refuses the colours, it does not stop turning them).
 TEST_F(Level5Test, TheDarkColourBoxsButtonsStillTakeTheirTaps) {
