@@ -307,10 +307,10 @@ def crowbar(d, L=100):
 def lever(d, ghost=False):
     """The tile panel's lever: a flat steel blade, notched at its tip to fit the panel's slot,
     with a wooden T grip. ghost: its faint outline, as the slot shows where it goes."""
-    if ghost:
-        o = 0.4
-        return [d.rrect(-46, -7, 72, 14, 3, fill="#c4cacd", opacity=o), d.rrect(24, -26, 20, 52, 7, fill="#b07a44", opacity=o),
-                d.rect(18, -5, 8, 10, fill="#c4cacd", opacity=o)]
+    if ghost:  # a dashed outline on the dark slot: empty, waiting for this shape
+        dash = 'stroke-dasharray="5 4"'
+        return [f'<path d="M-46,-7 H24 M-46,7 H24 M-46,-7 V7 M24,-26 H44 V26 H24 Z" fill="none" stroke="#e8dcc0" '
+                f'stroke-width="2" opacity="0.85" {dash}/>']
     return [d.rrect(-46, -7, 72, 14, 3, fill=d.vgrad("#c4cacd", "#6e767a"), stroke="#33373a", width=1.5),
             d.rect(-46, -7, 8, 5, fill="#33373a"), d.rect(-34, 2, 8, 5, fill="#33373a"),
             d.rrect(24, -26, 20, 52, 7, fill=d.vgrad("#b07a44", "#6a4424"), stroke="#3e2612", width=1.5),
