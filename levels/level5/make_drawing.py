@@ -374,7 +374,9 @@ symbol("l5_clock_view", frames_of(PROPS, "mantelclock", [(f, f, None) for f in (
         child("ar", "l5_ar_view", 0, 166 * V_CLOCK, frames=[3, 3])], frames=3, cls="iyu7l_1763")
 
 # flow on "zoom4": the flower pot. 1 a wilted flower (tap it); 2 it lies beside the pot: item 8.
-symbol("l5_flower", [tap_area(-30, -80, 140, 190), drawn(PROPS, "flower", S.wilted_flower(dp))])
+# the wilted flower comes out on a tap on the plant or on its pot (the flower stands at 0, -40
+# on the pot, whose rim and body span -164..164 x 46..234)
+symbol("l5_flower", [tap_area(-168, -80, 336, 356), drawn(PROPS, "flower", S.wilted_flower(dp))])
 symbol("xcvmxmvcvc_1646", frames_of(PROPS, "pot", [(1, 1, S.flower_pot(dp, 1)), (2, 2, S.flower_pot(dp, 2))]),
        [child("flow", "l5_flower", 0, -40, frames=[1, 1], hand=True),
         child("thing8", "l5_thing8", 0, 40, frames=[2, 2], hand=True)], frames=2,

@@ -203,6 +203,14 @@ TEST_F(Level5Test, TheKnobDoorTakesATapAnywhereOnItAndNowhereElse) {
                 {"zoom13", "cup.cu1.flow7", 720, 520, false}, {"zoom13", "cup.cu1.flow7", 830, 360, false}});
 }
 
+// The wilted flower comes out on a tap on the plant or on its pot, not on the bare wall or desk.
+TEST_F(Level5Test, TheFlowerComesOutOnATapOnThePlantOrItsPot) {
+    ASSERT_TRUE(loaded);
+    expectTaps({{"zoom4", "flow.flow", 700, 240, true}, {"zoom4", "flow.flow", 560, 450, true},
+                {"zoom4", "flow.flow", 760, 360, true}, {"zoom4", "flow.flow", 300, 300, false},
+                {"zoom4", "flow.flow", 640, 560, false}});
+}
+
 // The colour box lies dark until the monitor is on, and its buttons still take their taps
 // under the dark veil (the lock refuses the colours, it does not stop turning them).
 TEST_F(Level5Test, TheDarkColourBoxsButtonsStillTakeTheirTaps) {
