@@ -616,7 +616,7 @@ HIT = {
     4: (22, 62, 276, 156),      # the tile panel
     5: (22, 236, 182, 166),     # the monitor
     6: (312, 80, 166, 300),     # the wall clock
-    7: (664, 300, 252, 248),    # the cupboard and its lamp
+    7: (664, 300, 252, 248),    # the cupboard and its lamp (and the fireplace, below)
     8: (8, 592, 228, 200),      # the dark corner
 }
 TILE_VIEW_X = [160 + (k - 1.5) * 150 * V_TILE for k in range(4)]
@@ -636,8 +636,12 @@ s.add(S.sideboard(d, 668, 395, 244, FLOOR_Y - 395, 0.8))
 s.add(S.table_lamp(d, 720, 395, 0.9))
 s.add([d.path("M360,78 L395,40 L430,78", stroke=S.BRASS_DARK, width=3), d.circle(395, 40, 4, fill=S.BRASS)])
 s.add([d.path("M0,548 H150 Q250,640 236,800 H0 Z", fill=d.rgrad("#000000", "#000000", 0.1, 0.9, 0.9, 0.55, 0.05))])
+# The cupboard's close view shows the fireplace beside it: the fireplace below the mantel takes
+# the tap too (x, y, w, h in the room)
+HIT_MORE = {7: [(916, 338, 270, 210)]}
 for n, (x, y, w, h) in HIT.items():
-    symbol("l5_hit%d" % n, [tap_area(0, 0, w, h)])
+    symbol("l5_hit%d" % n, [tap_area(0, 0, w, h)]
+           + [tap_area(mx - x, my - y, mw, mh) for mx, my, mw, mh in HIT_MORE.get(n, [])])
 view("bg1", "clock", "l5_clock_view", 1055, 258)
 view("bg1", "flow", "l5_flow_view", 254, 335)
 view("bg1", "shcup", "l5_shcup_view", 790, 150)

@@ -203,6 +203,14 @@ TEST_F(Level5Test, TheKnobDoorTakesATapAnywhereOnItAndNowhereElse) {
                 {"zoom13", "cup.cu1.flow7", 720, 520, false}, {"zoom13", "cup.cu1.flow7", 830, 360, false}});
 }
 
+// The fireplace below the mantel leads where the cupboard does, to the close view that shows
+// both; the mantel clock above it keeps its own tap.
+TEST_F(Level5Test, TheFireplaceLeadsToTheCupboardsViewTheClockAboveItToItsOwn) {
+    ASSERT_TRUE(loaded);
+    expectTaps({{"bg1", "hit7", 1050, 480, true}, {"bg1", "hit7", 960, 360, true}, {"bg1", "hit7", 780, 450, true},
+                {"bg1", "hit7", 1050, 250, false}, {"bg1", "hit1", 1050, 250, true}});
+}
+
 // The wilted flower comes out on a tap on the plant or on its pot, not on the bare wall or desk.
 TEST_F(Level5Test, TheFlowerComesOutOnATapOnThePlantOrItsPot) {
     ASSERT_TRUE(loaded);
