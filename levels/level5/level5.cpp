@@ -61,6 +61,7 @@ level5::level5() : Level(levels::row(5)) {
         {.path = "cup.cu1", .frames = {{"open4", 2}}},
         {.path = "cup.cu3", .frames = {{"open8", 2}}},
         {.path = "cup.cu2", .frames = {{"use5", 4}}},
+        {.path = "log", .frames = {{"use5", 3}}, .scenes = {"bg1"}},  // burnt to ashes in the overview
         {.path = "cp", .frames = {{"open4", 2}}},
         {.path = "shcup.s1", .frames = {{"open6", 2}}},
         {.path = "shcup.s2", .frames = {{"use3", 4}}},

@@ -489,6 +489,8 @@ symbol("l5_cup_view", [PROPS.place("cupboard", scale=V_CUP)],
 # "zoom14": the log in the grate, and cp, the cupboard's left door seen from the fireplace.
 symbol("vzvnxmnvxcvcopy3_1794", frames_of(PROPS, "log", [(f, f, S.log_fire(dp, f)) for f in (1, 2, 3)]),
        frames=3, cls="vzvnxmnvxcvcopy3_1794")
+# its view copy in the overview's grate: the log, then ashes once it has burnt (the restores)
+symbol("l5_log_view", frames_of(PROPS, "log", [(f, f, None) for f in (1, 2, 3)], 0.42), frames=3)
 symbol("l5_cp", [PROPS.place("cu1-1", [1, 1], scale=0.9), PROPS.place("knob", [1, 1], dx=45, scale=0.9),
                  PROPS.place("cu1-2", [2, 2], scale=0.9)], frames=2)
 
@@ -625,7 +627,6 @@ s.add(S.room_back(d, FLOOR_Y, rail=410))
 s.add(S.night_window(d, 1196, 110, 66, 200))  # below the options button
 s.add(S.glow(d, 1050, 440, 200, 0.25, "#ffb060"))
 s.add(S.fireplace(d, 930, 320, 250, FLOOR_Y - 320, 0.8))
-s.group("translate(1055,430) scale(0.42)").add(S.log_fire(d, 1))
 s.add([d.rect(484, 96, 176, 452, fill=d.vgrad(shade(S.OAK, 0.1), shade(S.OAK, -0.3)), rx=4)])
 s.add(S.oak_door(d, 496, 108, 152, 440))
 s.add([d.rrect(30, 70, 260, 140, 10, fill=d.vgrad(shade(S.OAK, 0.15), shade(S.OAK, -0.2)), stroke="#1a0e06", width=3),
@@ -649,6 +650,7 @@ for k in range(1, 5):
     view("bg1", "ch%d" % k, "l5_ch%d_view" % k, round(TILE_VIEW_X[k - 1], 2), 141)
 view("bg1", "screen", "l5_screen_view", 112, 322)
 view("bg1", "cl", "lj_nm_nm__1791", 395, 215)
+view("bg1", "log", "l5_log_view", 1055, 430)
 view("bg1", "cup", "l5_cup_view", 790, 472)
 view("bg1", "thing12", mini(12), 120, 700)
 for n, (x, y, w, h) in HIT.items():

@@ -363,6 +363,7 @@ INSTANTIATE_TEST_SUITE_P(
         RestoreRow{"bg1", {"open4"}, "cup.cu1", 2, true},
         RestoreRow{"bg1", {"open8"}, "cup.cu3", 2, true},
         RestoreRow{"bg1", {"use5"}, "cup.cu2", 4, true},
+        RestoreRow{"bg1", {}, "log", 1, true}, RestoreRow{"bg1", {"use5"}, "log", 3, true},
         RestoreRow{"bg1", {"open6"}, "shcup.s1", 2, true},
         RestoreRow{"bg1", {"use3"}, "shcup.s2", 4, true},
         // the colour box lies dark in every view until the monitor, its lock's gate, is on
