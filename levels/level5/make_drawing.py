@@ -270,7 +270,7 @@ symbol("l5_panel2", [PANEL_BG], [child("wbox", "l5_sol3", 0, 20), close_btn(2),
                                  still("cluelamp", "l5_lamp_tiles", -222, -180, scaleX=0.8, scaleY=0.8)])
 symbol("l5_panel3", [PANEL_BG], [still("chart", "l5_chart", 0, 0), close_btn(3)])
 # Panel 4, the code note: the cupboard's code as tallies to count, one window for each wheel
-# (six strokes, none: an empty window is a nought, and five), drawn in the grey plate with three
+# (six strokes, none: a dash across its window, and five), drawn in the grey plate with three
 # white windows that the cupboard's code lock has, so the note and its lock are one pair. Nothing
 # else is on it: once the lock has taken the note there is nothing left to read again.
 note = [dq.polygon([-220, -160, 210, -170, 224, 150, -214, 160], fill=dq.vgrad("#fbf4df", "#e8dbb8"), stroke="#b9a27a", width=2),
@@ -287,8 +287,9 @@ for k, n in enumerate(CODE_TALLIES):
     if n >= 5:
         strokes.append(f"M{bx - 44},28 L{bx + 16},-36")   # the fifth stroke across the four
     strokes += [f"M{bx + 30 + 14 * i},-50 v92" for i in range(max(0, n - 5))]
-    if strokes:
-        note.append(dq.path(" ".join(strokes), stroke=ink, width=6))
+    if not strokes:   # no stroke to count: a dash across the box, none, not a box left to fill
+        strokes.append(f"M{bx - 22},-4 H{bx + 22}")
+    note.append(dq.path(" ".join(strokes), stroke=ink, width=6))
 symbol("l5_panel4", [PANEL_BG, drawn(PANELS, "codenote", note)], [close_btn(4)])
 # Panel 5, the diary: its bookmark opens the page of the hour to set, to be worked out: a dial
 # with only its long hand, on the hour, and under it the four strokes of the chime (four

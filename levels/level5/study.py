@@ -122,7 +122,8 @@ def oak_door(d, x, y, w, h, keyhole=True):
 
 
 def desk(d, x, y, w, h, s=1.0):
-    """A writing desk: top at y, feet on y + h, two drawers."""
+    """A writing desk: top at y, feet on y + h, its apron in two carved panels (no drawers to
+    open: nothing in the room opens there)."""
     out = [d.ellipse(x + w / 2, y + h, w * 0.55, 12 * s, fill="#000000", opacity=0.3),
            d.rect(x + 10 * s, y + 14 * s, 18 * s, h - 14 * s, fill=d.hgrad(shade(OAK, -0.2), OAK)),
            d.rect(x + w - 28 * s, y + 14 * s, 18 * s, h - 14 * s, fill=d.hgrad(shade(OAK, -0.2), OAK)),
@@ -130,7 +131,6 @@ def desk(d, x, y, w, h, s=1.0):
     for k in (0, 1):
         dx = x + 18 * s + k * (w - 36 * s) / 2
         out.append(d.rrect(dx + 4 * s, y + 18 * s, (w - 36 * s) / 2 - 8 * s, 34 * s, 4 * s, fill=shade(OAK, 0.08), stroke=shade(OAK, -0.45), width=1.2))
-        out.append(d.circle(dx + (w - 36 * s) / 4, y + 35 * s, 4 * s, fill=BRASS))
     out.append(d.rrect(x - 6 * s, y, w + 12 * s, 14 * s, 3 * s, fill=d.vgrad(shade(OAK, 0.3), shade(OAK, -0.1)), stroke=shade(OAK, -0.5), width=1.5))
     return out
 
@@ -162,6 +162,8 @@ def fireplace(d, x, y, w, h, s=1.0, fire=0):
         joints.append(f"M{r2(x)},{r2(yy)} H{r2(x + w)}")
         for col in range(int(w / (60 * s)) + 1):
             xx = x + col * 60 * s + (30 * s if row % 2 else 0)
+            if xx >= x + w:   # no joint past the stone's right edge
+                continue
             joints.append(f"M{r2(xx)},{r2(yy)} V{r2(min(y + h, yy + 26 * s))}")
     out.append(d.path(" ".join(joints), stroke=shade(stone, -0.35), width=1.5, opacity=0.6))
     ox, oy, ow, oh = x + w * 0.2, y + h * 0.35, w * 0.6, h * 0.65
