@@ -21,7 +21,11 @@ level5::level5() : Level(levels::row(5)) {
         {.item = 8, .hotspot = 5, .scene = "zoom14", .flag = "use5",
          .moves = {{"log", 2}}},
         {.item = 9, .hotspot = 6, .scene = "zoom19", .flag = "use6",
-         .effect = [this] { setAlpha("cl.bigStroke", 1); }, .hideHotspot = true},
+         .effect = [this] {
+             setAlpha("cl.bigStroke", 1);
+             applyRestores("handplace");
+         },
+         .hideHotspot = true},
         {.item = 6, .hotspot = 7, .scene = "zoom11", .flag = "use7",
          .effect = [this] { setAlpha("al", 1); }},
         {.item = 10, .hotspot = 8, .scene = "zoom11", .flag = "use8",
@@ -84,6 +88,7 @@ level5::level5() : Level(levels::row(5)) {
         {.path = "cl.key", .opaqueWhen = "use8+!open12"},
         {.path = "cl", .frames = {{"open12", 7}}, .scenes = {"bg1", "zoom18"}},
         {.path = "cl.bigStroke", .opaqueWhen = "use6", .scenes = {"zoom19"}},
+        {.path = "handplace", .hiddenWhen = "use6", .scenes = {"zoom19"}},  // the hand's dashed place
         // the wall clock stands stopped, its face dark, until its key has wound it
         {.path = "vn.unlit", .hiddenWhen = "use8"},
         {.path = "cl.unlit", .hiddenWhen = "use8"},  // its view copy, and its hands up close

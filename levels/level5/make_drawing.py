@@ -826,8 +826,24 @@ view("zoom18", "ch4", "l5_ch4_view", 97, 155)
 s, d = scene("zoom19")
 s.add([d.rect(0, 0, 1280, 800, fill=d.vgrad(shade(S.MAHOGANY, 0.1), shade(S.MAHOGANY, -0.35)))])
 at("zoom19", "cl", "l5_sol4", 560, 320)
-spot("l5_hs_hand", 120, 120)
-at("zoom19", "hitstobj6", "l5_hs_hand", 560, 320 - 90, hand=True)
+# Before the minute hand is on, its place on the pin: a dashed outline of the hand where it
+# shows once put on (the big hand's start, 55 degrees below the right), its use spot over it.
+HAND_DEG, HAND_LEN = 150 - 95, 170
+
+
+def hand_outline(length, deg, half):
+    a = math.radians(deg)
+    ux, uy, px, py = math.cos(a), math.sin(a), -math.sin(a), math.cos(a)
+    corners = [(-length * 0.18, -half * 0.6), (length * 0.55, -half), (length, 0), (length * 0.55, half), (-length * 0.18, half * 0.6)]
+    pts_ = " ".join(f"{round(ux * t + px * n, 2)},{round(uy * t + py * n, 2)}" for t, n in corners)
+    return [f'<polygon points="{pts_}" fill="#ffffff" fill-opacity="0.25" stroke="#1a1208" stroke-width="3" stroke-dasharray="9 6"/>']
+
+
+symbol("l5_handplace", [drawn(LOCKS, "handplace", hand_outline(HAND_LEN, HAND_DEG, 12))])
+view("zoom19", "handplace", "l5_handplace", 560, 320)
+HS_AT = tip(HAND_DEG, HAND_LEN * 0.45)
+spot("l5_hs_hand", 130, 130)
+at("zoom19", "hitstobj6", "l5_hs_hand", 560 + HS_AT[0], 320 + HS_AT[1], hand=True)
 # the hands wait for the diary's page and for the key that winds the clock
 view("zoom19", "cluelamp", "l5_lamp_diary", 960, 230)
 view("zoom19", "cluelamp2", "l5_lamp_clockkey", 960, 400)

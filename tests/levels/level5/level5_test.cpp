@@ -211,6 +211,15 @@ TEST_F(Level5Test, TheFireplaceLeadsToTheCupboardsViewTheClockAboveItToItsOwn) {
                 {"bg1", "hit7", 1050, 250, false}, {"bg1", "hit1", 1050, 250, true}});
 }
 
+// The minute hand goes on where its dashed outline lies on the dial (along the hand from the
+// pin, 55 degrees below the right), not at twelve or beside the dial.
+TEST_F(Level5Test, TheMinuteHandsSpotLiesOverItsDashedPlace) {
+    ASSERT_TRUE(loaded);
+    expectTaps({{"zoom19", "hitstobj6", 609, 390, true}, {"zoom19", "hitstobj6", 575, 340, true},
+                {"zoom19", "hitstobj6", 560, 200, false}, {"zoom19", "hitstobj6", 900, 320, false}});
+    EXPECT_TRUE(shown("handplace"));
+}
+
 // The wilted flower comes out on a tap on the plant or on its pot, not on the bare wall or desk.
 TEST_F(Level5Test, TheFlowerComesOutOnATapOnThePlantOrItsPot) {
     ASSERT_TRUE(loaded);
@@ -430,6 +439,7 @@ INSTANTIATE_TEST_SUITE_P(
         RestoreRow{"zoom19", {}, "cl.bigStroke", -1, true, 0},
         RestoreRow{"zoom19", {"use6"}, "cl.bigStroke", -1, true, 1},
         RestoreRow{"zoom19", {"use6"}, "hitstobj6", 0, false},
+        RestoreRow{"zoom19", {}, "handplace", 0, true}, RestoreRow{"zoom19", {"use6"}, "handplace", 0, false},
         // each lock's lamp lights for what it waits for, and only for that
         RestoreRow{"zoom6", {"th4", "open5", "use8"}, "cluelamp", 1, true},
         RestoreRow{"zoom6", {"open3"}, "cluelamp", 2, true},
