@@ -74,7 +74,7 @@ SLOT = 110
 SLOT_X = [0, 400, 525, 650, 775, 900]
 SLOT_Y = 642
 
-ICON_SCALE = {9: 0.86, 14: 0.82}  # the icons drawn smaller than 0.9 to stay inside their slot
+ICON_SCALE = {9: 0.78, 14: 0.82}  # the icons drawn smaller than 0.9 to stay inside their slot
 for n in range(1, 15):
     count = ICON_FRAMES.get(n, 1)
     icon = [tap_area(-50, -50, 100, 100)]
@@ -388,8 +388,9 @@ symbol("l5_flow_view", frames_of(PROPS, "pot", [(1, 1, None), (2, 2, None)], V_P
        [child("flow", "l5_flowermini", 0, -40 * V_POT, frames=[1, 1]),
         child("thing8", mini(8), 0, 40 * V_POT, frames=[2, 2])], frames=2, cls="xcvmxmvcvc_1646")
 
-# screen.sc: the monitor. 1 dark with its power button flow1; 2 it shows three colours, the
-# order of the colour box lock (one, two, three dots under them).
+# screen.sc: the monitor. 1 dark with its power button flow1; 2 it shows three colours in the
+# colour box's own round buttons, left to right as the box's buttons stand (nothing under them
+# to count: no dots that read as presses).
 symbol("l5_power", [tap_area(-52, -52, 104, 104),  # a finger's width even on the desk of "zoom8"
                     drawn(PROPS, "power", S.power_button(dp))])
 symbol("xcvcxvcmv_1600", frames_of(PROPS, "screen", [(1, 1, S.screen_face(dp, False)), (2, 2, S.screen_face(dp, True))]),

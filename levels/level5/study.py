@@ -292,10 +292,13 @@ def minute_hand(d):
 
 
 def clock_key(d):
-    """A small butterfly winding key."""
-    return [d.path("M-34,-20 Q-46,0 -34,20 L-8,6 L-8,-6 Z", fill=d.vgrad("#f0d27a", BRASS), stroke=BRASS_DARK, width=1.5),
-            d.rrect(-10, -6, 44, 12, 3, fill=d.vgrad("#f0d27a", BRASS), stroke=BRASS_DARK, width=1.5),
-            d.rect(28, -8, 10, 16, fill=BRASS_DARK)]
+    """A small butterfly winding key: two round wings to grip across a short shank, its hollow
+    square socket at the end (a key, not a horn: no flared bell)."""
+    return [d.ellipse(-30, -16, 11, 15, fill=d.vgrad("#f0d27a", BRASS), stroke=BRASS_DARK, width=1.5),
+            d.ellipse(-30, 16, 11, 15, fill=d.vgrad("#f0d27a", BRASS), stroke=BRASS_DARK, width=1.5),
+            d.rrect(-38, -6, 18, 12, 3, fill=d.vgrad("#f0d27a", BRASS), stroke=BRASS_DARK, width=1.5),
+            d.rrect(-22, -5, 50, 10, 3, fill=d.vgrad("#f0d27a", BRASS), stroke=BRASS_DARK, width=1.5),
+            d.rect(26, -9, 14, 18, fill=BRASS_DARK), d.rect(33, -4, 7, 8, fill="#1a1208")]
 
 
 def crowbar(d, L=100):
@@ -435,8 +438,6 @@ def screen_face(d, lit):
             # round, in a steel rim: the colour box's own buttons, so screen and box are one pair
             out += [d.circle(x, -58, 44, fill=d.vgrad("#e4e6e8", "#6a7074"), stroke="#2a2e30", width=2),
                     d.circle(x, -58, 36, fill=d.rgrad(shade(c, 0.55), shade(c, -0.35), 0.38, 0.32, 0.75), stroke=shade(c, -0.55), width=1.5)]
-            for p in range(k + 1):  # one, two, three dots: which comes first
-                out.append(d.circle(x - 12 * k + 24 * p, 4, 7, fill="#e8f0f4"))
         out.append(d.circle(150, 83, 6, fill="#3fdc5a"))
     else:
         out += [d.path("M-150,-110 L-60,-110 L-150,-20 Z", fill="#ffffff", opacity=0.06),
