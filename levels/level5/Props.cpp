@@ -93,8 +93,11 @@ const framework::PropTable& props() {
         {"lj_nm_nm__1791", {hideIf(7, "thing14", "th14")}},
 
         // --- panel 5
-        // panel5_mc, the diary: a click on the bookmark opens its page (open5).
-        {"erwt_1758", {opens({.part = "bookm1", .flag = "open5", .moved = "bookm1"})}},
+        // panel5_mc, the diary: a click on the bookmark opens its page (open5); read at the wall
+        // clock's hands, their diary lamp lights at once.
+        {"erwt_1758", {opens({.part = "bookm1", .flag = "open5", .moved = "bookm1", .then = [](Prop& p) {
+                           if (framework::Level* l = p.level()) l->applyRestores("cluelamp");
+                       }})}},
     };
     return table;
 }

@@ -17,11 +17,15 @@ level5::level5() : Level(levels::row(5)) {
         {.item = 11, .hotspot = 3, .scene = "zoom7", .flag = "use3",
          .moves = {{"lock", 2}}},
         {.item = 13, .hotspot = 4, .scene = "zoom8", .flag = "use4",
-         .moves = {{"ch1", 2}}},
+         .moves = {{"ch1", 2}}, .effect = [this] { applyRestores("panel2_mc.cluelamp"); }},
         {.item = 8, .hotspot = 5, .scene = "zoom14", .flag = "use5",
          .moves = {{"log", 2}}},
         {.item = 9, .hotspot = 6, .scene = "zoom19", .flag = "use6",
-         .effect = [this] { setAlpha("cl.bigStroke", 1); }, .hideHotspot = true},
+         .effect = [this] {
+             setAlpha("cl.bigStroke", 1);
+             applyRestores("handplace");
+         },
+         .hideHotspot = true},
         {.item = 6, .hotspot = 7, .scene = "zoom11", .flag = "use7",
          .effect = [this] { setAlpha("al", 1); }},
         {.item = 10, .hotspot = 8, .scene = "zoom11", .flag = "use8",
@@ -61,6 +65,7 @@ level5::level5() : Level(levels::row(5)) {
         {.path = "cup.cu1", .frames = {{"open4", 2}}},
         {.path = "cup.cu3", .frames = {{"open8", 2}}},
         {.path = "cup.cu2", .frames = {{"use5", 4}}},
+        {.path = "log", .frames = {{"use5", 3}}, .scenes = {"bg1"}},  // burnt to ashes in the overview
         {.path = "cp", .frames = {{"open4", 2}}},
         {.path = "shcup.s1", .frames = {{"open6", 2}}},
         {.path = "shcup.s2", .frames = {{"use3", 4}}},
@@ -83,10 +88,24 @@ level5::level5() : Level(levels::row(5)) {
         {.path = "cl.key", .opaqueWhen = "use8+!open12"},
         {.path = "cl", .frames = {{"open12", 7}}, .scenes = {"bg1", "zoom18"}},
         {.path = "cl.bigStroke", .opaqueWhen = "use6", .scenes = {"zoom19"}},
+        {.path = "handplace", .hiddenWhen = "use6", .scenes = {"zoom19"}},  // the hand's dashed place
         // the wall clock stands stopped, its face dark, until its key has wound it
         {.path = "vn.unlit", .hiddenWhen = "use8"},
         {.path = "cl.unlit", .hiddenWhen = "use8"},  // its view copy, and its hands up close
+        // each lock's lamp, lit once what it waits for is there: the monitor on, the code note
+        // taken, the diary's page read and the clock wound
+        {.path = "cluelamp", .frames = {{"open3", 2}}, .scenes = {"zoom6"}},
+        {.path = "cluelamp", .frames = {{"th4", 2}}, .scenes = {"zoom15"}},
+        {.path = "cluelamp", .frames = {{"open5", 2}}, .scenes = {"zoom19"}},
+        {.path = "cluelamp2", .frames = {{"use8", 2}}, .scenes = {"zoom19"}},
+        // the panels' lamps: the puzzle box's tile chart, the letter case's tile panel turned
+        {.path = "panel1_mc.cluelamp", .frames = {{"th3", 2}}},
+        {.path = "panel2_mc.cluelamp", .frames = {{"use4", 2}}},
     });
+}
+
+void level5::onPicked(int n) {
+    if (n == 3) applyRestores("panel1_mc.cluelamp");
 }
 
 void level5::setAlpha(const std::string& path, double a) {

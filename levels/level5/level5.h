@@ -18,6 +18,9 @@ class level5 : public framework::Level {
 public:
     level5();
 
+protected:
+    void onPicked(int n) override;  // the tile chart taken lights the puzzle box's lamp
+
 private:
     void setAlpha(const std::string& path, double a);
 };

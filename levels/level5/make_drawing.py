@@ -17,8 +17,8 @@ sys.path.insert(0, os.path.join(HERE, "..", "..", "tools"))
 import svgkit as kit  # noqa: E402
 import study as S  # noqa: E402
 from svgkit import CentredSheet as Sheet, SceneSheet as Scene, still_child as still  # noqa: E402
-from svgkit import (ControlSkin, Drawing, child, clock_dial, clock_hands, controls, hand_shape,  # noqa: E402,F401
-                    out_folder, page_arrows, round_button, scene_labels, shade, turned)
+from svgkit import (ControlSkin, Drawing, PaintedSheets, child, clock_dial, clock_hands, controls, hand_shape,  # noqa: E402,F401
+                    out_folder, page_arrows, painted_clue_lamp, round_button, scene_labels, shade, turned)
 
 OUT = out_folder(description="Writes level 5's drawings.")
 DOC = Drawing()
@@ -74,7 +74,7 @@ SLOT = 110
 SLOT_X = [0, 400, 525, 650, 775, 900]
 SLOT_Y = 642
 
-ICON_SCALE = {9: 0.86, 14: 0.82}  # the icons drawn smaller than 0.9 to stay inside their slot
+ICON_SCALE = {9: 0.78, 14: 0.82}  # the icons drawn smaller than 0.9 to stay inside their slot
 for n in range(1, 15):
     count = ICON_FRAMES.get(n, 1)
     icon = [tap_area(-50, -50, 100, 100)]
@@ -262,11 +262,15 @@ def close_btn(k):
     return child("close%d_mc" % k, "l5_close", 238, -190)
 
 
-symbol("l5_panel1", [PANEL_BG], [child("cbox", "l5_sol5", 0, 20), close_btn(1)])
-symbol("l5_panel2", [PANEL_BG], [child("wbox", "l5_sol3", 0, 20), close_btn(2)])
+# the puzzle box waits for its tile chart, the letter case for the tile panel turned: their
+# lamps in the panels' top left corners (painted with the level's other lamps, below)
+symbol("l5_panel1", [PANEL_BG], [child("cbox", "l5_sol5", 0, 20), close_btn(1),
+                                 still("cluelamp", "l5_lamp_chart", -215, -122, scaleX=0.7, scaleY=0.7)])
+symbol("l5_panel2", [PANEL_BG], [child("wbox", "l5_sol3", 0, 20), close_btn(2),
+                                 still("cluelamp", "l5_lamp_tiles", -222, -180, scaleX=0.8, scaleY=0.8)])
 symbol("l5_panel3", [PANEL_BG], [still("chart", "l5_chart", 0, 0), close_btn(3)])
 # Panel 4, the code note: the cupboard's code as tallies to count, one window for each wheel
-# (six strokes, none: an empty window is a nought, and five), drawn in the grey plate with three
+# (six strokes, none: a dash across its window, and five), drawn in the grey plate with three
 # white windows that the cupboard's code lock has, so the note and its lock are one pair. Nothing
 # else is on it: once the lock has taken the note there is nothing left to read again.
 note = [dq.polygon([-220, -160, 210, -170, 224, 150, -214, 160], fill=dq.vgrad("#fbf4df", "#e8dbb8"), stroke="#b9a27a", width=2),
@@ -283,8 +287,9 @@ for k, n in enumerate(CODE_TALLIES):
     if n >= 5:
         strokes.append(f"M{bx - 44},28 L{bx + 16},-36")   # the fifth stroke across the four
     strokes += [f"M{bx + 30 + 14 * i},-50 v92" for i in range(max(0, n - 5))]
-    if strokes:
-        note.append(dq.path(" ".join(strokes), stroke=ink, width=6))
+    if not strokes:   # no stroke to count: a dash across the box, none, not a box left to fill
+        strokes.append(f"M{bx - 22},-4 H{bx + 22}")
+    note.append(dq.path(" ".join(strokes), stroke=ink, width=6))
 symbol("l5_panel4", [PANEL_BG, drawn(PANELS, "codenote", note)], [close_btn(4)])
 # Panel 5, the diary: its bookmark opens the page of the hour to set, to be worked out: a dial
 # with only its long hand, on the hour, and under it the four strokes of the chime (four
@@ -362,12 +367,17 @@ V_CLOCK = 0.3
 symbol("l5_glassmini", [PROPS.place("glass", scale=V_CLOCK)])
 symbol("l5_ar_view", [PROPS.place("clockdrawer", scale=V_CLOCK)], [child("thing9", mini(9), 0, -2)])
 symbol("l5_clock_view", frames_of(PROPS, "mantelclock", [(f, f, None) for f in (1, 2, 3)], V_CLOCK)
-       + [PROPS.place("wheel-4", [3, 3], dx=x * V_CLOCK, dy=-50 * V_CLOCK, scale=V_CLOCK) for x in DIGIT_X],
+       + [PROPS.place("wheel-4", [3, 3], dx=x * V_CLOCK, dy=-50 * V_CLOCK, scale=V_CLOCK) for x in DIGIT_X]
+       # the digits the crank rolled up, as the clock up close shows them
+       + [text(round((x - 30) * V_CLOCK, 2), round(-74 * V_CLOCK, 2), round(60 * V_CLOCK, 2), round(48 * V_CLOCK, 2),
+               DIGITS[k + 1], 13, "#2a1c14", "center", True, [3, 3]) for k, x in enumerate(DIGIT_X)],
        [child("clock", "l5_glassmini", 0, 0, frames=[1, 1]),
         child("ar", "l5_ar_view", 0, 166 * V_CLOCK, frames=[3, 3])], frames=3, cls="iyu7l_1763")
 
 # flow on "zoom4": the flower pot. 1 a wilted flower (tap it); 2 it lies beside the pot: item 8.
-symbol("l5_flower", [tap_area(-30, -80, 140, 190), drawn(PROPS, "flower", S.wilted_flower(dp))])
+# the wilted flower comes out on a tap on the plant or on its pot (the flower stands at 0, -40
+# on the pot, whose rim and body span -164..164 x 46..234)
+symbol("l5_flower", [tap_area(-168, -80, 336, 356), drawn(PROPS, "flower", S.wilted_flower(dp))])
 symbol("xcvmxmvcvc_1646", frames_of(PROPS, "pot", [(1, 1, S.flower_pot(dp, 1)), (2, 2, S.flower_pot(dp, 2))]),
        [child("flow", "l5_flower", 0, -40, frames=[1, 1], hand=True),
         child("thing8", "l5_thing8", 0, 40, frames=[2, 2], hand=True)], frames=2,
@@ -378,8 +388,9 @@ symbol("l5_flow_view", frames_of(PROPS, "pot", [(1, 1, None), (2, 2, None)], V_P
        [child("flow", "l5_flowermini", 0, -40 * V_POT, frames=[1, 1]),
         child("thing8", mini(8), 0, 40 * V_POT, frames=[2, 2])], frames=2, cls="xcvmxmvcvc_1646")
 
-# screen.sc: the monitor. 1 dark with its power button flow1; 2 it shows three colours, the
-# order of the colour box lock (one, two, three dots under them).
+# screen.sc: the monitor. 1 dark with its power button flow1; 2 it shows three colours in the
+# colour box's own round buttons, left to right as the box's buttons stand (nothing under them
+# to count: no dots that read as presses).
 symbol("l5_power", [tap_area(-52, -52, 104, 104),  # a finger's width even on the desk of "zoom8"
                     drawn(PROPS, "power", S.power_button(dp))])
 symbol("xcvcxvcmv_1600", frames_of(PROPS, "screen", [(1, 1, S.screen_face(dp, False)), (2, 2, S.screen_face(dp, True))]),
@@ -443,7 +454,9 @@ for k, (cls, letter) in enumerate(CH, 1):
     ch_sym("l5_ch%d_view" % k, cls, letter, V_TILE)
 
 # cup on "zoom13": the cupboard's three doors.
-symbol("l5_knob", [tap_area(-34, -34, 68, 68), drawn(PROPS, "knob", S.knob(dp))])
+# the knob door opens on a tap anywhere on it, not on its knob alone (the knob sits at 50, 0 on
+# the 180 x 260 door)
+symbol("l5_knob", [tap_area(-140, -130, 180, 260), drawn(PROPS, "knob", S.knob(dp))])
 DOOR_WOOD = shade(S.OAK, 0.15)
 symbol("vzvnxmnvxcvcopy_1688", frames_of(PROPS, "cu1", [(1, 1, S.cup_door(dp, DOOR_WOOD, "knob")),
                                                         (2, 2, S.cup_door(dp, DOOR_WOOD, None, True))]),
@@ -478,6 +491,8 @@ symbol("l5_cup_view", [PROPS.place("cupboard", scale=V_CUP)],
 # "zoom14": the log in the grate, and cp, the cupboard's left door seen from the fireplace.
 symbol("vzvnxmnvxcvcopy3_1794", frames_of(PROPS, "log", [(f, f, S.log_fire(dp, f)) for f in (1, 2, 3)]),
        frames=3, cls="vzvnxmnvxcvcopy3_1794")
+# its view copy in the overview's grate: the log, then ashes once it has burnt (the restores)
+symbol("l5_log_view", frames_of(PROPS, "log", [(f, f, None) for f in (1, 2, 3)], 0.42), frames=3)
 symbol("l5_cp", [PROPS.place("cu1-1", [1, 1], scale=0.9), PROPS.place("knob", [1, 1], dx=45, scale=0.9),
                  PROPS.place("cu1-2", [2, 2], scale=0.9)], frames=2)
 
@@ -530,6 +545,36 @@ symbol("vxcnvxcvmcv_1631", frames_of(PROPS, "oillamp", [(f, f, S.oil_lamp(dp, f)
        frames=4, cls="vxcnvxcvmcv_1631")
 
 
+# Each lock that waits for something shows it: a lamp (cluelamp, cluelamp2) beside the lock with
+# the picture of what it waits for, dark until then, lit from then on (the level's restores):
+# the monitor for the colour box, the code note for the cupboard's code, the diary and the
+# clock key for the wall clock's hands.
+LAMPS = PaintedSheets(OUT.art, "level5/lamps")
+
+
+def lamp_item(n, k, state=1):
+    def draw(p):
+        p.sub(0, 0, k).g.add(S.item_art(p.d, n, state))
+    return draw
+
+
+def lamp_monitor(p):  # the monitor on, its three coloured dots
+    q = p.sub(0, -4, 0.2)
+    q.g.add(S.monitor_housing(q.d) + S.screen_face(q.d, True))
+
+
+def lamp_tiles(p):  # the tile panel on the wall, its four tiles as they start
+    q = p.sub(1, -8, 0.105)
+    q.g.add(S.tile_board(q.d))
+    for k in range(1, 5):
+        q.sub(150 * k - 385, 0).g.add(S.flip_tile(q.d, 1))
+
+
+for name, emblem in (("tiles", lamp_tiles), ("chart", lamp_item(3, 0.8)), ("monitor", lamp_monitor), ("note", lamp_item(4, 0.85)), ("diary", lamp_item(5, 0.72)),
+                     ("clockkey", lamp_item(10, 0.9))):
+    painted_clue_lamp(DOC, LAMPS, "l5_lamp_" + name, emblem, "#ffcf40")
+
+
 # ---------------------------------------------------------------------------- the scenes
 
 def frame_of(label):
@@ -575,7 +620,7 @@ HIT = {
     4: (22, 62, 276, 156),      # the tile panel
     5: (22, 236, 182, 166),     # the monitor
     6: (312, 80, 166, 300),     # the wall clock
-    7: (664, 300, 252, 248),    # the cupboard and its lamp
+    7: (664, 300, 252, 248),    # the cupboard and its lamp (and the fireplace, below)
     8: (8, 592, 228, 200),      # the dark corner
 }
 TILE_VIEW_X = [160 + (k - 1.5) * 150 * V_TILE for k in range(4)]
@@ -584,7 +629,6 @@ s.add(S.room_back(d, FLOOR_Y, rail=410))
 s.add(S.night_window(d, 1196, 110, 66, 200))  # below the options button
 s.add(S.glow(d, 1050, 440, 200, 0.25, "#ffb060"))
 s.add(S.fireplace(d, 930, 320, 250, FLOOR_Y - 320, 0.8))
-s.group("translate(1055,430) scale(0.42)").add(S.log_fire(d, 1))
 s.add([d.rect(484, 96, 176, 452, fill=d.vgrad(shade(S.OAK, 0.1), shade(S.OAK, -0.3)), rx=4)])
 s.add(S.oak_door(d, 496, 108, 152, 440))
 s.add([d.rrect(30, 70, 260, 140, 10, fill=d.vgrad(shade(S.OAK, 0.15), shade(S.OAK, -0.2)), stroke="#1a0e06", width=3),
@@ -595,8 +639,12 @@ s.add(S.sideboard(d, 668, 395, 244, FLOOR_Y - 395, 0.8))
 s.add(S.table_lamp(d, 720, 395, 0.9))
 s.add([d.path("M360,78 L395,40 L430,78", stroke=S.BRASS_DARK, width=3), d.circle(395, 40, 4, fill=S.BRASS)])
 s.add([d.path("M0,548 H150 Q250,640 236,800 H0 Z", fill=d.rgrad("#000000", "#000000", 0.1, 0.9, 0.9, 0.55, 0.05))])
+# The cupboard's close view shows the fireplace beside it: the fireplace below the mantel takes
+# the tap too (x, y, w, h in the room)
+HIT_MORE = {7: [(916, 338, 270, 210)]}
 for n, (x, y, w, h) in HIT.items():
-    symbol("l5_hit%d" % n, [tap_area(0, 0, w, h)])
+    symbol("l5_hit%d" % n, [tap_area(0, 0, w, h)]
+           + [tap_area(mx - x, my - y, mw, mh) for mx, my, mw, mh in HIT_MORE.get(n, [])])
 view("bg1", "clock", "l5_clock_view", 1055, 258)
 view("bg1", "flow", "l5_flow_view", 254, 335)
 view("bg1", "shcup", "l5_shcup_view", 790, 150)
@@ -604,6 +652,7 @@ for k in range(1, 5):
     view("bg1", "ch%d" % k, "l5_ch%d_view" % k, round(TILE_VIEW_X[k - 1], 2), 141)
 view("bg1", "screen", "l5_screen_view", 112, 322)
 view("bg1", "cl", "lj_nm_nm__1791", 395, 215)
+view("bg1", "log", "l5_log_view", 1055, 430)
 view("bg1", "cup", "l5_cup_view", 790, 472)
 view("bg1", "thing12", mini(12), 120, 700)
 for n, (x, y, w, h) in HIT.items():
@@ -662,6 +711,7 @@ s, d = scene("zoom6")
 s.add([d.rect(0, 0, 1280, 800, fill=d.vgrad("#5a2e6a", "#2a1232")),
        d.rrect(60, 60, 1160, 600, 30, fill="none", stroke="#7a4a8a", width=8)])
 at("zoom6", "sol1", "l5_sol1", 640, 320)
+view("zoom6", "cluelamp", "l5_lamp_monitor", 1070, 320)
 
 # ---- "zoom7": the padlock on the drawer.
 s, d = scene("zoom7")
@@ -737,6 +787,7 @@ s, d = scene("zoom15")
 s.add([d.rect(0, 0, 1280, 800, fill=d.vgrad(shade(DOOR_WOOD, 0.1), shade(DOOR_WOOD, -0.3))),
        d.rrect(120, 40, 1040, 620, 20, fill="none", stroke=shade(DOOR_WOOD, 0.3), width=8)])
 at("zoom15", "sol2", "l5_sol2", 640, 320)
+view("zoom15", "cluelamp", "l5_lamp_note", 1050, 320)
 
 # ---- "zoom16": the dark corner with the crowbar.
 s, d = scene("zoom16")
@@ -776,8 +827,27 @@ view("zoom18", "ch4", "l5_ch4_view", 97, 155)
 s, d = scene("zoom19")
 s.add([d.rect(0, 0, 1280, 800, fill=d.vgrad(shade(S.MAHOGANY, 0.1), shade(S.MAHOGANY, -0.35)))])
 at("zoom19", "cl", "l5_sol4", 560, 320)
-spot("l5_hs_hand", 120, 120)
-at("zoom19", "hitstobj6", "l5_hs_hand", 560, 320 - 90, hand=True)
+# Before the minute hand is on, its place on the pin: a dashed outline of the hand where it
+# shows once put on (the big hand's start, 55 degrees below the right), its use spot over it.
+HAND_DEG, HAND_LEN = 150 - 95, 170
+
+
+def hand_outline(length, deg, half):
+    a = math.radians(deg)
+    ux, uy, px, py = math.cos(a), math.sin(a), -math.sin(a), math.cos(a)
+    corners = [(-length * 0.18, -half * 0.6), (length * 0.55, -half), (length, 0), (length * 0.55, half), (-length * 0.18, half * 0.6)]
+    pts_ = " ".join(f"{round(ux * t + px * n, 2)},{round(uy * t + py * n, 2)}" for t, n in corners)
+    return [f'<polygon points="{pts_}" fill="#ffffff" fill-opacity="0.25" stroke="#1a1208" stroke-width="3" stroke-dasharray="9 6"/>']
+
+
+symbol("l5_handplace", [drawn(LOCKS, "handplace", hand_outline(HAND_LEN, HAND_DEG, 12))])
+view("zoom19", "handplace", "l5_handplace", 560, 320)
+HS_AT = tip(HAND_DEG, HAND_LEN * 0.45)
+spot("l5_hs_hand", 130, 130)
+at("zoom19", "hitstobj6", "l5_hs_hand", 560 + HS_AT[0], 320 + HS_AT[1], hand=True)
+# the hands wait for the diary's page and for the key that winds the clock
+view("zoom19", "cluelamp", "l5_lamp_diary", 960, 230)
+view("zoom19", "cluelamp2", "l5_lamp_clockkey", 960, 400)
 
 # Level-wide clips, on every frame, above the scenes.
 PANEL_OUT = (580, 1500)

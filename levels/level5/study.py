@@ -122,7 +122,8 @@ def oak_door(d, x, y, w, h, keyhole=True):
 
 
 def desk(d, x, y, w, h, s=1.0):
-    """A writing desk: top at y, feet on y + h, two drawers."""
+    """A writing desk: top at y, feet on y + h, its apron in two carved panels (no drawers to
+    open: nothing in the room opens there)."""
     out = [d.ellipse(x + w / 2, y + h, w * 0.55, 12 * s, fill="#000000", opacity=0.3),
            d.rect(x + 10 * s, y + 14 * s, 18 * s, h - 14 * s, fill=d.hgrad(shade(OAK, -0.2), OAK)),
            d.rect(x + w - 28 * s, y + 14 * s, 18 * s, h - 14 * s, fill=d.hgrad(shade(OAK, -0.2), OAK)),
@@ -130,7 +131,6 @@ def desk(d, x, y, w, h, s=1.0):
     for k in (0, 1):
         dx = x + 18 * s + k * (w - 36 * s) / 2
         out.append(d.rrect(dx + 4 * s, y + 18 * s, (w - 36 * s) / 2 - 8 * s, 34 * s, 4 * s, fill=shade(OAK, 0.08), stroke=shade(OAK, -0.45), width=1.2))
-        out.append(d.circle(dx + (w - 36 * s) / 4, y + 35 * s, 4 * s, fill=BRASS))
     out.append(d.rrect(x - 6 * s, y, w + 12 * s, 14 * s, 3 * s, fill=d.vgrad(shade(OAK, 0.3), shade(OAK, -0.1)), stroke=shade(OAK, -0.5), width=1.5))
     return out
 
@@ -162,6 +162,8 @@ def fireplace(d, x, y, w, h, s=1.0, fire=0):
         joints.append(f"M{r2(x)},{r2(yy)} H{r2(x + w)}")
         for col in range(int(w / (60 * s)) + 1):
             xx = x + col * 60 * s + (30 * s if row % 2 else 0)
+            if xx >= x + w:   # no joint past the stone's right edge
+                continue
             joints.append(f"M{r2(xx)},{r2(yy)} V{r2(min(y + h, yy + 26 * s))}")
     out.append(d.path(" ".join(joints), stroke=shade(stone, -0.35), width=1.5, opacity=0.6))
     ox, oy, ow, oh = x + w * 0.2, y + h * 0.35, w * 0.6, h * 0.65
@@ -282,17 +284,21 @@ def matchbox(d):
 
 
 def minute_hand(d):
-    """A long ornate clock hand: black steel edged in brass, a ring near its tip."""
-    return [turned([d.path("M-46,0 L-30,-9 L28,-5 Q48,0 28,5 L-30,9 Z", fill="#2a3440", stroke=BRASS, width=3),
-                    d.circle(16, 0, 9, fill="none", stroke=BRASS, width=4),
-                    d.circle(-38, 0, 8, fill=BRASS, stroke=BRASS_DARK, width=1.5)], -30)]
+    """A clock's long hand, black as the wall clock's hands up close: a spear tip and, at its
+    foot, a brass boss with the hole it is pinned through."""
+    return [turned([d.path("M-46,-4 L2,-10 L50,0 L2,10 L-46,4 Z", fill="#1a1208", stroke=BRASS, width=2.5),
+                    d.circle(-38, 0, 12, fill=BRASS, stroke=BRASS_DARK, width=1.5),
+                    d.circle(-38, 0, 5, fill="#1a1208")], -30)]
 
 
 def clock_key(d):
-    """A small butterfly winding key."""
-    return [d.path("M-34,-20 Q-46,0 -34,20 L-8,6 L-8,-6 Z", fill=d.vgrad("#f0d27a", BRASS), stroke=BRASS_DARK, width=1.5),
-            d.rrect(-10, -6, 44, 12, 3, fill=d.vgrad("#f0d27a", BRASS), stroke=BRASS_DARK, width=1.5),
-            d.rect(28, -8, 10, 16, fill=BRASS_DARK)]
+    """A small butterfly winding key: two round wings to grip across a short shank, its hollow
+    square socket at the end (a key, not a horn: no flared bell)."""
+    return [d.ellipse(-30, -16, 11, 15, fill=d.vgrad("#f0d27a", BRASS), stroke=BRASS_DARK, width=1.5),
+            d.ellipse(-30, 16, 11, 15, fill=d.vgrad("#f0d27a", BRASS), stroke=BRASS_DARK, width=1.5),
+            d.rrect(-38, -6, 18, 12, 3, fill=d.vgrad("#f0d27a", BRASS), stroke=BRASS_DARK, width=1.5),
+            d.rrect(-22, -5, 50, 10, 3, fill=d.vgrad("#f0d27a", BRASS), stroke=BRASS_DARK, width=1.5),
+            d.rect(26, -9, 14, 18, fill=BRASS_DARK), d.rect(33, -4, 7, 8, fill="#1a1208")]
 
 
 def crowbar(d, L=100):
@@ -306,10 +312,10 @@ def crowbar(d, L=100):
 def lever(d, ghost=False):
     """The tile panel's lever: a flat steel blade, notched at its tip to fit the panel's slot,
     with a wooden T grip. ghost: its faint outline, as the slot shows where it goes."""
-    if ghost:
-        o = 0.4
-        return [d.rrect(-46, -7, 72, 14, 3, fill="#c4cacd", opacity=o), d.rrect(24, -26, 20, 52, 7, fill="#b07a44", opacity=o),
-                d.rect(18, -5, 8, 10, fill="#c4cacd", opacity=o)]
+    if ghost:  # a dashed outline on the dark slot: empty, waiting for this shape
+        dash = 'stroke-dasharray="5 4"'
+        return [f'<path d="M-46,-7 H24 M-46,7 H24 M-46,-7 V7 M24,-26 H44 V26 H24 Z" fill="none" stroke="#e8dcc0" '
+                f'stroke-width="2" opacity="0.85" {dash}/>']
     return [d.rrect(-46, -7, 72, 14, 3, fill=d.vgrad("#c4cacd", "#6e767a"), stroke="#33373a", width=1.5),
             d.rect(-46, -7, 8, 5, fill="#33373a"), d.rect(-34, 2, 8, 5, fill="#33373a"),
             d.rrect(24, -26, 20, 52, 7, fill=d.vgrad("#b07a44", "#6a4424"), stroke="#3e2612", width=1.5),
@@ -432,8 +438,6 @@ def screen_face(d, lit):
             # round, in a steel rim: the colour box's own buttons, so screen and box are one pair
             out += [d.circle(x, -58, 44, fill=d.vgrad("#e4e6e8", "#6a7074"), stroke="#2a2e30", width=2),
                     d.circle(x, -58, 36, fill=d.rgrad(shade(c, 0.55), shade(c, -0.35), 0.38, 0.32, 0.75), stroke=shade(c, -0.55), width=1.5)]
-            for p in range(k + 1):  # one, two, three dots: which comes first
-                out.append(d.circle(x - 12 * k + 24 * p, 4, 7, fill="#e8f0f4"))
         out.append(d.circle(150, 83, 6, fill="#3fdc5a"))
     else:
         out += [d.path("M-150,-110 L-60,-110 L-150,-20 Z", fill="#ffffff", opacity=0.06),
@@ -606,9 +610,11 @@ def wall_clock(d, f):
     if f == 1:
         out += clock_dial(d, 0, -40, 100, inner=0.78)
         # the hour hand where the hands' close-up starts it (70 degrees below the right, a
-        # little past five), and the winding hole
-        out += [d.line(0, -40, 18.47, 10.74, "#1a1208", 9), d.circle(0, -40, 10, fill=BRASS, stroke=BRASS_DARK, width=1.5),
-                d.circle(55, -5, 7, fill="#1a1208")]
+        # little past five) and in its red; the winding hole a brass-rimmed socket with its
+        # square arbor, a hole the key goes into
+        out += [d.line(0, -40, 18.47, 10.74, "#7a2a1a", 9), d.circle(0, -40, 10, fill=BRASS, stroke=BRASS_DARK, width=1.5),
+                d.circle(55, -5, 12, fill=d.rgrad("#f0d27a", BRASS_DARK), stroke="#2a0e06", width=1.5),
+                d.circle(55, -5, 8, fill="#0a0604"), d.rect(52, -8, 6, 6, fill=BRASS_DARK)]
     else:
         out += [d.circle(0, -40, 108, fill="#120a06"),   # the dial swung open on its hinge
                 d.ellipse(-118, -40, 26, 112, fill=d.hgrad("#d9cfb6", "#fffaf0"), stroke=BRASS_DARK, width=6)]

@@ -194,6 +194,40 @@ TEST_F(Level5Test, BackDuringTheDoorClipReachesTheExitSceneAndEndsTheLevel) {
 
 // ------------------------------------------------------------------ links
 
+// The knob door by the fireplace opens on a tap anywhere on it, its panel as well as its knob,
+// and not on the sealed door beside it or the sideboard under it.
+TEST_F(Level5Test, TheKnobDoorTakesATapAnywhereOnItAndNowhereElse) {
+    ASSERT_TRUE(loaded);
+    expectTaps({{"zoom13", "cup.cu1.flow7", 770, 360, true}, {"zoom13", "cup.cu1.flow7", 660, 260, true},
+                {"zoom13", "cup.cu1.flow7", 700, 470, true}, {"zoom13", "cup.cu1.flow7", 600, 360, false},
+                {"zoom13", "cup.cu1.flow7", 720, 520, false}, {"zoom13", "cup.cu1.flow7", 830, 360, false}});
+}
+
+// The fireplace below the mantel leads where the cupboard does, to the close view that shows
+// both; the mantel clock above it keeps its own tap.
+TEST_F(Level5Test, TheFireplaceLeadsToTheCupboardsViewTheClockAboveItToItsOwn) {
+    ASSERT_TRUE(loaded);
+    expectTaps({{"bg1", "hit7", 1050, 480, true}, {"bg1", "hit7", 960, 360, true}, {"bg1", "hit7", 780, 450, true},
+                {"bg1", "hit7", 1050, 250, false}, {"bg1", "hit1", 1050, 250, true}});
+}
+
+// The minute hand goes on where its dashed outline lies on the dial (along the hand from the
+// pin, 55 degrees below the right), not at twelve or beside the dial.
+TEST_F(Level5Test, TheMinuteHandsSpotLiesOverItsDashedPlace) {
+    ASSERT_TRUE(loaded);
+    expectTaps({{"zoom19", "hitstobj6", 609, 390, true}, {"zoom19", "hitstobj6", 575, 340, true},
+                {"zoom19", "hitstobj6", 560, 200, false}, {"zoom19", "hitstobj6", 900, 320, false}});
+    EXPECT_TRUE(shown("handplace"));
+}
+
+// The wilted flower comes out on a tap on the plant or on its pot, not on the bare wall or desk.
+TEST_F(Level5Test, TheFlowerComesOutOnATapOnThePlantOrItsPot) {
+    ASSERT_TRUE(loaded);
+    expectTaps({{"zoom4", "flow.flow", 700, 240, true}, {"zoom4", "flow.flow", 560, 450, true},
+                {"zoom4", "flow.flow", 760, 360, true}, {"zoom4", "flow.flow", 300, 300, false},
+                {"zoom4", "flow.flow", 640, 560, false}});
+}
+
 // The colour box lies dark until the monitor is on, and its buttons still take their taps
 // under the dark veil (the lock refuses the colours, it does not stop turning them).
 TEST_F(Level5Test, TheDarkColourBoxsButtonsStillTakeTheirTaps) {
@@ -338,6 +372,7 @@ INSTANTIATE_TEST_SUITE_P(
         RestoreRow{"bg1", {"open4"}, "cup.cu1", 2, true},
         RestoreRow{"bg1", {"open8"}, "cup.cu3", 2, true},
         RestoreRow{"bg1", {"use5"}, "cup.cu2", 4, true},
+        RestoreRow{"bg1", {}, "log", 1, true}, RestoreRow{"bg1", {"use5"}, "log", 3, true},
         RestoreRow{"bg1", {"open6"}, "shcup.s1", 2, true},
         RestoreRow{"bg1", {"use3"}, "shcup.s2", 4, true},
         // the colour box lies dark in every view until the monitor, its lock's gate, is on
@@ -403,7 +438,48 @@ INSTANTIATE_TEST_SUITE_P(
         RestoreRow{"zoom18", {"open12"}, "cl", 7, true},
         RestoreRow{"zoom19", {}, "cl.bigStroke", -1, true, 0},
         RestoreRow{"zoom19", {"use6"}, "cl.bigStroke", -1, true, 1},
-        RestoreRow{"zoom19", {"use6"}, "hitstobj6", 0, false}));
+        RestoreRow{"zoom19", {"use6"}, "hitstobj6", 0, false},
+        RestoreRow{"zoom19", {}, "handplace", 0, true}, RestoreRow{"zoom19", {"use6"}, "handplace", 0, false},
+        // each lock's lamp lights for what it waits for, and only for that
+        RestoreRow{"zoom6", {"th4", "open5", "use8"}, "cluelamp", 1, true},
+        RestoreRow{"zoom6", {"open3"}, "cluelamp", 2, true},
+        RestoreRow{"zoom15", {"open3", "open5"}, "cluelamp", 1, true},
+        RestoreRow{"zoom15", {"th4"}, "cluelamp", 2, true},
+        RestoreRow{"zoom19", {"use6", "use7", "use8"}, "cluelamp", 1, true},
+        RestoreRow{"zoom19", {"open5"}, "cluelamp", 2, true},
+        RestoreRow{"zoom19", {"use6", "use7", "open5"}, "cluelamp2", 1, true},
+        RestoreRow{"zoom19", {"use7", "use8"}, "cluelamp2", 2, true},
+        RestoreRow{"zoom13", {"use4", "use5"}, "panel1_mc.cluelamp", 1, true},
+        RestoreRow{"zoom13", {"th3"}, "panel1_mc.cluelamp", 2, true},
+        RestoreRow{"zoom8", {"th3"}, "panel2_mc.cluelamp", 1, true},
+        RestoreRow{"bg1", {"use4"}, "panel2_mc.cluelamp", 2, true}));
+
+// A lock's gate met where the lock can be seen at once lights its lamp at once, without a
+// scene change: the diary read in its panel at the wall clock's hands, the tile chart taken
+// (the puzzle box opens from the strip right there), the tile panel turned (the letter case too).
+TEST_F(Level5Test, AGateMetInPlaceLightsItsLampAtOnce) {
+    ASSERT_TRUE(loaded);
+    for (const char* f : {"use6", "use7", "use8"}) level->setFlag(f);
+    go("zoom19");
+    ASSERT_EQ(frameOf("cluelamp"), 1);
+    firePart("panel5_mc.bookm1", engine::EventType::Click);
+    EXPECT_TRUE(level->flag("open5"));
+    EXPECT_EQ(frameOf("cluelamp"), 2);
+    EXPECT_EQ(frameOf("cluelamp2"), 2);
+
+    level->setFlag("use5");
+    go("zoom13");
+    ASSERT_EQ(frameOf("panel1_mc.cluelamp"), 1);
+    take(3);
+    EXPECT_EQ(frameOf("panel1_mc.cluelamp"), 2);
+
+    go("zoom8");
+    ASSERT_EQ(frameOf("panel2_mc.cluelamp"), 1);
+    hold(13);
+    tap(level->part("hitstobj4"));
+    EXPECT_TRUE(level->flag("use4"));
+    EXPECT_EQ(frameOf("panel2_mc.cluelamp"), 2);
+}
 
 // The overview's and the exit scene's copies take no taps: what lies on them is no pick-up.
 TEST_F(Level5Test, ViewCopiesTakeNoTaps) {
