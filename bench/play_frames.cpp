@@ -109,6 +109,7 @@ struct Frame {
     std::string where;
     uint64_t rasters[2] = {0, 0};  // pictures painted on it (not those taken from the background)
     long pixels[2] = {0, 0};       // output pixels repainted
+    double paint[2] = {0, 0};      // cold: the paint its ms are divided by
 };
 
 std::string trimmed(std::string s) {
@@ -223,7 +224,7 @@ private:
         ++frames_;
         f.where = file_ + ":" + std::to_string(line_);
         if (cold) {
-            for (int i = 0; i < 2; ++i) f.ms[i] /= paintMs(root, outputs_[i].w, outputs_[i].h);
+            for (int i = 0; i < 2; ++i) f.ms[i] /= (f.paint[i] = paintMs(root, outputs_[i].w, outputs_[i].h));
             cold_.push_back(f);
         } else if (drew[0] || drew[1]) {
             warm_.push_back(f);
@@ -293,8 +294,13 @@ int main(int argc, char** argv) {
         for (size_t i = 0; i < std::min<size_t>(6, sorted.size()); ++i)
             std::printf("%s %.2f ms %s (%llu painted, %ldk px)", i ? ";" : "", sorted[i].ms[k], sorted[i].where.c_str(),
                         (unsigned long long)sorted[i].rasters[k], (sorted[i].pixels[k] + 500) / 1000);
-        const Frame* c = worstOf(cold, k);
-        std::printf("\n  coldest: %.2f paints %s\n", c ? c->ms[k] : 0, c ? c->where.c_str() : "-");
+        sorted = cold;
+        std::sort(sorted.begin(), sorted.end(), [k](const Frame& x, const Frame& y) { return x.ms[k] > y.ms[k]; });
+        std::printf("\n  coldest:");
+        for (size_t i = 0; i < std::min<size_t>(4, sorted.size()); ++i)
+            std::printf("%s %.2f paints %s (%.2f ms, a paint %.2f ms)", i ? ";" : "", sorted[i].ms[k],
+                        sorted[i].where.c_str(), sorted[i].ms[k] * sorted[i].paint[k], sorted[i].paint[k]);
+        std::printf("\n");
     }
     size_t painting[2] = {0, 0};  // warm frames that paint a picture on the frame itself
     for (const Frame& f : warm)

@@ -294,7 +294,10 @@ symbol("l10_inventory", [SKIN.bar(148, 932, SLOT_Y)], slots + [child("obj%d" % n
 symbol("l10_prev", SKIN.arrow("prev"))
 symbol("l10_next", SKIN.arrow("next"))
 symbol("l10_block", SKIN.block())
-symbol("l10_chrome", [UI.at("chrome")])
+symbol("l10_chrome_side", [UI.at("chrome_side")])
+symbol("l10_chrome_floor", [UI.at("chrome_floor")])
+# Two children: each part is painted as a picture of its own size.
+symbol("l10_chrome", [], [child("side", "l10_chrome_side"), child("floor", "l10_chrome_floor")])
 symbol("l10_next_btn", [UI.at("toview2"), tap_area(0, 0, 120, 110)])
 symbol("l10_nxtbtn", [UI.at("toview1"), tap_area(0, 0, 120, 110)])
 symbol("l10_zoomout", SKIN.back_in(120, 110))

@@ -399,10 +399,14 @@ def ui_sheet(art_dir, view_w, view_h, panel_w, panel_h):
     s = Sheet("ui", 1280, 800, 0, 0)
     d = s.doc
     frame = "#3b2a20"
-    g = s.part("chrome")
+    # The frame round the view in two parts, the side and the floor, each a picture of its own
+    # size: one part of the whole screen would be a screen-sized picture, most of it clear.
+    g = s.part("chrome_side")
     g.add(d.rect(view_w, 0, 1280 - view_w, 800, fill=d.hgrad(light(frame, 0.08), dark(frame, -0.2))))
+    g.add(d.rect(view_w - 3, 0, 6, view_h + 3, fill=BRASS))
+    g = s.part("chrome_floor")
     g.add(d.rect(0, view_h, view_w, 800 - view_h, fill=d.vgrad(light(frame, 0.1), dark(frame, -0.25))))
-    g.add(d.rect(view_w - 3, 0, 6, view_h + 3, fill=BRASS), d.rect(0, view_h - 3, view_w, 6, fill=BRASS))
+    g.add(d.rect(0, view_h - 3, view_w, 6, fill=BRASS))
     sl = s.part("slot")
     sl.add(d.rrect(-50, -50, 100, 100, 12, fill=d.vgrad("#f4ead3", "#e0d2b2"), stroke="#8a6a3a", width=3))
     sl.add(d.rrect(-44, -44, 88, 14, 7, fill="#ffffff", opacity=0.35))
