@@ -603,6 +603,8 @@ Renderer::Renderer(SDL_Renderer* r) : renderer_(r), painter_(r), cache_(24u << 2
     retained_ = SDL_GetRendererInfo(r, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
     pixman_region32_init(&damage_);
     pixman_region32_init(&approx_);
+    pixman_region32_init(&under_);
+    pixman_region32_init(&veiled_);
 }
 
 Renderer::~Renderer() {
@@ -610,6 +612,8 @@ Renderer::~Renderer() {
     releaseFrame();
     pixman_region32_fini(&damage_);
     pixman_region32_fini(&approx_);
+    pixman_region32_fini(&under_);
+    pixman_region32_fini(&veiled_);
 }
 
 void Renderer::releaseFrame() {
@@ -727,6 +731,8 @@ struct Renderer::Seen : Drawn {
     Placed now;            // its first picture there
     Placed last;           // its one picture when last drawn, when it had one (a frame swap
     bool single = false;   // compares the two tile by tile)
+    uint64_t appeared = 0;  // the gather in which it appeared (drawn where nothing of it was)
+    uint64_t veiled = 0;    // ... as a veil (its box is not in under_)
 };
 
 namespace {
@@ -748,10 +754,19 @@ void Renderer::listenTo(Stage* s) {
     if (stage_) stage_->addDamageSink(this);
 }
 
-void Renderer::addBox(const PixelBox& b) {
+void Renderer::addBox(const PixelBox& b, bool under) {
     if (b.empty()) return;
     pixman_region32_union_rect(&damage_, &damage_, b.x0, b.y0, unsigned(b.x1 - b.x0), unsigned(b.y1 - b.y0));
+    if (under) pixman_region32_union_rect(&under_, &under_, b.x0, b.y0, unsigned(b.x1 - b.x0), unsigned(b.y1 - b.y0));
 }
+
+namespace {
+// A picture large enough that laying it over the kept frame pays for finding where it may:
+// a quarter of the output. Pixel exact or a fill, so a part of it composes as all of it does.
+bool veilLike(const Placed& p, int outW, int outH) {
+    return (p.mode == Placed::Exact || p.mode == Placed::Fill) && long(p.bounds.w) * p.bounds.h * 4 >= long(outW) * outH;
+}
+}  // namespace
 
 void Renderer::changed(DisplayObject&, Drawn& d, Change c) {
     if (d.changed) {
@@ -802,7 +817,13 @@ PixelBox Renderer::refresh(DisplayObject& o, bool moved) {
     const PixelBox own = placed ? d.fresh : PixelBox{};
     const bool single = placed && d.pictures == 1;
     moved = moved || (d.changed && !d.artOnly);
-    if (moved) {
+    // Shown where nothing of it was: the kept frame holds what lies under it.
+    if (!own.empty() && d.own.empty()) d.appeared = gathers_;
+    if (d.appeared == gathers_ && single && veilLike(d.now, lastW_, lastH_)) {
+        if (d.veiled != gathers_) veils_.push_back(&o);
+        d.veiled = gathers_;
+        addBox(own, false);  // what it showed was nothing
+    } else if (moved) {
         addBox(own);  // where it was is marked already
     } else if (d.changed) {
         // Its own pictures changed: one picture for another in the same place repaints the
@@ -830,6 +851,7 @@ PixelBox Renderer::refresh(DisplayObject& o, bool moved) {
 
 void Renderer::gather(DisplayObject& root, int w, int h, bool exact, bool whole) {
     const Matrix toOutput = designToOutput(w, h);
+    ++gathers_;
     if (whole) addBox(PixelBox{0, 0, w, h});
     pixman_region32_t before;
     pixman_region32_init(&before);
@@ -875,6 +897,34 @@ void Renderer::gather(DisplayObject& root, int w, int h, bool exact, bool whole)
     }
     walked_.clear();
     pixman_region32_intersect_rect(&damage_, &damage_, 0, 0, unsigned(w), unsigned(h));
+    if (!whole) findVeil(w, h);
+    veils_.clear();
+}
+
+void Renderer::findVeil(int w, int h) {
+    // One veil alone: a second one's box is not in under_ either, and the kept frame lacks it.
+    if (veils_.size() != 1) return;
+    long v = -1;
+    for (size_t i = 0; i < placed_.size(); ++i)
+        if (placed_[i].owner == veils_.front()) {
+            if (v >= 0) return;
+            v = long(i);
+        }
+    if (v < 0 || !veilLike(placed_[size_t(v)], w, h)) return;
+    const SDL_Rect& b = placed_[size_t(v)].bounds;
+    pixman_region32_intersect_rect(&veiled_, &damage_, b.x, b.y, unsigned(b.w), unsigned(b.h));
+    pixman_region32_subtract(&veiled_, &veiled_, &under_);
+    // What is above it is in the kept frame too: repainted there, over the veil.
+    for (size_t i = size_t(v) + 1; i < placed_.size() && pixman_region32_not_empty(&veiled_); ++i) {
+        const SDL_Rect& a = placed_[i].bounds;
+        pixman_region32_t above;
+        pixman_region32_init_rect(&above, a.x, a.y, unsigned(a.w), unsigned(a.h));
+        pixman_region32_subtract(&veiled_, &veiled_, &above);
+        pixman_region32_fini(&above);
+    }
+    if (!pixman_region32_not_empty(&veiled_)) return;
+    pixman_region32_subtract(&damage_, &damage_, &veiled_);
+    veil_ = v;
 }
 
 // ---------------------------------------------------------------- painting
@@ -888,7 +938,12 @@ long Renderer::coverOf(const SDL_Rect& r) const {
     return -1;
 }
 
-void Renderer::paintRect(const SDL_Rect& r, long cover) {
+void Renderer::paintRect(const SDL_Rect& r, long cover, long over) {
+    if (over >= 0) {
+        // The kept pixels here are what lies under it.
+        painter_.composeRange(placed_, r, size_t(over), size_t(over) + 1);
+        return;
+    }
     size_t from = 0;
     if (cover >= 0) {
         // Nothing under this picture shows here.
@@ -902,26 +957,32 @@ void Renderer::paintRect(const SDL_Rect& r, long cover) {
 
 void Renderer::repaint() {
     repainted_ = 0;
+    veiledPixels_ = 0;
     painted_.clear();
     int n = 0;
-    const pixman_box32_t* boxes = pixman_region32_rectangles(&damage_, &n);
     struct Band {
         SDL_Rect r;
-        long cover;
+        long cover, over;
     };
     std::vector<Band> bands;
     std::vector<SDL_Rect> cut;
-    for (int i = 0; i < n; ++i) {
-        const SDL_Rect r{boxes[i].x1, boxes[i].y1, boxes[i].x2 - boxes[i].x1, boxes[i].y2 - boxes[i].y1};
-        if (r.w <= 0 || r.h <= 0) continue;
-        repainted_ += long(r.w) * long(r.h);
-        painted_.push_back(r);
-        const long cover = coverOf(r);
-        cutInBands(r, cut);
-        for (const SDL_Rect& b : cut) bands.push_back(Band{b, cover});
-    }
+    auto take = [&](const pixman_region32_t& region, bool veiled) {
+        const pixman_box32_t* boxes = pixman_region32_rectangles(const_cast<pixman_region32_t*>(&region), &n);
+        for (int i = 0; i < n; ++i) {
+            const SDL_Rect r{boxes[i].x1, boxes[i].y1, boxes[i].x2 - boxes[i].x1, boxes[i].y2 - boxes[i].y1};
+            if (r.w <= 0 || r.h <= 0) continue;
+            repainted_ += long(r.w) * long(r.h);
+            if (veiled) veiledPixels_ += long(r.w) * long(r.h);
+            painted_.push_back(r);
+            const long cover = veiled ? -1 : coverOf(r);
+            cutInBands(r, cut);
+            for (const SDL_Rect& b : cut) bands.push_back(Band{b, cover, veiled ? veil_ : -1});
+        }
+    };
+    take(damage_, false);
+    if (veil_ >= 0) take(veiled_, true);
     painter_.prepare(placed_);  // pixman's views made once for every band
-    inParallel(repainted_, bands.size(), [&](size_t i) { paintRect(bands[i].r, bands[i].cover); });
+    inParallel(repainted_, bands.size(), [&](size_t i) { paintRect(bands[i].r, bands[i].cover, bands[i].over); });
 }
 
 bool Renderer::draw(DisplayObject& root, bool force) {
@@ -949,7 +1010,10 @@ bool Renderer::draw(DisplayObject& root, bool force) {
         lastW_ = ow;
         lastH_ = oh;
         root_ = &root;
-        if (sharpen) pixman_region32_union(&damage_, &damage_, &approx_);
+        if (sharpen) {
+            pixman_region32_union(&damage_, &damage_, &approx_);
+            pixman_region32_union(&under_, &under_, &approx_);
+        }
         cache_.setMaxBytes(bound_ ? bound_ : autoCacheBound(ow, oh));
         gather(root, ow, oh, sharpen, whole);
         if (release_) {
@@ -967,16 +1031,22 @@ bool Renderer::draw(DisplayObject& root, bool force) {
     }
     if (kept && !frameValid_) {
         pixman_region32_union_rect(&damage_, &damage_, 0, 0, unsigned(ow), unsigned(oh));
+        veil_ = -1;
     }
     repainted_ = kept ? 0 : long(ow) * long(oh);
+    veiledPixels_ = 0;
     painted_.clear();
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     if (!kept) {
         SDL_RenderClear(renderer_);  // no memory for the picture: black
         shown_ = false;
     } else {
-        if (out_ && pixman_region32_not_empty(&damage_) && !lockFrame()) pixman_region32_clear(&damage_);  // nothing to paint into
-        if (pixman_region32_not_empty(&damage_)) {
+        const bool any = pixman_region32_not_empty(&damage_) || veil_ >= 0;
+        if (out_ && any && !lockFrame()) {  // nothing to paint into
+            pixman_region32_clear(&damage_);
+            veil_ = -1;
+        }
+        if (pixman_region32_not_empty(&damage_) || veil_ >= 0) {
             // Only the pixels that changed are painted again, into the kept picture.
             painter_.setTarget(&frame_);
             if (!cleared_) {
@@ -997,6 +1067,9 @@ bool Renderer::draw(DisplayObject& root, bool force) {
         }
     }
     pixman_region32_clear(&damage_);
+    pixman_region32_clear(&under_);
+    pixman_region32_clear(&veiled_);
+    veil_ = -1;
     SDL_RenderPresent(renderer_);
     return true;
 }

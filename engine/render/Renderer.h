@@ -204,6 +204,8 @@ public:
     size_t keptPictureBytes() const;
     // Output pixels repainted by the last draw (the rest was kept from the frame before).
     long lastRepaintedPixels() const { return repainted_; }
+    // ... of them, those where a veil that appeared was laid over the kept pixels alone.
+    long lastVeiledPixels() const { return veiledPixels_; }
 
 private:
     struct Seen;
@@ -219,7 +221,11 @@ private:
     void leave(DisplayObject& o) override;
     Seen& seen(DisplayObject& o);
     void listenTo(Stage* s);
-    void addBox(const PixelBox& b);
+    // Adds b to the damage; `under` false: b is where a veil appeared, which changes nothing
+    // that lies under it (see veiled_).
+    void addBox(const PixelBox& b, bool under = true);
+    // After a walk: where the one veil that appeared is laid over the kept frame (veiled_).
+    void findVeil(int w, int h);
     // Takes the boxes of the objects the last walk reached from what was placed, adding to the
     // damage where they changed.
     PixelBox refresh(DisplayObject& o, bool moved);
@@ -234,8 +240,9 @@ private:
     void show(const SDL_Rect* r);
     // The topmost picture covering r, or -1.
     long coverOf(const SDL_Rect& r) const;
-    // Paints r: from its cover, or black, then what lies above.
-    void paintRect(const SDL_Rect& r, long cover);
+    // Paints r: from its cover, or black, then what lies above; with `over` (a veil laid
+    // over the kept frame there), only that picture.
+    void paintRect(const SDL_Rect& r, long cover, long over);
     // Paints the damage, each rectangle of it from its cover, in bands on several threads
     // when they are large.
     void repaint();
@@ -249,6 +256,15 @@ private:
     const DisplayObject* root_ = nullptr;  // what it drew last
     pixman_region32_t damage_;  // output pixels to paint again
     pixman_region32_t approx_;  // ... once at rest: pictures drawn from a raster of another scale
+    // A large picture that appears over a frame where nothing under it changed (a panel's
+    // dimming veil) is composed over the kept pixels, which already show what lies under it:
+    // `under_` is the damage but for where it appeared; `veiled_`, out of the damage, where
+    // it is laid over the kept frame alone (nothing under it changed, nothing above it shows).
+    pixman_region32_t under_;
+    pixman_region32_t veiled_;
+    long veil_ = -1;                        // its index in placed_
+    uint64_t gathers_ = 0;                  // draws that gathered damage
+    std::vector<DisplayObject*> veils_;     // appeared as a veil in this gather
     uint64_t serial_ = 0;       // walks made
     uint64_t placement_ = 0;    // placements made
     int force_ = 0;             // entered subtrees that moved: everything below them is walked
@@ -265,6 +281,7 @@ private:
     bool frameValid_ = false;
     bool cleared_ = true;  // the kept picture holds nothing left from before an invalidate
     long repainted_ = 0;
+    long veiledPixels_ = 0;
     std::vector<SDL_Rect> painted_;  // the rectangles the last draw painted
     bool retained_ = false;  // the output keeps its pixels between presents (software renderer)
     bool shown_ = false;     // ... and shows the kept picture as it was last drawn

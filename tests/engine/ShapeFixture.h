@@ -20,3 +20,17 @@ inline std::shared_ptr<engine::Shape> rectShape(double x, double y, double w, do
     s->addArt(it);
     return s;
 }
+
+// A shape of one filled ellipse in the box (x, y, w, h), drawn from its raster.
+inline std::shared_ptr<engine::Shape> ellipseShape(double x, double y, double w, double h, engine::Color fill) {
+    auto s = std::make_shared<engine::Shape>();
+    engine::ArtItem it;
+    it.kind = engine::ArtKind::Ellipse;
+    it.x = x;
+    it.y = y;
+    it.w = w;
+    it.h = h;
+    it.fill = fill;
+    s->addArt(it);
+    return s;
+}

@@ -590,15 +590,7 @@ TEST_F(WindowRendererTest, TextCacheStaysWithinItsBound) {
 TEST_F(WindowRendererTest, RepaintingWhatChangedShowsWhatAFullDrawingShows) {
     auto back = rectShape(0, 0, 1280, 800, 0x203040);
     auto box = rectShape(100, 100, 200, 150, 0xFF0000);
-    auto disc = std::make_shared<Shape>();
-    ArtItem e;
-    e.kind = ArtKind::Ellipse;
-    e.x = -60;
-    e.y = -40;
-    e.w = 120;
-    e.h = 80;
-    e.fill = Color{0x30, 0xC0, 0x60, 0xB0};
-    disc->addArt(e);
+    auto disc = ellipseShape(-60, -40, 120, 80, Color{0x30, 0xC0, 0x60, 0xB0});
     disc->setPos(900, 500);
     auto label = std::make_shared<Text>();
     label->setText("Level 3");
@@ -672,11 +664,20 @@ TEST_F(WindowRendererTest, RepaintingWhatChangedShowsWhatAFullDrawingShows) {
         face.fill = Color::rgb(i ? 0xF0E0A0 : 0x5080C0);
         card->addArt(face);
     }
+    // A second veil, and a translucent picture as large as one.
+    std::shared_ptr<Shape> veil2 = rectShape(0, 0, 1280, 800, 0x102030);
+    veil2->setAlpha(0.3);
+    auto shade = ellipseShape(100, 50, 1000, 700, Color{0x20, 0x10, 0x40, 0x90});
+    // A veil that appears is laid over the kept pixels where nothing under it changed;
+    // one that changes or goes is composed again with what is under it.
+    enum Veil { Either, Laid, Recomposed };
     struct Step {
         const char* what;
         std::function<void()> change;
         bool paintsNoArt = false;  // a scale on the move: drawn from the raster held
+        Veil veil = Either;
     };
+    auto under = [&](std::shared_ptr<Shape> s) { rt.stage().addChildAt(s, rt.stage().numChildren() - 1); };
     const Step steps[] = {
         {"moved", [&] { box->setPos(37, 21); }},
         {"faded", [&] { box->setAlpha(0.4); }},
@@ -700,10 +701,19 @@ TEST_F(WindowRendererTest, RepaintingWhatChangedShowsWhatAFullDrawingShows) {
         {"slides on", [&] { top->setPos(-150, 60); }},
         {"something under it changes", [&] { back->setAlpha(0.7); }},
         {"it slides again", [&] { top->setPos(-100, 80); }},
-        {"a veil over everything", [&] { rt.stage().addChild(veil = rectShape(0, 0, 1280, 800, 0x000000)); veil->setAlpha(0.5); }},
+        {"a veil over everything", [&] { rt.stage().addChild(veil = rectShape(0, 0, 1280, 800, 0x000000)); veil->setAlpha(0.5); }, false, Laid},
         {"a panel over the veil", [&] { rt.stage().addChild(panel = rectShape(300, 900, 500, 400, 0xE0D0A0)); }},
         {"the panel slides in", [&] { panel->setPos(0, -300); }},
         {"and on", [&] { panel->setPos(0, -420); }},
+        {"a second veil under the panel", [&] { under(veil2); }, false, Laid},
+        {"it darkens", [&] { veil2->setAlpha(0.6); }, false, Recomposed},
+        {"it goes", [&] { veil2->setVisible(false); }, false, Recomposed},
+        {"it comes back while something under it moves", [&] { veil2->setVisible(true); top->setPos(-60, 90); }, false, Laid},
+        {"it goes while something under it moves", [&] { rt.stage().removeChild(veil2.get()); top->setPos(-80, 70); }, false, Recomposed},
+        {"a translucent picture as large as a veil", [&] { under(shade); }, false, Laid},
+        {"it goes too", [&] { rt.stage().removeChild(shade.get()); }, false, Recomposed},
+        {"two veils at once", [&] { under(veil2); under(shade); }},
+        {"both go", [&] { rt.stage().removeChild(veil2.get()); rt.stage().removeChild(shade.get()); }, false, Recomposed},
         {"the veil goes", [&] { veil->setVisible(false); }},
         {"the panel slides out", [&] { panel->setPos(0, -100); }},
         {"a group comes in", [&] { rt.stage().addChild(group); }},
@@ -749,6 +759,11 @@ TEST_F(WindowRendererTest, RepaintingWhatChangedShowsWhatAFullDrawingShows) {
         ASSERT_TRUE(apart->draw(rt.stage())) << st.what;
         ASSERT_TRUE(renderer->draw(rt.stage())) << st.what;
         EXPECT_EQ(pixelsOf(other), pixelsOf(surface)) << st.what << ": the frame kept apart";
+        if (st.veil == Laid) {
+            EXPECT_GT(renderer->lastVeiledPixels(), 0) << st.what;
+        } else if (st.veil == Recomposed) {
+            EXPECT_EQ(renderer->lastVeiledPixels(), 0) << st.what;
+        }
         if (st.paintsNoArt) {
             EXPECT_EQ(renderer->rasterCache().rasterisations(), painted) << st.what;
         }
