@@ -708,10 +708,15 @@ def black_inside(p):
     p.rect(-322, -182, 660, 380, "#000000", 14, op=0.3)
     p.rect(-330, -190, 660, 380, ("v", "#3a3f48", "#22262c"), 14, ol="#0c0e10", lw=3)
     p.rect(-316, -176, 632, 352, None, 10, ol="#4a505a", lw=2)
-    # printed by the turn button: the arrow card turned over, its eight discs (no arrows), the
-    # clue these discs go with
+    # printed by the turn button: the outline of the card to find, a corner curled to say its
+    # back is what counts, and a magnifier: look at that card closely. No colours, no arrows: the
+    # answer is on the card, not here
     p.rect(170, 118, 64, 64, "#4a505a", 8)
-    icon_draw(items7.arrow_card, 0.7, 2)(p.sub(202, 150))
+    g, k, ink = p.sub(198, 150), 10, "#c8ccd2"
+    g.poly([(-16, -22), (16, -22), (16, 22 - k), (16 - k, 22), (-16, 22)], None, ol=ink, lw=2)
+    g.poly([(16 - k, 22), (16, 22 - k), (16 - k, 22 - k)], None, ol=ink, lw=2)
+    g.circle(0, -4, 9, None, ol=ink, lw=3)
+    g.line(7, 3, 17, 13, ink, 5)
 
 
 # The mark laid over the selected disc (tile) until another is selected.
@@ -917,21 +922,19 @@ MATCH_DX = [-135, -45, 45, 135]
 
 
 def matchbox_open(p):
-    """The matchbox pushed open: in its tray a slip of the door keypad's slate grey with four
-    drums like the keypad lock's (the code, one number a drum); no matches to count."""
+    """The matchbox pushed open: in its tray a slip of the door keypad's slate grey with the
+    code printed flat on it in cream (no drums: nothing here turns); no matches to count."""
     p.rect(-196, -106, 400, 220, "#000000", 10, op=0.25)
     p.rect(-200, -110, 400, 220, ("v", "#f3e3c0", "#d9c59a"), 10, ol=True, lw=3)
     p.rect(-180, -90, 360, 180, ("v", "#e8d4a8", "#cdb585"), 6)
     p.rect(200, -90, 110, 180, ("v", "#e0523f", "#a52a1f"), 8, ol=True)
     p.rect(-186, -70, 372, 140, ("v", shade("#5a6470", 0.2), shade("#5a6470", -0.25)), 12,
            ol=True, lw=3)
-    for dx in MATCH_DX:
-        p.rect(dx - 38, -46, 76, 92, ("v", "#d9d4c7", "#fbf8f0"), 8, ol="#111111", lw=3)
 
 
 tap_part("l7_numatch", 320, 200, big(18, 3.4))
 symbol("ju_2147", framed("matchbox_open", 640, 250, {2: matchbox_open}) +
-    [text(dx - 38, -28, 76, 50, v, 44, "#2d2a26", "center", True, [2, 2])
+    [text(dx - 38, -28, 76, 50, v, 44, "#fbf8f0", "center", True, [2, 2])
      for dx, v in zip(MATCH_DX, MATCH_CODE)],
     [child("numatch", "l7_numatch", 0, 0, 1, hand=True)], frames=2, cls="ju_2147")
 

@@ -40,6 +40,7 @@ const framework::ClassTable& puzzles() {
          made<puzzles::Needle>(puzzles::NeedleParams{
              .steps = {{"a8", {"s3", "s5", "s8"}}, {"a5", {"s2", "s5", "s8"}}, {"a4", {"s1", "s4", "s7"}}},
              .gates = {"ph12"},
+             .glow = {engine::Color::rgb(0xFFD040), 20, 10},  // a warm lamp light
              .success = {.delayMs = 0, .openFlag = "openarrow", .freefun = 4, .scene = "s10",
                          .interAd = puzzles::Ad::BeforeTarget}})},
         // The tile board on frame 2 of swappuz in "s28": nine tiles; solved, the level shows "s27".

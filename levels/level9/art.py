@@ -224,8 +224,10 @@ def glass(d, f):
            d.rect(-94, -84, 188, 168, fill=d.vgrad("#cfe6ee", "#9cc3d0")),
            d.rect(-94, -84, 188, 168, fill="#f4f6f7", opacity=0.85 * (1 - clear))]
     if f > 1:
-        out.append(d.path("M-80 60 Q-40 -60 0 40 Q40 -60 80 50", stroke="#ffffff",
-                          width=10 + 12 * f, opacity=0.25))
+        # the wiped trace stays inside the glass: its ends and half its widest stroke (19)
+        # keep clear of the frame at every frame
+        out.append(d.path("M-56 40 Q-30 -30 0 26 Q30 -30 56 36", stroke="#ffffff",
+                          width=8 + 6 * f, opacity=0.25))
     out.append(d.polygon([-94, -84, -30, -84, -94, 0], fill="#ffffff", opacity=0.25))
     return out
 

@@ -173,9 +173,11 @@ d = clock.doc
 # a mark is printed on the face, flat (a ring round a dot, as on the clock card), not a button
 clock.part("mark", A.face_mark(d, 18))
 # the lights are small bulbs lying on their side in the strip, dark until a right drop makes
-# three of them glow: a round glass with a gleam, its brass screw cap to the left
+# three of them glow: a round glass with a gleam, its brass screw cap to the left. The glass is
+# thin, so a lit lamp's warm glow (drawn under it) fills it as well as ringing it
 clock.part("light", [d.rrect(-19, -7, 10, 14, 2, fill=d.vgrad("#e0b850", "#8a6a20"), stroke="#5a4410", width=1),
-                     d.circle(2, 0, 13, fill=d.rgrad("#6a7e90", "#2a3644"), stroke="#9ab0c4", width=2),
+                     d.circle(2, 0, 13, fill=d.rgrad("#6a7e90", "#2a3644"), opacity=0.35),
+                     d.circle(2, 0, 13, fill="none", stroke="#9ab0c4", width=2),
                      d.circle(6, -5, 3.5, fill="#ffffff", opacity=0.55)])
 clock.part("tip", [d.circle(0, 0, 8, fill="#c0392b")])
 clock.part("needle", [d.polygon([-8, 0, 0, -R + 6, 8, 0, 0, 14], fill="#2a2320"),
@@ -716,14 +718,16 @@ scenes = {
     "s25": [A.store(d, 600)],
     "s26": [A.store(d, 700), soft_glow(d, 640, 320, 400, A.GLOW, 0.25)],
     "s27": [A.study(d, 480), table(d, 460, 400, 460)],
-    "s28": [A.study(d, 600), table(d, 440, 430, 560)],  # the board frame stands on it
+    # "s27" seen again, moved to put the board frame at (440, 330): the same panelling and table
+    "s28": [A.study(d, 510), table(d, 440, 430, 460)],
     "s29": [A.store(d, 200)],
     "s30": [A.store(d, 520)],
     "s33": [A.store(d, 560), lit_box(d, 300, 200, 360, 330, 8, shade(A.PLANK, 0.05))],
     "s35": [A.store(d, 460)],
     "s37": [A.study(d, 600), shelf(d)],
     "s38": [A.study(d, 512), table(d, 1040, 430, 240)],
-    "s39": [A.study(d, 522)],
+    # "s38" seen again, moved to centre the door: the table at the right edge
+    "s39": [A.study(d, 522), table(d, 1240, 440, 240)],
     "empty": [A.study(d, 560)],
 }
 for key, parts in scenes.items():
@@ -840,7 +844,10 @@ kids += [place("swappuz", "fewt_2879", 460, 300, f),
          tap("hita7", 460 - 170, 300 - 200, f),  # the light box and its lamp holder
          place("picture", "Symbol1copy12_2610", *TILE_PICTURE_S27, f, scaleX=0.55, scaleY=0.55)]
 f = F["s28"]
-kids += [place("swappuz", "l9_swappuz28", 440, 330, f),
+BOX_S28 = (440, 330)
+kids += [view("picture", "Symbol1copy12_2610", (TILE_PICTURE_S27[0] + BOX_S28[0] - BOX_S27[0],
+                                              TILE_PICTURE_S27[1] + BOX_S28[1] - BOX_S27[1]), 0, 0.55, f),
+         place("swappuz", "l9_swappuz28", *BOX_S28, f),
          tap("hitobj5", 440 - 170, 330 - 200, f)]  # the light box and its lamp holder
 kids.append(pick(10, 640, 380, F["s29"]))
 f = F["s30"]
@@ -858,9 +865,12 @@ kids.append(pick(14, 640, 380, F["s37"]))
 f = F["s38"]
 kids += [place("escapeway", "g547y_2893", 440, 320, f),
          tap("hitb1", 440 - 140, 320 - 190, f),
-         view("swappuz", "g_2608", (1040, 380), 0, 0.5, f)]
+         view("swappuz", "g_2608", (1040, 380), 0, 0.5, f),
+         view("picture", "Symbol1copy12_2610", (1040 + (TILE_PICTURE_S27[0] - BOX_S27[0]) / 2, 380), 0, 0.55 / 2, f)]
 f = F["s39"]
-kids += [place("escapeway", "ghfsd_copy5_2908", 640, 330, f),
+kids += [view("swappuz", "g_2608", (1240, 390), 0, 0.5, f),
+         view("picture", "Symbol1copy12_2610", (1240 + (TILE_PICTURE_S27[0] - BOX_S27[0]) / 2, 390), 0, 0.55 / 2, f),
+         place("escapeway", "ghfsd_copy5_2908", 640, 330, f),
          tap("hitobj9", 640 + 94 - 70, 330 - 60, f)]
 
 # Level-wide clips, above the scenes: the back button on every zoom scene, the blockers, the

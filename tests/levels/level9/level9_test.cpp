@@ -400,13 +400,30 @@ TEST_F(Level9Test, LinksCoverTheirThingsWhereTheViewsDrawThem) {
         {"s27", "hita7", 210, 300, false},  // the tile picture beside it
         {"s28", "hitobj5", 440, 170, true},   // the lamp holder, where the lamp goes
         {"s28", "hitobj5", 440, 380, true},   // the screen
-        {"s28", "hitobj5", 240, 330, false},  // the bare wall left of the box
+        {"s28", "hitobj5", 240, 330, false},  // the tile picture left of the box
         {"s28", "hitobj5", 640, 330, false},  // and right of it
         {"s10", "hita10", 1000, 420, true},   // the screwed panel beside the clock
         {"s10", "hita10", 480, 300, false},   // not the clock
         {"s21", "hita11", 1000, 400, true},   // the wardrobe beside the glass
         {"s21", "hita11", 420, 300, false},   // not the glass
     });
+}
+
+// The two close-ups of the light box, and the door's two, are one place seen twice: each draws
+// the box on its table with the torn tile picture on the panelling at its left, level with it.
+TEST_F(Level9Test, EachViewOfTheLightBoxShowsTheTilePictureBesideIt) {
+    ASSERT_TRUE(loaded);
+    for (const char* scene : {"s27", "s28", "s38", "s39"}) {
+        SCOPED_TRACE(scene);
+        go(scene);
+        ASSERT_TRUE(showing("swappuz"));
+        ASSERT_TRUE(showing("picture"));
+        const engine::Rect box = level->part("swappuz")->getBounds(&rt.stage());
+        const engine::Point pic = centreOf("picture");
+        EXPECT_LT(pic.x, box.x + box.w / 2);
+        EXPECT_GT(pic.y, box.y);
+        EXPECT_LT(pic.y, box.y + box.h);
+    }
 }
 
 }  // namespace
