@@ -579,14 +579,36 @@ def paper(p, w=460, h=300, colour=items.PAPER):
            ol=shade(colour, -0.4))
 
 
+def cut_corner(x0, y0, x1, y1, r, c):
+    """The outline of a rounded rectangle whose bottom right corner is cut off along x + y = c."""
+    return (f"M{x0 + r},{y0} L{x1 - r},{y0} Q{x1},{y0} {x1},{y0 + r} L{x1},{c - x1} L{c - y1},{y1} "
+            f"L{x0 + r},{y1} Q{x0},{y1} {x0},{y1 - r} L{x0},{y0 + r} Q{x0},{y0} {x0 + r},{y0} Z")
+
+
+CARD_PAPER = "#f3ead2"  # the clue side of a turning card
+
+
 def card_back_big(colour, emblem=None):
+    """The closed side of a clue card that turns over when tapped: its bottom right corner
+    curls up to show the pale clue side, a curved white arrow beside the curl."""
+    k = 96  # how far the corner is lifted
+    c = 230 + 150 - k  # the fold: the line x + y = c
+
     def draw(p):
-        p.rect(-224, -144, 460, 300, "#000000", 16, op=0.25)
-        p.rect(-230, -150, 460, 300, "#fbf7ee", 16, ol="#8b8577", lw=3)
-        p.rect(-214, -134, 428, 268, ("v", shade(colour, 0.2), shade(colour, -0.2)), 10)
-        p.rect(-200, -120, 400, 240, None, 8, ol=shade(colour, 0.45), lw=3)
+        p.path(cut_corner(-224, -144, 236, 156, 16, c + 12), "#000000", op=0.25)
+        p.path(cut_corner(-230, -150, 230, 150, 16, c), "#fbf7ee", "#8b8577", 3)
+        p.path(cut_corner(-214, -134, 214, 134, 10, c), ("v", shade(colour, 0.2), shade(colour, -0.2)))
+        p.path(cut_corner(-200, -120, 200, 120, 8, c), None, shade(colour, 0.45), 3)
         if emblem:
             emblem(p)
+        # the curl: the corner lifted, its pale side showing, its shadow on the card
+        x, y = 230, 150
+        p.poly([(x - k, y), (x, y - k), (x - k * 1.06, y - k * 1.06)], "#000000", op=0.3)
+        p.poly([(x - k, y), (x, y - k), (x - k * 0.92, y - k * 0.92)], CARD_PAPER,
+               ol=shade(CARD_PAPER, -0.3), lw=3)
+        # the arrow: turn me over
+        p.path("M58,128 Q66,22 150,2", None, "#ffffff", 12, op=0.85)
+        p.poly([(146, -26), (186, 2), (142, 28)], "#ffffff", op=0.85)
     return draw
 
 
@@ -623,7 +645,7 @@ def way_back(p):
 
 
 def way_front(p):
-    paper(p, 460, 300, "#f3ead2")
+    paper(p, 460, 300, CARD_PAPER)
     g = p.sub(0, 0)
     size = 62
     for r in range(4):
@@ -643,7 +665,7 @@ def star_back(p):
 
 
 def star_front(p):
-    paper(p, 460, 300, "#f3ead2")
+    paper(p, 460, 300, CARD_PAPER)
     g = p.sub(0, 4, 0.7)
     star_lines(g, "#8a7a5a", 6)
     for k, (x, y) in STAR_XY.items():
@@ -665,7 +687,7 @@ def code_back(p):
 
 
 def code_front(p):
-    paper(p, 460, 300, "#f3ead2")
+    paper(p, 460, 300, CARD_PAPER)
     g = p.sub(-150, 40, 0.9)
     g.rect(-40, -70, 80, 140, ("v", "#9aa3ab", "#6a737b"), 8, ol=True)
     for i in range(3):
