@@ -21,8 +21,10 @@ inline std::shared_ptr<engine::Shape> rectShape(double x, double y, double w, do
     return s;
 }
 
-// A shape of one filled ellipse in the box (x, y, w, h), drawn from its raster.
-inline std::shared_ptr<engine::Shape> ellipseShape(double x, double y, double w, double h, engine::Color fill) {
+// A shape of one filled ellipse in the box (x, y, w, h), outlined when strokeWidth > 0, drawn
+// from its raster.
+inline std::shared_ptr<engine::Shape> ellipseShape(double x, double y, double w, double h, engine::Color fill,
+                                                   engine::Color stroke = {}, double strokeWidth = 0) {
     auto s = std::make_shared<engine::Shape>();
     engine::ArtItem it;
     it.kind = engine::ArtKind::Ellipse;
@@ -31,6 +33,10 @@ inline std::shared_ptr<engine::Shape> ellipseShape(double x, double y, double w,
     it.w = w;
     it.h = h;
     it.fill = fill;
+    if (strokeWidth > 0) {
+        it.stroke = stroke;
+        it.strokeWidth = strokeWidth;
+    }
     s->addArt(it);
     return s;
 }

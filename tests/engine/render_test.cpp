@@ -636,17 +636,7 @@ TEST_F(WindowRendererTest, RepaintingWhatChangedShowsWhatAFullDrawingShows) {
     for (auto kid : {kidA, kidB, kidC}) group->addChild(kid);
     group->setPos(150, 450);
     // A room of one picture larger than the output, zoomed about a point of it.
-    auto room = std::make_shared<Shape>();
-    ArtItem wall;
-    wall.kind = ArtKind::Ellipse;
-    wall.x = 40;
-    wall.y = 30;
-    wall.w = 1200;
-    wall.h = 740;
-    wall.fill = Color{0xC0, 0x90, 0x50, 0xD0};
-    wall.stroke = Color::rgb(0x402010);
-    wall.strokeWidth = 12;
-    room->addArt(wall);
+    auto room = ellipseShape(40, 30, 1200, 740, Color{0xC0, 0x90, 0x50, 0xD0}, Color::rgb(0x402010), 12);
     auto zoom = [&](double k) {
         room->setScale(k);
         room->setPos(300 - 300 * k, 260 - 260 * k);
@@ -791,17 +781,7 @@ TEST_F(WindowRendererTest, RepaintingWhatChangedShowsWhatAFullDrawingShows) {
 TEST_F(WindowRendererTest, ARestingZoomIsSharpenedInTheBackground) {
     renderer->setBackgroundSharpening(true);
     rt.stage().addChild(rectShape(0, 0, 1280, 800, 0x203040));
-    auto room = std::make_shared<Shape>();
-    ArtItem wall;
-    wall.kind = ArtKind::Ellipse;
-    wall.x = 40;
-    wall.y = 30;
-    wall.w = 1200;
-    wall.h = 740;
-    wall.fill = Color{0xC0, 0x90, 0x50, 0xD0};
-    wall.stroke = Color::rgb(0x402010);
-    wall.strokeWidth = 12;
-    room->addArt(wall);
+    auto room = ellipseShape(40, 30, 1200, 740, Color{0xC0, 0x90, 0x50, 0xD0}, Color::rgb(0x402010), 12);
     rt.stage().addChild(room);
     ASSERT_TRUE(renderer->draw(rt.stage()));
     const uint64_t painted = renderer->rasterCache().rasterisations();
